@@ -1,0 +1,87 @@
+// Basic types and helper macros shared by every part of the SDK.
+//
+// Widths are fixed: the SDK was designed with a 32-bit "long", so OdInt32 /
+// OdUInt32 are used wherever the design speaks of long or DWORD. OdChar is a
+// UTF-16 code unit (char16_t) on every platform.
+#ifndef ODA_COMMON_H_INCLUDED
+#define ODA_COMMON_H_INCLUDED
+
+#include <cstddef>
+#include <cstdint>
+
+typedef char16_t OdChar;
+typedef char OdAnsiChar;
+
+typedef int8_t OdInt8;
+typedef int16_t OdInt16;
+typedef int32_t OdInt32;
+typedef int64_t OdInt64;
+typedef uint8_t OdUInt8;
+typedef uint16_t OdUInt16;
+typedef uint32_t OdUInt32;
+typedef uint64_t OdUInt64;
+
+typedef OdUInt8 OdUChar;
+typedef OdInt32 OdLong;    // "long" of the design: 32 bits
+typedef OdUInt32 OdULong;  // "unsigned long" / DWORD of the design: 32 bits
+typedef OdUInt32 OdDWORD;
+typedef OdUInt16 OdWORD;
+typedef OdUInt8 OdBYTE;
+
+// Boolean of the design's C interfaces (a 32-bit int); C++ code uses bool.
+typedef int OdBool;
+
+typedef intptr_t OdIntPtr;
+typedef uintptr_t OdUIntPtr;
+typedef size_t OdSize;
+
+typedef double OdDouble;
+typedef float OdFloat;
+
+// Build a UTF-16 literal: OD_T("abc") is u"abc".
+#define OD_T(x) u##x
+#define OD_NULL nullptr
+
+#define ODA_UNUSED(x) (void)(x)
+#define ODA_UNREFERENCED(x) (void)(x)
+
+// Size of a fixed array.
+#define odCountOf(a) (sizeof(a) / sizeof((a)[0]))
+
+#define odmax(a, b) (((a) < (b)) ? (b) : (a))
+#define odmin(a, b) (((a) < (b)) ? (a) : (b))
+
+// Internal consistency checks. In release builds (NDEBUG) ODA_ASSERT compiles to
+// nothing; ODA_VERIFY always evaluates its argument and reports only in debug
+// builds. A report writes the expression and place to stderr and continues.
+void OdAssert(const char* expression, const char* fileName, int lineNumber);
+// The group-aware form (the group name is written in front of the expression).
+void OdAssertGroup(const char* group, const char* expression, const char* fileName, int lineNumber);
+
+#ifdef NDEBUG
+#define ODA_ASSERT(exp) ((void)0)
+#define ODA_ASSERT_ONCE(exp) ((void)0)
+#define ODA_VERIFY(exp) ((void)(exp))
+#define ODA_FAIL() ((void)0)
+#define ODA_FAIL_ONCE() ((void)0)
+#define ODA_ASSERT_X(grp, exp) ((void)0)
+#else
+#define ODA_ASSERT(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
+#define ODA_ASSERT_ONCE(exp)                          \
+  do {                                                \
+    static bool odaAssertedOnce_ = false;             \
+    if (!odaAssertedOnce_ && !(exp)) {                \
+      odaAssertedOnce_ = true;                        \
+      OdAssert(#exp, __FILE__, __LINE__);             \
+    }                                                 \
+  } while (0)
+#define ODA_VERIFY(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
+#define ODA_FAIL() OdAssert("Invalid Execution.", __FILE__, __LINE__)
+#define ODA_FAIL_ONCE() ODA_ASSERT_ONCE(false)
+#define ODA_ASSERT_X(grp, exp) ((!(exp)) ? OdAssertGroup(#grp, #exp, __FILE__, __LINE__) : (void)0)
+#endif
+
+// Compile-time check.
+#define ODA_ASSUME(exp) static_assert(exp, #exp)
+
+#endif  // ODA_COMMON_H_INCLUDED
