@@ -1,0 +1,176 @@
+#include "ConsoleOutput.h"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+bool VerboseMode = false;
+bool DebugMode = false;
+std::vector<std::string> PrintedMessages;
+OdString CriticalErrorsLogDirectory;
+
+namespace {
+std::ofstream& CriticalLog()
+{
+  static std::ofstream log;
+  return log;
+}
+
+// Prints the line unless it (or its remembered text) was printed before.
+void PrintOnceRule(const std::string& line, const std::string& remembered, bool honourDebug)
+{
+  if (honourDebug && DebugMode) {
+    ConsoleLine(line);
+    return;
+  }
+  for (const auto& m : PrintedMessages)
+    if (m == remembered) return;
+  ConsoleLine(line);
+  PrintedMessages.push_back(remembered);
+}
+
+std::string StreamWord(double v)
+{
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+} // namespace
+
+std::string DefaultStreamDouble(double value) { return StreamWord(value); }
+
+void ConsoleLine(const std::string& line)
+{
+  std::cout << line << std::endl;
+}
+
+void PrintVerbose(const std::string& label)
+{
+  if (VerboseMode) ConsoleLine(label);
+}
+
+void PrintVerboseText(const std::string& label, const std::string& text)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + text);
+}
+
+void PrintVerboseString(const std::string& label, const std::string& value) { PrintVerboseText(label, value); }
+
+void PrintVerboseOdString(const std::string& label, const OdString& value)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + ToUtf8(value));
+}
+
+void PrintVerboseInt(const std::string& label, int value)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
+}
+
+void PrintVerboseLong(const std::string& label, OdInt32 value)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
+}
+
+void PrintVerboseDouble(const std::string& label, double value)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + StreamWord(value));
+}
+
+void PrintMessageOnce(const std::string& message) { PrintOnceRule(message, message, true); }
+
+void PrintMessageOnceWithText(const std::string& label, const std::string& text)
+{
+  std::string line = label + ": " + text;
+  PrintOnceRule(line, line, true);
+}
+
+void PrintMessageOnceString(const std::string& label, const std::string& value)
+{
+  PrintMessageOnceWithText(label, value);
+}
+
+void PrintMessageOnceInt(const std::string& label, int value)
+{
+  std::string line = label + ": " + std::to_string(value);
+  PrintOnceRule(line, line, true);
+}
+
+void PrintMessageOnceDouble(const std::string& label, double value)
+{
+  std::string line = label + ": " + StreamWord(value);
+  PrintOnceRule(line, line, true);
+}
+
+void PrintNoticeOnce(const std::string& label, const std::string& value)
+{
+  std::string line = label + ": " + value;
+  PrintOnceRule(line, line, false);
+}
+
+void PrintPathOnce(const std::string& label, const OdString& path)
+{
+  std::string p = ToUtf8(path);
+  PrintOnceRule(label + ": " + p, p, false);
+}
+
+void PrintUnsupportedVersion(const OdString& version)
+{
+  ConsoleLine("Unsupported AutoCAD Version: " + ToUtf8(version));
+}
+
+void SetCriticalErrorsLogDirectory(const OdString& path)
+{
+  std::u16string p = U16(path);
+  size_t sep = p.find_last_of(u"\\/");
+  if (sep != std::u16string::npos && sep >= 1)
+    CriticalErrorsLogDirectory = OdStr(p.substr(0, sep + 1));
+  else
+    CriticalErrorsLogDirectory = OdStr(u"./");
+}
+
+bool OpenCriticalErrorsLog()
+{
+  std::ofstream& log = CriticalLog();
+  if (log.is_open()) return false;
+  std::u16string dir = U16(CriticalErrorsLogDirectory);
+  size_t sep = dir.find_last_of(u"\\/");
+  if (sep != std::u16string::npos && sep >= 1 && sep + 1 < dir.size()) dir.resize(sep + 1);
+  // On this platform the separator of the file system is "/".
+  std::string path = FileSystemPath(Utf16ToUtf8(dir));
+  if (path.empty() || path.back() != '/') path += '/';
+  path += "critical_errors.log";
+  log.open(path, std::ios::out | std::ios::app);
+  if (log.is_open()) return false;
+  PrintPathOnce("Unable to open Critical Errors Log", FromUtf8(path));
+  return true;
+}
+
+bool LogCriticalError(const std::string& text, const std::string& label)
+{
+  if (OpenCriticalErrorsLog()) return true;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[64];
+  std::strftime(stamp, sizeof stamp, "%a %b %e %H:%M:%S %Y", &local);
+  std::string cleanLabel;
+  for (char c : label)
+    if (c != '\n') cleanLabel.push_back(c);
+  std::string entry = std::string(stamp) + "  " + cleanLabel;
+  if (!text.empty()) entry += " - " + text;
+  std::ofstream& log = CriticalLog();
+  log << entry << std::endl;
+  ConsoleLine(label + ": " + text);
+  return false;
+}
+
+bool LogCriticalErrorForPath(const OdString& path, const std::string& label)
+{
+  return LogCriticalError(ToUtf8(path), label);
+}
+
+void CloseCriticalErrorsLog()
+{
+  if (CriticalLog().is_open()) CriticalLog().close();
+}

@@ -1,0 +1,523 @@
+#include "FrontEndText.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ConsoleOutput.h"
+
+std::u16string U16(const OdString& s)
+{
+  return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));
+}
+
+OdString OdStr(const std::u16string& s)
+{
+  if (s.empty()) return OdString();
+  return OdString(s.c_str(), static_cast<int>(s.size()));
+}
+
+OdString OdStr(const char16_t* s)
+{
+  return OdStr(std::u16string(s ? s : u""));
+}
+
+std::u16string AsciiU16(const char* text)
+{
+  std::u16string r;
+  for (; text && *text; ++text) r.push_back(static_cast<char16_t>(static_cast<unsigned char>(*text)));
+  return r;
+}
+
+std::string Utf16ToUtf8(const std::u16string& s)
+{
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // a lone surrogate has no UTF-8 form
+    }
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(const std::string& s)
+{
+  std::u16string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    char32_t c;
+    size_t extra;
+    if (b < 0x80) { c = b; extra = 0; }
+    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+    else { out.push_back(0xFFFD); ++i; continue; }
+    bool ok = true;
+    for (size_t k = 1; k <= extra; ++k) {
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ok = false; break; }
+      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+    i += extra + 1;
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      c -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char16_t>(c));
+    } else {
+      out.push_back(0xFFFD);
+    }
+  }
+  return out;
+}
+
+std::string ToUtf8(const OdString& s) { return Utf16ToUtf8(U16(s)); }
+std::string ToUtf8Text(OdString s) { return ToUtf8(s); }
+
+OdString FromUtf8(const std::string& s)
+{
+  std::u16string w = Utf8ToUtf16(s);
+  size_t nul = w.find(u'\0');
+  if (nul != std::u16string::npos) w.resize(nul);
+  return OdStr(w);
+}
+
+std::string WideToNarrow(const OdChar* text)
+{
+  return Utf16ToUtf8(std::u16string(text ? text : u""));
+}
+
+std::string IntToText(int value) { return std::to_string(value); }
+
+std::string FormatInt(int value)
+{
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", value);
+  return buf;
+}
+
+// Simple case folding for the scripts option names, layer names and paths use:
+// ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic.
+char32_t FoldCase(char32_t c)
+{
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c < 0x80) return c;
+  if ((c >= 0xC0 && c <= 0xDE) && c != 0xD7) return c + 32;
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+    if (c == 0x178) return 0xFF;
+    return (c & 1) ? c : c + 1;
+  }
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  return c;
+}
+
+static char32_t UpperChar(char32_t c)
+{
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c < 0x80) return c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) {
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F || c == 0x178) return c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    return (c & 1) ? c - 1 : c;
+  }
+  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;
+  if (c >= 0x430 && c <= 0x44F) return c - 32;
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
+  return c;
+}
+
+std::u16string UpperCase(const std::u16string& s)
+{
+  std::u16string r = s;
+  for (auto& ch : r) ch = static_cast<char16_t>(UpperChar(ch));
+  return r;
+}
+
+int ICompare(const std::u16string& a, const std::u16string& b)
+{
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    char32_t x = FoldCase(a[i]), y = FoldCase(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool IEqualsWide(const std::u16string& a, const std::u16string& b) { return ICompare(a, b) == 0; }
+
+bool IEquals(const std::string& a, const std::string& b)
+{
+  if (a.size() != b.size()) return false;
+  return IEqualsWide(Utf8ToUtf16(a), Utf8ToUtf16(b));
+}
+
+bool ListContains(const std::vector<std::string>& list, const std::string& text)
+{
+  for (const auto& e : list)
+    if (e == text) return true;
+  return false;
+}
+
+bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text)
+{
+  for (const auto& e : list)
+    if (IEquals(e, text)) return true;
+  return false;
+}
+
+bool OdStringListContains(const std::vector<OdString>& list, const OdString& text)
+{
+  std::u16string t = U16(text);
+  for (const auto& e : list)
+    if (U16(e) == t) return true;
+  return false;
+}
+
+void ToLowerInPlace(std::string& text)
+{
+  // ASCII letters only: bytes of multi-byte UTF-8 sequences are left alone.
+  for (auto& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+}
+
+bool FoldToPlainLetters(OdString& text)
+{
+  std::u16string s = U16(text);
+  bool changed = false;
+  for (auto& c : s) {
+    char16_t r = c;
+    if (c >= 0xC0 && c <= 0xC5) r = u'A';
+    else if (c >= 0xC8 && c <= 0xCB) r = u'E';
+    else if (c >= 0xCC && c <= 0xCF) r = u'I';
+    else if (c >= 0xD2 && c <= 0xD6) r = u'O';
+    else if (c >= 0xD9 && c <= 0xDC) r = u'U';
+    else if (c >= 0xE0 && c <= 0xE5) r = u'a';
+    else if (c >= 0xE8 && c <= 0xEB) r = u'e';
+    else if (c >= 0xEC && c <= 0xEF) r = u'i';
+    else if (c >= 0xF2 && c <= 0xF6) r = u'o';
+    else if (c >= 0xF9 && c <= 0xFC) r = u'u';
+    else if (c > u'{') r = u'_';
+    if (r != c) { c = r; changed = true; }
+  }
+  if (changed) text = OdStr(s);
+  return changed;
+}
+
+static bool IsHexDigit(char32_t c)
+{
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+static unsigned HexValue(char32_t c)
+{
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& prefix, const OdString& suffix)
+{
+  const unsigned limit = latin1 ? 255 : 127;
+  std::u16string src = U16(text), pre = U16(prefix), suf = U16(suffix), built;
+  std::string debugLine;
+  for (char16_t c : src) {
+    if (DebugMode) debugLine += std::to_string(static_cast<unsigned>(c)) + " ";
+    if (c >= 32 && c <= limit) {
+      built.push_back(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(c));
+      built += pre;
+      built += AsciiU16(hex);
+      built += suf;
+    }
+  }
+  if (DebugMode) ConsoleLine(debugLine);
+  std::string narrow = Utf16ToUtf8(built);
+  if (IEquals(Utf16ToUtf8(pre), "&#x")) {
+    // Only a complete "\U+XXXX" escape of the SDK's text format becomes a
+    // character reference; any other backslash text stays as it is.
+    std::string p = Utf16ToUtf8(pre), q = Utf16ToUtf8(suf);
+    std::string out;
+    size_t i = 0;
+    while (i < narrow.size()) {
+      if (narrow[i] == '\\' && i + 6 < narrow.size() && (narrow[i + 1] == 'U' || narrow[i + 1] == 'u') &&
+          narrow[i + 2] == '+' && IsHexDigit(narrow[i + 3]) && IsHexDigit(narrow[i + 4]) &&
+          IsHexDigit(narrow[i + 5]) && IsHexDigit(narrow[i + 6])) {
+        out += p;
+        out.append(narrow, i + 3, 4);
+        out += q;
+        i += 7;
+      } else {
+        out.push_back(narrow[i]);
+        ++i;
+      }
+    }
+    narrow = out;
+  }
+  return narrow;
+}
+
+void DecodeUnicodeEscapes(OdString& text)
+{
+  std::u16string s = U16(text);
+  size_t from = 0;
+  bool changed = false;
+  for (;;) {
+    size_t pos = s.find(u"\\u", from);
+    if (pos == std::u16string::npos) break;
+    size_t start = pos + 2;
+    size_t end = std::min(start + 4, s.size());
+    unsigned value = 0;
+    size_t digits = 0;
+    while (start + digits < end && IsHexDigit(s[start + digits])) {
+      value = value * 16 + HexValue(s[start + digits]);
+      ++digits;
+    }
+    if (digits == 0) {
+      // No hexadecimal digit: not an escape; keep the text and look further on.
+      from = pos + 2;
+      continue;
+    }
+    s = s.substr(0, pos) + static_cast<char16_t>(value) + (end < s.size() ? s.substr(end) : std::u16string());
+    changed = true;
+    from = 0;
+  }
+  if (changed) text = OdStr(s);
+}
+
+bool SplitText(const std::string& text, std::vector<std::string>& list, char delimiter)
+{
+  size_t start = 0;
+  for (;;) {
+    size_t p = text.find(delimiter, start);
+    if (p == std::string::npos) {
+      list.push_back(text.substr(start));
+      break;
+    }
+    list.push_back(text.substr(start, p - start));
+    start = p + 1;
+  }
+  return true;
+}
+
+int SplitTextByString(std::vector<std::string>& list, const std::string& delimiter, const std::string& text)
+{
+  int count = 0;
+  size_t start = 0;
+  for (;;) {
+    size_t p = delimiter.empty() ? std::string::npos : text.find(delimiter, start);
+    if (p == std::string::npos) {
+      list.push_back(text.substr(start));
+      return count + 1;
+    }
+    list.push_back(text.substr(start, p - start));
+    ++count;
+    start = p + 1;
+  }
+}
+
+int SplitOdString(std::vector<OdString>& list, const OdString& text, const OdString& delimiter)
+{
+  std::u16string s = U16(text), d = U16(delimiter);
+  if (s.empty()) return 0;
+  int count = 0;
+  size_t start = 0;
+  for (;;) {
+    size_t p = d.empty() ? std::u16string::npos : s.find(d, start);
+    if (p == std::u16string::npos) {
+      list.push_back(OdStr(s.substr(start)));
+      return count + 1;
+    }
+    list.push_back(OdStr(s.substr(start, p - start)));
+    ++count;
+    start = p + 1;
+  }
+}
+
+static bool IsNarrowSpace(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string TrimLeft(std::string& text)
+{
+  size_t i = 0;
+  while (i < text.size() && IsNarrowSpace(text[i])) ++i;
+  text.erase(0, i);
+  return text;
+}
+
+std::string TrimRight(std::string& text)
+{
+  while (!text.empty() && IsNarrowSpace(text.back())) text.pop_back();
+  return text;
+}
+
+std::string Trim(std::string& text)
+{
+  TrimRight(text);
+  return TrimLeft(text);
+}
+
+static bool IsWideSpace(char16_t c)
+{
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+std::u16string TrimRightWide(std::u16string& text)
+{
+  while (!text.empty() && IsWideSpace(text.back())) text.pop_back();
+  return text;
+}
+
+std::u16string TrimWide(std::u16string& text)
+{
+  TrimRightWide(text);
+  size_t i = 0;
+  while (i < text.size() && IsWideSpace(text[i])) ++i;
+  text.erase(0, i);
+  return text;
+}
+
+int FindLastSeparatorU16(const std::u16string& p)
+{
+  for (size_t i = p.size(); i-- > 0;) {
+    if (p[i] == u'/') return static_cast<int>(i);
+    if (p[i] == u'\\') {
+      bool escape = i + 2 < p.size() && (p[i + 1] == u'U' || p[i + 1] == u'M') && p[i + 2] == u'+';
+      if (!escape) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int FindLastPathSeparatorWide(OdString path) { return FindLastSeparatorU16(U16(path)); }
+
+int FindLastPathSeparator(const std::string& p)
+{
+  for (size_t i = p.size(); i-- > 0;) {
+    if (p[i] == '/') return static_cast<int>(i);
+    if (p[i] == '\\') {
+      bool escape = i + 2 < p.size() && p[i + 1] == 'U' && p[i + 2] == '+';
+      if (!escape) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, OdString& extension)
+{
+  std::u16string p = U16(path);
+  int sep = FindLastSeparatorU16(p);
+  std::u16string dir = p.substr(0, static_cast<size_t>(sep + 1));
+  std::u16string rest = p.substr(static_cast<size_t>(sep + 1));
+  directory = OdStr(dir);
+  size_t dot = rest.rfind(u'.');
+  if (dot == std::u16string::npos) {
+    baseName = OdStr(rest);
+    extension = OdString();
+    return false;
+  }
+  baseName = OdStr(rest.substr(0, dot));
+  extension = OdStr(rest.substr(dot + 1));
+  return true;
+}
+
+bool SplitNarrowPath(const std::string& p, std::string& directory, std::string& baseName, std::string& extension)
+{
+  size_t sep = p.find_last_of("\\/");
+  size_t restStart = sep == std::string::npos ? 0 : sep + 1;
+  directory = p.substr(0, restStart);
+  std::string rest = p.substr(restStart);
+  size_t dot = rest.rfind('.');
+  if (dot == std::string::npos) {
+    baseName = rest;
+    extension.clear();
+    return false;
+  }
+  baseName = rest.substr(0, dot);
+  extension = rest.substr(dot + 1);
+  return true;
+}
+
+std::string GetLowerExtension(const std::string& path)
+{
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return std::string();
+  std::string e = path.substr(dot);
+  ToLowerInPlace(e);
+  return e;
+}
+
+std::string LeftText(const std::string& text, size_t n) { return n >= text.size() ? text : text.substr(0, n); }
+
+OdString GetFileExtension(const OdString& path)
+{
+  std::u16string p = U16(path);
+  // The extension belongs to the file name only, never to a folder name.
+  int sep = FindLastSeparatorU16(p);
+  std::u16string name = p.substr(static_cast<size_t>(sep + 1));
+  size_t dot = name.rfind(u'.');
+  if (dot == std::u16string::npos) return OdString();
+  std::u16string ext = name.substr(dot + 1);
+  if (!ext.empty() && ext.back() == u'"') ext.pop_back();
+  if (ext.size() >= 6) return OdString();
+  return OdStr(ext);
+}
+
+std::string FileSystemPath(const std::string& utf8Path)
+{
+  std::string r = utf8Path;
+  for (auto& c : r)
+    if (c == '\\') c = '/';
+  return r;
+}
+
+std::string FileSystemPath(const OdString& path) { return FileSystemPath(ToUtf8(path)); }
+
+void PolarPoint(double& x, double& y, double baseX, double baseY, double distance, double angleDegrees)
+{
+  x = baseX + distance * std::cos(angleDegrees * 0.017453);
+  y = baseY + distance * std::sin(angleDegrees * 0.017453);
+}
+
+std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to)
+{
+  if (from.empty()) return text;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::u16string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+  return text;
+}

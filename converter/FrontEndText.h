@@ -1,0 +1,92 @@
+// Text and path helpers of the converter front end: conversions between the
+// SDK's wide OdString, UTF-16 working strings and UTF-8 narrow text, the
+// escaping used by the output writers, splitting, trimming and path parts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "OdaCommon.h"
+
+#if __has_include("OdString.h") && __has_include("OdString.cpp")
+#include "OdString.h"
+#else
+// Until the runtime's wide string is available the front end keeps its texts in
+// this small stand-in with the same basic interface.
+class OdString {
+public:
+  OdString() = default;
+  OdString(const OdChar* text) : s_(text ? text : u"") {}
+  OdString(const OdChar* text, int n) : s_(text, text + n) {}
+  int getLength() const { return static_cast<int>(s_.size()); }
+  bool isEmpty() const { return s_.empty(); }
+  const OdChar* c_str() const { return s_.c_str(); }
+
+private:
+  std::u16string s_;
+};
+#endif
+
+// UTF-16 working copies of OdString values.
+std::u16string U16(const OdString& s);
+OdString OdStr(const std::u16string& s);
+OdString OdStr(const char16_t* s);
+
+// Conversions.
+std::string ToUtf8(const OdString& s);
+std::string ToUtf8Text(OdString s);
+std::string Utf16ToUtf8(const std::u16string& s);
+OdString FromUtf8(const std::string& s);
+std::u16string Utf8ToUtf16(const std::string& s);
+// Narrow text for the console and the file system: UTF-8 on this platform.
+std::string WideToNarrow(const OdChar* text);
+std::string IntToText(int value);
+std::string FormatInt(int value);
+
+// Comparisons: simple case folding, then ordinal comparison.
+char32_t FoldCase(char32_t c);
+std::u16string UpperCase(const std::u16string& s);
+int ICompare(const std::u16string& a, const std::u16string& b);
+bool IEqualsWide(const std::u16string& a, const std::u16string& b);
+bool IEquals(const std::string& a, const std::string& b);
+bool ListContains(const std::vector<std::string>& list, const std::string& text);
+bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text);
+bool OdStringListContains(const std::vector<OdString>& list, const OdString& text);
+
+// Case and characters.
+void ToLowerInPlace(std::string& text);
+bool FoldToPlainLetters(OdString& text);
+std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& prefix, const OdString& suffix);
+void DecodeUnicodeEscapes(OdString& text);
+
+// Splitting.
+bool SplitText(const std::string& text, std::vector<std::string>& list, char delimiter);
+int SplitTextByString(std::vector<std::string>& list, const std::string& delimiter, const std::string& text);
+int SplitOdString(std::vector<OdString>& list, const OdString& text, const OdString& delimiter);
+
+// Trimming: each changes its argument and returns a copy of the result.
+std::string TrimLeft(std::string& text);
+std::string TrimRight(std::string& text);
+std::string Trim(std::string& text);
+std::u16string TrimRightWide(std::u16string& text);
+std::u16string TrimWide(std::u16string& text);
+
+// Paths. A separator is "\" or "/", the later one counts; in SplitPath a
+// backslash that begins "\U+" or "\M+" is no separator.
+bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, OdString& extension);
+bool SplitNarrowPath(const std::string& path, std::string& directory, std::string& baseName, std::string& extension);
+std::string GetLowerExtension(const std::string& path);
+std::string LeftText(const std::string& text, size_t n);
+int FindLastPathSeparator(const std::string& path);
+int FindLastPathSeparatorWide(OdString path);
+int FindLastSeparatorU16(const std::u16string& path);
+OdString GetFileExtension(const OdString& path);
+// A path as the file system wants it: every "\" becomes "/".
+std::string FileSystemPath(const std::string& utf8Path);
+std::string FileSystemPath(const OdString& path);
+
+void PolarPoint(double& x, double& y, double baseX, double baseY, double distance, double angleDegrees);
+
+// Small UTF-16 helpers.
+std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to);
+std::u16string AsciiU16(const char* text);
