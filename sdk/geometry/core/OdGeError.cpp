@@ -1,24 +1,10 @@
 #include "OdGeError.h"
 
-#if __has_include("OdError.h")
-#include "OdError.h"
-#define ODGE_HAVE_ODERROR 1
-#else
-#define ODGE_HAVE_ODERROR 0
-#endif
-
-#include <stdexcept>
+#include "RxObject.h"
 
 OdGeErrorFuncPtr odGeErrorFunc = odGeDefaultErrorFunc;
 
-void odGeDefaultErrorFunc(OdResult code) {
-#if ODGE_HAVE_ODERROR
-  throw OdError(code);
-#else
-  // Transitional until the runtime's OdError exists.
-  throw std::runtime_error("geometry error " + std::to_string(static_cast<int>(code)));
-#endif
-}
+void odGeDefaultErrorFunc(OdResult code) { throw OdError(code); }
 
 static const char* const kEntityKindNames[OdGe::kEntityKindCount] = {
     "kEntity2d",           "kEntity3d",
@@ -67,4 +53,36 @@ static const char* const kEntityKindNames[OdGe::kEntityKindCount] = {
 const char* odGeEntityKindNameA(int kind) {
   if (kind < 0 || kind >= OdGe::kEntityKindCount) return "???";
   return kEntityKindNames[kind];
+}
+
+OdString odGeEntityKindName(int kind) { return OdString(odGeEntityKindNameA(kind)); }
+
+OdString OdGeNotImplementedAtErrorContext::description() const {
+  // The stored text is used as a format with one argument, the message text of
+  // the code. Only its leading "%s" is a placeholder: the operation and kind
+  // names are substituted as they are.
+  const OdString text = odErrorMessageText(static_cast<unsigned int>(code()));
+  if (m_message.getLength() >= 2 && m_message.getAt(0) == u'%' && m_message.getAt(1) == u's') {
+    OdString res(text);
+    res += m_message.mid(2);
+    return res;
+  }
+  return m_message;
+}
+
+OdError_GeNotImplemted::OdError_GeNotImplemted(const OdString& message) {
+  setContext(OdRxObjectImpl<OdGeNotImplementedAtErrorContext>::createObject(message).get());
+}
+
+void odGeReportNotImplemented(const char* qualifiedOperation, int entityKind) {
+  try {
+    odGeErrorFunc(eNotImplementedYet);
+  } catch (const OdError& e) {
+    if (e.code() != eNotImplementedYet) throw;
+    OdString message(u"%s method ");
+    message += qualifiedOperation;
+    message += u" for Ge type ";
+    message += odGeEntityKindNameA(entityKind);
+    throw OdError_GeNotImplemted(message);
+  }
 }

@@ -107,9 +107,56 @@ TEST(GeVector3d, NormalizeReportsZeroVectors) {
   EXPECT_DOUBLE_EQ(t.x, 6.0);
 }
 
-TEST(GeVector3d, DefaultCallbackThrows) {
+TEST(GeError, DefaultCallbackThrowsOdErrorWithCode) {
   OdGeVector3d v;
-  EXPECT_ANY_THROW(v.normalize());
+  try {
+    v.normalize();
+    ADD_FAILURE() << "no error";
+  } catch (const OdError_GeNotImplemted&) {
+    ADD_FAILURE() << "a zero vector is not a not-implemented error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  EXPECT_EQ(v.x, 0.0);
+  try {
+    OdGeMatrix3d m;
+    m.entry[2][2] = 0.0;
+    m.invert();
+    ADD_FAILURE() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eDegenerateGeometry);
+  }
+}
+
+TEST(GeError, NotImplementedProtocol) {
+  try {
+    odGeReportNotImplemented("OdGeCurve3dImpl::getSplitCurves", OdGe::kLine3d);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError_GeNotImplemted& e) {
+    EXPECT_EQ(e.code(), eNotImplementedYet);
+    EXPECT_TRUE(e.description() ==
+                OdString(u"Not implemented yet method OdGeCurve3dImpl::getSplitCurves for Ge type kLine3d"));
+  }
+  {
+    // Another code from the callback is passed on unchanged.
+    GeErrorCapture capture(false);
+    odGeReportNotImplemented("OdGeEntity3dImpl::isOn", OdGe::kPlane);  // a returning callback: no throw
+    ASSERT_EQ(capture.codes().size(), 1u);
+    EXPECT_EQ(capture.codes()[0], eNotImplementedYet);
+  }
+  OdGeErrorFuncPtr saved = odGeErrorFunc;
+  odGeErrorFunc = [](OdResult) { throw OdError(eInvalidInput); };
+  try {
+    odGeReportNotImplemented("OdGeEntity3dImpl::isOn", OdGe::kPlane);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError_GeNotImplemted&) {
+    ADD_FAILURE() << "converted a foreign code";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  odGeErrorFunc = saved;
+  EXPECT_TRUE(odGeEntityKindName(81) == OdString(u"kSpunSurface"));
+  EXPECT_TRUE(odGeEntityKindName(82) == OdString(u"???"));
 }
 
 TEST(GeVector3d, Angles) {
