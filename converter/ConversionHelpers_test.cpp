@@ -1,0 +1,135 @@
+#include "ConversionHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+OdString W(const char* text) { return FromUtf8(text); }
+std::string N(const OdString& s) { return ToUtf8(s); }
+
+std::string TempPath(const std::string& name) { return "helpers_" + std::to_string(getpid()) + "_" + name; }
+
+std::string EncodeBytes(size_t count)
+{
+  std::string path = TempPath("b64.bin");
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (size_t i = 0; i < count; ++i)
+      out.put(static_cast<char>(i * 7 + 1));
+  }
+  std::ostringstream encoded;
+  Base64SetStream(&encoded);
+  EXPECT_EQ(Base64EncodeFile(path), 0);
+  std::remove(path.c_str());
+  return encoded.str();
+}
+}  // namespace
+
+TEST(ConversionHelpers, FileExtensionAndStem)
+{
+  struct Case
+  {
+    const char* path;
+    const char* extension;
+    const char* stem;
+  } cases[] = {
+    {"C:\\out\\plan.dwg", "dwg", "plan"},
+    {"plan.jpeg", "jpeg", "plan"},
+    {"plan.jpeg2", "", ""},
+    {"\"C:\\a b\\plan.dwg\"", "dwg", "plan"},
+    {"plan", "plan", ""},
+    {"drawing", "", ""},
+    {"C:\\out\\plan", "", ""},
+    {"\\plan.svg", "svg", "\\plan"},
+    {"/home/u/out/plan.svg", "svg", "plan"},
+    // The extension's "." is looked for in the file name only.
+    {"dir.old/plan", "", ""},
+    {"a.b/c", "", ""},
+    {"d.o/pl", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(N(FileExtension(W(c.path))), c.extension) << c.path;
+    EXPECT_EQ(N(FileStem(W(c.path))), c.stem) << c.path;
+  }
+}
+
+TEST(ConversionHelpers, LastPathSeparatorSkipsUnicodeEscapes)
+{
+  EXPECT_EQ(LastPathSeparator(W("C:\\a/b\\c")), 6);
+  EXPECT_EQ(LastPathSeparator(W("C:\\out\\caf\\U+00E9.dwg")), 6);
+  EXPECT_EQ(LastPathSeparator(W("plan.dwg")), -1);
+  EXPECT_EQ(LastPathSeparatorNarrow("C:\\out\\caf\\U+00E9.dwg"), 6);
+  EXPECT_EQ(LastPathSeparatorNarrow("/a/b/c"), 4);
+}
+
+TEST(ConversionHelpers, NumbersTextsAndPolygons)
+{
+  EXPECT_EQ(TwoDigitText(5), "05");
+  EXPECT_EQ(TwoDigitText(12), "12");
+  EXPECT_EQ(TwoDigitText(123), "123");
+  EXPECT_EQ(ParseDigits("0042"), 42);
+  for (const char* bad : {"", "-5", "+5", "4 2", "4a", "99999999999"})
+    EXPECT_EQ(ParseDigits(bad), 0) << bad;
+  std::string text = "aaa";
+  ReplaceAll(text, "a", "aa");
+  EXPECT_EQ(text, "aaaaaa");
+  ReplaceAll(text, "", "x");
+  EXPECT_EQ(text, "aaaaaa");
+  std::vector<std::pair<double, double>> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  EXPECT_TRUE(PointInPolygon(0.5, 0.5, square));
+  EXPECT_FALSE(PointInPolygon(1.5, 0.5, square));
+  EXPECT_FALSE(PointInPolygon(0.5, 0.5, {}));
+}
+
+TEST(ConversionHelpers, Base64LinesOf72Characters)
+{
+  std::string s = EncodeBytes(100);
+  std::istringstream lines(s);
+  std::string a, b, c;
+  std::getline(lines, a);
+  std::getline(lines, b);
+  EXPECT_FALSE(std::getline(lines, c));
+  EXPECT_EQ(a.size(), 72u);
+  EXPECT_EQ(b.size(), 64u);
+  EXPECT_EQ(b.substr(62), "==");
+  EXPECT_EQ(EncodeBytes(4).size(), 9u);  // 8 characters and the line end
+  EXPECT_EQ(EncodeBytes(4).substr(6, 2), "==");
+  EXPECT_EQ(EncodeBytes(54).size(), 73u);
+  EXPECT_EQ(EncodeBytes(55).size(), 73u + 5u);
+  EXPECT_EQ(EncodeBytes(0), "");
+  // Known vector.
+  std::string path = TempPath("man.txt");
+  std::ofstream(path) << "Man";
+  std::ostringstream out;
+  Base64SetStream(&out);
+  EXPECT_EQ(Base64EncodeFile(path), 0);
+  EXPECT_EQ(out.str(), "TWFu\n");
+  std::remove(path.c_str());
+  EXPECT_EQ(Base64EncodeFile(TempPath("missing")), 1);
+}
+
+TEST(ConversionHelpers, SaveImageQuantizesTrueColour)
+{
+  FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
+  ASSERT_NE(bitmap, nullptr);
+  for (unsigned y = 0; y < 16; ++y)
+    for (unsigned x = 0; x < 16; ++x) {
+      RGBQUAD c{static_cast<BYTE>(x * 16), static_cast<BYTE>(y * 16), 128, 0};
+      FreeImage_SetPixelColor(bitmap, x, y, &c);
+    }
+  std::string path = TempPath("q.png");
+  ASSERT_TRUE(SaveImage(bitmap, path, 24, true));
+  FIBITMAP* back = FreeImage_Load(FIF_PNG, path.c_str(), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(FreeImage_GetBPP(back), 8u);
+  FreeImage_Unload(back);
+  EXPECT_FALSE(SaveImage(bitmap, TempPath("q.unknownext"), 24, false));
+  EXPECT_FALSE(SaveImage(nullptr, path, 24, false));
+  FreeImage_Unload(bitmap);
+  std::remove(path.c_str());
+}

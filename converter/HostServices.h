@@ -1,0 +1,77 @@
+// The converter's host services: the one object through which the drawing SDK
+// reaches files, fonts, external references, passwords and progress. It keeps
+// the two search lists (reference folders and font folders) and finds files
+// along them. Folder entries keep their case (file systems here are case
+// sensitive); duplicates are detected ignoring case.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "FrontEndText.h"
+#include "ProgressMeters.h"
+
+class OdDbBaseDatabase;
+
+// What the SDK looks for.
+enum FindFileHint : int {
+  kDefault = 0,
+  kFontFile = 1,          // any font
+  kCompiledShapeFile = 2, // SHX
+  kTrueTypeFontFile = 3,
+};
+
+// The first folder given to the font list since it was last set, unchanged.
+extern OdString primaryFontFolder;
+
+class MyServices {
+public:
+  MyServices();
+  ~MyServices();
+
+  // ---- file lookup -----------------------------------------------------------
+  OdString findFile(const OdString& name, OdDbBaseDatabase* database = nullptr, int hint = kDefault);
+  // The SDK's own lookup: the named file when it exists (a "\" read as "/"), else
+  // a file of the same name in that folder ignoring case; empty when none.
+  OdString baseFindFile(const OdString& name) const;
+
+  void addXrefSearchPath(const OdString& folder);
+  void setXrefSearchPaths(const OdString& list);
+  void buildXrefSearchPaths(const OdString& working, const OdString& input, const OdString& program);
+  void addFontSearchPath(const OdString& folder);
+  void setFontSearchPaths(const OdString& list);
+  const std::vector<OdString>& xrefSearchPaths() const { return m_xrefSearchPaths; }
+  const std::vector<OdString>& fontSearchPaths() const { return m_fontSearchPaths; }
+
+  // ---- passwords -------------------------------------------------------------
+  // Prompts on the terminal (echo off) and reads at most nine characters; the
+  // password is upper-cased. False (and an empty password) when standard input is
+  // no terminal or the line is empty.
+  bool requestPassword(const OdString& drawingName, bool isXref, OdString& password);
+  // The same, reading from an open terminal stream (tests give a stream).
+  static bool readPassword(std::FILE* input, OdString& password);
+
+  // ---- progress ----------------------------------------------------------------
+  // Every call switches the progress output off, whatever the flag.
+  void disableOutput(bool flag);
+  HostProgressMeter& progressMeter() { return m_meter; }
+
+  OdString inputDirectory;
+
+private:
+  std::vector<OdString> m_xrefSearchPaths;
+  int m_xrefSearchPathCount = 0;
+  std::vector<OdString> m_fontSearchPaths;
+  int m_fontSearchPathCount = 0;
+  HostProgressMeter m_meter;
+};
+
+// The run's host services object.
+MyServices& HostServices();
+// findFile of the run's host services with no database and the default hint.
+OdString HostFindFile(const OdString& name);
+
+// Joins a folder and a relative name: one leading ".." climbs one folder, a
+// leading "." or separator is dropped.
+void appendPathPart(OdString& base, const OdString& name);
