@@ -1,0 +1,79 @@
+#include "ProgressMeters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "HostServices.h"
+
+namespace
+{
+std::string Captured(const std::function<void()>& action)
+{
+  testing::internal::CaptureStdout();
+  action();
+  return testing::internal::GetCapturedStdout();
+}
+}  // namespace
+
+TEST(ProgressMeters, DgnMeterPrintsEveryPercentStepAboveThreshold)
+{
+  OdExDgnHostAppProgressMeter meter;
+  std::string out = Captured([&] {
+    meter.start(FromUtf8("Loading"));
+    meter.setLimit(200);
+    for (int i = 0; i < 200; ++i)
+      meter.advance();
+    meter.stop();
+  });
+  EXPECT_EQ(out.rfind("------- Started Loading\nMeter Limit: 200\nProgress: 1.00%\nProgress: 2.00%\n", 0), 0u);
+  EXPECT_NE(out.find("Progress: 100.00%\n------- Stopped\n"), std::string::npos);
+  size_t lines = 0;
+  for (char c : out)
+    lines += c == '\n';
+  EXPECT_EQ(lines, 3u + 100u);
+  EXPECT_EQ(meter.count(), 200);
+  EXPECT_EQ(meter.lastReported(), 200);
+}
+
+TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
+{
+  OdExDgnHostAppProgressMeter zero;
+  std::string out = Captured([&] {
+    zero.setLimit(0);
+    zero.advance();
+  });
+  EXPECT_EQ(out, "Meter Limit: 0\n");
+
+  OdExDgnHostAppProgressMeter quiet;
+  quiet.disableOutput();
+  out = Captured([&] {
+    quiet.start(FromUtf8("x"));
+    quiet.setLimit(10);
+    for (int i = 0; i < 5; ++i)
+      quiet.advance();
+    quiet.stop();
+  });
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(quiet.limit(), 10);
+  EXPECT_EQ(quiet.count(), 5);
+
+  MyServices services;
+  services.disableOutput(false);  // every call switches the output off
+  out = Captured([&] {
+    services.progressMeter().start(FromUtf8("x"));
+    services.progressMeter().setLimit(3);
+    services.progressMeter().advance();
+    services.progressMeter().stop();
+  });
+  EXPECT_EQ(out, "");
+  MyServices loud;
+  out = Captured([&] { loud.progressMeter().start(FromUtf8("Regen")); });
+  EXPECT_EQ(out, "------- Started Regen\n");
+}
+
+TEST(ProgressMeters, AssertionsReportOnlyInDebugMode)
+{
+  std::string out = Captured([] { reportAssertion("a == b", "file.cpp", 12); });
+  EXPECT_EQ(out, "");
+}
