@@ -1,0 +1,193 @@
+// The command-line pre-parse: arguments become option tokens in order, the
+// input and output files are taken, and every other option goes to the parser.
+#include <cstdlib>
+
+#include "ConsoleOutput.h"
+#include "FrontEnd.h"
+#include "ValueParsing.h"
+
+void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number)
+{
+  value.clear();
+  size_t eq = text.find(u'=');
+  if (eq == std::u16string::npos) {
+    name = text;
+    return;
+  }
+  name = text.substr(0, eq);
+  value = text.substr(eq + 1);
+  while (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.substr(1, value.size() - 2);
+  if (IEqualsWide(value, u"ON") || IEqualsWide(value, u"TRUE")) {
+    number = 1;
+    value.clear();
+  } else if (IEqualsWide(value, u"OFF") || IEqualsWide(value, u"FALSE")) {
+    number = 0;
+    value.clear();
+  } else if (!value.empty() && value.find_first_not_of(u".-0123456789") == std::u16string::npos) {
+    // Read at full 32 bits: -WIDTH=40000 stays 40000.
+    number = value.find(u'.') == std::u16string::npos ? ReadLeadingInt(value) : 0;
+  }
+}
+
+void NormaliseFolderPath(std::u16string& path)
+{
+  if (path.empty()) return;
+  size_t back = path.rfind(u'\\');
+  size_t slash = path.rfind(u'/');
+  // "/" is this platform's separator; a backslash is kept where the text already uses it.
+  char16_t separator = (back != std::u16string::npos && (slash == std::u16string::npos || back > slash)) ? u'\\' : u'/';
+  while (!path.empty() && path.back() == u' ') path.pop_back();
+  if (path.empty()) return;
+  char16_t last = path.back();
+  if (last == u'/' || last == u'\\') return;
+  if (last == u'"' || last == u'\'') path.pop_back();
+  path.push_back(separator);
+}
+
+void NormaliseFolderPath(OdString& path)
+{
+  std::u16string p = U16(path);
+  NormaliseFolderPath(p);
+  path = OdStr(p);
+}
+
+static bool StartsWithDash(const std::u16string& t) { return !t.empty() && t[0] == u'-'; }
+
+int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv)
+{
+  static const std::u16string endMarker = u" ";
+  std::vector<std::u16string> tokens;
+  // 1. Decode every argument.
+  for (int i = 1; i < argc; ++i) {
+    std::u16string t = U16(argv[i]);
+    t = ReplaceAll(t, u"%20", u" ");
+    static const char16_t* codes[][2] = {{u"%21", u"!"}, {u"%22", u"\""}, {u"%23", u"#"}, {u"%24", u"$"},
+                                         {u"%25", u"%"}, {u"%26", u"&"}, {u"%27", u"'"}, {u"%28", u"("},
+                                         {u"%29", u")"}};
+    for (const auto& c : codes) t = ReplaceAll(t, c[0], c[1]);
+    if (!t.empty() && (t[0] == 0x2013 || t[0] == 0x2014)) t[0] = u'-';
+    tokens.push_back(t);
+  }
+  tokens.push_back(endMarker);
+  size_t n = tokens.size() - 1;
+
+  // 2. Positional input, output and format.
+  if (n == 0 || tokens[0].empty()) throw std::out_of_range("invalid string position");
+  if (!StartsWithDash(tokens[0])) {
+    tokens[0] = u"-i=" + tokens[0];
+    if (n > 1 && !StartsWithDash(tokens[1])) {
+      tokens[1] = u"-o=" + tokens[1];
+      // The usage line's third word is the format: "in.dwg out.svg svg".
+      if (n > 2 && !StartsWithDash(tokens[2]) && !tokens[2].empty()) tokens[2] = u"-F=" + tokens[2];
+    }
+  }
+
+  // 3. Attach loose values to the option before them.
+  for (size_t i = 0; i < n; ++i) {
+    while (i + 1 < tokens.size()) {
+      const std::u16string& next = tokens[i + 1];
+      if (StartsWithDash(next) || (i + 1 == n && next == endMarker)) break;
+      tokens[i] += u"=" + next;
+      tokens.erase(tokens.begin() + static_cast<long>(i + 1));
+      --n;
+    }
+  }
+
+  // 4. Blanks written as "%20". Separators stay as given: "/" is this
+  // platform's separator, and "\" is mapped to "/" where a path reaches the file system.
+  for (size_t i = 0; i < n; ++i) tokens[i] = ReplaceAll(tokens[i], u"%20", u" ");
+
+  // 5. Fields the command line always sets afresh.
+  ignoreBlocks = OdString();
+  layersOff = OdString();
+  layersOn = OdString();
+  handleLayers = OdString();
+  layoutName = OdString();
+  inputFile = OdString();
+  outputFile = OdString();
+  csvFileName = OdString();
+  spaceMode = 0;
+  defaultFont = OdStr(u"ARIAL");
+  defaultItalicFont = OdStr(u"ARIALI");
+  unicodeLanguage = 0;
+
+  // 6. Options in order.
+  bool inputGiven = false, outputGiven = false;
+  for (size_t b = 0; b < n; ++b) {
+    const std::u16string& token = tokens[b];
+    if (token.empty() || (token[0] != u'-' && token[0] != u'/' && token[0] != u'\\')) continue;
+    std::u16string text = token.substr(1);
+    std::u16string name, value;
+    int number = 0;
+    SplitOptionArgument(text, name, value, number);
+    if (IEqualsWide(name, u"I") || IEqualsWide(name, u"O")) {
+      std::u16string file;
+      if (text.size() < 3) {
+        file = b + 1 < tokens.size() ? tokens[b + 1] : endMarker;
+        ++b;
+      } else {
+        file = text.substr(2);
+      }
+      if (IEqualsWide(name, u"I")) {
+        inputFile = OdStr(file);
+        inputGiven = true;
+      } else {
+        outputFile = OdStr(file);
+        outputGiven = true;
+      }
+    } else if (IEqualsWide(name, u"STAMP")) {
+      // consumed here
+    } else if (IEqualsWide(name, u"Z")) {
+      inputDirectory = OdString();
+      outputDirectory = OdString();
+      spaceMode = 0;
+      colorMode = 0;
+      outputVersion = 4;
+      margin = 0;
+      orientation = -1;
+      inputUnits = 0;
+      outputFormat = 1000;
+      precision = 2;
+      processSubdirectories = false;
+      width = 1000;
+      height = 1000;
+      dpi = 0;
+    } else if (IEqualsWide(name, u"?")) {
+      PrintOptionHelp();
+    } else {
+      rawOption_ = text;
+      OdString odName = OdStr(name), odValue = OdStr(value);
+      ApplyCommandLineOption(odName, number, odValue);
+      rawOption_.clear();
+    }
+  }
+
+  // 7. Output name derived from the input.
+  if (inputGiven && !outputGiven)
+    DeriveOutputFileName(outputFormat, inputFile, outputFile, inputDirectory, outputDirectory, true);
+
+  // 8. Batch folders.
+  if (processSubdirectories) {
+    std::u16string in = U16(inputDirectory), inFile = U16(inputFile);
+    if (in.empty()) in = inFile;
+    int sep = FindLastSeparatorU16(in);
+    if (sep >= 0) in.resize(static_cast<size_t>(sep + 1));
+    sep = FindLastSeparatorU16(inFile);
+    if (!inFile.empty() && sep >= 0) inFile = inFile.substr(static_cast<size_t>(sep + 1));
+    std::u16string out = U16(outputDirectory), outFile = U16(outputFile);
+    if (out.empty()) out = in;
+    else if ((sep = FindLastSeparatorU16(out)) >= 0) out.resize(static_cast<size_t>(sep + 1));
+    sep = FindLastSeparatorU16(outFile);
+    if (!outFile.empty() && sep >= 0) outFile = outFile.substr(static_cast<size_t>(sep + 1));
+    inputDirectory = OdStr(in);
+    inputFile = OdStr(inFile);
+    outputDirectory = OdStr(out);
+    outputFile = OdStr(outFile);
+  }
+
+  // 9. Plot style table from the environment.
+  if (ctbFileName.isEmpty()) {
+    if (const char* env = std::getenv("CTBFILE")) ctbFileName = FromUtf8(env);
+  }
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "DvConsole.h"
+
+void SelectConsoleFont() {}
