@@ -1,0 +1,36 @@
+// Plane fitting and polygon utilities over point lists.
+//
+// Status values: 0 success, 12 a point is not on the fitted plane (only with
+// checkAll), 13 degenerate input (no points, all on one line, a triangle list
+// whose length is not a multiple of 3), 14 the extreme points coincide.
+#ifndef ODGEPOLYGONUTILS_H_INCLUDED
+#define ODGEPOLYGONUTILS_H_INCLUDED
+
+#include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+
+// The plane through the points: its origin (the middle of the longest axis
+// extent) and unit normal. The plane-entity forms (odGePlaneFromPoints,
+// odGePlaneOfPointArray) set an OdGePlane from these.
+int odGeFitPlaneToPoints(const OdGePoint3d* points, int count, OdGePoint3d& origin, OdGeVector3d& normal,
+                         const OdGeTolerance& tol = odGeGlobalTolerance, bool checkAll = false);
+
+// The unit normal of a planar point list (normal may be null), snapped to
+// exactly (0, 0, 1) when it equals it within vectorTolerance.
+int odGeNormalOfPoints(const OdGePoint3d* points, int count, OdGeVector3d* normal,
+                       const OdGeTolerance& tol = odGeGlobalTolerance);
+
+// The volume enclosed by a triangle list (three points a triangle), measured
+// from base (the origin when null); outward counter-clockwise triangles of a
+// closed mesh give a positive volume. Status 0 or 13.
+int odGeMeshVolume(const OdGePoint3d* points, int count, double& volume, const OdGePoint3d* base = nullptr);
+
+// Twice the signed area of a closed polygon; positive counter-clockwise.
+double odGePolygonSignedArea2(const OdGePoint2d* points, int count);
+
+// Whether some cyclic shift of b (run backwards when reversed) matches a vertex
+// by vertex (squared distance below 1e-16). Polygons of different vertex
+// counts are not equal.
+bool odGePolygonsEqual(const OdGePoint2d* a, int countA, const OdGePoint2d* b, int countB, bool reversed);
+
+#endif  // ODGEPOLYGONUTILS_H_INCLUDED
