@@ -452,7 +452,15 @@ int OdString::compare(const OdString& other) const
 {
   if (m_pData == other.m_pData)
     return 0;
-  return cmpUnits(c_str(), other.c_str());
+  const OdChar* a = c_str();
+  const OdChar* b = other.c_str();
+  // Equal texts (the common case of key lookups) are recognised with one
+  // block comparison, terminators included; otherwise the unit loop finds the
+  // order up to the first NUL.
+  const int la = m_pData->nDataLength;
+  if (la == other.m_pData->nDataLength && std::memcmp(a, b, (static_cast<size_t>(la) + 1) * sizeof(OdChar)) == 0)
+    return 0;
+  return cmpUnits(a, b);
 }
 
 int OdString::compareWide(const OdChar* text) const
