@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "ExSystemServices.h"
+#include "GiDrawable.h"
+#include "OdError.h"
+#include "RxClass.h"
+#include "RxDictionary.h"
+#include "RxInit.h"
+#include "RxOverrule.h"
+
+namespace rxclass_test
+{
+template <class TAction>
+OdResult errorCode(TAction action)
+{
+  try
+  {
+    action();
+  }
+  catch (const OdError& error)
+  {
+    return error.code();
+  }
+  return eOk;
+}
+
+// Runtime initialised for the span of a test.
+class RuntimeScope
+{
+public:
+  RuntimeScope() { odrxInitRuntime(&m_services); }
+  ~RuntimeScope() { odrxUninitRuntime(); }
+
+private:
+  OdStaticRxObject<ExSystemServices> m_services;
+};
+
+class Animal : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(Animal);
+  int legs = 4;
+  void copyContentsFrom(const OdRxObject* other) override { legs = static_cast<const Animal*>(other)->legs; }
+};
+ODRX_CONS_DEFINE_MEMBERS(Animal, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+
+class Bird : public Animal
+{
+public:
+  ODRX_DECLARE_MEMBERS(Bird);
+};
+ODRX_NO_CONS_DEFINE_MEMBERS(Bird, Animal)
+
+class Fish : public Animal
+{
+public:
+  ODRX_DECLARE_MEMBERS(Fish);
+};
+ODRX_DEFINE_MEMBERS2(Fish, Animal, ODRX_NEW_RXOBJECT_IMPL, 27, 3, 0x401, u"FISH", u"Aquarium", 0x25)
+
+class Extension : public OdRxObject
+{
+};
+
+OdRxObjectPtr makeExtension()
+{
+  return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<Extension>()), kOdRxObjAttach);
+}
+}  // namespace rxclass_test
+
+using namespace rxclass_test;
+
+TEST(RxClass, RegistrationRulesAndCreationByName)
+{
+  RuntimeScope runtime;
+  EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"Animal")).isNull());
+  Animal::rxInit();
+  EXPECT_EQ(errorCode([] { Animal::rxInit(); }), eExtendedError);
+  Bird::rxInit();
+  Fish::rxInit();
+
+  OdRxObjectPtr created = odrxCreateObjectByClassName(OdString(u"ANIMAL"));
+  ASSERT_FALSE(created.isNull());
+  EXPECT_EQ(created->isA(), Animal::desc());
+  EXPECT_EQ(errorCode([] { Bird::desc()->createInstance(); }), eNotApplicable);
+  EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"NoSuchClass")).isNull());
+
+  // Descriptor contents.
+  int maintenance = 0;
+  EXPECT_EQ(Fish::desc()->versions(&maintenance), 27);
+  EXPECT_EQ(maintenance, 3);
+  EXPECT_EQ(Fish::desc()->proxyFlags(), 0x401);
+  EXPECT_EQ(Fish::desc()->dxfName(), OdString(u"FISH"));
+  EXPECT_EQ(Fish::desc()->appName(), OdString(u"Aquarium"));
+  EXPECT_EQ(Fish::desc()->customFlags(), 0x25u);
+  EXPECT_EQ(Fish::desc()->myParent(), Animal::desc());
+  EXPECT_EQ(Fish::desc()->module(), nullptr);
+
+  // Derivation.
+  EXPECT_TRUE(Bird::desc()->derivesFrom(Bird::desc()));
+  EXPECT_TRUE(Bird::desc()->derivesFrom(Animal::desc()));
+  EXPECT_TRUE(Bird::desc()->derivesFrom(OdRxObject::desc()));
+  EXPECT_FALSE(Bird::desc()->derivesFrom(Fish::desc()));
+  EXPECT_FALSE(Bird::desc()->derivesFrom(nullptr));
+
+  // Clone through the pseudo-constructor and copyContentsFrom.
+  OdSmartPtr<Animal> animal = Animal::createObject();
+  animal->legs = 3;
+  OdSmartPtr<Animal> copy = animal->clone();
+  EXPECT_EQ(copy->legs, 3);
+
+  // A replaced pseudo-constructor; null installs the one that creates nothing.
+  Animal::desc()->replacePseudoConstructor(nullptr);
+  EXPECT_TRUE(Animal::desc()->createInstance().isNull());
+  Animal::desc()->replacePseudoConstructor(Animal::pseudoConstructor);
+
+  Fish::rxUninit();
+  Bird::rxUninit();
+  Animal::rxUninit();
+  EXPECT_EQ(errorCode([] { Animal::rxUninit(); }), eNotInitializedYet);
+  EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"Animal")).isNull());
+}
+
+TEST(RxClass, RootClassesRegisteredBeforeTheDictionaryAreNotFoundByName)
+{
+  RuntimeScope runtime;
+  EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"OdRxDictionary")).isNull());
+  // But the descriptor works directly: a new, empty dictionary.
+  OdRxDictionaryPtr dictionary = odrxCreateRxDictionary();
+  EXPECT_EQ(dictionary->entryCount(), 0u);
+  EXPECT_TRUE(dictionary->comparesCaseSensitively());
+  EXPECT_EQ(errorCode([] { OdRxIterator::desc()->createInstance(); }), eNotApplicable);
+  // Classes registered later are in the class dictionary.
+  EXPECT_TRUE(odrxGetClassDictionary()->hasKey(OdString(u"OdStreamBuf")));
+  EXPECT_TRUE(odrxGetClassDictionary()->hasKey(OdString(u"AcGiDrawable")));
+}
+
+TEST(RxClass, ReRegistrationUnderAUsedNameReplacesTheEntry)
+{
+  RuntimeScope runtime;
+  OdRxClass* first = odrxRegisterNewClass(OdString(u"Twin"), OdRxObject::desc());
+  OdRxClass* second = odrxRegisterNewClass(OdString(u"Twin"), OdRxObject::desc());
+  EXPECT_EQ(odrxGetClassDictionary()->lookupByKey(OdString(u"Twin")).get(), second);
+  EXPECT_EQ(first->numRefs(), 1);  // only the creator's reference is left
+  // Unregistering the older one leaves the newer entry alone.
+  odrxUnregisterClass(first);
+  EXPECT_EQ(odrxGetClassDictionary()->lookupByKey(OdString(u"Twin")).get(), second);
+  odrxUnregisterClass(second);
+  EXPECT_FALSE(odrxGetClassDictionary()->hasKey(OdString(u"Twin")));
+}
+
+TEST(RxClass, ProtocolExtensions)
+{
+  RuntimeScope runtime;
+  Animal::rxInit();
+  Bird::rxInit();
+  OdRxClass* protocol = odrxRegisterNewClass(OdString(u"Protocol"), OdRxObject::desc());
+  OdRxObjectPtr first = makeExtension();
+  OdRxObjectPtr second = makeExtension();
+
+  EXPECT_TRUE(Animal::desc()->addProtocolExtension(protocol, first.get()).isNull());
+  EXPECT_EQ(first->numRefs(), 2);
+  // Added again: the first object comes back and one node stays.
+  EXPECT_EQ(Animal::desc()->addProtocolExtension(protocol, second.get()).get(), first.get());
+  EXPECT_EQ(first->numRefs(), 1);
+  EXPECT_EQ(Animal::desc()->getProtocolExtension(protocol).get(), second.get());
+  // Parents are not searched by the descriptor, but the object query does.
+  EXPECT_TRUE(Bird::desc()->getProtocolExtension(protocol).isNull());
+  OdRxObjectPtr bird(static_cast<OdRxObject*>(new OdRxObjectImpl<Bird>()), kOdRxObjAttach);
+  OdRxObject* found = bird->queryX(protocol);
+  EXPECT_EQ(found, second.get());
+  found->release();
+  // Null removes.
+  EXPECT_EQ(Animal::desc()->addProtocolExtension(protocol, nullptr).get(), second.get());
+  EXPECT_TRUE(Animal::desc()->getProtocolExtension(protocol).isNull());
+  EXPECT_TRUE(Animal::desc()->removeProtocolExtension(protocol).isNull());
+  EXPECT_EQ(second->numRefs(), 1);
+
+  Animal::desc()->addProtocolExtension(protocol, first.get());
+  EXPECT_EQ(Animal::desc()->removeProtocolExtension(protocol).get(), first.get());
+  bird.release();
+  odrxUnregisterClass(protocol);
+  Bird::rxUninit();
+  Animal::rxUninit();
+}
+
+namespace rxclass_test
+{
+class Sketch : public OdGiDrawable
+{
+public:
+  int ownCalls = 0;
+  bool isPersistent() const override { return false; }
+  OdDbStub* id() const override { return nullptr; }
+  void setGsNode(OdGsCache*) override {}
+  OdGsCache* gsNode() const override { return nullptr; }
+  OdUInt32 subSetAttributes(OdGiDrawableTraits*) const override { return 100; }
+  bool worldDrawImpl(OdGiWorldDraw*) const override { return true; }
+  void subViewportDraw(OdGiViewportDraw*) const override {}
+};
+
+class CountingOverrule : public OdGiDrawableOverrule
+{
+public:
+  CountingOverrule(OdUInt32 result, bool applies, bool passOn) : m_result(result), m_applies(applies), m_passOn(passOn) {}
+  bool appliesTo(const OdRxObject*) const override
+  {
+    ++asked;
+    return m_applies;
+  }
+  OdUInt32 setAttributes(const OdGiDrawable* subject, OdGiDrawableTraits* traits) override
+  {
+    ++used;
+    if (m_passOn)
+      return m_result + OdGiDrawableOverrule::setAttributes(subject, traits);
+    return m_result;
+  }
+  mutable int asked = 0;
+  int used = 0;
+
+private:
+  OdUInt32 m_result;
+  bool m_applies;
+  bool m_passOn;
+};
+
+// An overrule class derived from a drawable overrule through one of its own.
+class IntermediateOverrule : public OdGiDrawableOverrule
+{
+public:
+  ODRX_DECLARE_MEMBERS(IntermediateOverrule);
+};
+ODRX_NO_CONS_DEFINE_MEMBERS(IntermediateOverrule, OdGiDrawableOverrule)
+}  // namespace rxclass_test
+
+TEST(RxOverrule, DispatchOrderAndTheSwitch)
+{
+  RuntimeScope runtime;
+  OdStaticRxObject<Sketch> sketch;
+  OdStaticRxObject<CountingOverrule> first(1, true, false);
+  OdStaticRxObject<CountingOverrule> second(20, false, false);
+
+  EXPECT_EQ(odrxAddOverrule(nullptr, &first), eInvalidInput);
+  EXPECT_EQ(odrxAddOverrule(OdGiDrawable::desc(), &first), eOk);
+  EXPECT_EQ(odrxAddOverrule(OdGiDrawable::desc(), &second), eOk);  // in front
+
+  // Switched off: never asked.
+  EXPECT_EQ(sketch.setAttributes(nullptr), 100u);
+  EXPECT_EQ(first.asked + second.asked, 0);
+
+  odrxSetOverruling(true);
+  // The second is asked first; it does not apply, so the first is used.
+  EXPECT_EQ(sketch.setAttributes(nullptr), 1u);
+  EXPECT_EQ(second.asked, 1);
+  EXPECT_EQ(first.used, 1);
+  EXPECT_EQ(sketch.drawableFlagsQuery(), 0u);  // not replaced by this overrule: own answer
+  alignas(16) unsigned char storage[64] = {};  // the extents type is opaque here
+  EXPECT_EQ(sketch.bounds(*reinterpret_cast<OdGeExtents3d*>(storage)), eInvalidExtents);
+
+  // An overrule handing on to the rest of the list.
+  OdStaticRxObject<CountingOverrule> chained(300, true, true);
+  odrxAddOverrule(OdGiDrawable::desc(), &chained);
+  EXPECT_EQ(sketch.setAttributes(nullptr), 301u);
+
+  odrxSetOverruling(false);
+  EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &chained), eOk);
+  EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &first), eOk);
+  EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &first), eKeyNotFound);
+  EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &second), eOk);
+}
+
+TEST(RxOverrule, AddedTwiceRemovesOneAtATimeAndKindsFollowTheAncestor)
+{
+  RuntimeScope runtime;
+  IntermediateOverrule::rxInit();
+  EXPECT_EQ(odrxOverruleKind(IntermediateOverrule::desc()), kOdGiDrawableOverrule);
+  EXPECT_EQ(odrxOverruleKind(OdRxObject::desc()), -1);
+  OdRxClass* dbObjectOverrule = odrxRegisterNewClass(OdString(u"OdDbObjectOverrule"), OdRxOverrule::desc());
+  OdRxClass* custom = odrxRegisterNewClass(OdString(u"MyObjectOverrule"), dbObjectOverrule);
+  OdRxClass* deeper = odrxRegisterNewClass(OdString(u"MyDeeperOverrule"), custom);
+  EXPECT_EQ(odrxOverruleKind(deeper), kOdObjectOverrule);
+
+  OdStaticRxObject<CountingOverrule> overrule(1, true, false);
+  odrxAddOverrule(OdGiDrawable::desc(), &overrule, true);
+  odrxAddOverrule(OdGiDrawable::desc(), &overrule, true);
+  OdRxOverruleNode* list = OdGiDrawable::desc()->overruleList(kOdGiDrawableOverrule);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->next, nullptr);
+  EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &overrule), eOk);
+  EXPECT_NE(OdGiDrawable::desc()->overruleList(kOdGiDrawableOverrule), nullptr);
+  // Shut-down empties every list.
+  odrxRemoveAllOverrules();
+  EXPECT_EQ(OdGiDrawable::desc()->overruleList(kOdGiDrawableOverrule), nullptr);
+
+  odrxUnregisterClass(deeper);
+  odrxUnregisterClass(custom);
+  odrxUnregisterClass(dbObjectOverrule);
+  IntermediateOverrule::rxUninit();
+}

@@ -1,0 +1,249 @@
+#include "RxInit.h"
+
+#include "OdCodePage.h"
+#include "OdError.h"
+#include "RxClass.h"
+#include "RxInitSteps.h"
+#include "RxOverrule.h"
+#include "ThreadsCounter.h"
+
+namespace
+{
+// The process-wide linker; holds one reference per nested initialisation.
+OdRxDynamicLinker* g_linker = nullptr;
+OdString g_fontServicesName;
+void (*g_registerMemberFamily)() = nullptr;
+void (*g_unregisterMemberFamily)() = nullptr;
+
+// The protocol reactor manager factory kept in the service dictionary. The
+// protocol reactor classes give it its behaviour; here it is only an object
+// with a reference count.
+class ProtocolReactorManagerFactoryObject : public OdRxObject
+{
+};
+
+void runSteps(OdRxRootStepGroup group)
+{
+  size_t count = 0;
+  const OdRxRootClassStep* steps = odrxRootSteps(group, count);
+  for (size_t i = 0; i < count; ++i)
+  {
+    if (steps[i].function)
+      steps[i].function();
+  }
+}
+
+// The descriptor of a service class of a group, null when it is not built.
+OdRxClass* stepDescriptor(OdRxRootStepGroup group, const char* className)
+{
+  size_t count = 0;
+  const OdRxRootClassStep* steps = odrxRootSteps(group, count);
+  for (size_t i = 0; i < count; ++i)
+  {
+    if (std::string_view(steps[i].className) == className && steps[i].descriptor)
+      return steps[i].descriptor();
+  }
+  return nullptr;
+}
+
+// Message texts of errors come from the system services of the runtime.
+OdString messageFromServices(unsigned int index)
+{
+  if (OdRxSystemServices* services = odrxSystemServices())
+    return services->messageText(index);
+  return odDefaultErrorMessageText(index);
+}
+
+OdCodePageId codePageFromServices()
+{
+  if (OdRxSystemServices* services = odrxSystemServices())
+    return services->systemCodePage();
+  return CP_ANSI_1252;
+}
+
+}  // namespace
+
+OdRxDynamicLinker* odrxDynamicLinker()
+{
+  return g_linker;
+}
+
+OdRxDictionary* odrxGetRootRegistry()
+{
+  return g_linker ? g_linker->rootRegistry().get() : nullptr;
+}
+
+OdRxSystemServices* odrxSystemServices()
+{
+  return g_linker ? g_linker->systemServices().get() : nullptr;
+}
+
+OdRxDictionaryPtr odrxGetClassDictionary()
+{
+  OdRxDictionary* root = odrxGetRootRegistry();
+  if (!root)
+    return OdRxDictionaryPtr();
+  OdRxObjectPtr entry = root->lookupByKey(OdString(ODRX_CLASS_DICTIONARY));
+  return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
+}
+
+OdRxDictionaryPtr odrxGetServiceDictionary()
+{
+  OdRxDictionary* root = odrxGetRootRegistry();
+  if (!root)
+    return OdRxDictionaryPtr();
+  OdRxObjectPtr entry = root->lookupByKey(OdString(ODRX_SERVICE_DICTIONARY));
+  return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
+}
+
+OdRxObjectPtr odrxCreateCommandStack()
+{
+  OdRxDictionary* classes = odrxClassDictionaryCache();
+  OdRxObjectPtr entry = classes ? classes->lookupByKey(OdString(u"OdEdCommandStack")) : OdRxObjectPtr();
+  OdRxClass* cls = dynamic_cast<OdRxClass*>(entry.get());
+  if (!cls)
+    ::odThrowError(eNotInitializedYet);
+  OdRxObjectPtr stack = cls->createInstance();
+  if (stack.isNull() || !stack->isKindOf(cls))
+    throw OdError_NotThatKindOfClass(stack.isNull() ? nullptr : stack->isA(), cls);
+  return stack;
+}
+
+OdRxObjectPtr odrxCreateProtocolReactorManagerFactory()
+{
+  return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<ProtocolReactorManagerFactoryObject>()),
+                       kOdRxObjAttach);
+}
+
+const OdString& odrxFontServicesName()
+{
+  return g_fontServicesName;
+}
+
+void odrxSetMemberFamilyHooks(void (*registerFamily)(), void (*unregisterFamily)())
+{
+  g_registerMemberFamily = registerFamily;
+  g_unregisterMemberFamily = unregisterFamily;
+}
+
+bool odrxInitRuntime(OdRxSystemServices* systemServices)
+{
+  if (g_linker)
+  {
+    g_linker->addReference();
+    return false;
+  }
+  odCpReinitTable();
+  // (The number conversion keeps no tables that need checking here.)
+  g_fontServicesName = OdString(u"OdDbFontServices");
+  odrxSetClassDictionaryCache(nullptr);
+
+  // The root classes: registered before the class dictionary exists, so
+  // they are not entered in it.
+  // The descriptor of OdRxObject: no parent, no pseudo-constructor.
+  if (OdRxObject::g_pDesc)
+    ::odThrowError(eExtendedError);
+  OdRxObject::g_pDesc = odrxRegisterNewClass(OdString(u"OdRxObject"), nullptr);
+  OdRxClass::rxInit();
+  OdRxIterator::rxInit();
+  OdRxDictionaryIterator::rxInit();
+  OdRxDictionary::rxInit();
+  OdRxModule::rxInit();
+  OdRxDLinkerReactor::rxInit();
+  OdRxDynamicLinker::rxInit();
+
+  OdRxDynamicLinkerPtr linker = odrxCreateDynamicLinker(systemServices);
+  g_linker = linker.detach();
+  odSetErrorMessageSource(messageFromServices);
+  odCpSetSystemCodePageSource(codePageFromServices);
+
+  OdRxDictionary* root = odrxGetRootRegistry();
+  root->storeByKey(OdString(ODRX_CLASS_DICTIONARY), odrxCreateGuardedRxDictionary().get());
+  root->storeByKey(OdString(ODRX_SERVICE_DICTIONARY), odrxCreateGuardedRxDictionary().get());
+  odrxSetClassDictionaryCache(odrxGetClassDictionary().get());
+
+  runSteps(kOdRxInitCrypto);
+  if (OdRxClass* cryptoImpl = stepDescriptor(kOdRxInitCrypto, "OdCryptoServicesWinImpl"))
+    odrxGetServiceDictionary()->storeByKey(OdString(ODRX_CRYPTO_SERVICES), cryptoImpl);
+
+  runSteps(kOdRxInitCommandAndInput);
+  // The command stack exists once its class is built.
+  if (odrxClassDictionaryCache()->hasKey(OdString(u"OdEdCommandStack")))
+    root->storeByKey(OdString(ODRX_COMMAND_DICTIONARY), odrxCreateCommandStack().get());
+
+  runSteps(kOdRxInitGraphics);
+  odrxGetServiceDictionary()->storeByKey(OdString(ODRX_PROTOCOL_REACTOR_MANAGER),
+                                         odrxCreateProtocolReactorManagerFactory().get());
+
+  runSteps(kOdRxInitLate);
+  if (g_registerMemberFamily)
+    g_registerMemberFamily();
+  return true;
+}
+
+void odrxUninitRuntime()
+{
+  if (!g_linker)
+    ::odThrowError(eNotInitializedYet);
+  if (g_linker->referenceCount() != 1)
+  {
+    g_linker->releaseReference();
+    return;
+  }
+  odrxRemoveAllOverrules();
+  if (!g_linker->unloadUnusedModules())
+  {
+    OdString text(u"Can't unload locked modules\n");
+    OdString list = odrxLoadedModulesText();
+    if (!list.isEmpty())
+    {
+      text += u"Locked modules:\n";
+      text += list;
+    }
+    throw OdError(text);
+  }
+
+  if (g_unregisterMemberFamily)
+    g_unregisterMemberFamily();
+  runSteps(kOdRxUninitLate);
+
+  OdRxDictionaryPtr services = odrxGetServiceDictionary();
+  services->removeByKey(OdString(ODRX_PROTOCOL_REACTOR_MANAGER));
+  runSteps(kOdRxUninitProtocolReactors);
+
+  OdRxDictionary* root = odrxGetRootRegistry();
+  root->removeByKey(OdString(ODRX_COMMAND_DICTIONARY));
+  runSteps(kOdRxUninitCommandAndInput);
+
+  runSteps(kOdRxUninitGraphics);
+
+  services->removeByKey(OdString(ODRX_CRYPTO_SERVICES));
+  runSteps(kOdRxUninitCrypto);
+  services.release();
+
+  odrxSetClassDictionaryCache(nullptr);
+  root->removeByKey(OdString(ODRX_SERVICE_DICTIONARY));
+  root->removeByKey(OdString(ODRX_CLASS_DICTIONARY));
+
+  OdRxDynamicLinker* linker = g_linker;
+  g_linker = nullptr;
+  odSetErrorMessageSource(nullptr);
+  odCpSetSystemCodePageSource(nullptr);
+  linker->releaseReference();
+
+  OdRxModule::rxUninit();
+  OdRxDLinkerReactor::rxUninit();
+  OdRxDynamicLinker::rxUninit();
+  OdRxDictionary::rxUninit();
+  OdRxDictionaryIterator::rxUninit();
+  OdRxIterator::rxUninit();
+  OdRxClass::rxUninit();
+  if (OdRxObject::g_pDesc)
+  {
+    odrxUnregisterClass(OdRxObject::g_pDesc);
+    OdRxObject::g_pDesc = nullptr;
+  }
+  g_fontServicesName.empty();
+  odThreadsCounter().deleteThreadMap();
+  odCpShutdown();
+}

@@ -1,0 +1,26 @@
+// The class registration steps of root initialisation, in their fixed order
+// (defined in RxInitClasses.cpp).
+#ifndef OD_RX_INIT_STEPS_H_INCLUDED
+#define OD_RX_INIT_STEPS_H_INCLUDED
+
+#include <cstddef>
+
+#include "RxInit.h"
+
+enum OdRxRootStepGroup
+{
+  kOdRxInitCrypto,            // crypto services and their implementation
+  kOdRxInitCommandAndInput,   // asynchronous I/O, commands, user input
+  kOdRxInitGraphics,          // graphics interface, streams, plot styles, protocol reactors
+  kOdRxInitLate,              // raster services, overrules, selection sets, ...
+  kOdRxUninitLate,
+  kOdRxUninitProtocolReactors,
+  kOdRxUninitCommandAndInput,
+  kOdRxUninitGraphics,
+  kOdRxUninitCrypto,
+  kOdRxRootStepGroupCount
+};
+
+const OdRxRootClassStep* odrxRootSteps(OdRxRootStepGroup group, size_t& count);
+
+#endif  // OD_RX_INIT_STEPS_H_INCLUDED

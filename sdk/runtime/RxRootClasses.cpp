@@ -1,0 +1,24 @@
+#include "RxRootClasses.h"
+
+#include "RxClass.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdCryptoServices, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdAsyncIORequestHandler, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdAsyncIOResponseReceiver, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdAsyncIOService, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdPointCloudDatabaseReceiver, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdFont, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdFontServices, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsDevice, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsView, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsModel, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsCache, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsLight, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsSimpleParam, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGsModule, OdRxModule)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdPsPlotStyle, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdPsPlotStyleTable, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdPsPlotStyleServices, OdRxModule)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdPdf2ImageConverter, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxPdfToRasterServices, OdRxModule)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxThreadPoolService, OdRxModule)
