@@ -1,0 +1,39 @@
+// Elliptical arc helpers: principal-axis repair, tangent parameters and the
+// inside test, on the stored data of an arc.
+//
+// The arc's point at parameter t is
+//   centre + majorRadius·cos(t + baseAngle)·majorAxis + minorRadius·sin(t + baseAngle)·minorAxis.
+#ifndef ODGEELLIPARCUTILS_H_INCLUDED
+#define ODGEELLIPARCUTILS_H_INCLUDED
+
+#include "OdGeKnots.h"
+#include "OdGePoint3d.h"
+
+struct OdGeEllipArcData {
+  OdGePoint3d centre;
+  OdGeVector3d majorAxis;  // unit
+  OdGeVector3d minorAxis;  // unit
+  double majorRadius = 0.0;
+  double minorRadius = 0.0;
+  double startParam = 0.0;
+  double endParam = 0.0;
+  double baseAngle = 0.0;
+
+  OdGePoint3d pointAt(double param) const;
+};
+
+// Recovers principal axes from conjugate semi-diameters, keeping the plane
+// orientation, the start point and the sweep. Returns 0 (also when nothing had
+// to change) or 13 for degenerate semi-diameters (the data is then unchanged).
+int odGeOrthogonalizeEllipAxes(OdGeEllipArcData& arc, const OdGeTolerance& tol = odGeGlobalTolerance);
+
+// Appends the parameters within the arc where the tangent is parallel to
+// direction (along it, then against it). Returns 0, or 147 when the direction
+// has no component in the arc's plane (nothing appended).
+int odGeEllipArcTangentParams(const OdGeEllipArcData& arc, const OdGeVector3d& direction, OdGeDoubleArray& params);
+
+// Whether the point lies inside the full ellipse (radially, within pointTolerance).
+bool odGeEllipArcIsInside(const OdGeEllipArcData& arc, const OdGePoint3d& point,
+                          const OdGeTolerance& tol = odGeGlobalTolerance);
+
+#endif  // ODGEELLIPARCUTILS_H_INCLUDED
