@@ -1,79 +1,169 @@
 #include "OdNumberText.h"
 
+#include "OdError.h"
+#include "OdString.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace
 {
+// The first of the powers of five the conversions were designed around (5^4); set
+// by the runtime's static initialisation, so a zero shows it has not run.
+OdUInt32 powerOfFive(int n)
+{
+  OdUInt32 v = 1;
+  for (int i = 0; i < n; ++i)
+    v *= 5;
+  return v;
+}
+const OdUInt32 g_firstPowerOfFive = powerOfFive(4);
+
+// Text built by a conversion: inline up to 128 characters, on the heap beyond.
+class SmallText
+{
+public:
+  SmallText() = default;
+  SmallText(const SmallText&) = delete;
+  SmallText& operator=(const SmallText&) = delete;
+  size_t size() const { return m_size; }
+  const char* data() const { return m_big.empty() ? m_small : m_big.data(); }
+  char* data() { return m_big.empty() ? m_small : m_big.data(); }
+  char operator[](size_t i) const { return data()[i]; }
+  SmallText& operator+=(char c)
+  {
+    append(&c, 1);
+    return *this;
+  }
+  SmallText& operator+=(const char* text)
+  {
+    append(text, std::strlen(text));
+    return *this;
+  }
+  void append(size_t count, char c)
+  {
+    char* p = grow(count);
+    std::memset(p, c, count);
+  }
+  void append(const char* text, size_t count)
+  {
+    char* p = grow(count);
+    std::memcpy(p, text, count);
+  }
+
+private:
+  // Room for count more characters at the end; returns where they go.
+  char* grow(size_t count)
+  {
+    const size_t needed = m_size + count;
+    if (m_big.empty() && needed > sizeof m_small)
+    {
+      m_big.assign(m_small, m_size);
+      m_big.resize(needed);
+    }
+    else if (!m_big.empty())
+      m_big.resize(needed);
+    char* p = data() + m_size;
+    m_size = needed;
+    return p;
+  }
+  char m_small[128];
+  std::string m_big;
+  size_t m_size = 0;
+};
+
+// Digits of one conversion while they are made: inline for ordinary requests.
+struct DigitText
+{
+  char small[80];
+  std::unique_ptr<char[]> big;
+  char* p = small;
+  int n = 0;
+  char* prepare(size_t capacity)
+  {
+    if (capacity > sizeof small)
+    {
+      big.reset(new char[capacity]);
+      p = big.get();
+    }
+    else
+      p = small;
+    n = 0;
+    return p;
+  }
+  void set(const char* text)
+  {
+    const size_t length = std::strlen(text);
+    std::memcpy(prepare(length + 1), text, length);
+    n = static_cast<int>(length);
+  }
+};
+
 // Digits of a positive finite value in scientific form, as they come from the
 // standard library's correctly rounded conversion: precision < 0 asks for the
 // shortest digits that convert back, else precision + 1 significant digits.
 // Trailing zeros are removed; returns the decimal exponent of the first digit.
-int scientificDigits(double v, int precision, std::string& digits)
+int scientificDigits(double v, int precision, DigitText& out)
 {
-  char small[64];
-  std::vector<char> large;
-  char* first = small;
-  char* last = small + sizeof small;
-  if (precision > 40)
-  {
-    large.resize(static_cast<size_t>(precision) + 16);
-    first = large.data();
-    last = first + large.size();
-  }
-  const std::to_chars_result r = precision < 0 ? std::to_chars(first, last, v, std::chars_format::scientific)
-                                               : std::to_chars(first, last, v, std::chars_format::scientific, precision);
-  digits.clear();
-  const char* p = first;
-  while (p < r.ptr && *p != 'e')
-  {
-    if (*p != '.')
-      digits += *p;
-    ++p;
-  }
+  const size_t capacity = precision < 0 ? 40 : static_cast<size_t>(precision) + 16;
+  char* first = out.prepare(capacity);
+  const std::to_chars_result r = precision < 0 ? std::to_chars(first, first + capacity, v, std::chars_format::scientific)
+                                               : std::to_chars(first, first + capacity, v, std::chars_format::scientific, precision);
+  char* e = first;
+  while (e < r.ptr && *e != 'e')
+    ++e;
   int exp10 = 0;
-  if (p < r.ptr)
+  if (e < r.ptr)
   {
-    ++p;
-    if (p < r.ptr && *p == '+')
-      ++p;
-    std::from_chars(p, r.ptr, exp10);
+    const char* q = e + 1;
+    if (q < r.ptr && *q == '+')
+      ++q;
+    std::from_chars(q, r.ptr, exp10);
   }
-  while (digits.size() > 1 && digits.back() == '0')
-    digits.pop_back();
+  // "d.ddd" -> "dddd"
+  int n = static_cast<int>(e - first);
+  if (n > 1 && first[1] == '.')
+  {
+    std::memmove(first + 1, first + 2, static_cast<size_t>(n - 2));
+    --n;
+  }
+  while (n > 1 && first[n - 1] == '0')
+    --n;
+  out.n = n;
   return exp10;
 }
 
 // Whether v (positive, finite) is greater than 5 x 10^e exactly.
 bool aboveHalfUnit(double v, int e)
 {
-  std::string exact;
+  DigitText exact;
   const int exp10 = scientificDigits(v, 800, exact);  // every double has fewer digits
   if (exp10 != e)
     return exp10 > e;
-  if (exact[0] != '5')
-    return exact[0] > '5';
-  return exact.size() > 1;
+  if (exact.p[0] != '5')
+    return exact.p[0] > '5';
+  return exact.n > 1;
 }
 
 // capacity: the characters the request could need.
-void storeDigits(odDigitBuffer& buffer, const std::string& digits, size_t capacity)
+void storeDigits(odDigitBuffer& buffer, const DigitText& digits, size_t capacity)
 {
-  if (capacity < digits.size() + 1)
-    capacity = digits.size() + 1;
+  const size_t n = static_cast<size_t>(digits.n);
+  if (capacity < n + 1)
+    capacity = n + 1;
   char* out = buffer.reserve(capacity);
-  std::memcpy(out, digits.data(), digits.size());
-  out[digits.size()] = 0;
+  std::memcpy(out, digits.p, n);
+  out[n] = 0;
 }
 
 inline bool isBlank(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The parser for both widths: finds the number's extent, rebuilds it in a plain
-// form the standard library parses (sign, digits, ".", exponent clamped to 19999).
+// The parser for both widths: finds the number's extent and rebuilds it in the
+// plain form the standard library's correctly rounded parser takes (sign, digits,
+// ".", exponent clamped to 19999).
 template <typename Ch>
 double parseDecimal(const Ch* text, const Ch** end)
 {
@@ -92,25 +182,27 @@ double parseDecimal(const Ch* text, const Ch** end)
     negative = *p == '-';
     ++p;
   }
-  std::string number;
+  SmallText number;
   if (negative)
     number += '-';
   bool anyDigit = false;
-  bool significant = false;
-  bool seenPoint = false;
+  long firstSignificant = -1;  // position of the first non-zero digit in the mantissa
+  long pointPosition = -1;     // digits before the point
+  long digitCount = 0;
   for (;; ++p)
   {
     const unsigned c = static_cast<unsigned>(*p);
     if (c >= '0' && c <= '9')
     {
       anyDigit = true;
-      if (c != '0')
-        significant = true;
+      if (c != '0' && firstSignificant < 0)
+        firstSignificant = digitCount;
+      ++digitCount;
       number += static_cast<char>(c);
     }
-    else if (c == '.' && !seenPoint)
+    else if (c == '.' && pointPosition < 0)
     {
-      seenPoint = true;
+      pointPosition = digitCount;
       number += '.';
     }
     else
@@ -122,6 +214,7 @@ double parseDecimal(const Ch* text, const Ch** end)
       *end = text;
     return 0.0;
   }
+  long exponent = 0;
   if (*p == 'e' || *p == 'E')
   {
     const Ch* q = p + 1;
@@ -133,7 +226,6 @@ double parseDecimal(const Ch* text, const Ch** end)
     }
     if (*q >= '0' && *q <= '9')
     {
-      long exponent = 0;
       int count = 0;
       while (*q == '0')
         ++q;
@@ -145,36 +237,29 @@ double parseDecimal(const Ch* text, const Ch** end)
       }
       if (count > 8 || exponent > 19999)
         exponent = 19999;
-      number += 'e';
       if (expNegative)
-        number += '-';
-      number += std::to_string(exponent);
+        exponent = -exponent;
+      char expText[8];
+      const std::to_chars_result r = std::to_chars(expText, expText + sizeof expText, exponent);
+      number += 'e';
+      number.append(expText, static_cast<size_t>(r.ptr - expText));
       p = q;
     }
   }
   if (end)
     *end = p;
-  if (!significant)
+  if (firstSignificant < 0)
     return negative ? -0.0 : 0.0;
   double value = 0.0;
-  const char* first = number.data();
-  const std::from_chars_result r = std::from_chars(first, first + number.size(), value, std::chars_format::general);
+  const std::from_chars_result r =
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range)
   {
-    // Too large or too small: decide by the position of the first significant digit.
-    const size_t firstSig = number.find_first_of("123456789");
-    const size_t point = number.find('.');
-    const size_t ePos = number.find('e');
-    const size_t mantEnd = ePos == std::string::npos ? number.size() : ePos;
-    const long intEnd = static_cast<long>(point == std::string::npos || point > mantEnd ? mantEnd : point);
-    long magnitude = intEnd - static_cast<long>(firstSig);  // digits before the point from the first one
-    if (point != std::string::npos && static_cast<long>(firstSig) > intEnd)
-      magnitude += 1;
-    long exponent = 0;
-    if (ePos != std::string::npos)
-      exponent = std::stol(number.substr(ePos + 1));
-    const bool overflow = magnitude + exponent > 0;
-    value = overflow ? HUGE_VAL : 0.0;
+    // Too large or too small: the decimal exponent of the first significant digit
+    // tells which.
+    const long intDigits = pointPosition < 0 ? digitCount : pointPosition;
+    const long magnitude = intDigits - firstSignificant + exponent;
+    value = magnitude > 0 ? HUGE_VAL : 0.0;
     return negative ? -value : value;
   }
   return value;
@@ -196,16 +281,16 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
                              const char** end)
 {
   sign = std::signbit(value);
-  std::string digits;
+  DigitText digits;
   size_t capacity = 0;  // what the request could need
   if (std::isnan(value) || std::isinf(value))
   {
-    digits = std::isnan(value) ? "NaN" : "Infinity";
+    digits.set(std::isnan(value) ? "NaN" : "Infinity");
     decpt = 9999;
   }
   else if (value == 0.0)
   {
-    digits = "0";
+    digits.set("0");
     decpt = 1;
   }
   else
@@ -224,7 +309,7 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
       if (mode == 4)
       {
         decpt = scientificDigits(v, -1, digits) + 1;
-        done = static_cast<int>(digits.size()) <= n;
+        done = digits.n <= n;
       }
       if (!done)
         decpt = scientificDigits(v, n - 1, digits) + 1;
@@ -232,28 +317,30 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
     }
     else  // 3 and 5: a fixed number of digits after the point
     {
-      bool done = false;
-      if (mode == 5)
-      {
-        decpt = scientificDigits(v, -1, digits) + 1;
-        done = static_cast<long>(digits.size()) - decpt <= static_cast<long>(ndigits);
-      }
+      // The decimal exponent of the exact value: the shortest digits give it,
+      // unless they rounded up to a power of ten ("1"); 17 digits never do.
+      decpt = scientificDigits(v, -1, digits) + 1;
+      bool done = mode == 5 && static_cast<long>(digits.n) - decpt <= static_cast<long>(ndigits);
       if (!done)
       {
-        std::string lead;
-        const int e = scientificDigits(v, 16, lead);  // 17 digits never carry past a power of ten
+        int e = decpt - 1;
+        if (digits.n == 1 && digits.p[0] == '1')
+        {
+          DigitText lead;
+          e = scientificDigits(v, 16, lead);
+        }
         const long count = static_cast<long>(e) + 1 + ndigits;
         capacity = count > 0 ? static_cast<size_t>(count) + 1 : 0;
         if (count > 0)
           decpt = scientificDigits(v, static_cast<int>(count - 1), digits) + 1;
         else if (count == 0 && aboveHalfUnit(v, e))
         {
-          digits = "1";
+          digits.set("1");
           decpt = e + 2;
         }
         else
         {
-          digits.clear();
+          digits.n = 0;
           decpt = -ndigits;
         }
       }
@@ -262,13 +349,13 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
   storeDigits(buffer, digits, capacity);
   const char* s = buffer.c_str();
   if (end)
-    *end = s + digits.size();
+    *end = s + digits.n;
   return s;
 }
 
 namespace
 {
-void appendExponent3(std::string& out, int e)
+void appendExponent3(SmallText& out, int e)
 {
   out += e < 0 ? '-' : '+';
   const unsigned m = static_cast<unsigned>(e < 0 ? -e : e);
@@ -277,7 +364,7 @@ void appendExponent3(std::string& out, int e)
   out += static_cast<char>('0' + m % 10);
 }
 
-void formatText(std::string& out, double value, char format, int precision, int trailingMode)
+void formatText(SmallText& out, double value, char format, int precision, int trailingMode)
 {
   odDigitBuffer buffer;
   int decpt = 0;
@@ -425,17 +512,35 @@ void formatText(std::string& out, double value, char format, int precision, int 
 }
 }  // namespace
 
+OdString odFormatDouble(double value, char format, int precision, int trailingMode)
+{
+  SmallText out;
+  formatText(out, value, format, precision, trailingMode);
+  OdString result;
+  OdChar* p = result.getBuffer(static_cast<int>(out.size()));
+  for (size_t i = 0; i < out.size(); ++i)
+    p[i] = static_cast<OdChar>(static_cast<unsigned char>(out[i]));
+  result.releaseBuffer(static_cast<int>(out.size()));
+  return result;
+}
+
+void odCheckConversionConstants()
+{
+  if (g_firstPowerOfFive != 625)
+    throw OdError(eNotInitializedYet);
+}
+
 std::string odFormatDoubleNarrow(double value, char format, int precision, int trailingMode)
 {
-  std::string out;
+  SmallText out;
   formatText(out, value, format, precision, trailingMode);
-  return out;
+  return std::string(out.data(), out.size());
 }
 
 size_t odFormatDoubleToBuffer(char* buffer, size_t capacity, double value, char format, int precision,
                               int trailingMode)
 {
-  std::string out;
+  SmallText out;
   formatText(out, value, format, precision, trailingMode);
   if (buffer && capacity > 0)
   {

@@ -47,10 +47,13 @@ private:
 const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int ndigits, int& decpt, bool& sign,
                              const char** end = nullptr);
 
+class OdString;
+
 // Formats value as the SDK writes numbers: format 'e', 'E', 'f', 'g' or 'G';
 // trailingMode (0, 1 or 2) matters for g and G only (0 drops trailing zeros,
 // 1 keeps precision significant digits, 2 keeps at least ".0"). The exponent of
 // the e forms has a sign and exactly three digits: 1.500000e+003.
+OdString odFormatDouble(double value, char format, int precision, int trailingMode);
 std::string odFormatDoubleNarrow(double value, char format, int precision, int trailingMode);
 // The same characters into a caller's buffer of capacity bytes, NUL-terminated
 // and cut short when the buffer is too small. Returns the full length.
@@ -64,5 +67,10 @@ size_t odFormatDoubleToBuffer(char* buffer, size_t capacity, double value, char 
 // underflow a zero, both with the sign. errno is not touched.
 double odCharsToDouble(const char* text, const char** end = nullptr);
 double odWideCharsToDouble(const OdChar* text, const OdChar** end = nullptr);
+
+// Called early in root initialisation: throws OdError(eNotInitializedYet) when the
+// conversion's static tables have not been set up (static initialisation of the
+// runtime has not run yet).
+void odCheckConversionConstants();
 
 #endif  // OD_NUMBERTEXT_H_INCLUDED

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "OdString.h"
+
 namespace
 {
 struct DigitsResult
@@ -166,6 +168,10 @@ TEST(OdNumberText, Formatting)
   for (const Case& c : cases)
     EXPECT_EQ(odFormatDoubleNarrow(c.v, c.format, c.precision, c.trailing), c.expected)
         << c.v << " " << c.format << c.precision << " mode " << c.trailing;
+
+  EXPECT_EQ(odFormatDouble(1500.0, 'e', 6, 0), OdString(u"1.500000e+003"));
+  EXPECT_EQ(odFormatDouble(-0.5, 'f', 5, 0), OdString(u"-0.50000"));
+  EXPECT_NO_THROW(odCheckConversionConstants());
 
   char buf[8];
   EXPECT_EQ(odFormatDoubleToBuffer(buf, sizeof buf, 1500.0, 'e', 6, 0), 13u);
