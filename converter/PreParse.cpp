@@ -162,8 +162,8 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv)
     }
   }
 
-  // 7. Output name derived from the input.
-  if (inputGiven && !outputGiven)
+  // 7. Output name derived from the input, unless a JSON document named one.
+  if (inputGiven && !outputGiven && outputFile.isEmpty())
     DeriveOutputFileName(outputFormat, inputFile, outputFile, inputDirectory, outputDirectory, true);
 
   // 8. Batch folders.

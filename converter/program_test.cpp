@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -12,10 +18,22 @@ struct RunResult {
   std::string out;
 };
 
-RunResult runProgram(const std::string& args)
+// Quotes one argument for the shell.
+std::string Q(const std::string& a)
+{
+  std::string r = "'";
+  for (char c : a) {
+    if (c == '\'') r += "'\\''";
+    else r += c;
+  }
+  return r + "'";
+}
+
+RunResult runProgram(const std::string& args, const std::string& cwd = "")
 {
   RunResult r;
-  std::string cmd = "bin/dv2023 " + args + " 2>&1";
+  std::string program = fs::absolute("bin/dv2023").string();
+  std::string cmd = (cwd.empty() ? "" : "cd " + Q(cwd) + " && ") + Q(program) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -26,6 +44,46 @@ RunResult runProgram(const std::string& args)
   return r;
 }
 
+// The exit status as the shell sees a negative code.
+int Status(int code) { return code & 0xFF; }
+
+const unsigned char kPng[] = {
+  0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+  0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x3b, 0x96, 0x39, 0x91, 0x00, 0x00, 0x00, 0x10, 0x49,
+  0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x47, 0x0c, 0x38, 0x39, 0x00, 0xf5, 0x31, 0x0b, 0xf5,
+  0x35, 0x7b, 0xfb, 0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+class ProgramRun : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    char tmpl[] = "/tmp/dv-program-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override
+  {
+    chmod(dir.c_str(), 0755);
+    for (auto& e : fs::recursive_directory_iterator(dir)) chmod(e.path().c_str(), 0755);
+    fs::remove_all(dir);
+  }
+  std::string png(const std::string& name) const
+  {
+    fs::path p = fs::path(dir) / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(kPng), sizeof kPng);
+    return p.string();
+  }
+  std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
+  static std::string read(const std::string& file)
+  {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string dir;
+};
+
+const std::string kBannerRule = std::string(75, '=');
+
 } // namespace
 
 TEST(Program, NoArgumentPrintsUsageAndExitsWithOne)
@@ -33,4 +91,126 @@ TEST(Program, NoArgumentPrintsUsageAndExitsWithOne)
   RunResult r = runProgram("");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "usage: dv2023 <input file> <output file> <format> <parameters>\n\n");
+}
+
+TEST_F(ProgramRun, MissingInputs)
+{
+  RunResult r = runProgram(Q(path("missing.dwg")) + " " + Q(path("out.svg")) + " -VERBOSE");
+  EXPECT_EQ(r.status, Status(-10));
+  EXPECT_NE(r.out.find("Unable to open file"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("critical_errors.log")));
+
+  r = runProgram(Q(path("missing.png")) + " " + Q(path("out.svg")));
+  EXPECT_EQ(r.status, Status(-666));
+  EXPECT_EQ(r.out.find(kBannerRule), std::string::npos);
+  std::string log = read(path("critical_errors.log"));
+  EXPECT_NE(log.find("  Input File Does Not Exist - " + path("missing.png")), std::string::npos);
+  // The time stamp leads the entry ("Thu Dec 17 19:32:40 2026").
+  EXPECT_EQ(log.find("  Input File Does Not Exist"), 24u);
+}
+
+TEST_F(ProgramRun, UnwritableOutputs)
+{
+  std::string in = png("in.png");
+  std::string out = path("out.svg");
+  std::ofstream(out) << "old";
+  chmod(out.c_str(), 0444);
+  RunResult r = runProgram(Q(in) + " " + Q(out));
+  EXPECT_EQ(r.status, Status(-668));
+  EXPECT_NE(r.out.find("Can not rewrite output file. Check if file is in use or directory permissions don't allow "
+                       "write: " + out),
+            std::string::npos);
+  EXPECT_EQ(r.out.find(kBannerRule), std::string::npos);
+  EXPECT_EQ(read(out), "old");
+
+  fs::create_directories(path("locked"));
+  chmod(path("locked").c_str(), 0555);
+  r = runProgram(Q(in) + " " + Q(path("locked/out.svg")));
+  EXPECT_EQ(r.status, Status(-669));
+  EXPECT_NE(r.out.find("Can not write to output directory. Check directory permissions: " + path("locked")),
+            std::string::npos);
+}
+
+TEST_F(ProgramRun, OptionHelpFormatListAndHistory)
+{
+  std::string in = png("in.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -?");
+  EXPECT_NE(r.out.find(std::string(24, ' ') + "Parameters\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\nZ" + std::string(23, ' ') + "Reset All Parameters\n"), std::string::npos);
+  r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -F=?");
+  EXPECT_NE(r.out.find("\n<<< Output Format List >>>\n"), std::string::npos);
+  r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -HISTORY");
+  EXPECT_NE(r.out.find(std::string(25, ' ') + "Program History\n"), std::string::npos);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(ProgramRun, RasterInputsWithAwkwardNames)
+{
+  // Relative paths, blanks and UTF-8 in the names; the usage line's own form.
+  png("sub dir/pl\xC3\xA4n 1.png");
+  RunResult r = runProgram(Q("sub dir/pl\xC3\xA4n 1.png") + " " + Q("sub dir/out \xC3\xA4.svg") + " svg", dir);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\nDrafvane Finished Successfully\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Elapsed Time: "), std::string::npos);
+  EXPECT_NE(read(path("sub dir/out \xC3\xA4.svg")).find("<svg"), std::string::npos);
+
+  // Absolute paths; the format as third word selects PNG.
+  std::string in = png("abs.png");
+  r = runProgram(Q(in) + " " + Q(path("abs out.png")) + " png -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find(kBannerRule), std::string::npos);
+  EXPECT_EQ(read(path("abs out.png")).substr(1, 3), "PNG");
+
+  // No output name: derived from the input and the format.
+  r = runProgram(Q(in) + " -F=PDF");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read(path("abs.pdf")).substr(0, 5), "%PDF-");
+}
+
+TEST_F(ProgramRun, QuotedInputWithDoubledSlash)
+{
+  std::string in = png("q.png");
+  std::string quoted = "\"" + dir + "//q.png\"";
+  RunResult r = runProgram(Q(quoted) + " " + Q(path("q.svg")));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(path("q.svg")));
+}
+
+TEST_F(ProgramRun, DrawingInputThatCannotBeReadFails)
+{
+  std::string dwg = path("plan.dwg");
+  std::ofstream(dwg, std::ios::binary) << "AC1032" << std::string(64, '\0');
+  RunResult r = runProgram(Q(dwg) + " " + Q(path("plan.svg")));
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out.find("Finished Successfully"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("plan.svg")));
+
+  std::ofstream(path("text.dwg")) << "not a drawing\n";
+  r = runProgram(Q(path("text.dwg")) + " " + Q(path("t.svg")));
+  EXPECT_EQ(r.status, Status(-999));
+  EXPECT_NE(r.out.find("Input File is not a DWG File: " + path("text.dwg")), std::string::npos);
+}
+
+TEST_F(ProgramRun, JsonParameterErrorsNameTheKey)
+{
+  std::string in = png("j.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("j.svg")) + " " + Q("-JSON={\"General\":{\"Margin\":\"wide\"}}"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Error: JSON parameter \"Margin\": invalid stoi argument (\"wide\")"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path("j.svg")));
+
+  std::ofstream(path("p.json")) << "{\"General\":{\"Format\":\"PNG\",\"OutputFile\":\"" + path("from json.png") + "\"}}";
+  r = runProgram(Q(in) + " -JSON " + Q(path("p.json")));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(path("from json.png")));
+}
+
+TEST_F(ProgramRun, ConverterLogBesideTheOutput)
+{
+  std::string in = png("l.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("l out")) + " -F=SVG -LOG -VERBOSE");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(path("l out.log")));
+  EXPECT_NE(read(path("l out.log")).find("Output Name"), std::string::npos);
+  EXPECT_TRUE(fs::exists(path("l out")));
 }

@@ -1,0 +1,325 @@
+// The run sequence of the converter: start-up, settings, path checks, banner,
+// hand-over to the conversion engine, shut-down and exit status.
+#include "ProgramEntry.h"
+
+#include <chrono>
+#include <clocale>
+#include <iostream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ConsoleOutput.h"
+#include "Converter.h"
+#include "DvConsole.h"
+#include "FrontEnd.h"
+#include "HostServices.h"
+
+#if __has_include("OdError.h") && __has_include("OdError.cpp")
+#include "OdError.h"
+#define DV_HAVE_OD_ERROR 1
+#endif
+#if __has_include("OdAssertHook.h") && __has_include("OdAssertHook.cpp")
+#include "OdAssertHook.h"
+#define DV_HAVE_ASSERT_HOOK 1
+#endif
+
+std::string ProgramDirectory;
+OdString ProgramPath;
+const char* const VersionTag = "V23.08.92";
+
+int ColorQuantizationLevel = 3;
+bool AllLayersMode = false;
+OdString AttributeNameText;
+std::vector<OdString> AttributeNames;
+std::vector<std::string> IgnoredBlockNames;
+
+namespace {
+int SdkInitCount = 0;
+bool GsModuleLoaded = false;
+
+const std::string kRule(75, '=');
+
+std::u16string CleanQuotedPath(std::u16string p)
+{
+  while (!p.empty() && p.front() == u'"') p.erase(0, 1);
+  while (!p.empty() && p.back() == u'"') p.pop_back();
+  return ReplaceAll(p, u"//", u"/");
+}
+
+// Writable test of the file system (the path's "\" taken as "/"). An entry
+// without any write permission bit counts as read-only, also for the superuser.
+bool Writable(const std::string& path)
+{
+  std::string p = FileSystemPath(path);
+  struct stat st {};
+  if (stat(p.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) != 0 && access(p.c_str(), W_OK) == 0;
+}
+
+void PrintBanner()
+{
+  std::cout << kRule << std::endl;
+  std::cout << std::string(22, ' ') << "Drafvane 2023 " << VersionTag << std::endl;
+  std::cout << "Drawing converter for SVG, PDF, raster images and drawing files." << std::endl;
+  std::cout << "Copyright (c) the Drafvane developers. All rights reserved." << std::endl;
+  std::cout << std::endl;
+  std::cout << "Reports and questions: see the documentation of this build." << std::endl;
+  std::cout << kRule << std::endl;
+}
+
+void SetProgramLocation(const OdString& argument0)
+{
+  // The program's own path comes from the system; argument 0 is the fallback.
+  std::string exe;
+  std::vector<char> buffer(4096);
+  ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n > 0) exe.assign(buffer.data(), static_cast<size_t>(n));
+  else exe = ToUtf8(argument0);
+  ProgramPath = FromUtf8(exe);
+  ProgramDirectory = exe;
+}
+
+// Runs the converter branch; returns the exit status.
+int RunConverterBranch(CONVERTER_SETTINGS& settings, const OdString& logFileName)
+{
+  Converter converter;
+  HandOverSettings(converter, settings, logFileName);
+  if (settings.GetRedline()) {
+    // Adding a redline annotation to a PDF is not available in this build:
+    // the redline step fails, which redline mode reports with status 0.
+    PrintMessageOnce("Redline annotation is not available in this build");
+    return 0;
+  }
+  converter.inputReady = true;
+  int prepared = converter.PrepareInput(settings.GetInputFile());
+  if (prepared != 0) return FailureExitStatus(prepared);
+  if (settings.GetMysqlMode()) PrintVerbose("Start MySQL Conversion");
+  int converted = converter.StartConversion();
+  converter.ReleaseAfterConversion(false);
+  if (converted != 0) return FailureExitStatus(converted);
+  return 0;
+}
+
+int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clock::time_point start)
+{
+  CONVERTER_SETTINGS settings;
+  settings.ResetToDefaults();
+  settings.PreParseCommandLine(argc, argv);
+
+  OdString dir, base, ext;
+  SplitPath(settings.GetInputFile(), dir, base, ext);
+  std::u16string extension = U16(ext);
+  if (IEqualsWide(extension, u"dwg") || IEqualsWide(extension, u"dxf")) {
+    int version = DetectDrawingVersion(settings.GetInputFile());
+    if (version < 0) return version;
+  }
+
+  settings.SetInputFile(OdStr(CleanQuotedPath(U16(settings.GetInputFile()))));
+  settings.SetOutputFile(OdStr(CleanQuotedPath(U16(settings.GetOutputFile()))));
+
+  std::string outputText = ToUtf8(settings.GetOutputFile());
+  int err = 0;
+  if (PathExists(outputText, err)) {
+    if (!Writable(outputText)) {
+      PrintMessageOnceString(
+        "Can not rewrite output file. Check if file is in use or directory permissions don't allow write", outputText);
+      return -668;
+    }
+  } else {
+    std::string outDir, outBase, outExt;
+    SplitNarrowPath(outputText, outDir, outBase, outExt);
+    while (!outDir.empty() && outDir.front() == '"') outDir.erase(0, 1);
+    while (!outDir.empty() && (outDir.back() == '"' || outDir.back() == '/' || outDir.back() == '\\')) outDir.pop_back();
+    if (outDir.empty()) outDir = outputText.size() > 0 && (outputText[0] == '/' || outputText[0] == '\\') ? "/" : ".";
+    if (!Writable(outDir)) {
+      PrintMessageOnceString("Can not write to output directory. Check directory permissions", outDir);
+      return -669;
+    }
+  }
+
+  SetCriticalErrorsLogDirectory(settings.GetOutputFile());
+  if (DebugMode) CheckPath(outputText, true);
+
+  bool inputMissing = false;
+  if (!FileExists(settings.GetInputFile())) {
+    if (LogCriticalErrorForPath(settings.GetInputFile(), "Input File Does Not Exist"))
+      PrintVerboseOdString("ERROR: Input File Does Not Exist, stopping conversion", settings.GetInputFile());
+    inputMissing = true;
+  }
+
+  OdString logFileName;
+  if (settings.GetCreateLog()) {
+    logFileName = ConverterLogFileName(settings);
+    if (inputMissing)
+      PrintVerboseOdString("ERROR: Input File Does Not Exist, stopping conversion", settings.GetInputFile());
+  }
+  if (inputMissing) return -666;
+
+  if (settings.quiet == 0) PrintBanner();
+
+  for (int i = 1; i < argc; ++i)
+    PrintVerboseString("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
+
+  // The input's folder, tested after its quote characters were removed.
+  OdString cleanDir;
+  SplitPath(settings.GetInputFile(), cleanDir, base, ext);
+  if (!cleanDir.isEmpty() && !DirectoryExists(cleanDir)) {
+    PrintPathOnce("Output Directory Does Not Exist", cleanDir);
+    return -667;
+  }
+
+  settings.ReadWorkspaceFile();
+
+  SplitPath(settings.GetInputFile(), dir, base, ext);
+  extension = U16(ext);
+  bool printingBranch = false;
+  for (const char16_t* e : {u"dwf", u"dgn", u"pcf", u"dwg", u"dxf"})
+    if (IEqualsWide(extension, e)) printingBranch = true;
+  if (printingBranch && settings.GetOutputFormat() == kFormatPdf) {
+    // The PDF printing branch needs the drawing readers and importers.
+    PrintMessageOnce("PDF printing of drawing files is not available in this build");
+    return -1;
+  }
+
+  int status = RunConverterBranch(settings, logFileName);
+  if (settings.GetRedline() || status != 0) return status;
+
+  PrintVerbose("Close GS Library");
+  odGsUninitModule();
+  PrintVerbose("Close TG Library");
+  odSdkUninitialize();
+
+  double seconds =
+    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::ostringstream line;
+  line << "Elapsed Time: " << seconds << " seconds";
+  ConsoleLine("");
+  ConsoleLine(line.str());
+  PrintVerbose("\nDone.\n");
+
+  exitStatus = 0;
+  CloseCriticalErrorsLog();
+  PrintMessageOnce("\nDrafvane Finished Successfully\n");
+  return 0;
+}
+} // namespace
+
+int FailureExitStatus(int engineCode)
+{
+  // An exit status is read modulo 256: a code whose low byte is 0 would look like success.
+  if ((engineCode & 0xFF) == 0) return 1;
+  return engineCode;
+}
+
+OdString ConverterLogFileName(const CONVERTER_SETTINGS& settings)
+{
+  std::u16string name = U16(settings.GetLogFileName());
+  if (name.empty()) name = U16(settings.GetOutputFile());
+  if (name.empty()) name = U16(settings.GetInputFile());
+  std::u16string ext = U16(GetFileExtension(OdStr(name)));
+  if (ext.empty()) {
+    name += u".log";
+  } else {
+    std::u16string tail = u"." + ext;
+    if (!name.empty() && name.back() == u'"') name.pop_back();
+    if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+      name.replace(name.size() - tail.size(), tail.size(), u".log");
+    else
+      name += u".log";
+  }
+  // The log never overwrites the input or the output.
+  while (name == U16(settings.GetInputFile()) || name == U16(settings.GetOutputFile())) name += u".log";
+  return OdStr(name);
+}
+
+void AssertionHandler(const char* expression, const char* fileName, int lineNumber)
+{
+  if (!DebugMode) return;
+  std::cout << "\nAssertion Failed: " << expression << "\nfile: " << fileName << "\nline: " << lineNumber << "\n"
+            << std::flush;
+}
+
+void odSdkInitialize(MyServices* /*services*/) { ++SdkInitCount; }
+
+void odSdkUninitialize()
+{
+  if (SdkInitCount == 0) {
+#ifdef DV_HAVE_OD_ERROR
+    throw OdError(eNotInitializedYet);
+#else
+    throw std::logic_error("The SDK is not initialised");
+#endif
+  }
+  --SdkInitCount;
+}
+
+void odGsInitModule() { GsModuleLoaded = true; }
+void odGsUninitModule() { GsModuleLoaded = false; }
+
+bool RecalculateExtents(DrawingExtents& e, double b1MinX, double b1MinY, double b1MinZ, double b1MaxX, double b1MaxY,
+                        double b1MaxZ, double b2MinX, double b2MinY, double b2MinZ, double b2MaxX, double b2MaxY,
+                        double b2MaxZ)
+{
+  bool valid = e.maxX >= e.minX && e.maxY >= e.minY && e.maxZ >= e.minZ && b1MaxX >= b1MinX && b1MaxY >= b1MinY &&
+               b1MaxZ >= b1MinZ && b2MaxX >= b2MinX && b2MaxY >= b2MinY && b2MaxZ >= b2MinZ &&
+               b1MaxX - b1MinX > 0 && b1MaxY - b1MinY > 0;
+  if (!valid) {
+    PrintMessageOnce("Unable to Recalculate DWG Extents");
+    return false;
+  }
+  double sx = (e.maxX - e.minX) / (b1MaxX - b1MinX);
+  double sy = (e.maxY - e.minY) / (b1MaxY - b1MinY);
+  DrawingExtents r = e;
+  if (b2MinX - b1MinX < 0) r.minX = e.minX + sx * (b2MinX - b1MinX);
+  if (b2MinY - b1MinY < 0) r.minY = e.minY + sy * (b2MinY - b1MinY);
+  if (b2MaxX - b1MaxX > 0) r.maxX = e.maxX + sx * (b2MaxX - b1MaxX);
+  if (b2MaxY - b1MaxY > 0) r.maxY = e.maxY + sy * (b2MaxY - b1MaxY);
+  r.minZ = 0;
+  r.maxZ = 0;
+  e = r;
+  return true;
+}
+
+void SetIgnoredBlockNames(OdString names)
+{
+  SplitTextByString(IgnoredBlockNames, ";", ToUtf8(names));
+}
+
+int wmain(int argc, const OdString* argv)
+{
+  auto start = std::chrono::steady_clock::now();
+  SelectConsoleFont();
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  SetProgramLocation(argc > 0 ? argv[0] : OdString());
+
+  if (argc < 2) {
+    PrintMessageOnce("usage: dv2023 <input file> <output file> <format> <parameters>\n");
+    return 1;
+  }
+  int sep = FindLastPathSeparator(ProgramDirectory);
+  if (sep >= 1) ProgramDirectory.resize(static_cast<size_t>(sep + 1));
+  else ProgramDirectory.clear();
+
+#ifdef DV_HAVE_ASSERT_HOOK
+  odSetAssertCallback(AssertionHandler);
+#endif
+  odSdkInitialize(&HostServices());
+  HostServices().disableOutput(true);
+  odGsInitModule();
+
+  int exitStatus = 1;
+  try {
+    return Run(argc, argv, exitStatus, start);
+#ifdef DV_HAVE_OD_ERROR
+  } catch (const OdError& e) {
+    ConsoleLine("Exception Caught: " + ToUtf8(e.description()));
+#endif
+  } catch (const JsonParameterError& e) {
+    ConsoleLine(std::string("Error: ") + e.what());
+  } catch (...) {
+    PrintMessageOnce("\nUnknown Exception Caught\n");
+  }
+  return exitStatus;
+}
