@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "OdAlloc.h"
@@ -786,4 +787,9 @@ OdAnsiString& OdAnsiString::format(const char* fmt, ...)
 int odAnsiStringFormatLength(const char* fmt, va_list args)
 {
   return odstr::formatLengthNarrow(fmt, args);
+}
+
+void PrintTo(const OdAnsiString& text, std::ostream* os)
+{
+  *os << '"' << text.view() << '"';
 }

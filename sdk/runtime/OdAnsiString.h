@@ -10,8 +10,10 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <iosfwd>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "OdaCommon.h"
 
@@ -88,7 +90,11 @@ public:
   int getLengthA() const { return getLength(); }
   bool isEmpty() const { return getRep()->nDataLength == 0; }
   char getAt(int index) const { return m_pchData[index]; }
-  char operator[](int index) const { return m_pchData[index]; }
+  template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
+  char operator[](I index) const
+  {
+    return m_pchData[index];
+  }
   const char* c_str() const { return m_pchData; }
   operator const char*() const { return m_pchData; }
   std::string_view view() const { return std::string_view(m_pchData, static_cast<size_t>(getLength())); }
@@ -138,6 +144,7 @@ public:
   int replace(char from, char to) { return replaceChar(from, to); }
   int remove(char ch) { return removeChar(ch); }
   void setCharAt(int index, char ch);
+  void setAt(int index, char ch) { setCharAt(index, ch); }
   OdAnsiString& toLowerCase();
   OdAnsiString& toUpperCase();
   OdAnsiString& makeLower() { return toLowerCase(); }
@@ -203,6 +210,9 @@ inline bool operator!=(const OdAnsiString& a, const OdAnsiString& b) { return a.
 inline bool operator!=(const OdAnsiString& a, const char* b) { return a.compare(b) != 0; }
 inline bool operator<(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) < 0; }
 inline bool operator>(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) > 0; }
+
+// Writes the bytes as they are (test output and diagnostics).
+void PrintTo(const OdAnsiString& text, std::ostream* os);
 
 // Upper bound of the formatted length of a narrow format (formatV itself grows
 // and retries).

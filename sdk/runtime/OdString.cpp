@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <ostream>
 #include <new>
 #include <string>
 
@@ -1217,4 +1218,18 @@ OdString OdString::formatted(const OdChar* fmt, ...)
 int odStringFormatLength(const OdChar* fmt, va_list args)
 {
   return odstr::formatLengthWide(fmt, args);
+}
+
+void PrintTo(const OdString& text, std::ostream* os)
+{
+  std::string bytes;
+  odstr::wideToNarrow(45, text.c_str(), static_cast<size_t>(text.getLength()), bytes);
+  *os << '"' << bytes << '"';
+}
+
+std::ostream& operator<<(std::ostream& os, const OdString& text)
+{
+  std::string bytes;
+  odstr::wideToNarrow(45, text.c_str(), static_cast<size_t>(text.getLength()), bytes);
+  return os << bytes;
 }

@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <iosfwd>
 #include <string_view>
+#include <type_traits>
 
 #include "OdaCommon.h"
 
@@ -109,7 +111,13 @@ public:
     buildWide();
     return m_pData->unicodeBuffer[index];
   }
-  OdChar operator[](int index) const { return getAt(index); }
+  // Any integer index (a template, so that it wins over the pointer
+  // conversion for every index type).
+  template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
+  OdChar operator[](I index) const
+  {
+    return getAt(static_cast<int>(index));
+  }
   const OdChar* c_str() const
   {
     buildWide();
@@ -176,6 +184,7 @@ public:
   int removeChar(OdChar ch);
   int replaceWide(const OdChar* from, const OdChar* to);
   void setCharAt(int index, OdChar ch);
+  void setAt(int index, OdChar ch) { setCharAt(index, ch); }
   OdString& reverseInPlace();
   OdString& toUpperCase();
   OdString& toLowerCase();
@@ -305,6 +314,10 @@ inline bool operator<(const OdString& a, const OdString& b) { return a.compare(b
 inline bool operator>(const OdString& a, const OdString& b) { return a.compare(b) > 0; }
 inline bool operator<=(const OdString& a, const OdString& b) { return a.compare(b) <= 0; }
 inline bool operator>=(const OdString& a, const OdString& b) { return a.compare(b) >= 0; }
+
+// Writes the text as UTF-8 (test output and diagnostics).
+void PrintTo(const OdString& text, std::ostream* os);
+std::ostream& operator<<(std::ostream& os, const OdString& text);
 
 // Releasing a bare representation (count semantics as ~OdString); freeing one
 // unconditionally.
