@@ -113,9 +113,21 @@ public:
         return OdRxModulePtr();
       throw OdError_FileNotFound(moduleFileName);
     }
-    OdRxModulePtr result = registerModule(module, silent);
+    // A module whose registration failed is remembered under its key with
+    // no module, so it is not tried again.
+    OdRxModulePtr result;
+    try
+    {
+      result = registerModule(module, silent);
+    }
+    catch (const OdError&)
+    {
+      if (m_modules.find(key) == m_modules.end())
+        m_modules.emplace(key, nullptr);
+      throw;
+    }
     if (m_modules.find(key) == m_modules.end())
-      m_modules.emplace(key, nullptr);  // remembered as failed
+      m_modules.emplace(key, nullptr);
     return result;
   }
 

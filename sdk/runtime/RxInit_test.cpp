@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "DvText.h"
+#include "ExSystemServices.h"
+#include "OdError.h"
+#include "RxClass.h"
+#include "RxInit.h"
+#include "RxModule.h"
+
+namespace
+{
+template <class TAction>
+OdResult errorCode(TAction action)
+{
+  try
+  {
+    action();
+  }
+  catch (const OdError& error)
+  {
+    return error.code();
+  }
+  return eOk;
+}
+
+std::string narrow(const OdString& text)
+{
+  return dv::utf16ToUtf8(text.view());
+}
+}  // namespace
+
+TEST(RxInit, NestingAndTearDown)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  EXPECT_EQ(errorCode([] { odrxUninitRuntime(); }), eNotInitializedYet);
+  EXPECT_EQ(odrxDynamicLinker(), nullptr);
+  EXPECT_EQ(odrxSystemServices(), nullptr);
+  EXPECT_TRUE(odrxGetClassDictionary().isNull());
+
+  EXPECT_TRUE(odrxInitRuntime(&services));
+  EXPECT_FALSE(odrxInitRuntime(&services));
+  EXPECT_EQ(odrxSystemServices(), &services);
+  EXPECT_EQ(odrxFontServicesName(), OdString(u"OdDbFontServices"));
+  ASSERT_FALSE(odrxGetClassDictionary().isNull());
+  ASSERT_FALSE(odrxGetServiceDictionary().isNull());
+  EXPECT_TRUE(odrxGetServiceDictionary()->hasKey(OdString(u"ProtocolReactorManager")));
+  EXPECT_NE(OdRxObject::desc(), nullptr);
+  EXPECT_EQ(OdRxObject::desc()->name(), OdString(u"OdRxObject"));
+  EXPECT_EQ(OdRxObject::desc()->myParent(), nullptr);
+
+  // The inner uninitialisation only drops the nesting count.
+  odrxUninitRuntime();
+  EXPECT_NE(odrxDynamicLinker(), nullptr);
+  odrxUninitRuntime();
+  EXPECT_EQ(odrxDynamicLinker(), nullptr);
+  EXPECT_TRUE(odrxGetClassDictionary().isNull());
+  EXPECT_EQ(odrxSystemServices(), nullptr);
+  EXPECT_EQ(OdRxObject::desc(), nullptr);
+  EXPECT_EQ(OdRxDictionary::desc(), nullptr);
+  EXPECT_TRUE(odrxFontServicesName().isEmpty());
+
+  // And it starts again.
+  EXPECT_TRUE(odrxInitRuntime(&services));
+  odrxUninitRuntime();
+}
+
+TEST(RxInit, ErrorTextsComeFromTheSystemServices)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  odrxInitRuntime(&services);
+  EXPECT_EQ(narrow(OdError(eInvalidIndex).description()), "Invalid index");
+  OdString castError = OdError_NotThatKindOfClass(OdRxDictionary::desc(), nullptr).description();
+  EXPECT_EQ(narrow(castError), "Object of class OdRxDictionary can't be cast to uninitialized class.");
+  // A cast of a dictionary to a class it is not.
+  OdRxObjectPtr dictionary = odrxCreateRxDictionary();
+  EXPECT_EQ(errorCode([&] { OdRxModulePtr module(dictionary); }), eNotThatKindOfClass);
+  odrxUninitRuntime();
+}
+
+TEST(RxInit, CommandStackNeedsItsClass)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  odrxInitRuntime(&services);
+  if (!odrxGetClassDictionary()->hasKey(OdString(u"OdEdCommandStack")))
+  {
+    EXPECT_EQ(errorCode([] { odrxCreateCommandStack(); }), eNotInitializedYet);
+    EXPECT_FALSE(odrxGetRootRegistry()->hasKey(OdString(u"ODRX_REGISTERED_COMMANDS")));
+  }
+  else
+  {
+    EXPECT_TRUE(odrxGetRootRegistry()->hasKey(OdString(u"ODRX_REGISTERED_COMMANDS")));
+  }
+  odrxUninitRuntime();
+}
+
+TEST(RxSystemServices, ApplicationModuleNames)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  EXPECT_EQ(services.applicationModuleName(OdString(u" RText ")), OdString(u"RText.tx"));
+  EXPECT_EQ(services.applicationModuleName(OdString(u"Foo.TX")), OdString(u"Foo.TX"));
+  EXPECT_EQ(services.applicationModuleName(OdString(u".tx")), OdString(u".tx.tx"));
+  EXPECT_EQ(services.applicationModuleName(OdString(u"a.dll")), OdString(u"a.dll.tx"));
+  EXPECT_EQ(services.applicationModuleNameWithHint(OdString(u"X"), OdString(u"hint")), OdString(u"X.tx"));
+}
+
+namespace
+{
+class EmptyModule : public OdRxModule
+{
+public:
+  void initializeModule() override {}
+  void uninitializeModule() override {}
+};
+const STATIC_MODULE_DESC kServicesMap[] = {
+    {u"DI_Vu", OdRxStaticModule<EmptyModule>::createModule},
+    {nullptr, nullptr},
+};
+}  // namespace
+
+TEST(RxSystemServices, ModuleLibrariesComeFromTheStaticMap)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  odrxRegisterStaticModuleMap(kServicesMap);
+  for (const char16_t* name : {u"DI_Vu", u"DI_Vu.tx"})
+  {
+    OdRxModule* module = services.loadModuleLibrary(OdString(name), false);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->name(), OdString(name));
+    services.unloadModuleLibrary(module);
+  }
+  EXPECT_EQ(services.loadModuleLibrary(OdString(u"di_vu"), true), nullptr);
+  EXPECT_EQ(errorCode([&] { services.loadModuleLibrary(OdString(u"DI_Vu.dll"), false); }), eFileNotFound);
+  odrxRegisterStaticModuleMap(nullptr);
+  EXPECT_EQ(services.loadModuleLibrary(OdString(u"DI_Vu"), true), nullptr);
+}
+
+TEST(RxSystemServices, GuidsTempPathUserAndMessages)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  OdString a = services.newGuidText(), b = services.newGuidText();
+  EXPECT_EQ(a.getLength(), 38);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a[0], u'{');
+  EXPECT_EQ(services.newGuidPlainText().getLength(), 36);
+
+  OdString temp = services.tempPath();
+  ASSERT_FALSE(temp.isEmpty());
+  EXPECT_EQ(temp[temp.getLength() - 1], u'/');
+  EXPECT_FALSE(services.userName(1).isEmpty());
+
+  EXPECT_EQ(services.systemCodePage(), CP_ANSI_1252);
+  EXPECT_EQ(narrow(services.messageText(eInvalidIndex)), "Invalid index");
+  EXPECT_EQ(narrow(services.messageText(908)), "Unknown message (code: 908)");
+  EXPECT_EQ(narrow(services.formatMessage(856, u"M.tx", u"boom")), "Error unloading module \"M.tx\"\nOdError: boom");
+  EXPECT_EQ(services.auxiliaryQuery1(0), 3);
+  EXPECT_EQ(services.auxiliaryQuery2(7), 3);
+}
+
+TEST(RxSystemServices, EnvironmentAndFileQueries)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  OdString value(u"unchanged");
+  EXPECT_EQ(services.environmentValue(OdString(u"DV_RT_ABSENT_VARIABLE"), value), eKeyNotFound);
+  EXPECT_EQ(value, OdString(u"unchanged"));
+  EXPECT_EQ(services.setEnvironmentValue(OdString(u"DV_RT_VARIABLE"), OdString(u"\u00e9t\u00e9")), eOk);
+  EXPECT_EQ(services.environmentValue(OdString(u"DV_RT_VARIABLE"), value), eOk);
+  EXPECT_EQ(value, OdString(u"\u00e9t\u00e9"));
+
+  OdString missing = services.tempPath() + OdString(u"dv_no_such_file.bin");
+  EXPECT_EQ(services.fileCreationTime(missing), -1);
+  EXPECT_EQ(services.fileModificationTime(missing), -1);
+  EXPECT_FALSE(services.canAccessFile(missing, Oda::kFileRead));
+  EXPECT_FALSE(services.canAccessFile(OdString(u"rx:resource"), 0));
+  // The interface defaults.
+  class Minimal : public OdRxSystemServices
+  {
+  public:
+    OdInt64 fileCreationTime(const OdString&) override { return -1; }
+    OdInt64 fileModificationTime(const OdString&) override { return -1; }
+    OdInt64 fileSize(const OdString&) override { return -1; }
+    OdString messageText(unsigned int, va_list*) override { return OdString(); }
+    OdCodePageId systemCodePage() const override { return CP_ANSI_1252; }
+    OdResult environmentValue(const OdString&, OdString&) override { return eKeyNotFound; }
+    OdResult setEnvironmentValue(const OdString&, const OdString&) override { return eOk; }
+  };
+  OdStaticRxObject<Minimal> minimal;
+  EXPECT_TRUE(minimal.openFileStream(missing, Oda::kFileRead, 0, Oda::kOpenExisting).isNull());
+  EXPECT_FALSE(minimal.canAccessFile(missing, 0));
+}
