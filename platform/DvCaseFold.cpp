@@ -239,30 +239,28 @@ std::u16string lowerCaseUtf16(std::u16string_view text)
 
 int compareIgnoreCase(const char16_t* a, size_t lengthA, const char16_t* b, size_t lengthB)
 {
-  // Fast path: identical units, or ASCII letters only differing in case.
-  const size_t common = lengthA < lengthB ? lengthA : lengthB;
   size_t i = 0;
+  const size_t common = lengthA < lengthB ? lengthA : lengthB;
   for (; i < common; ++i)
   {
     char16_t x = a[i], y = b[i];
-    if (x == y)
+    if (x == y && !isHighSurrogate(x))
       continue;
-    if (x >= 0x80 || y >= 0x80)
+    if (x >= 0xD800 && x <= 0xDFFF)
       break;
-    if (x >= 'A' && x <= 'Z')
-      x += 32;
-    if (y >= 'A' && y <= 'Z')
-      y += 32;
-    if (x != y)
-      return x < y ? -1 : 1;
+    if (y >= 0xD800 && y <= 0xDFFF)
+      break;
+    // Units outside the surrogate range are whole code points.
+    const char32_t fx = foldCase(x), fy = foldCase(y);
+    if (fx == fy)
+      continue;
+    if (fx >= 0xD800 || fy >= 0xD800)
+      break;  // folded values that need the general ordering rules
+    return fx < fy ? -1 : 1;
   }
   if (i == common)
     return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
-  // Restart at a code-point boundary before the difference.
-  if (i > 0 && isLowSurrogate(a[i]) && isHighSurrogate(a[i - 1]))
-    --i;
-  else if (i > 0 && isLowSurrogate(b[i]) && isHighSurrogate(b[i - 1]))
-    --i;
+  // General case from a code-point boundary.
   FoldedCursor<Utf16Reader> ca{Utf16Reader{a + i, lengthA - i, false}};
   FoldedCursor<Utf16Reader> cb{Utf16Reader{b + i, lengthB - i, false}};
   return compareCursors(ca, cb);

@@ -72,3 +72,34 @@ TEST(CaseFold, MapUtf16AndUtf8)
   EXPECT_LT(dv::compareIgnoreCaseUtf8("abc", "ABCD"), 0);
 }
 }  // namespace
+
+namespace
+{
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// The length-given comparison (with its fast paths) agrees with the NUL-terminated
+// one, which always walks code point by code point.
+TEST(CaseFold, ComparisonFormsAgree)
+{
+  const char16_t alphabet[] = {u'a', u'A', u'b', u'_', 0x00E9, 0x00C9, 0x03C2, 0x03A3, 0xD801, 0xDC00,
+                               0xDC28, 0xFF21, 0xFF41, 0xE000, 0x212A, u'k'};
+  uint32_t state = 12345;
+  auto next = [&state]() {
+    state = state * 214013u + 2531011u;
+    return (state >> 16) & 0x7FFF;
+  };
+  for (int round = 0; round < 20000; ++round)
+  {
+    std::u16string x, y;
+    const size_t nx = next() % 6, ny = next() % 6;
+    for (size_t k = 0; k < nx; ++k)
+      x += alphabet[next() % 16];
+    y = x.substr(0, next() % (nx + 1));
+    for (size_t k = y.size(); k < ny; ++k)
+      y += alphabet[next() % 16];
+    const int full = sign(dv::compareIgnoreCase(x.data(), x.size(), y.data(), y.size()));
+    const int terminated = sign(dv::compareIgnoreCase(x.c_str(), y.c_str()));
+    ASSERT_EQ(full, terminated) << round;
+  }
+}
+}  // namespace

@@ -55,14 +55,24 @@ struct CodePageRef
 CodePageRef findCodePage(uint32_t codePage)
 {
   codePage = resolveCodePage(codePage);
-  // Most common first.
-  for (size_t i = 0; i < kSbcsCount; ++i)
+  // The code page asked for last, per thread.
+  thread_local uint32_t lastCodePage = 0;
+  thread_local CodePageRef lastRef;
+  if (codePage == lastCodePage && lastRef)
+    return lastRef;
+  CodePageRef ref;
+  for (size_t i = 0; i < kSbcsCount && !ref; ++i)
     if (kSbcsTables[i].codePage == codePage)
-      return CodePageRef{kSbcsTables[i].upperHalf, nullptr, i};
-  for (size_t i = 0; i < kDbcsCount; ++i)
+      ref = CodePageRef{kSbcsTables[i].upperHalf, nullptr, i};
+  for (size_t i = 0; i < kDbcsCount && !ref; ++i)
     if (kDbcsTables[i]->codePage == codePage)
-      return CodePageRef{nullptr, kDbcsTables[i], kSbcsCount + i};
-  return CodePageRef{};
+      ref = CodePageRef{nullptr, kDbcsTables[i], kSbcsCount + i};
+  if (ref)
+  {
+    lastCodePage = codePage;
+    lastRef = ref;
+  }
+  return ref;
 }
 
 inline bool dbcsDecode(const DbcsTable& t, uint32_t code, char16_t& unit)
@@ -137,6 +147,66 @@ const uint16_t* reverseTable(const CodePageRef& ref)
   return r.codes.get();
 }
 }  // namespace
+
+// The prepared form: the code page and its reverse table.
+class CodePageTable
+{
+public:
+  CodePageRef ref;
+  const uint16_t* reverse = nullptr;
+};
+
+namespace
+{
+std::once_flag g_preparedOnce[kSbcsCount + kDbcsCount];
+CodePageTable g_prepared[kSbcsCount + kDbcsCount];
+}  // namespace
+
+const CodePageTable* findCodePageTable(uint32_t codePage)
+{
+  const CodePageRef ref = findCodePage(codePage);
+  if (!ref)
+    return nullptr;
+  std::call_once(g_preparedOnce[ref.slot], [&ref] {
+    g_prepared[ref.slot].ref = ref;
+    g_prepared[ref.slot].reverse = reverseTable(ref);
+  });
+  return &g_prepared[ref.slot];
+}
+
+bool isLeadByte(const CodePageTable& table, uint8_t byte)
+{
+  return byte >= 0x80 && table.ref.dbcs && table.ref.dbcs->rows[byte - 0x80].isLead;
+}
+
+bool decodeChar(const CodePageTable& table, uint32_t code, char16_t& unit)
+{
+  if (code < 0x80)
+  {
+    unit = static_cast<char16_t>(code);
+    return true;
+  }
+  if (table.ref.dbcs)
+    return dbcsDecode(*table.ref.dbcs, code, unit);
+  if (code >= 0x100)
+    return false;
+  unit = table.ref.sbcs[code - 0x80];
+  return unit != 0;
+}
+
+int encodeChar(const CodePageTable& table, char16_t unit, uint32_t& code)
+{
+  if (unit < 0x80)
+  {
+    code = unit;
+    return 1;
+  }
+  const uint16_t c = table.reverse[unit];
+  if (c == 0)
+    return 0;
+  code = c;
+  return c >= 0x100 ? 2 : 1;
+}
 
 uint32_t ansiCodePage() { return 1252; }
 uint32_t oemCodePage() { return 437; }

@@ -48,6 +48,15 @@ bool decodeChar(uint32_t codePage, uint32_t code, char16_t& unit);
 // WideCharToMultiByte would use its default character). No best-fit mappings.
 int encodeChar(uint32_t codePage, char16_t unit, uint32_t& code);
 
+// A built-in single- or double-byte code page prepared for repeated conversions;
+// the same operations as above without looking the code page up each time.
+class CodePageTable;
+// Null for unknown code pages and for UTF-8. The pseudo numbers are resolved.
+const CodePageTable* findCodePageTable(uint32_t codePage);
+bool isLeadByte(const CodePageTable& table, uint8_t byte);
+bool decodeChar(const CodePageTable& table, uint32_t code, char16_t& unit);
+int encodeChar(const CodePageTable& table, char16_t unit, uint32_t& code);
+
 // The UTF-16 values of the bytes 0x80..0xFF of a single-byte code page (128 entries,
 // 0 = no mapping), or of the single bytes of a double-byte one; null when unknown.
 const char16_t* upperHalfTable(uint32_t codePage);

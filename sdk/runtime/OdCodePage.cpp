@@ -638,7 +638,7 @@ void odCpNarrowToWide(OdCodePageId id, const char* bytes, size_t length, std::u1
   }
   const OdCodePageId c = odCpCanonical(id);
   const SingleByteDecoding& sb = singleByteDecoding(c < CP_CNT ? c : CP_UNDEFINED);
-  const OdUInt32 w = odCpToWindowsCodePage(c);
+  const dv::CodePageTable* platform = dv::findCodePageTable(odCpToWindowsCodePage(c));
   const OdChar digit = odCpToMifDigit(c);
 
   units.resize(8 * length + 1);
@@ -683,7 +683,7 @@ void odCpNarrowToWide(OdCodePageId id, const char* bytes, size_t length, std::u1
         const OdUInt32 code = (OdUInt32(b) << 8) | p[i + 1];
         i += 2;
         char16_t u = 0;
-        if (dv::decodeChar(w, code, u) && u != 0 && u != '?')
+        if (platform && dv::decodeChar(*platform, code, u) && u != 0 && u != '?')
           *out++ = u;
         else if (digit)
         {
@@ -723,6 +723,12 @@ void odCpWideToNarrow(OdCodePageId id, const OdChar* units, size_t length, std::
     odCpWideToUtf8(units, length, bytes);
     return;
   }
+  // The conversion of odCpEncodeChar (without tryAnsi), prepared once for the text.
+  const OdCodePageId c = odCpCanonical(id);
+  const dv::CodePageTable* platform = dv::findCodePageTable(odCpToWindowsCodePage(c));
+  const OdCodePageRecord& row = odCpRecord(c);
+  const bool useUpperHalf = row.fallbackReady || row.ownTable;
+
   bytes.resize(8 * length + 1);
   char* out = bytes.data();
   for (size_t i = 0; i < length && units[i] != 0; ++i)
@@ -734,7 +740,25 @@ void odCpWideToNarrow(OdCodePageId id, const OdChar* units, size_t length, std::
       continue;
     }
     OdUInt32 code = 0;
-    if (odCpEncodeChar(u, id, code, false) == eOk)
+    bool ok;
+    if (platform)
+    {
+      ok = dv::encodeChar(*platform, u, code) != 0;
+      if (!ok && useUpperHalf)
+      {
+        for (int k = 0; k < 128 && !ok; ++k)
+        {
+          if (row.upperHalf[k] == u)
+          {
+            code = 0x80 + static_cast<OdUInt32>(k);
+            ok = true;
+          }
+        }
+      }
+    }
+    else
+      ok = odCpEncodeChar(u, id, code, false) == eOk;
+    if (ok)
     {
       if (code >> 8)
         *out++ = static_cast<char>((code >> 8) & 0xFF);
