@@ -160,8 +160,7 @@ OdAnsiString::OdAnsiString(const OdString& text) : m_pchData(emptyChars())
 OdAnsiString OdAnsiString::constructFromString(const OdString& text, OdUInt32 codePage)
 {
   OdAnsiString res;
-  const OdStringRep* rep = text.rep();
-  const OdAnsiString* narrow = rep->ansiString;
+  const OdAnsiString* narrow = text.ansiForm();
   if (narrow && (narrow->codePage() == codePage || narrow->codePage() == 0 || codePage == 0)) {
     res.assign(*narrow);
     return res;
@@ -214,9 +213,8 @@ OdAnsiString& OdAnsiString::assign(const OdAnsiString& other)
 
 OdAnsiString& OdAnsiString::assignString(const OdString& text)
 {
-  const OdStringRep* rep = text.rep();
-  if (rep->ansiString) {
-    assign(*rep->ansiString);
+  if (const OdAnsiString* narrow = text.ansiForm()) {
+    assign(*narrow);
     return *this;
   }
   std::string bytes;

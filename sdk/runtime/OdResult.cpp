@@ -677,7 +677,7 @@ const char* const kResultMessages[kResultCount] = {
     "Bad UCS",  // 162
     "Bad paperspace view",  // 163
     "Some input data left unread",  // 164
-    "No internal Space",  // 165
+    "No internal space",  // 165
     "Invalid DimensionStyle",  // 166
     "Invalid Layer",  // 167
     "MLineStyle is invalid",  // 168
@@ -721,7 +721,7 @@ const char* const kResultMessages[kResultCount] = {
     "Cannot restore from Acis file",  // 206
     "Empty ACIS not allowed",  // 207
     "NLS file not available",  // 208
-    "Not allowed for this Proxy",  // 209
+    "Not allowed for this proxy",  // 209
     "Not supported in API",  // 210
     "Poly width lost",  // 211
     "Null extents",  // 212
@@ -798,7 +798,7 @@ const char* const kResultMessages[kResultCount] = {
     "Must be non negative",  // 283
     "Must be non zero",  // 284
     "Must be1to6",  // 285
-    "No plot style translation Table",  // 286
+    "No plot style translation table",  // 286
     "PlotStyle is in color dependent mode",  // 287
     "Max layouts",  // 288
     "No class id",  // 289
@@ -917,7 +917,7 @@ const char* const kResultMessages[kResultCount] = {
     "Invalid window area",  // 402
     "Invalid Xref object id",  // 403
     "Layout not current",  // 404
-    "Make me Proxy and resurrect",  // 405
+    "Make me proxy and resurrect",  // 405
     "Must plot to file",  // 406
     "Cannot plot to file",  // 407
     "No current config",  // 408

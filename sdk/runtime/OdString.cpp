@@ -242,12 +242,12 @@ OdString::OdString(const OdAnsiString& text) : m_pData(&s_emptyRep)
 
 // --- cached forms -------------------------------------------------------------------
 
-void OdString::buildWideSlow() const
+OdChar* OdString::buildWideSlow() const
 {
   OdStringRep* rep = m_pData;
   std::lock_guard<std::mutex> lock(cacheMutex());
   if (rep->unicodeBuffer)
-    return;
+    return rep->unicodeBuffer;
   const OdAnsiString* narrow = rep->ansiString;
   std::u16string wide;
   if (narrow)
@@ -262,6 +262,7 @@ void OdString::buildWideSlow() const
   rep->nDataLength = static_cast<int>(k - 1);
   rep->nAllocLength = static_cast<int>(k - 1);
   std::atomic_ref<OdChar*>(rep->unicodeBuffer).store(buf, std::memory_order_release);
+  return buf;
 }
 
 void OdString::dropAnsi()

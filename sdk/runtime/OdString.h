@@ -106,11 +106,7 @@ public:
     return m_pData->nDataLength;
   }
   bool isEmpty() const;
-  OdChar getAt(int index) const
-  {
-    buildWide();
-    return m_pData->unicodeBuffer[index];
-  }
+  OdChar getAt(int index) const { return wideBuffer()[index]; }
   // Any integer index (a template, so that it wins over the pointer
   // conversion for every index type).
   template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
@@ -118,11 +114,7 @@ public:
   {
     return getAt(static_cast<int>(index));
   }
-  const OdChar* c_str() const
-  {
-    buildWide();
-    return m_pData->unicodeBuffer;
-  }
+  const OdChar* c_str() const { return wideBuffer(); }
   operator const OdChar*() const { return c_str(); }
   std::u16string_view view() const { return std::u16string_view(c_str(), static_cast<size_t>(getLength())); }
 
@@ -257,10 +249,17 @@ public:
     return m_pData->nAllocLength;
   }
   const OdStringRep* rep() const { return m_pData; }
-  // The representation has a narrow form.
-  bool hasAnsiForm() const { return m_pData->ansiString != nullptr; }
+  // The cached narrow form, or null (read atomically, see wideBuffer).
+  const OdAnsiString* ansiForm() const
+  {
+    return std::atomic_ref<OdAnsiString*>(m_pData->ansiString).load(std::memory_order_acquire);
+  }
+  bool hasAnsiForm() const { return ansiForm() != nullptr; }
   // The representation holds wide characters (false while narrow-only).
-  bool hasWideForm() const { return m_pData->unicodeBuffer != nullptr; }
+  bool hasWideForm() const
+  {
+    return std::atomic_ref<OdChar*>(m_pData->unicodeBuffer).load(std::memory_order_acquire) != nullptr;
+  }
 
   // The shared empty string.
   static const OdString kEmpty;
@@ -273,13 +272,16 @@ private:
   static OdStringRep s_emptyRep;
 
   bool isEmptyRep() const { return m_pData == &s_emptyRep; }
-  // Builds the wide form of a narrow-only representation.
-  void buildWide() const
+  // The wide buffer, built first for a narrow-only representation. The
+  // pointer is read atomically: the wide form of a representation shared
+  // between threads may be built by any of them.
+  OdChar* wideBuffer() const
   {
-    if (!m_pData->unicodeBuffer)
-      buildWideSlow();
+    OdChar* p = std::atomic_ref<OdChar*>(m_pData->unicodeBuffer).load(std::memory_order_acquire);
+    return p ? p : buildWideSlow();
   }
-  void buildWideSlow() const;
+  void buildWide() const { wideBuffer(); }
+  OdChar* buildWideSlow() const;
   void dropAnsi();
   void copyBeforeWrite();
   void detachStatic();
