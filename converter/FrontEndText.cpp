@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ConsoleOutput.h"
+#include "DvCaseFold.h"
 
 std::u16string U16(const OdString& s)
 {
@@ -118,58 +119,16 @@ std::string FormatInt(int value)
   return buf;
 }
 
-// Simple case folding for the scripts option names, layer names and paths use:
-// ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic.
-char32_t FoldCase(char32_t c)
-{
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c < 0x80) return c;
-  if ((c >= 0xC0 && c <= 0xDE) && c != 0xD7) return c + 32;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
-    if (c == 0x178) return 0xFF;
-    return (c & 1) ? c : c + 1;
-  }
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
-  if (c >= 0x410 && c <= 0x42F) return c + 32;
-  if (c >= 0x400 && c <= 0x40F) return c + 80;
-  return c;
-}
+// Case-insensitive comparison and case mapping: the system's one shared
+// implementation (simple Unicode case folding, then ordinal comparison).
+char32_t FoldCase(char32_t c) { return dv::foldCase(c); }
 
-static char32_t UpperChar(char32_t c)
-{
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c < 0x80) return c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F || c == 0x178) return c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
-    return (c & 1) ? c - 1 : c;
-  }
-  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;
-  if (c >= 0x430 && c <= 0x44F) return c - 32;
-  if (c >= 0x450 && c <= 0x45F) return c - 80;
-  return c;
-}
-
-std::u16string UpperCase(const std::u16string& s)
-{
-  std::u16string r = s;
-  for (auto& ch : r) ch = static_cast<char16_t>(UpperChar(ch));
-  return r;
-}
+std::u16string UpperCase(const std::u16string& s) { return dv::upperCaseUtf16(s); }
 
 int ICompare(const std::u16string& a, const std::u16string& b)
 {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    char32_t x = FoldCase(a[i]), y = FoldCase(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  int r = dv::compareIgnoreCase(a, b);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 bool IEqualsWide(const std::u16string& a, const std::u16string& b) { return ICompare(a, b) == 0; }

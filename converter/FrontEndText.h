@@ -8,24 +8,7 @@
 
 #include "OdaCommon.h"
 
-#if __has_include("OdString.h") && __has_include("OdString.cpp")
 #include "OdString.h"
-#else
-// Until the runtime's wide string is available the front end keeps its texts in
-// this small stand-in with the same basic interface.
-class OdString {
-public:
-  OdString() = default;
-  OdString(const OdChar* text) : s_(text ? text : u"") {}
-  OdString(const OdChar* text, int n) : s_(text, text + n) {}
-  int getLength() const { return static_cast<int>(s_.size()); }
-  bool isEmpty() const { return s_.empty(); }
-  const OdChar* c_str() const { return s_.c_str(); }
-
-private:
-  std::u16string s_;
-};
-#endif
 
 // UTF-16 working copies of OdString values.
 std::u16string U16(const OdString& s);

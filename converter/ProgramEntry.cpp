@@ -15,14 +15,10 @@
 #include "FrontEnd.h"
 #include "HostServices.h"
 
-#if __has_include("OdError.h") && __has_include("OdError.cpp")
-#include "OdError.h"
-#define DV_HAVE_OD_ERROR 1
-#endif
-#if __has_include("OdAssertHook.h") && __has_include("OdAssertHook.cpp")
+#include "ExSystemServices.h"
 #include "OdAssertHook.h"
-#define DV_HAVE_ASSERT_HOOK 1
-#endif
+#include "OdError.h"
+#include "RxInit.h"
 
 std::string ProgramDirectory;
 OdString ProgramPath;
@@ -35,8 +31,14 @@ std::vector<OdString> AttributeNames;
 std::vector<std::string> IgnoredBlockNames;
 
 namespace {
-int SdkInitCount = 0;
 bool GsModuleLoaded = false;
+
+// The system services handed to the SDK runtime.
+ExSystemServices& SystemServices()
+{
+  static OdStaticRxObject<ExSystemServices> services;
+  return services;
+}
 
 const std::string kRule(75, '=');
 
@@ -240,19 +242,10 @@ void AssertionHandler(const char* expression, const char* fileName, int lineNumb
             << std::flush;
 }
 
-void odSdkInitialize(MyServices* /*services*/) { ++SdkInitCount; }
+void odSdkInitialize(OdRxSystemServices* services) { odrxInitRuntime(services); }
 
-void odSdkUninitialize()
-{
-  if (SdkInitCount == 0) {
-#ifdef DV_HAVE_OD_ERROR
-    throw OdError(eNotInitializedYet);
-#else
-    throw std::logic_error("The SDK is not initialised");
-#endif
-  }
-  --SdkInitCount;
-}
+// Raises eNotInitializedYet when there is no initialisation to end.
+void odSdkUninitialize() { odrxUninitRuntime(); }
 
 void odGsInitModule() { GsModuleLoaded = true; }
 void odGsUninitModule() { GsModuleLoaded = false; }
@@ -302,20 +295,16 @@ int wmain(int argc, const OdString* argv)
   if (sep >= 1) ProgramDirectory.resize(static_cast<size_t>(sep + 1));
   else ProgramDirectory.clear();
 
-#ifdef DV_HAVE_ASSERT_HOOK
   odSetAssertCallback(AssertionHandler);
-#endif
-  odSdkInitialize(&HostServices());
+  odSdkInitialize(&SystemServices());
   HostServices().disableOutput(true);
   odGsInitModule();
 
   int exitStatus = 1;
   try {
     return Run(argc, argv, exitStatus, start);
-#ifdef DV_HAVE_OD_ERROR
   } catch (const OdError& e) {
     ConsoleLine("Exception Caught: " + ToUtf8(e.description()));
-#endif
   } catch (const JsonParameterError& e) {
     ConsoleLine(std::string("Error: ") + e.what());
   } catch (...) {

@@ -49,8 +49,8 @@ void SetIgnoredBlockNames(OdString names);
 void AssertionHandler(const char* expression, const char* fileName, int lineNumber);
 
 // SDK start and stop.
-class MyServices;
-void odSdkInitialize(MyServices* services);
+class OdRxSystemServices;
+void odSdkInitialize(OdRxSystemServices* services);
 void odSdkUninitialize();
 void odGsInitModule();
 void odGsUninitModule();
