@@ -300,6 +300,12 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
       mode = 0;
     if (mode >= 6)
       mode -= 4;
+    // A double has at most 767 significant digits and 1074 after the point: larger
+    // requests give the same digits.
+    if (ndigits > 1100)
+      ndigits = 1100;
+    else if (ndigits < -100000)
+      ndigits = -100000;  // rounds everything away all the same
     if (mode == 0)
       decpt = scientificDigits(v, -1, digits) + 1;
     else if (mode == 2 || mode == 4)
@@ -522,6 +528,11 @@ OdString odFormatDouble(double value, char format, int precision, int trailingMo
     p[i] = static_cast<OdChar>(static_cast<unsigned char>(out[i]));
   result.releaseBuffer(static_cast<int>(out.size()));
   return result;
+}
+
+void odFormatDouble(OdString& result, double value, char format, int precision, int trailingMode)
+{
+  result = odFormatDouble(value, format, precision, trailingMode);
 }
 
 void odCheckConversionConstants()

@@ -53,7 +53,9 @@ class OdString;
 // trailingMode (0, 1 or 2) matters for g and G only (0 drops trailing zeros,
 // 1 keeps precision significant digits, 2 keeps at least ".0"). The exponent of
 // the e forms has a sign and exactly three digits: 1.500000e+003.
-OdString odFormatDouble(double value, char format, int precision, int trailingMode);
+OdString odFormatDouble(double value, char format, int precision, int trailingMode = 0);
+// The same into result.
+void odFormatDouble(OdString& result, double value, char format, int precision, int trailingMode = 0);
 std::string odFormatDoubleNarrow(double value, char format, int precision, int trailingMode);
 // The same characters into a caller's buffer of capacity bytes, NUL-terminated
 // and cut short when the buffer is too small. Returns the full length.

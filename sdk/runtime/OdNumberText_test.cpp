@@ -107,6 +107,10 @@ TEST(OdNumberText, LongRequestsUseTheHeapBlock)
   EXPECT_FALSE(buffer.usesHeap());  // the block went with the shorter conversion
   odDoubleToDigits(buffer, 1e300, 3, 10, decpt, sign, &end);
   EXPECT_EQ(decpt, 301);
+  // A huge request gives the exact digits without a huge block.
+  const char* d = odDoubleToDigits(buffer, 0.1, 3, 2000000000, decpt, sign, &end);
+  EXPECT_EQ(end - d, 55);
+  EXPECT_EQ(decpt, 0);
 }
 
 TEST(OdNumberText, Formatting)
@@ -171,6 +175,9 @@ TEST(OdNumberText, Formatting)
 
   EXPECT_EQ(odFormatDouble(1500.0, 'e', 6, 0), OdString(u"1.500000e+003"));
   EXPECT_EQ(odFormatDouble(-0.5, 'f', 5, 0), OdString(u"-0.50000"));
+  OdString out;
+  odFormatDouble(out, 2.0, 'f', 1);
+  EXPECT_EQ(out, OdString(u"2.0"));
   EXPECT_NO_THROW(odCheckConversionConstants());
 
   char buf[8];

@@ -87,6 +87,21 @@ public:
   // unchanged.
   void formatText(const OdString& format, OdString& text) const;
 
+  // The same operations under the names the file readers and writers use.
+  void getDate(OdInt16& month, OdInt16& day, OdInt16& year) const { readDate(month, day, year); }
+  OdResult setDate(OdInt16 month, OdInt16 day, OdInt16 year) { return writeDate(month, day, year); }
+  void getTime(OdInt16& hours, OdInt16& minutes, OdInt16& seconds, OdInt16& milliseconds) const
+  {
+    readTime(hours, minutes, seconds, milliseconds);
+  }
+  void setTime(OdInt16 hours, OdInt16 minutes, OdInt16 seconds, OdInt16 milliseconds)
+  {
+    writeTime(hours, minutes, seconds, milliseconds);
+  }
+  OdInt64 packedValue() const { return unixSeconds(); }
+  OdInt64 packedSeconds() const { return unixSeconds(); }
+  void setPackedValue(OdInt64 seconds) { setFromUnixSeconds(seconds); }
+
   bool operator==(const OdTimeStamp& other) const
   {
     return m_julianDay == other.m_julianDay && m_msPastMidnight == other.m_msPastMidnight;

@@ -174,6 +174,24 @@ TEST(OdTimeStamp, SpansAndFractions)
   EXPECT_FALSE(makeStamp(1, 1, 2000).isEarlier(makeStamp(1, 1, 2000)));
 }
 
+TEST(OdTimeStamp, ReaderAndWriterNames)
+{
+  OdTimeStamp t;
+  EXPECT_EQ(t.setDate(1, 2, 1970), eOk);
+  t.setTime(0, 0, 1, 500);
+  EXPECT_EQ(t.packedValue(), 86401);
+  EXPECT_EQ(t.packedSeconds(), 86401);
+  t.setPackedValue(60);
+  OdInt16 m, d, y, h, mi, s, ms;
+  t.getDate(m, d, y);
+  t.getTime(h, mi, s, ms);
+  EXPECT_EQ(y, 1970);
+  EXPECT_EQ(d, 1);
+  EXPECT_EQ(mi, 1);
+  EXPECT_EQ(ms, 0);
+  EXPECT_THROW(t.setTime(0, 0, 0, 1000), OdError);
+}
+
 TEST(OdTimeStamp, Text)
 {
   UtcZone utc;
