@@ -1,21 +1,30 @@
 // The class registration steps of root initialisation and shut-down, in
 // their fixed order. Each step names the class and its registration (or
-// unregistration) function; a step whose function is null belongs to a part
-// of the SDK that is not built yet and is passed over. When such a class
+// unregistration) function; a step marked "not built yet" belongs to a part
+// of the SDK that does not exist yet and is passed over. When such a class
 // lands, put its function (and, for a service, its descriptor) in its step.
 #include "RxInitSteps.h"
 
+#include "EdCommandStack.h"
+#include "GiCommonDraw.h"
 #include "GiDrawable.h"
+#include "GiDrawableTraits.h"
+#include "GiFill.h"
+#include "GiGeometry.h"
+#include "GiMaterial.h"
+#include "GiRasterImage.h"
+#include "GiToneOperatorParameters.h"
+#include "GiVariant.h"
 #include "OdMemoryStream.h"
 #include "OdStreamBuf.h"
-#include "RxRootClasses.h"
 #include "RxOverrule.h"
+#include "RxRootClasses.h"
 
 namespace
 {
 const OdRxRootClassStep kInitCrypto[] = {
     {"OdCryptoServices", &OdCryptoServices::rxInit, nullptr},
-    {"OdCryptoServicesWinImpl", nullptr, nullptr},
+    {"OdCryptoServicesWinImpl", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kInitCommandAndInput[] = {
@@ -23,256 +32,256 @@ const OdRxRootClassStep kInitCommandAndInput[] = {
     {"OdAsyncIOResponseReceiver", &OdAsyncIOResponseReceiver::rxInit, nullptr},
     {"OdAsyncIORequestHandler", &OdAsyncIORequestHandler::rxInit, nullptr},
     {"OdAsyncIOService", &OdAsyncIOService::rxInit, nullptr},
-    {"OdAsyncIOServiceImpl", nullptr, nullptr},
-    {"OdEdCommandContext", nullptr, nullptr},
-    {"OdEdCommand", nullptr, nullptr},
-    {"OdEdCommandStackReactor", nullptr, nullptr},
-    {"GroupHolder", nullptr, nullptr},
-    {"OdEdCommandStack", nullptr, nullptr},
-    {"OdEdUserIO", nullptr, nullptr},
-    {"OdEdBaseUserIO", nullptr, nullptr},
-    {"OdEdInputTracker", nullptr, nullptr},
-    {"OdEdIntegerTracker", nullptr, nullptr},
-    {"OdEdRealTracker", nullptr, nullptr},
-    {"OdEdStringTracker", nullptr, nullptr},
-    {"OdEdPointTracker", nullptr, nullptr},
-    {"OdEdPointDefTracker", nullptr, nullptr},
-    {"OdEdColorTracker", nullptr, nullptr},
-    {"OdSSetTracker", nullptr, nullptr},
+    {"OdAsyncIOServiceImpl", nullptr, nullptr},  // not built yet
+    {"OdEdCommandContext", &OdEdCommandContext::rxInit, nullptr},
+    {"OdEdCommand", &OdEdCommand::rxInit, nullptr},
+    {"OdEdCommandStackReactor", &OdEdCommandStackReactor::rxInit, nullptr},
+    {"GroupHolder", &GroupHolder::rxInit, nullptr},
+    {"OdEdCommandStack", &OdEdCommandStack::rxInit, nullptr},
+    {"OdEdUserIO", nullptr, nullptr},  // not built yet
+    {"OdEdBaseUserIO", nullptr, nullptr},  // not built yet
+    {"OdEdInputTracker", nullptr, nullptr},  // not built yet
+    {"OdEdIntegerTracker", nullptr, nullptr},  // not built yet
+    {"OdEdRealTracker", nullptr, nullptr},  // not built yet
+    {"OdEdStringTracker", nullptr, nullptr},  // not built yet
+    {"OdEdPointTracker", nullptr, nullptr},  // not built yet
+    {"OdEdPointDefTracker", nullptr, nullptr},  // not built yet
+    {"OdEdColorTracker", nullptr, nullptr},  // not built yet
+    {"OdSSetTracker", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kInitGraphics[] = {
-    {"OdGiContext", nullptr, nullptr},
-    {"OdGiMetafile", nullptr, nullptr},
-    {"OdGiRasterImage", nullptr, nullptr},
-    {"OdGiRasterImageParam", nullptr, nullptr},
-    {"OdRasterConvertPE", nullptr, nullptr},
-    {"OdRasterProcessingServices", nullptr, nullptr},
-    {"OdGiLayerOverrides", nullptr, nullptr},
-    {"OdGiAuxiliaryData", nullptr, nullptr},
-    {"OdGiCommonDraw", nullptr, nullptr},
-    {"OdGiWorldDraw", nullptr, nullptr},
-    {"OdGiViewportDraw", nullptr, nullptr},
-    {"OdGiGeometry", nullptr, nullptr},
-    {"OdGiViewportGeometry", nullptr, nullptr},
-    {"OdGiWorldGeometry", nullptr, nullptr},
+    {"OdGiContext", &OdGiContext::rxInit, nullptr},
+    {"OdGiMetafile", &OdGiMetafile::rxInit, nullptr},
+    {"OdGiRasterImage", &OdGiRasterImage::rxInit, nullptr},
+    {"OdGiRasterImageParam", &OdGiRasterImageParam::rxInit, nullptr},
+    {"OdRasterConvertPE", &OdRasterConvertPE::rxInit, nullptr},
+    {"OdRasterProcessingServices", &OdRasterProcessingServices::rxInit, nullptr},
+    {"OdGiLayerOverrides", nullptr, nullptr},  // not built yet
+    {"OdGiAuxiliaryData", nullptr, nullptr},  // not built yet
+    {"OdGiCommonDraw", &OdGiCommonDraw::rxInit, nullptr},
+    {"OdGiWorldDraw", &OdGiWorldDraw::rxInit, nullptr},
+    {"OdGiViewportDraw", &OdGiViewportDraw::rxInit, nullptr},
+    {"OdGiGeometry", &OdGiGeometry::rxInit, nullptr},
+    {"OdGiViewportGeometry", &OdGiViewportGeometry::rxInit, nullptr},
+    {"OdGiWorldGeometry", &OdGiWorldGeometry::rxInit, nullptr},
     {"AcGiDrawable", &OdGiDrawable::rxInit, nullptr},
-    {"OdGiDrawableSelectPE", nullptr, nullptr},
-    {"OdGiDrawableTraits", nullptr, nullptr},
-    {"OdGiSubEntityTraits", nullptr, nullptr},
-    {"OdGiMaterialTraits", nullptr, nullptr},
-    {"OdGiLayerTraits", nullptr, nullptr},
-    {"OdGiLinetypeTraits", nullptr, nullptr},
-    {"OdGiTextStyleTraits", nullptr, nullptr},
-    {"OdGiLightTraits", nullptr, nullptr},
-    {"OdGiViewportTraits", nullptr, nullptr},
-    {"OdGiVisualStyleTraits", nullptr, nullptr},
-    {"OdGiStandardLightTraits", nullptr, nullptr},
-    {"OdGiPointLightTraits", nullptr, nullptr},
-    {"OdGiSpotLightTraits", nullptr, nullptr},
-    {"OdGiDistantLightTraits", nullptr, nullptr},
-    {"OdGiWebLightTraits", nullptr, nullptr},
-    {"OdGiRenderEnvironmentTraits", nullptr, nullptr},
-    {"OdGiRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiMentalRayRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiRapidRTRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiSolidBackgroundTraits", nullptr, nullptr},
-    {"OdGiGradientBackgroundTraits", nullptr, nullptr},
-    {"OdGiImageBackgroundTraits", nullptr, nullptr},
-    {"OdGiGroundPlaneBackgroundTraits", nullptr, nullptr},
-    {"OdGiSkyBackgroundTraits", nullptr, nullptr},
-    {"OdGiIBLBackgroundTraits", nullptr, nullptr},
-    {"OdGiEnvironmentBackgroundTraits", nullptr, nullptr},
-    {"OdGiViewport", nullptr, nullptr},
+    {"OdGiDrawableSelectPE", nullptr, nullptr},  // not built yet
+    {"OdGiDrawableTraits", &OdGiDrawableTraits::rxInit, nullptr},
+    {"OdGiSubEntityTraits", &OdGiSubEntityTraits::rxInit, nullptr},
+    {"OdGiMaterialTraits", &OdGiMaterialTraits::rxInit, nullptr},
+    {"OdGiLayerTraits", &OdGiLayerTraits::rxInit, nullptr},
+    {"OdGiLinetypeTraits", &OdGiLinetypeTraits::rxInit, nullptr},
+    {"OdGiTextStyleTraits", &OdGiTextStyleTraits::rxInit, nullptr},
+    {"OdGiLightTraits", &OdGiLightTraits::rxInit, nullptr},
+    {"OdGiViewportTraits", &OdGiViewportTraits::rxInit, nullptr},
+    {"OdGiVisualStyleTraits", nullptr, nullptr},  // not built yet
+    {"OdGiStandardLightTraits", &OdGiStandardLightTraits::rxInit, nullptr},
+    {"OdGiPointLightTraits", &OdGiPointLightTraits::rxInit, nullptr},
+    {"OdGiSpotLightTraits", &OdGiSpotLightTraits::rxInit, nullptr},
+    {"OdGiDistantLightTraits", &OdGiDistantLightTraits::rxInit, nullptr},
+    {"OdGiWebLightTraits", &OdGiWebLightTraits::rxInit, nullptr},
+    {"OdGiRenderEnvironmentTraits", &OdGiRenderEnvironmentTraits::rxInit, nullptr},
+    {"OdGiRenderSettingsTraits", &OdGiRenderSettingsTraits::rxInit, nullptr},
+    {"OdGiMentalRayRenderSettingsTraits", &OdGiMentalRayRenderSettingsTraits::rxInit, nullptr},
+    {"OdGiRapidRTRenderSettingsTraits", &OdGiRapidRTRenderSettingsTraits::rxInit, nullptr},
+    {"OdGiSolidBackgroundTraits", &OdGiSolidBackgroundTraits::rxInit, nullptr},
+    {"OdGiGradientBackgroundTraits", &OdGiGradientBackgroundTraits::rxInit, nullptr},
+    {"OdGiImageBackgroundTraits", &OdGiImageBackgroundTraits::rxInit, nullptr},
+    {"OdGiGroundPlaneBackgroundTraits", &OdGiGroundPlaneBackgroundTraits::rxInit, nullptr},
+    {"OdGiSkyBackgroundTraits", &OdGiSkyBackgroundTraits::rxInit, nullptr},
+    {"OdGiIBLBackgroundTraits", &OdGiIBLBackgroundTraits::rxInit, nullptr},
+    {"OdGiEnvironmentBackgroundTraits", &OdGiEnvironmentBackgroundTraits::rxInit, nullptr},
+    {"OdGiViewport", &OdGiViewport::rxInit, nullptr},
     {"OdGsDevice", &OdGsDevice::rxInit, nullptr},
     {"OdGsView", &OdGsView::rxInit, nullptr},
     {"OdGsModel", &OdGsModel::rxInit, nullptr},
     {"OdGsCache", &OdGsCache::rxInit, nullptr},
     {"OdGsSimpleParam", &OdGsSimpleParam::rxInit, nullptr},
-    {"OdGiSelfGdiDrawable", nullptr, nullptr},
+    {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxInit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxInit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxInit, nullptr},
-    {"OdFlatMemStream", nullptr, nullptr},
+    {"OdFlatMemStream", nullptr, nullptr},  // not built yet
     {"OdFont", &OdFont::rxInit, nullptr},
-    {"OdGiMaterialTexture", nullptr, nullptr},
-    {"OdGiImageTexture", nullptr, nullptr},
-    {"OdGiImageFileTexture", nullptr, nullptr},
-    {"OdGiRasterImageTexture", nullptr, nullptr},
-    {"OdGiRasterImageFileTexture", nullptr, nullptr},
-    {"OdGiProceduralTexture", nullptr, nullptr},
-    {"OdGiWoodTexture", nullptr, nullptr},
-    {"OdGiMarbleTexture", nullptr, nullptr},
-    {"OdGiVariant", nullptr, nullptr},
-    {"OdGiGenericTexture", nullptr, nullptr},
-    {"OdGiSceneTexture", nullptr, nullptr},
-    {"OdGiFaceStyle", nullptr, nullptr},
-    {"OdGiEdgeStyle", nullptr, nullptr},
-    {"OdGiDisplayStyle", nullptr, nullptr},
-    {"OdGiVisualStyle", nullptr, nullptr},
-    {"OdGiToneOperatorParameters", nullptr, nullptr},
-    {"OdGiPhotographicExposureParameters", nullptr, nullptr},
-    {"OdGiFill", nullptr, nullptr},
-    {"OdGiHatchPattern", nullptr, nullptr},
-    {"OdGiFillHatch", nullptr, nullptr},
+    {"OdGiMaterialTexture", &OdGiMaterialTexture::rxInit, nullptr},
+    {"OdGiImageTexture", &OdGiImageTexture::rxInit, nullptr},
+    {"OdGiImageFileTexture", &OdGiImageFileTexture::rxInit, nullptr},
+    {"OdGiRasterImageTexture", &OdGiRasterImageTexture::rxInit, nullptr},
+    {"OdGiRasterImageFileTexture", &OdGiRasterImageFileTexture::rxInit, nullptr},
+    {"OdGiProceduralTexture", &OdGiProceduralTexture::rxInit, nullptr},
+    {"OdGiWoodTexture", &OdGiWoodTexture::rxInit, nullptr},
+    {"OdGiMarbleTexture", &OdGiMarbleTexture::rxInit, nullptr},
+    {"OdGiVariant", &OdGiVariant::rxInit, nullptr},
+    {"OdGiGenericTexture", &OdGiGenericTexture::rxInit, nullptr},
+    {"OdGiSceneTexture", &OdGiSceneTexture::rxInit, nullptr},
+    {"OdGiFaceStyle", nullptr, nullptr},  // not built yet
+    {"OdGiEdgeStyle", nullptr, nullptr},  // not built yet
+    {"OdGiDisplayStyle", nullptr, nullptr},  // not built yet
+    {"OdGiVisualStyle", nullptr, nullptr},  // not built yet
+    {"OdGiToneOperatorParameters", &OdGiToneOperatorParameters::rxInit, nullptr},
+    {"OdGiPhotographicExposureParameters", &OdGiPhotographicExposureParameters::rxInit, nullptr},
+    {"OdGiFill", &OdGiFill::rxInit, nullptr},
+    {"OdGiHatchPattern", &OdGiHatchPattern::rxInit, nullptr},
+    {"OdGiFillHatch", &OdGiFillHatch::rxInit, nullptr},
     {"OdGsLight", &OdGsLight::rxInit, nullptr},
     {"OdGsModule", &OdGsModule::rxInit, nullptr},
     {"OdPsPlotStyleServices", &OdPsPlotStyleServices::rxInit, nullptr},
     {"OdPsPlotStyleTable", &OdPsPlotStyleTable::rxInit, nullptr},
     {"OdPsPlotStyle", &OdPsPlotStyle::rxInit, nullptr},
-    {"OdEdLispEngineReactor", nullptr, nullptr},
-    {"OdEdLispEngine", nullptr, nullptr},
-    {"OdEdLispModule", nullptr, nullptr},
-    {"OdRxProtocolReactor", nullptr, nullptr},
-    {"OdRxProtocolReactorIterator", nullptr, nullptr},
-    {"OdRxProtocolReactorList", nullptr, nullptr},
-    {"OdRxProtocolReactorListIterator", nullptr, nullptr},
-    {"OdRxProtocolReactorManager", nullptr, nullptr},
-    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},
+    {"OdEdLispEngineReactor", nullptr, nullptr},  // not built yet
+    {"OdEdLispEngine", nullptr, nullptr},  // not built yet
+    {"OdEdLispModule", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactor", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorIterator", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorList", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorListIterator", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorManager", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kInitLate[] = {
-    {"OdRxRasterServices", nullptr, nullptr},
+    {"OdRxRasterServices", &OdRxRasterServices::rxInit, nullptr},
     {"OdRxPdfToRasterServices", &OdRxPdfToRasterServices::rxInit, nullptr},
     {"OdPdf2ImageConverter", &OdPdf2ImageConverter::rxInit, nullptr},
     {"OdRxOverrule", &OdRxOverrule::rxInit, nullptr},
     {"OdGiDrawableOverrule", &OdGiDrawableOverrule::rxInit, nullptr},
     {"OdRxThreadPoolService", &OdRxThreadPoolService::rxInit, nullptr},
-    {"OdSelectionSetIterator", nullptr, nullptr},
-    {"OdSelectionSet", nullptr, nullptr},
+    {"OdSelectionSetIterator", nullptr, nullptr},  // not built yet
+    {"OdSelectionSet", nullptr, nullptr},  // not built yet
     {"OdFontServices", &OdFontServices::rxInit, nullptr},
-    {"OdUnitsFormatter", nullptr, nullptr},
-    {"OdGiLightTraitsVpDep", nullptr, nullptr},
-    {"OdGiPointCloudReceiver", nullptr, nullptr},
-    {"OdDbSelectionMethod", nullptr, nullptr},
-    {"OdDbVisualSelection", nullptr, nullptr},
+    {"OdUnitsFormatter", nullptr, nullptr},  // not built yet
+    {"OdGiLightTraitsVpDep", &OdGiLightTraitsVpDep::rxInit, nullptr},
+    {"OdGiPointCloudReceiver", &OdGiPointCloudReceiver::rxInit, nullptr},
+    {"OdDbSelectionMethod", nullptr, nullptr},  // not built yet
+    {"OdDbVisualSelection", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kUninitLate[] = {
-    {"OdDbVisualSelection", nullptr, nullptr},
-    {"OdDbSelectionMethod", nullptr, nullptr},
-    {"OdUnitsFormatter", nullptr, nullptr},
+    {"OdDbVisualSelection", nullptr, nullptr},  // not built yet
+    {"OdDbSelectionMethod", nullptr, nullptr},  // not built yet
+    {"OdUnitsFormatter", nullptr, nullptr},  // not built yet
     {"OdFontServices", &OdFontServices::rxUninit, nullptr},
-    {"OdSelectionSet", nullptr, nullptr},
-    {"OdSelectionSetIterator", nullptr, nullptr},
+    {"OdSelectionSet", nullptr, nullptr},  // not built yet
+    {"OdSelectionSetIterator", nullptr, nullptr},  // not built yet
     {"OdGiDrawableOverrule", &OdGiDrawableOverrule::rxUninit, nullptr},
     {"OdRxOverrule", &OdRxOverrule::rxUninit, nullptr},
     {"OdRxThreadPoolService", &OdRxThreadPoolService::rxUninit, nullptr},
-    {"OdRxRasterServices", nullptr, nullptr},
+    {"OdRxRasterServices", &OdRxRasterServices::rxUninit, nullptr},
     {"OdPdf2ImageConverter", &OdPdf2ImageConverter::rxUninit, nullptr},
     {"OdRxPdfToRasterServices", &OdRxPdfToRasterServices::rxUninit, nullptr},
 };
 
 const OdRxRootClassStep kUninitProtocolReactors[] = {
-    {"OdRxProtocolReactor", nullptr, nullptr},
-    {"OdRxProtocolReactorIterator", nullptr, nullptr},
-    {"OdRxProtocolReactorList", nullptr, nullptr},
-    {"OdRxProtocolReactorListIterator", nullptr, nullptr},
-    {"OdRxProtocolReactorManager", nullptr, nullptr},
-    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},
+    {"OdRxProtocolReactor", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorIterator", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorList", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorListIterator", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorManager", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kUninitCommandAndInput[] = {
-    {"OdEdCommandContext", nullptr, nullptr},
-    {"OdEdCommand", nullptr, nullptr},
-    {"OdEdCommandStackReactor", nullptr, nullptr},
-    {"GroupHolder", nullptr, nullptr},
-    {"OdEdCommandStack", nullptr, nullptr},
-    {"OdSSetTracker", nullptr, nullptr},
-    {"OdEdIntegerTracker", nullptr, nullptr},
-    {"OdEdRealTracker", nullptr, nullptr},
-    {"OdEdStringTracker", nullptr, nullptr},
-    {"OdEdPointTracker", nullptr, nullptr},
-    {"OdEdPointDefTracker", nullptr, nullptr},
-    {"OdEdColorTracker", nullptr, nullptr},
-    {"OdEdInputTracker", nullptr, nullptr},
-    {"OdEdBaseUserIO", nullptr, nullptr},
-    {"OdEdUserIO", nullptr, nullptr},
+    {"OdEdCommandContext", &OdEdCommandContext::rxUninit, nullptr},
+    {"OdEdCommand", &OdEdCommand::rxUninit, nullptr},
+    {"OdEdCommandStackReactor", &OdEdCommandStackReactor::rxUninit, nullptr},
+    {"GroupHolder", &GroupHolder::rxUninit, nullptr},
+    {"OdEdCommandStack", &OdEdCommandStack::rxUninit, nullptr},
+    {"OdSSetTracker", nullptr, nullptr},  // not built yet
+    {"OdEdIntegerTracker", nullptr, nullptr},  // not built yet
+    {"OdEdRealTracker", nullptr, nullptr},  // not built yet
+    {"OdEdStringTracker", nullptr, nullptr},  // not built yet
+    {"OdEdPointTracker", nullptr, nullptr},  // not built yet
+    {"OdEdPointDefTracker", nullptr, nullptr},  // not built yet
+    {"OdEdColorTracker", nullptr, nullptr},  // not built yet
+    {"OdEdInputTracker", nullptr, nullptr},  // not built yet
+    {"OdEdBaseUserIO", nullptr, nullptr},  // not built yet
+    {"OdEdUserIO", nullptr, nullptr},  // not built yet
 };
 
 const OdRxRootClassStep kUninitGraphics[] = {
-    {"OdGiContext", nullptr, nullptr},
-    {"OdGiMetafile", nullptr, nullptr},
-    {"OdGiRasterImageParam", nullptr, nullptr},
-    {"OdGiRasterImage", nullptr, nullptr},
-    {"OdRasterConvertPE", nullptr, nullptr},
-    {"OdRasterProcessingServices", nullptr, nullptr},
-    {"OdGiCommonDraw", nullptr, nullptr},
-    {"OdGiAuxiliaryData", nullptr, nullptr},
-    {"OdGiLayerOverrides", nullptr, nullptr},
-    {"OdGiWorldDraw", nullptr, nullptr},
-    {"OdGiViewportDraw", nullptr, nullptr},
-    {"OdGiGeometry", nullptr, nullptr},
-    {"OdGiViewportGeometry", nullptr, nullptr},
-    {"OdGiWorldGeometry", nullptr, nullptr},
+    {"OdGiContext", &OdGiContext::rxUninit, nullptr},
+    {"OdGiMetafile", &OdGiMetafile::rxUninit, nullptr},
+    {"OdGiRasterImageParam", &OdGiRasterImageParam::rxUninit, nullptr},
+    {"OdGiRasterImage", &OdGiRasterImage::rxUninit, nullptr},
+    {"OdRasterConvertPE", &OdRasterConvertPE::rxUninit, nullptr},
+    {"OdRasterProcessingServices", &OdRasterProcessingServices::rxUninit, nullptr},
+    {"OdGiCommonDraw", &OdGiCommonDraw::rxUninit, nullptr},
+    {"OdGiAuxiliaryData", nullptr, nullptr},  // not built yet
+    {"OdGiLayerOverrides", nullptr, nullptr},  // not built yet
+    {"OdGiWorldDraw", &OdGiWorldDraw::rxUninit, nullptr},
+    {"OdGiViewportDraw", &OdGiViewportDraw::rxUninit, nullptr},
+    {"OdGiGeometry", &OdGiGeometry::rxUninit, nullptr},
+    {"OdGiViewportGeometry", &OdGiViewportGeometry::rxUninit, nullptr},
+    {"OdGiWorldGeometry", &OdGiWorldGeometry::rxUninit, nullptr},
     {"AcGiDrawable", &OdGiDrawable::rxUninit, nullptr},
-    {"OdGiDrawableSelectPE", nullptr, nullptr},
-    {"OdGiMaterialTraits", nullptr, nullptr},
-    {"OdGiLayerTraits", nullptr, nullptr},
-    {"OdGiLinetypeTraits", nullptr, nullptr},
-    {"OdGiTextStyleTraits", nullptr, nullptr},
-    {"OdGiVisualStyleTraits", nullptr, nullptr},
-    {"OdGiViewportTraits", nullptr, nullptr},
-    {"OdGiWebLightTraits", nullptr, nullptr},
-    {"OdGiPointLightTraits", nullptr, nullptr},
-    {"OdGiSpotLightTraits", nullptr, nullptr},
-    {"OdGiDistantLightTraits", nullptr, nullptr},
-    {"OdGiStandardLightTraits", nullptr, nullptr},
-    {"OdGiLightTraits", nullptr, nullptr},
-    {"OdGiLightTraitsVpDep", nullptr, nullptr},
-    {"OdGiPointCloudReceiver", nullptr, nullptr},
-    {"OdGiRenderEnvironmentTraits", nullptr, nullptr},
-    {"OdGiRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiMentalRayRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiRapidRTRenderSettingsTraits", nullptr, nullptr},
-    {"OdGiSolidBackgroundTraits", nullptr, nullptr},
-    {"OdGiGradientBackgroundTraits", nullptr, nullptr},
-    {"OdGiImageBackgroundTraits", nullptr, nullptr},
-    {"OdGiGroundPlaneBackgroundTraits", nullptr, nullptr},
-    {"OdGiSkyBackgroundTraits", nullptr, nullptr},
-    {"OdGiIBLBackgroundTraits", nullptr, nullptr},
-    {"OdGiEnvironmentBackgroundTraits", nullptr, nullptr},
-    {"OdGiSubEntityTraits", nullptr, nullptr},
-    {"OdGiDrawableTraits", nullptr, nullptr},
-    {"OdGiViewport", nullptr, nullptr},
+    {"OdGiDrawableSelectPE", nullptr, nullptr},  // not built yet
+    {"OdGiMaterialTraits", &OdGiMaterialTraits::rxUninit, nullptr},
+    {"OdGiLayerTraits", &OdGiLayerTraits::rxUninit, nullptr},
+    {"OdGiLinetypeTraits", &OdGiLinetypeTraits::rxUninit, nullptr},
+    {"OdGiTextStyleTraits", &OdGiTextStyleTraits::rxUninit, nullptr},
+    {"OdGiVisualStyleTraits", nullptr, nullptr},  // not built yet
+    {"OdGiViewportTraits", &OdGiViewportTraits::rxUninit, nullptr},
+    {"OdGiWebLightTraits", &OdGiWebLightTraits::rxUninit, nullptr},
+    {"OdGiPointLightTraits", &OdGiPointLightTraits::rxUninit, nullptr},
+    {"OdGiSpotLightTraits", &OdGiSpotLightTraits::rxUninit, nullptr},
+    {"OdGiDistantLightTraits", &OdGiDistantLightTraits::rxUninit, nullptr},
+    {"OdGiStandardLightTraits", &OdGiStandardLightTraits::rxUninit, nullptr},
+    {"OdGiLightTraits", &OdGiLightTraits::rxUninit, nullptr},
+    {"OdGiLightTraitsVpDep", &OdGiLightTraitsVpDep::rxUninit, nullptr},
+    {"OdGiPointCloudReceiver", &OdGiPointCloudReceiver::rxUninit, nullptr},
+    {"OdGiRenderEnvironmentTraits", &OdGiRenderEnvironmentTraits::rxUninit, nullptr},
+    {"OdGiRenderSettingsTraits", &OdGiRenderSettingsTraits::rxUninit, nullptr},
+    {"OdGiMentalRayRenderSettingsTraits", &OdGiMentalRayRenderSettingsTraits::rxUninit, nullptr},
+    {"OdGiRapidRTRenderSettingsTraits", &OdGiRapidRTRenderSettingsTraits::rxUninit, nullptr},
+    {"OdGiSolidBackgroundTraits", &OdGiSolidBackgroundTraits::rxUninit, nullptr},
+    {"OdGiGradientBackgroundTraits", &OdGiGradientBackgroundTraits::rxUninit, nullptr},
+    {"OdGiImageBackgroundTraits", &OdGiImageBackgroundTraits::rxUninit, nullptr},
+    {"OdGiGroundPlaneBackgroundTraits", &OdGiGroundPlaneBackgroundTraits::rxUninit, nullptr},
+    {"OdGiSkyBackgroundTraits", &OdGiSkyBackgroundTraits::rxUninit, nullptr},
+    {"OdGiIBLBackgroundTraits", &OdGiIBLBackgroundTraits::rxUninit, nullptr},
+    {"OdGiEnvironmentBackgroundTraits", &OdGiEnvironmentBackgroundTraits::rxUninit, nullptr},
+    {"OdGiSubEntityTraits", &OdGiSubEntityTraits::rxUninit, nullptr},
+    {"OdGiDrawableTraits", &OdGiDrawableTraits::rxUninit, nullptr},
+    {"OdGiViewport", &OdGiViewport::rxUninit, nullptr},
     {"OdGsDevice", &OdGsDevice::rxUninit, nullptr},
     {"OdGsView", &OdGsView::rxUninit, nullptr},
     {"OdGsSimpleParam", &OdGsSimpleParam::rxUninit, nullptr},
     {"OdGsCache", &OdGsCache::rxUninit, nullptr},
     {"OdGsModel", &OdGsModel::rxUninit, nullptr},
-    {"OdGiSelfGdiDrawable", nullptr, nullptr},
+    {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxUninit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxUninit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxUninit, nullptr},
-    {"OdFlatMemStream", nullptr, nullptr},
+    {"OdFlatMemStream", nullptr, nullptr},  // not built yet
     {"OdFont", &OdFont::rxUninit, nullptr},
-    {"OdGiMaterialTexture", nullptr, nullptr},
-    {"OdGiImageTexture", nullptr, nullptr},
-    {"OdGiImageFileTexture", nullptr, nullptr},
-    {"OdGiRasterImageTexture", nullptr, nullptr},
-    {"OdGiRasterImageFileTexture", nullptr, nullptr},
-    {"OdGiProceduralTexture", nullptr, nullptr},
-    {"OdGiWoodTexture", nullptr, nullptr},
-    {"OdGiMarbleTexture", nullptr, nullptr},
-    {"OdGiVariant", nullptr, nullptr},
-    {"OdGiGenericTexture", nullptr, nullptr},
-    {"OdGiSceneTexture", nullptr, nullptr},
-    {"OdGiFaceStyle", nullptr, nullptr},
-    {"OdGiEdgeStyle", nullptr, nullptr},
-    {"OdGiDisplayStyle", nullptr, nullptr},
-    {"OdGiVisualStyle", nullptr, nullptr},
-    {"OdGiPhotographicExposureParameters", nullptr, nullptr},
-    {"OdGiToneOperatorParameters", nullptr, nullptr},
-    {"OdGiHatchPattern", nullptr, nullptr},
-    {"OdGiFill", nullptr, nullptr},
-    {"OdGiFillHatch", nullptr, nullptr},
+    {"OdGiMaterialTexture", &OdGiMaterialTexture::rxUninit, nullptr},
+    {"OdGiImageTexture", &OdGiImageTexture::rxUninit, nullptr},
+    {"OdGiImageFileTexture", &OdGiImageFileTexture::rxUninit, nullptr},
+    {"OdGiRasterImageTexture", &OdGiRasterImageTexture::rxUninit, nullptr},
+    {"OdGiRasterImageFileTexture", &OdGiRasterImageFileTexture::rxUninit, nullptr},
+    {"OdGiProceduralTexture", &OdGiProceduralTexture::rxUninit, nullptr},
+    {"OdGiWoodTexture", &OdGiWoodTexture::rxUninit, nullptr},
+    {"OdGiMarbleTexture", &OdGiMarbleTexture::rxUninit, nullptr},
+    {"OdGiVariant", &OdGiVariant::rxUninit, nullptr},
+    {"OdGiGenericTexture", &OdGiGenericTexture::rxUninit, nullptr},
+    {"OdGiSceneTexture", &OdGiSceneTexture::rxUninit, nullptr},
+    {"OdGiFaceStyle", nullptr, nullptr},  // not built yet
+    {"OdGiEdgeStyle", nullptr, nullptr},  // not built yet
+    {"OdGiDisplayStyle", nullptr, nullptr},  // not built yet
+    {"OdGiVisualStyle", nullptr, nullptr},  // not built yet
+    {"OdGiPhotographicExposureParameters", &OdGiPhotographicExposureParameters::rxUninit, nullptr},
+    {"OdGiToneOperatorParameters", &OdGiToneOperatorParameters::rxUninit, nullptr},
+    {"OdGiHatchPattern", &OdGiHatchPattern::rxUninit, nullptr},
+    {"OdGiFill", &OdGiFill::rxUninit, nullptr},
+    {"OdGiFillHatch", &OdGiFillHatch::rxUninit, nullptr},
     {"OdGsLight", &OdGsLight::rxUninit, nullptr},
     {"OdGsModule", &OdGsModule::rxUninit, nullptr},
     {"OdPsPlotStyleServices", &OdPsPlotStyleServices::rxUninit, nullptr},
     {"OdPsPlotStyleTable", &OdPsPlotStyleTable::rxUninit, nullptr},
     {"OdPsPlotStyle", &OdPsPlotStyle::rxUninit, nullptr},
-    {"OdEdLispEngineReactor", nullptr, nullptr},
-    {"OdEdLispEngine", nullptr, nullptr},
-    {"OdEdLispModule", nullptr, nullptr},
-    {"OdAsyncIOServiceImpl", nullptr, nullptr},
+    {"OdEdLispEngineReactor", nullptr, nullptr},  // not built yet
+    {"OdEdLispEngine", nullptr, nullptr},  // not built yet
+    {"OdEdLispModule", nullptr, nullptr},  // not built yet
+    {"OdAsyncIOServiceImpl", nullptr, nullptr},  // not built yet
     {"OdAsyncIOService", &OdAsyncIOService::rxUninit, nullptr},
     {"OdAsyncIORequestHandler", &OdAsyncIORequestHandler::rxUninit, nullptr},
     {"OdAsyncIOResponseReceiver", &OdAsyncIOResponseReceiver::rxUninit, nullptr},
@@ -280,7 +289,7 @@ const OdRxRootClassStep kUninitGraphics[] = {
 };
 
 const OdRxRootClassStep kUninitCrypto[] = {
-    {"OdCryptoServicesWinImpl", nullptr, nullptr},
+    {"OdCryptoServicesWinImpl", nullptr, nullptr},  // not built yet
     {"OdCryptoServices", &OdCryptoServices::rxUninit, nullptr},
 };
 
