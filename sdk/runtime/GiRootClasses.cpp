@@ -1,5 +1,6 @@
 // Class descriptors of the graphics-interface interfaces that root
 // initialisation registers, and the default selection style of contexts.
+#include "GiAuxiliaryData.h"
 #include "GiCommonDraw.h"
 #include "GiDrawableTraits.h"
 
@@ -10,6 +11,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdGiViewportDraw, OdGiCommonDraw)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiViewport, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGdiDrawable, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGiDrawablePE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiAuxiliaryData, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiLayerOverrides, OdRxObject)
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableTraits, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSubEntityTraits, OdGiDrawableTraits)

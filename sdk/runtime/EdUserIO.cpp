@@ -1,0 +1,12 @@
+#include "EdUserIO.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdUserIO, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdBaseUserIO, OdEdUserIO)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdInputTracker, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdIntegerTracker, OdEdInputTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdRealTracker, OdEdInputTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdStringTracker, OdEdInputTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdPointTracker, OdEdInputTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdPointDefTracker, OdEdPointTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdEdColorTracker, OdEdInputTracker)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdSSetTracker, OdEdInputTracker)

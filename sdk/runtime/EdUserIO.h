@@ -1,0 +1,98 @@
+// Interfaces through which an interactive command reads user input and shows
+// live feedback while the user picks (trackers).
+#ifndef EDUSERIO_H_INCLUDED
+#define EDUSERIO_H_INCLUDED
+
+#include "OdArray.h"
+#include "RxClass.h"
+#include "RxObject.h"
+
+class OdGePoint3d;
+class OdGsView;
+class OdDbStub;
+class OdDbBaseFullSubentPath;
+class OdDbSelectionMethod;
+
+typedef OdArray<OdDbStub*> OdDbStubPtrArray;
+
+class OdEdUserIO : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdUserIO);
+};
+
+class OdEdBaseUserIO : public OdEdUserIO
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdBaseUserIO);
+};
+
+class OdEdInputTracker : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdInputTracker);
+
+  // Puts the tracker's feedback drawables into the view; returns their count.
+  virtual int addDrawables(OdGsView* pView) = 0;
+  // Takes them out again.
+  virtual void removeDrawables(OdGsView* pView) = 0;
+};
+typedef OdSmartPtr<OdEdInputTracker> OdEdInputTrackerPtr;
+
+class OdEdIntegerTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdIntegerTracker);
+};
+
+class OdEdRealTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdRealTracker);
+};
+
+class OdEdStringTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdStringTracker);
+};
+
+class OdEdPointTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdPointTracker);
+
+  // The current point; updates the feedback.
+  virtual void setValue(const OdGePoint3d& value) = 0;
+};
+typedef OdSmartPtr<OdEdPointTracker> OdEdPointTrackerPtr;
+
+class OdEdPointDefTracker : public OdEdPointTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdPointDefTracker);
+};
+
+class OdEdColorTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdEdColorTracker);
+};
+
+// Filters what may be added to or removed from a selection.
+class OdSSetTracker : public OdEdInputTracker
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdSSetTracker);
+
+  // Whether the objects may be added to the selection.
+  virtual bool append(const OdDbStubPtrArray& objects, const OdDbSelectionMethod* pMethod) = 0;
+  // Whether the objects may be removed from the selection.
+  virtual bool remove(const OdDbStubPtrArray& objects, const OdDbSelectionMethod* pMethod) = 0;
+  // The same for objects given by full sub-entity paths.
+  virtual bool appendSubent(const OdDbBaseFullSubentPath& path, const OdDbSelectionMethod* pMethod) = 0;
+  virtual bool removeSubent(const OdDbBaseFullSubentPath& path, const OdDbSelectionMethod* pMethod) = 0;
+};
+typedef OdSmartPtr<OdSSetTracker> OdSSetTrackerPtr;
+
+#endif  // EDUSERIO_H_INCLUDED
