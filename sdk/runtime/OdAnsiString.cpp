@@ -119,7 +119,7 @@ OdAnsiString::OdAnsiString(const char* text) : m_pchData(emptyChars())
 
 OdAnsiString::OdAnsiString(const char* text, int n) : m_pchData(emptyChars())
 {
-  if (n < 0)
+  if (n < 0 || (n && !text))
     throw OdError(eInvalidInput);
   if (n) {
     m_pchData = allocateBuffer(n);
@@ -246,7 +246,7 @@ OdAnsiString& OdAnsiString::assignChar(char ch)
 
 char* OdAnsiString::assignRange(int n, const char* text)
 {
-  if (n < 0)
+  if (n < 0 || (n && !text))
     throw OdError(eInvalidInput);
   OdAnsiStringRep* rep = getRep();
   if (isEmptyRep() || rep->nRefs.load(std::memory_order_acquire) > 1 || rep->nAllocLength < n) {
@@ -305,7 +305,7 @@ int OdAnsiString::iCompare(const char* text) const
 
 void OdAnsiString::appendRange(int n, const char* text)
 {
-  if (n <= 0)
+  if (n <= 0 || !text)
     return;
   OdAnsiStringRep* rep = getRep();
   const int len = rep->nDataLength;

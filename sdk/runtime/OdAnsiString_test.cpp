@@ -77,6 +77,7 @@ TEST(OdAnsiString, Construction)
   EXPECT_EQ(str(OdAnsiString('z', 3)), "zzz");
   EXPECT_TRUE(OdAnsiString('z', -1).isEmpty());
   EXPECT_THROW(OdAnsiString("abc", -2), OdError);
+  EXPECT_THROW(OdAnsiString(static_cast<const char*>(nullptr), 2), OdError);
 }
 
 TEST(OdAnsiString, SetCodePageOnEmptyString)

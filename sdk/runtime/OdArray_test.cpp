@@ -351,3 +351,16 @@ TEST(OdArray, SharedBufferAcrossThreads)
   EXPECT_EQ(source.refCount(), 1);
   EXPECT_EQ(values(source), (std::vector<int>{1, 2, 3}));
 }
+
+TEST(OdMem, AllocReallocFree)
+{
+  EXPECT_EQ(odMemAlloc(0), nullptr);
+  char* p = static_cast<char*>(odMemAlloc(4));
+  ASSERT_NE(p, nullptr);
+  std::memcpy(p, "abc", 4);
+  p = static_cast<char*>(odMemRealloc(p, 4096, 4));
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(p, "abc");
+  EXPECT_EQ(odMemRealloc(p, 0, 4096), nullptr);  // frees the block
+  odMemFree(nullptr);
+}

@@ -203,7 +203,7 @@ OdString::OdString(const OdChar* text) : m_pData(&s_emptyRep)
 
 OdString::OdString(const OdChar* text, int n) : m_pData(&s_emptyRep)
 {
-  if (n < 0)
+  if (n < 0 || (n && !text))
     throw OdError(eInvalidInput);
   if (n) {
     m_pData = allocRep(n);
@@ -399,7 +399,7 @@ void OdString::assignRange(int n, const OdChar* text)
     rep->nAllocLength = rep->nDataLength;
     return;
   }
-  if (n < 0)
+  if (n < 0 || (n && !text))
     throw OdError(eInvalidInput);
   if (n == 0) {
     release();
@@ -537,7 +537,7 @@ OdString odStringPrependWide(const OdChar* text, const OdString& a)
 
 void OdString::appendRange(int n, const OdChar* text)
 {
-  if (n <= 0)
+  if (n <= 0 || !text)
     return;
   buildWide();
   OdStringRep* rep = m_pData;

@@ -174,6 +174,12 @@ TEST(OdString, ConstructionForms)
   EXPECT_TRUE(OdString(u'x', -5).isEmpty());
   EXPECT_EQ(str(OdString(u"abcdef", 3)), u"abc");
   EXPECT_THROW(OdString(u"abc", -1), OdError);
+  EXPECT_THROW(OdString(static_cast<const OdChar*>(nullptr), 2), OdError);
+  OdString r(u"keep");
+  EXPECT_THROW(r.assignRange(3, nullptr), OdError);
+  EXPECT_EQ(str(r), u"keep");
+  r.appendRange(3, nullptr);
+  EXPECT_EQ(str(r), u"keep");
   const OdChar withNul[] = {u'a', 0, u'b'};
   OdString n(withNul, 3);
   EXPECT_EQ(n.getLength(), 3);
