@@ -2,6 +2,7 @@
 
 #include "OdCodePage.h"
 #include "OdError.h"
+#include "OdNumberText.h"
 #include "RxClass.h"
 #include "RxInitSteps.h"
 #include "RxOverrule.h"
@@ -134,7 +135,7 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
     return false;
   }
   odCpReinitTable();
-  // (The number conversion keeps no tables that need checking here.)
+  odCheckConversionConstants();
   g_fontServicesName = OdString(u"OdDbFontServices");
   odrxSetClassDictionaryCache(nullptr);
 
