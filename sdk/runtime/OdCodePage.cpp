@@ -530,7 +530,8 @@ bool odCpUtf8ToWide(const char* bytes, size_t length, std::u16string& units)
   while (i < n)
   {
     const OdUInt32 b = p[i];
-    if (b >= 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3))
+    // (Bytes F5 to FF never begin a sequence: they are malformed.)
+    if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3))
     {
       const OdUInt32 v =
           ((b & 7) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);

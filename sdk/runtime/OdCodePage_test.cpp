@@ -219,9 +219,12 @@ TEST(OdCodePage, Utf8Conversions)
   EXPECT_FALSE(odCpUtf8ToWide("\xC0\xAF", 2, w));
   EXPECT_EQ(w, u"\u00C0\u00AF");
   EXPECT_FALSE(odCpUtf8ToWide("\xE0\x80\x80", 3, w));
+  // A byte that never begins a sequence.
+  EXPECT_FALSE(odCpUtf8ToWide("\xF8\x90\x80\x80", 4, w));
+  EXPECT_EQ(w, std::u16string(u"\u00F8\u0090\u0080\u0080"));
   // Four bytes above U+10FFFF: the first byte alone.
-  EXPECT_FALSE(odCpUtf8ToWide("\xF7\xBF\xBF\xBF", 4, w));
-  EXPECT_EQ(w[0], 0xF7);
+  EXPECT_FALSE(odCpUtf8ToWide("\xF4\x90\x80\x80", 4, w));
+  EXPECT_EQ(w[0], 0xF4);
 
   std::string n;
   const OdChar loneLow[] = {0xDC00, 0};
