@@ -97,6 +97,20 @@ const VersionRow kVersions[] = {
   {"AC1027", 2013, "AutoCAD 2013/2014/2015/2016/2017"},
   {"AC1032", 2018, "AutoCAD 2018/2019/2020/2021/2022/2023"}};
 
+// One line of at most 4096 bytes (no line of a DXF file is longer); false at
+// the end of the stream or on a longer line.
+bool ReadBoundedLine(std::istream& in, std::string& line)
+{
+  line.clear();
+  int c;
+  while ((c = in.get()) != EOF) {
+    if (c == '\n') return true;
+    if (line.size() >= 4096) return false;
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
 std::string Upper(std::string s)
 {
   for (auto& c : s)
@@ -135,7 +149,7 @@ int DetectDrawingVersion(const OdString& path)
   std::ifstream in(FileSystemPath(path), std::ios::in | std::ios::binary);
   if (!in) {
     int err = errno;
-    if (err != 0) PrintVerboseText("Error: ", std::strerror(err));
+    if (err != 0) PrintVerboseText("Error", std::strerror(err));
     PrintVerbose("Unable to open file");
     return -10;
   }
@@ -156,12 +170,16 @@ int DetectDrawingVersion(const OdString& path)
     } else {
       in.clear();
       in.seekg(0);
+      // The header variable stands near the start: a file that does not name it
+      // within its first megabytes is no drawing of ours.
       std::string line;
-      while (std::getline(in, line)) {
+      std::streamoff scanned = 0;
+      while (scanned < (16 << 20) && ReadBoundedLine(in, line)) {
+        scanned += static_cast<std::streamoff>(line.size()) + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (Upper(line).find("$ACADVER") != std::string::npos) {
           std::string groupCode;
-          if (std::getline(in, groupCode) && std::getline(in, line)) {
+          if (ReadBoundedLine(in, groupCode) && ReadBoundedLine(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             version = Upper(line);
           }

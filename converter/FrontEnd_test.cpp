@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "CodePageTables.h"
@@ -378,4 +379,37 @@ TEST(OptionHelp, TableLayout)
   EXPECT_NE(out.find("\nJSR                *R   Alias for Raster-based Javascript Output (-F=JSR)\n"), std::string::npos);
   EXPECT_NE(out.find("\nZ" + std::string(23, ' ') + "Reset All Parameters\n"), std::string::npos);
   EXPECT_NE(out.find("License Notices"), std::string::npos);
+}
+
+TEST(FileChecks, VersionOfEveryTestDrawing)
+{
+  const char* source = std::getenv("DV_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "DV_SOURCE_DIR not set";
+  fs::path data = fs::path(source) / ".." / "shared" / "testdata";
+  std::ifstream manifest(data / "MANIFEST.tsv");
+  if (!manifest) GTEST_SKIP() << "no test drawings";
+  const std::pair<const char*, int> codes[] = {
+    {"AC1003", 8}, {"AC1004", 9}, {"AC1006", 10}, {"AC1009", 11}, {"AC1012", 13}, {"AC1014", 14},
+    {"AC1015", 2000}, {"AC1018", 2004}, {"AC1021", 2007}, {"AC1024", 2010}, {"AC1027", 2013}, {"AC1032", 2018}};
+  std::string line;
+  std::getline(manifest, line);
+  int checked = 0, binary = 0;
+  testing::internal::CaptureStdout();
+  while (std::getline(manifest, line)) {
+    std::istringstream fields(line);
+    std::string file, format, version;
+    std::getline(fields, file, '\t');
+    std::getline(fields, format, '\t');
+    std::getline(fields, version, '\t');
+    if (format != "dwg" && format != "dxf-text" && format != "dxf-binary") continue;
+    int expected = -999;
+    for (const auto& c : codes)
+      if (version == c.first) expected = c.second;
+    EXPECT_EQ(DetectDrawingVersion(W((data / file).string())), expected) << file << " " << version;
+    ++checked;
+    if (format == "dxf-binary") ++binary;
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_GT(checked, 100);
+  EXPECT_GT(binary, 0);
 }
