@@ -1,21 +1,48 @@
 #include "EngineModules.h"
 
-#include <cstring>
+#include "FrontEndText.h"
+#include "RasterServices.h"
 
 namespace
 {
-// Modules of the engine compiled into the program.
-const char* const kStaticModules[] = {"OdOleSsItemHandler", "RxRasterServices"};
+const STATIC_MODULE_DESC kConverterModules[] = {
+  {u"OdOleSsItemHandler", &OdRxStaticModule<OdOleSsItemHandlerModule>::createModule},
+  {u"RxRasterServices", &createRasterServicesModule},
+  {nullptr, nullptr},
+};
+
+bool InMap(const STATIC_MODULE_DESC* map, const OdString& name)
+{
+  for (const STATIC_MODULE_DESC* e = map; e && e->szAppName; ++e)
+    if (ICompare(std::u16string(e->szAppName), U16(name)) == 0)
+      return true;
+  return false;
+}
+}  // namespace
+
+const STATIC_MODULE_DESC* ConverterStaticModuleMap() { return kConverterModules; }
+
+void RegisterConverterModules()
+{
+  if (!odrxStaticModuleMap())
+    odrxRegisterStaticModuleMap(kConverterModules);
 }
 
 bool LoadEngineModule(const char* name)
 {
   if (!name)
     return false;
-  for (const char* m : kStaticModules)
-    if (std::strcmp(m, name) == 0)
-      return true;
-  return false;
+  RegisterConverterModules();
+  OdString moduleName = FromUtf8(name);
+  if (OdRxDynamicLinker* linker = odrxDynamicLinker())
+    return !linker->loadModule(moduleName, true).isNull();
+  return InMap(odrxStaticModuleMap(), moduleName);
 }
 
-void UnloadEngineModule(const char* name) { (void)name; }
+void UnloadEngineModule(const char* name)
+{
+  if (!name)
+    return;
+  if (OdRxDynamicLinker* linker = odrxDynamicLinker())
+    linker->unloadModule(FromUtf8(name));
+}

@@ -1,0 +1,31 @@
+#include "EngineModules.h"
+
+#include <gtest/gtest.h>
+
+#include "Converter.h"
+#include "ExSystemServices.h"
+#include "RasterServices.h"
+#include "RxInit.h"
+
+TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  odrxInitRuntime(&services);
+  RegisterConverterModules();
+  {
+    Converter converter;
+    EXPECT_FALSE(odrxDynamicLinker()->getModule(OdString(u"OdOleSsItemHandler")).isNull());
+  }
+  // The destructor unloads the item handler again.
+  EXPECT_TRUE(odrxDynamicLinker()->getModule(OdString(u"OdOleSsItemHandler")).isNull());
+
+  OdRxModulePtr module = odrxDynamicLinker()->loadModule(OdString(u"RxRasterServices"), true);
+  ASSERT_FALSE(module.isNull());
+  ExRasterModule* raster = dynamic_cast<ExRasterModule*>(module.get());
+  ASSERT_NE(raster, nullptr);
+  EXPECT_FALSE(raster->getRasterImageTypes().isEmpty());
+  module.release();
+  odrxDynamicLinker()->unloadModule(OdString(u"RxRasterServices"));
+  EXPECT_FALSE(LoadEngineModule("NoSuchModule"));
+  odrxUninitRuntime();
+}
