@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -363,4 +366,118 @@ TEST(OdMem, AllocReallocFree)
   EXPECT_STREQ(p, "abc");
   EXPECT_EQ(odMemRealloc(p, 0, 4096), nullptr);  // frees the block
   odMemFree(nullptr);
+}
+
+// Random operations on shared arrays of objects, checked against std::vector.
+namespace
+{
+int valueOf(const Tracked& t)
+{
+  return t.value;
+}
+int valueOf(int v)
+{
+  return v;
+}
+
+template <class E>
+void runArrayModel(unsigned seed)
+{
+  {
+    std::mt19937 rng(seed);
+    auto pick = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+    std::vector<OdArray<E>> arrays(3);
+    std::vector<std::vector<int>> model(3);
+    for (int step = 0; step < 3000; ++step) {
+      const unsigned i = pick(3);
+      const unsigned j = pick(3);
+      OdArray<E>& a = arrays[i];
+      std::vector<int>& m = model[i];
+      const unsigned len = static_cast<unsigned>(m.size());
+      const int v = static_cast<int>(pick(100));
+      switch (pick(9)) {
+      case 0:
+        a = arrays[j];
+        m = model[j];
+        break;
+      case 1:
+        a.append(E(v));
+        m.push_back(v);
+        break;
+      case 2: {
+        const unsigned at = pick(len + 1);
+        a.insertAt(at, E(v));
+        m.insert(m.begin() + at, v);
+        break;
+      }
+      case 3:
+        if (len) {
+          const unsigned at = pick(len);
+          a.removeAt(at);
+          m.erase(m.begin() + at);
+        }
+        break;
+      case 4: {
+        const unsigned n = pick(6);
+        a.resize(n, E(v));
+        m.resize(n, v);
+        break;
+      }
+      case 5:
+        if (len) {
+          const unsigned at = pick(len);
+          a[at] = E(v);
+          m[at] = v;
+        }
+        break;
+      case 6:
+        if (len) {
+          const unsigned from = pick(len);
+          const unsigned to = from + pick(len - from + 1);
+          const OdArray<E>& ca = a;
+          const unsigned at = pick(len + 1);
+          a.insert(a.begin() + at, ca.begin() + from, ca.begin() + to);
+          std::vector<int> part(m.begin() + from, m.begin() + to);
+          m.insert(m.begin() + at, part.begin(), part.end());
+        }
+        break;
+      case 7:
+        if (len) {
+          const unsigned from = pick(len);
+          const unsigned to = from + pick(len - from + 1);
+          a.erase(a.begin() + from, a.begin() + to);
+          m.erase(m.begin() + from, m.begin() + to);
+        }
+        break;
+      default:
+        if (len) {
+          // Appending an element of the array itself.
+          const OdArray<E>& ca = a;
+          const unsigned at = pick(len);
+          a.append(ca[at]);
+          m.push_back(m[at]);
+        }
+        break;
+      }
+      if (m.size() > 60) {
+        a.clear();
+        m.clear();
+      }
+      for (unsigned k = 0; k < 3; ++k) {
+        ASSERT_EQ(arrays[k].size(), model[k].size()) << "step " << step;
+        const OdArray<E>& ck = arrays[k];
+        for (unsigned e = 0; e < model[k].size(); ++e)
+          ASSERT_EQ(valueOf(ck[e]), model[k][e]) << "step " << step;
+      }
+    }
+  }
+}
+}  // namespace
+
+TEST(OdArray, RandomOperationsMatchModel)
+{
+  Tracked::live = 0;
+  runArrayModel<Tracked>(777);  // objects policy
+  EXPECT_EQ(Tracked::live, 0);
+  runArrayModel<int>(778);  // plain-memory policy
 }

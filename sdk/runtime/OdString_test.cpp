@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -563,4 +565,85 @@ TEST(OdString, NarrowFormBuiltOnceWhenSharedAcrossThreads)
   for (auto& th : threads)
     th.join();
   EXPECT_EQ(source.getLength(), 22);
+}
+
+// Random edits on shared strings, checked against a plain model: no edit of
+// one copy may show through another.
+TEST(OdString, RandomEditsMatchModel)
+{
+  std::mt19937 rng(12345);
+  std::vector<OdString> strings(4);
+  std::vector<std::u16string> model(4);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int step = 0; step < 4000; ++step) {
+    const int i = pick(4);
+    const int j = pick(4);
+    OdString& s = strings[i];
+    std::u16string& m = model[i];
+    const int len = static_cast<int>(m.size());
+    const OdChar ch = static_cast<OdChar>(u'a' + pick(4));
+    switch (pick(10)) {
+    case 0:
+      s = strings[j];
+      m = model[j];
+      break;
+    case 1:
+      s += ch;
+      m += ch;
+      break;
+    case 2: {
+      const int at = pick(len + 3) - 1;
+      s.insertChar(at, ch);
+      m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
+      break;
+    }
+    case 3: {
+      const int at = pick(len + 2);
+      const int n = pick(4);
+      s.deleteChars(at, n);
+      if (at < len && n > 0)
+        m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
+      break;
+    }
+    case 4: {
+      const OdChar to = static_cast<OdChar>(u'a' + pick(4));
+      s.replaceChar(ch, to);
+      if (ch != to)
+        std::replace(m.begin(), m.end(), ch, to);
+      break;
+    }
+    case 5: {
+      const OdString pattern(&ch, 1);
+      s.replaceWide(pattern.c_str(), u"xy");
+      for (size_t p = m.find(ch); p != std::u16string::npos; p = m.find(ch, p + 2))
+        m.replace(p, 1, u"xy");
+      break;
+    }
+    case 6:
+      s.removeChar(ch);
+      m.erase(std::remove(m.begin(), m.end(), ch), m.end());
+      break;
+    case 7:
+      if (len > 8) {
+        s = s.midPart(2, len / 2);
+        m = m.substr(2, static_cast<size_t>(len / 2));
+      }
+      break;
+    case 8:
+      s.append(strings[j]);
+      m += model[j];
+      break;
+    default:
+      s.trimTrailingChar(ch);
+      while (!m.empty() && m.back() == ch)
+        m.pop_back();
+      break;
+    }
+    if (m.size() > 200) {
+      s.makeEmpty();
+      m.clear();
+    }
+    for (int k = 0; k < 4; ++k)
+      ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
+  }
 }
