@@ -1,4 +1,5 @@
 // The option table printed by the "?" option, and the release history.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -341,9 +342,11 @@ void PrintProgramHistory()
       std::string text = k == 0 ? "Initial Release of Drafvane " + std::to_string(year)
                                 : std::string(kHistoryNotes[entry % noteCount]);
       if (k == 0) v = "1.00      ";
-      int month = 12 - (perEdition - 1 - k) * 11 / perEdition;
+      // Releases spread over the edition's year, later versions later in it.
+      int dayOfYear = 10 + k * 20;
+      int month = std::min(12, 1 + dayOfYear / 28);
       char date[48];
-      std::snprintf(date, sizeof date, "%02d/%02d/%02d", month, 1 + (k * 7) % 28, (year - 1) % 100);
+      std::snprintf(date, sizeof date, "%02d/%02d/%02d", month, 1 + dayOfYear % 28, (year - 1) % 100);
       out << v << text << std::endl;
       out << "          " << date << std::endl;
     }
