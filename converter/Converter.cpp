@@ -17,6 +17,7 @@
 #include "EngineConsole.h"
 #include "EngineModules.h"
 #include "HostServices.h"
+#include "OdError.h"
 #include "RasterFileHelpers.h"
 #include "RasterSvg.h"
 
@@ -213,7 +214,7 @@ bool GzipInto(const std::string& source, const std::string& target)
 Converter::Converter()
 {
   if (!LoadEngineModule(kOleItemHandlerModule))
-    throw ConverterModuleMissing("OdOleSsItemHandler module is missing.");
+    throw OdError(OdString(u"OdOleSsItemHandler module is missing."));
   FreeImage_Initialise(FALSE);
   currentDatabase = nullptr;
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,13 +29,6 @@ enum ConverterResult : int {
   kConverterNoOutputDevice = -1003,   // the output device of the format is not available
 };
 
-// Thrown by the constructor when a module the engine needs cannot be loaded; the
-// text is the SDK error's description.
-class ConverterModuleMissing : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
 // One layer of the drawing with its on state.
 struct ConverterLayerState {
   OdString name;
@@ -53,6 +45,8 @@ struct ConverterAttributeRecord {
 
 class Converter {
 public:
+  // Throws OdError "OdOleSsItemHandler module is missing." when the module the
+  // engine needs cannot be loaded.
   Converter();
   ~Converter();
   Converter(const Converter&) = delete;

@@ -123,7 +123,7 @@ MyServices::~MyServices() = default;
 
 MyServices& HostServices()
 {
-  static MyServices services;
+  static OdStaticRxObject<MyServices> services;
   return services;
 }
 

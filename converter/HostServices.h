@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ExSystemServices.h"
 #include "FrontEndText.h"
 #include "ProgressMeters.h"
 
@@ -25,10 +26,13 @@ enum FindFileHint : int {
 // The first folder given to the font list since it was last set, unchanged.
 extern OdString primaryFontFolder;
 
-class MyServices {
+// The system services part is the runtime's (files, times, messages); the host
+// part answers file lookup, passwords and progress. One static instance serves the
+// run (HostServices()); it is not reference counted.
+class MyServices : public ExSystemServices {
 public:
   MyServices();
-  ~MyServices();
+  ~MyServices() override;
 
   // ---- file lookup -----------------------------------------------------------
   OdString findFile(const OdString& name, OdDbBaseDatabase* database = nullptr, int hint = kDefault);
@@ -67,7 +71,7 @@ private:
   HostProgressMeter m_meter;
 };
 
-// The run's host services object.
+// The run's host services object (also the SDK's system services).
 MyServices& HostServices();
 // findFile of the run's host services with no database and the default hint.
 OdString HostFindFile(const OdString& name);

@@ -77,7 +77,7 @@ TEST(HostPaths, AppendPathPart)
 
 TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase)
 {
-  MyServices services;
+  OdStaticRxObject<MyServices> services;
   services.setXrefSearchPaths(W("A;b\\;a;;B\\"));
   EXPECT_EQ(Narrow(services.xrefSearchPaths()), (std::vector<std::string>{"A/", "b\\"}));
   primaryFontFolder = OdString();
@@ -90,17 +90,17 @@ TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase)
 
 TEST(HostPaths, BuildXrefSearchPaths)
 {
-  MyServices plain;
+  OdStaticRxObject<MyServices> plain;
   plain.buildXrefSearchPaths(W("/work/job"), W("/in/"), W("/prog/conv"));
   EXPECT_EQ(Narrow(plain.xrefSearchPaths()), (std::vector<std::string>{"/in/", "/work/", "/prog/"}));
 
-  MyServices relative;
+  OdStaticRxObject<MyServices> relative;
   relative.setXrefSearchPaths(W("../refs"));
   relative.buildXrefSearchPaths(W("/work/job"), W("/in/"), W("/prog/conv"));
   EXPECT_EQ(Narrow(relative.xrefSearchPaths()),
             (std::vector<std::string>{"../refs/", "/in/", "/work/", "/prog/", "/refs/"}));
 
-  MyServices dotted;
+  OdStaticRxObject<MyServices> dotted;
   dotted.setXrefSearchPaths(W("./refs"));
   dotted.buildXrefSearchPaths(W("/work/job"), W("/in/"), W("/prog/conv"));
   EXPECT_EQ(Narrow(dotted.xrefSearchPaths()),
@@ -108,7 +108,7 @@ TEST(HostPaths, BuildXrefSearchPaths)
                                       "/prog/refs/"}));
 
   // Nothing to add at all: an empty list is allowed.
-  MyServices empty;
+  OdStaticRxObject<MyServices> empty;
   EXPECT_NO_THROW(empty.buildXrefSearchPaths(OdString(), W("plan.dwg"), OdString()));
   EXPECT_TRUE(empty.xrefSearchPaths().empty());
 }
@@ -118,7 +118,7 @@ TEST_F(HostServicesTest, FindsFontsAlongTheFontFolders)
   Make("fonts/romans.shx");
   Make("b/only.shx");
   Make("a/other.ttf");
-  MyServices services;
+  OdStaticRxObject<MyServices> services;
   services.setFontSearchPaths(W(root + "a;" + root + "b;" + root + "fonts"));
   EXPECT_EQ(N(services.findFile(W("C:/old/fonts/romans"), nullptr, kCompiledShapeFile)), root + "fonts/romans.shx");
   EXPECT_EQ(N(services.findFile(W("romans.shx.shx"), nullptr, kDefault)), root + "fonts/romans.shx");
@@ -135,7 +135,7 @@ TEST_F(HostServicesTest, FindsReferencesAlongTheReferenceFolders)
   Make("refs/logo.dxf");
   Make("fonts/ref.dwg");
   Make("fonts/mark.shx");
-  MyServices services;
+  OdStaticRxObject<MyServices> services;
   services.setXrefSearchPaths(W(root + "refs"));
   services.setFontSearchPaths(W(root + "fonts"));
   // A Windows path from a drawing: found by its name, ignoring case, in the
@@ -184,7 +184,7 @@ TEST(HostPasswords, NoTerminalNoPassword)
 {
   if (isatty(STDIN_FILENO))
     GTEST_SKIP() << "standard input is a terminal";
-  MyServices services;
+  OdStaticRxObject<MyServices> services;
   OdString password = W("old");
   EXPECT_FALSE(services.requestPassword(W("plan.dwg"), false, password));
   EXPECT_TRUE(password.isEmpty());

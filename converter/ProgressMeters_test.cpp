@@ -58,7 +58,7 @@ TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
   EXPECT_EQ(quiet.limit(), 10);
   EXPECT_EQ(quiet.count(), 5);
 
-  MyServices services;
+  OdStaticRxObject<MyServices> services;
   services.disableOutput(false);  // every call switches the output off
   out = Captured([&] {
     services.progressMeter().start(FromUtf8("x"));
@@ -67,7 +67,7 @@ TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
     services.progressMeter().stop();
   });
   EXPECT_EQ(out, "");
-  MyServices loud;
+  OdStaticRxObject<MyServices> loud;
   out = Captured([&] { loud.progressMeter().start(FromUtf8("Regen")); });
   EXPECT_EQ(out, "------- Started Regen\n");
 }
