@@ -1183,6 +1183,10 @@ OdString& OdString::formatV(const OdChar* fmt, va_list args)
 {
   std::u16string out;
   odstr::formatWide(out, fmt, args);
+  // The result is this string's own copy, also for a static representation
+  // (which would otherwise be re-pointed at the temporary text).
+  if (isStatic(m_pData))
+    m_pData = &s_emptyRep;
   assignRange(static_cast<int>(out.size()), out.data());
   return *this;
 }

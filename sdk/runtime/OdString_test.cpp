@@ -118,6 +118,12 @@ TEST(OdString, StaticRepresentationIsNotSharedOrFreed)
     s = other;
     EXPECT_EQ(s.c_str(), other);
     EXPECT_EQ(s.getLength(), 5);
+    // Formatting into it gives the string its own copy of the result.
+    OdString f;
+    f.setStatic(&rep);
+    f.format(u"%d", 12345);
+    EXPECT_NE(f.rep(), &rep);
+    EXPECT_EQ(str(f), u"12345");
     // A change detaches it.
     s += u"!";
     EXPECT_NE(s.rep(), &rep);
