@@ -12,6 +12,7 @@
 #include "ConsoleOutput.h"
 #include "Converter.h"
 #include "DvConsole.h"
+#include "EngineModules.h"
 #include "FrontEnd.h"
 #include "HostServices.h"
 
@@ -299,6 +300,8 @@ int wmain(int argc, const OdString* argv)
   odSdkInitialize(&SystemServices());
   HostServices().disableOutput(true);
   odGsInitModule();
+  // Registered last: modules loaded while the SDK starts do not see the map.
+  odrxRegisterStaticModuleMap(ConverterStaticModuleMap());
 
   int exitStatus = 1;
   try {
