@@ -149,3 +149,105 @@ TEST(OdFormat, CDoubleHelper)
   EXPECT_EQ(odFormatCDouble(3.0, 'g', 3, "#"), "3.00");
 }
 }  // namespace
+
+namespace
+{
+// Turns glibc's two-digit exponents into the three digits this formatter writes.
+std::string threeDigitExponent(std::string s)
+{
+  for (size_t i = 0; i + 3 < s.size() + 1; ++i)
+  {
+    if ((s[i] == 'e' || s[i] == 'E') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-'))
+    {
+      size_t j = i + 2;
+      size_t k = j;
+      while (k < s.size() && s[k] >= '0' && s[k] <= '9')
+        ++k;
+      if (k - j == 2)
+        s.insert(j, "0");
+    }
+  }
+  return s;
+}
+
+// Where both libraries agree (integers, text, and floating values whose digits
+// are far from a rounding tie), the result matches the C library of this system
+// apart from the exponent's width; flags, widths and precisions in every mix.
+TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases)
+{
+  uint32_t state = 777;
+  auto next = [&state]() {
+    state = state * 214013u + 2531011u;
+    return (state >> 16) & 0x7FFF;
+  };
+  const char* flagSets[] = {"", "-", "+", " ", "#", "0", "-+", "0+", "# ", "-#0"};
+  const char convs[] = {'d', 'i', 'u', 'x', 'X', 'o', 'e', 'E', 'f', 'g', 'G', 's'};
+  for (int round = 0; round < 20000; ++round)
+  {
+    std::string spec = "%";
+    const std::string flags = flagSets[next() % 10];
+    spec += flags;
+    int width = -1;
+    std::string widthText;
+    if (next() % 2)
+    {
+      width = static_cast<int>(next() % 25);
+      widthText = std::to_string(width);
+    }
+    std::string precisionText;
+    int precision = -1;
+    if (next() % 2)
+    {
+      precision = static_cast<int>(next() % 9);
+      precisionText = "." + std::to_string(precision);
+    }
+    const char conv = convs[next() % 12];
+    std::string expected;
+    std::string actual;
+    char buf[512];
+    const std::string fullSpec = spec + widthText + precisionText + conv;
+    if (conv == 's')
+    {
+      spec = fullSpec;
+      const char* texts[] = {"", "a", "hello", "longer text"};
+      const char* t = texts[next() % 4];
+      snprintf(buf, sizeof buf, spec.c_str(), t);
+      expected = buf;
+      actual = n(spec.c_str(), t);
+    }
+    else if (conv == 'e' || conv == 'E' || conv == 'f' || conv == 'g' || conv == 'G')
+    {
+      // The system library pads its two-digit exponent form: format without the
+      // width, widen the exponent, then pad as the flags say.
+      spec += precisionText + conv;
+      // A value with a long binary fraction (never a decimal tie at 9 digits)
+      // and at most 17 significant digits in every form asked for.
+      const double v = (static_cast<double>(next()) * 32768 + next() + 0.3) * std::pow(10.0, static_cast<int>(next() % 12) - 12) *
+                       ((next() % 2) ? -1 : 1);
+      snprintf(buf, sizeof buf, spec.c_str(), v);
+      expected = threeDigitExponent(buf);
+      if (static_cast<int>(expected.size()) < width)
+      {
+        const size_t pad = static_cast<size_t>(width) - expected.size();
+        if (flags.find('-') != std::string::npos)
+          expected.append(pad, ' ');
+        else if (flags.find('0') != std::string::npos)
+          expected.insert((expected[0] == '-' || expected[0] == '+' || expected[0] == ' ') ? 1 : 0, pad, '0');
+        else
+          expected.insert(0, pad, ' ');
+      }
+      spec = fullSpec;
+      actual = n(spec.c_str(), v);
+    }
+    else
+    {
+      spec = fullSpec;
+      const int32_t v = static_cast<int32_t>((next() << 17) ^ (next() << 2) ^ next()) * ((next() % 3) ? 1 : -1);
+      snprintf(buf, sizeof buf, spec.c_str(), v);
+      expected = buf;
+      actual = n(spec.c_str(), v);
+    }
+    ASSERT_EQ(actual, expected) << spec;
+  }
+}
+}  // namespace
