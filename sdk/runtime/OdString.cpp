@@ -397,6 +397,9 @@ void OdString::assignRange(int n, const OdChar* text)
     rep->unicodeBuffer = const_cast<OdChar*>(text ? text : g_emptyWide);
     rep->nDataLength = odStrLen(rep->unicodeBuffer);
     rep->nAllocLength = rep->nDataLength;
+    // A narrow form made for the previous text no longer applies.
+    delete rep->ansiString;
+    rep->ansiString = nullptr;
     return;
   }
   if (n < 0 || (n && !text))
@@ -1169,6 +1172,8 @@ OdString& OdString::makeEmpty()
     rep->unicodeBuffer = g_emptyWide;
     rep->nDataLength = 0;
     rep->nAllocLength = 0;
+    delete rep->ansiString;
+    rep->ansiString = nullptr;
     return *this;
   }
   if (loadWide(rep) && rep->nDataLength == 0 && !loadAnsi(rep))

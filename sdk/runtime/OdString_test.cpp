@@ -113,9 +113,11 @@ TEST(OdString, StaticRepresentationIsNotSharedOrFreed)
     OdString copy(s);
     EXPECT_NE(copy.rep(), &rep);
     EXPECT_EQ(str(copy), u"static text");
+    EXPECT_STREQ(s.ansiChars(), "static text");
     // Assigning a text re-points the static representation.
     static const OdChar other[] = u"other";
     s = other;
+    EXPECT_STREQ(s.ansiChars(), "other");
     EXPECT_EQ(s.c_str(), other);
     EXPECT_EQ(s.getLength(), 5);
     // Formatting into it gives the string its own copy of the result.
@@ -130,6 +132,7 @@ TEST(OdString, StaticRepresentationIsNotSharedOrFreed)
     EXPECT_EQ(str(s), u"other!");
   }
   EXPECT_EQ(rep.nRefs.load(), -2);
+  delete rep.ansiString;  // the owner of a static representation frees its narrow form
 }
 
 TEST(OdString, NarrowTextKeepsNarrowFormUntilWideNeeded)
