@@ -1,0 +1,118 @@
+// Raster inputs converted by the built program, end to end: a PNG, a JPEG and a
+// TIFF to PNG, PDF and SVG, each output opened by a real decoder or viewer.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+struct Result
+{
+  int status = -1;
+  std::string out;
+};
+
+Result RunProgram(const std::string& arguments)
+{
+  Result r;
+  FILE* p = popen(("bin/dv2023 " + arguments + " 2>&1 </dev/null").c_str(), "r");
+  if (!p)
+    return r;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0)
+    r.out.append(buffer.data(), n);
+  int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+int Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+std::string ReadAll(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Green on the left, white on the right, 64 x 48.
+void MakeImage(const std::string& path, FREE_IMAGE_FORMAT format)
+{
+  FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
+  for (unsigned y = 0; y < 48; ++y)
+    for (unsigned x = 0; x < 64; ++x) {
+      RGBQUAD c = x < 32 ? RGBQUAD{0, 160, 0, 0} : RGBQUAD{255, 255, 255, 0};
+      FreeImage_SetPixelColor(bitmap, x, y, &c);
+    }
+  ASSERT_TRUE(FreeImage_Save(format, bitmap, path.c_str(), format == FIF_JPEG ? JPEG_QUALITYSUPERB : 0));
+  FreeImage_Unload(bitmap);
+}
+
+// The colour of a pixel of a PNG file (x from the left, y from the top).
+RGBQUAD PixelOf(const std::string& png, unsigned x, unsigned y)
+{
+  RGBQUAD c{};
+  FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, png.c_str(), 0);
+  if (!bitmap)
+    return c;
+  FreeImage_GetPixelColor(bitmap, x, FreeImage_GetHeight(bitmap) - 1 - y, &c);
+  FreeImage_Unload(bitmap);
+  return c;
+}
+
+bool IsGreen(const RGBQUAD& c) { return c.rgbGreen > 120 && c.rgbRed < 60 && c.rgbBlue < 60; }
+}  // namespace
+
+TEST(RasterEndToEnd, ImageInputsOpenInRealViewers)
+{
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+  std::string folder = std::string(cwd) + "/raster e2e " + std::to_string(getpid()) + "/";
+  mkdir(folder.c_str(), 0755);
+  struct Input
+  {
+    const char* name;
+    FREE_IMAGE_FORMAT format;
+  } inputs[] = {{"in.png", FIF_PNG}, {"in.jpg", FIF_JPEG}, {"in.tif", FIF_TIFF}};
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.name);
+    std::string source = folder + input.name;
+    MakeImage(source, input.format);
+
+    std::string png = folder + "out.png";
+    Result r = RunProgram(Quote(source) + " " + Quote(png) + " -F=PNG");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(IsGreen(PixelOf(png, 10, 10)));
+
+    std::string pdf = folder + "out.pdf";
+    r = RunProgram(Quote(source) + " " + Quote(pdf) + " -F=PDF");
+    EXPECT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(Shell("pdftoppm -r 72 -png -singlefile " + Quote(pdf) + " " + Quote(folder + "pdfpage")), 0);
+    EXPECT_TRUE(IsGreen(PixelOf(folder + "pdfpage.png", 20, 20)));
+    RGBQUAD margin = PixelOf(folder + "pdfpage.png", 2, 2);
+    EXPECT_GT(margin.rgbGreen + margin.rgbRed + margin.rgbBlue, 700);
+
+    std::string svg = folder + "out.svg";
+    r = RunProgram(Quote(source) + " " + Quote(svg) + " -F=SVG");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(ReadAll(svg).find("data:image/png;base64,"), std::string::npos);
+    EXPECT_EQ(Shell("xmllint --noout " + Quote(svg)), 0);
+    ASSERT_EQ(Shell("rsvg-convert -o " + Quote(folder + "svgpage.png") + " " + Quote(svg)), 0);
+    EXPECT_TRUE(IsGreen(PixelOf(folder + "svgpage.png", 10, 10)));
+  }
+  std::system(("rm -rf " + Quote(folder)).c_str());
+}
