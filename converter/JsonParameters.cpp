@@ -500,10 +500,10 @@ void ApplyJsonBlocks(CONVERTER_SETTINGS& s, const Value& section)
   for (auto it = section.MemberBegin(); it != section.MemberEnd(); ++it) {
     std::string key = MemberName(it);
     const Value& v = it->value;
-    if (key == "Blockname" || key == "Handle") {
+    if (KeyIs(key, "Blockname") || KeyIs(key, "Handle")) {
       if (!v.IsString()) throw JsonParameterError("JSON parameter \"" + key + "\": must be a text");
-      (key == "Blockname" ? blockName : handle).assign(v.GetString(), v.GetStringLength());
-    } else if (key == "Attributes") {
+      (KeyIs(key, "Blockname") ? blockName : handle).assign(v.GetString(), v.GetStringLength());
+    } else if (KeyIs(key, "Attributes")) {
       if (!v.IsObject()) throw JsonParameterError("JSON parameter \"Attributes\": must be an object");
       if (blockName.empty()) continue;
       for (auto a = v.MemberBegin(); a != v.MemberEnd(); ++a) {
@@ -515,8 +515,8 @@ void ApplyJsonBlocks(CONVERTER_SETTINGS& s, const Value& section)
           for (auto in = a->value.MemberBegin(); in != a->value.MemberEnd(); ++in) {
             if (!in->value.IsString()) continue;
             std::string n = MemberName(in);
-            if (n == "tag") tag.assign(in->value.GetString(), in->value.GetStringLength());
-            else if (n == "value") value.assign(in->value.GetString(), in->value.GetStringLength());
+            if (KeyIs(n, "tag")) tag.assign(in->value.GetString(), in->value.GetStringLength());
+            else if (KeyIs(n, "value")) value.assign(in->value.GetString(), in->value.GetStringLength());
           }
         }
         if (!tag.empty() && !value.empty()) s.blockAttributes.add(blockName, handle, tag, value);

@@ -210,7 +210,7 @@ TEST(JsonSections, LayersBlocksAndVariables)
 
   s = Apply("{\"Blocks\":{\"Attributes\":{\"W\":\"1\"},\"Blockname\":\"Door\",\"Attributes\":"
             "{\"W\":\"90\",\"E\":\"\",\"H\":{\"tag\":\"HT\",\"value\":\"7\"},\"X\":{\"tag\":\"only\"}},"
-            "\"Handle\":\"2A\",\"Blockname\":\"Win\",\"Attributes\":{\"W\":\"5\"}}}");
+            "\"HANDLE\":\"2A\",\"blockname\":\"Win\",\"attributes\":{\"W\":{\"Tag\":\"W\",\"VALUE\":\"5\"}}}}");
   ASSERT_EQ(s.blockAttributes.rules().size(), 2u);
   EXPECT_EQ(s.blockAttributes.rules()[0].blockName, "door");
   EXPECT_EQ(s.blockAttributes.rules()[0].attributes.size(), 2u);
