@@ -21,10 +21,29 @@
 struct OdRxKeyLessNoCase
 {
   static constexpr bool kCaseSensitive = false;
-  bool operator()(const OdString& a, const OdString& b) const
+  bool operator()(const OdString& a, const OdString& b) const { return compare(a.view(), b.view()) < 0; }
+
+  // ASCII units are folded inline; from the first other unit on, the shared
+  // comparison takes over (an equal ASCII prefix leaves the order to the rest).
+  static int compare(std::u16string_view a, std::u16string_view b)
   {
-    std::u16string_view va = a.view(), vb = b.view();
-    return dv::compareIgnoreCase(va.data(), va.size(), vb.data(), vb.size()) < 0;
+    const size_t common = a.size() < b.size() ? a.size() : b.size();
+    size_t i = 0;
+    for (; i < common; ++i)
+    {
+      char16_t x = a[i], y = b[i];
+      if ((x | y) >= 0x80)
+        break;
+      if (x >= u'A' && x <= u'Z')
+        x = static_cast<char16_t>(x + 32);
+      if (y >= u'A' && y <= u'Z')
+        y = static_cast<char16_t>(y + 32);
+      if (x != y)
+        return x < y ? -1 : 1;
+    }
+    if (i == common)
+      return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return dv::compareIgnoreCase(a.data() + i, a.size() - i, b.data() + i, b.size() - i);
   }
 };
 

@@ -239,3 +239,20 @@ TEST(RxDictionary, ConcurrentStoresInMultiThreadedMode)
   odThreadsCounter().lowerCount();
   EXPECT_EQ(dictionary->entryCount(), 800u);
 }
+
+TEST(RxDictionary, CaseInsensitiveOrderAgreesWithTheSharedComparison)
+{
+  const char16_t* texts[] = {u"",      u"a",        u"A",          u"ab",       u"aB_",     u"Z",
+                             u"[",     u"_",        u"\u00e9",     u"\u00c9x",  u"e\u0301", u"KELVIN",
+                             u"\u212a", u"k",       u"\U0001F600", u"\xD800",   u"abc\u00df", u"ABC\u1E9E"};
+  for (const char16_t* a : texts)
+  {
+    for (const char16_t* b : texts)
+    {
+      std::u16string_view va(a), vb(b);
+      int expected = dv::compareIgnoreCase(va, vb);
+      int actual = OdRxKeyLessNoCase::compare(va, vb);
+      EXPECT_EQ((expected > 0) - (expected < 0), (actual > 0) - (actual < 0));
+    }
+  }
+}
