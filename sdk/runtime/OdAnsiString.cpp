@@ -178,8 +178,9 @@ OdAnsiString OdAnsiString::constructFromString(const OdString& text, OdUInt32 co
 OdAnsiString& OdAnsiString::operator=(OdAnsiString&& other) noexcept
 {
   if (this != &other) {
-    if (getRep()->nRefs.load(std::memory_order_relaxed) < 0 && !isEmptyRep()) {
-      // A locked buffer keeps its memory: copy into it.
+    if ((getRep()->nRefs.load(std::memory_order_relaxed) < 0 && !isEmptyRep()) ||
+        (other.getRep()->nRefs.load(std::memory_order_relaxed) < 0 && !other.isEmptyRep())) {
+      // A locked buffer keeps its memory and its lock: copy the characters.
       try {
         assign(other);
       } catch (...) {
@@ -276,6 +277,9 @@ void OdAnsiString::setCodePage(OdUInt32 codePage)
     fresh[0] = 0;
     repOf(fresh)->nDataLength = 0;
     m_pchData = fresh;
+  } else {
+    // A shared buffer is copied first: the other strings keep their code page.
+    makeUnique();
   }
   getRep()->codePage = static_cast<OdInt32>(codePage);
 }

@@ -90,6 +90,14 @@ TEST(OdAnsiString, SetCodePageOnEmptyString)
   EXPECT_EQ(a.refCount(), 1);
   a = "x";
   EXPECT_EQ(a.codepage(), CP_ANSI_1250);  // the private buffer is reused
+
+  // Changing the code page of a shared string leaves the other copies alone.
+  OdAnsiString b("text", CP_ANSI_1251);
+  OdAnsiString c(b);
+  c.setCodePage(CP_UTF_8);
+  EXPECT_EQ(b.codepage(), CP_ANSI_1251);
+  EXPECT_EQ(c.codepage(), CP_UTF_8);
+  EXPECT_EQ(str(c), "text");
 }
 
 TEST(OdAnsiString, FromWideString)

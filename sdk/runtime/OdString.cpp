@@ -251,7 +251,7 @@ OdChar* OdString::buildWideSlow() const
   const OdAnsiString* narrow = rep->ansiString;
   std::u16string wide;
   if (narrow)
-    odstr::narrowToWide(narrow->codePage() ? narrow->codePage() : kOdDefaultCodePage, narrow->c_str(),
+    odstr::narrowToWide(narrow->codePage(), narrow->c_str(),
                         static_cast<size_t>(narrow->getLength()), wide);
   const size_t k = wide.size() + 1;  // the terminator included
   OdChar* buf = static_cast<OdChar*>(odMemAlloc(k * sizeof(OdChar)));
