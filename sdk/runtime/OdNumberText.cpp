@@ -1,5 +1,6 @@
 #include "OdNumberText.h"
 
+#include "OdAnsiString.h"
 #include "OdError.h"
 #include "OdString.h"
 
@@ -565,3 +566,7 @@ size_t odFormatDoubleToBuffer(char* buffer, size_t capacity, double value, char 
 double odCharsToDouble(const char* text, const char** end) { return parseDecimal(text, end); }
 
 double odWideCharsToDouble(const OdChar* text, const OdChar** end) { return parseDecimal(text, end); }
+
+double odStringToDouble(const OdString& text) { return parseDecimal(text.c_str(), static_cast<const OdChar**>(nullptr)); }
+
+double odAnsiStringToDouble(const OdAnsiString& text) { return parseDecimal(text.c_str(), static_cast<const char**>(nullptr)); }

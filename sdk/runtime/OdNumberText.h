@@ -48,6 +48,7 @@ const char* odDoubleToDigits(odDigitBuffer& buffer, double value, int mode, int 
                              const char** end = nullptr);
 
 class OdString;
+class OdAnsiString;
 
 // Formats value as the SDK writes numbers: format 'e', 'E', 'f', 'g' or 'G';
 // trailingMode (0, 1 or 2) matters for g and G only (0 drops trailing zeros,
@@ -69,6 +70,9 @@ size_t odFormatDoubleToBuffer(char* buffer, size_t capacity, double value, char 
 // underflow a zero, both with the sign. errno is not touched.
 double odCharsToDouble(const char* text, const char** end = nullptr);
 double odWideCharsToDouble(const OdChar* text, const OdChar** end = nullptr);
+// The same over a whole string's text.
+double odStringToDouble(const OdString& text);
+double odAnsiStringToDouble(const OdAnsiString& text);
 
 // Called early in root initialisation: throws OdError(eNotInitializedYet) when the
 // conversion's static tables have not been set up (static initialisation of the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "OdAnsiString.h"
+#include "OdCodePage.h"
 #include "OdString.h"
 
 namespace
@@ -242,6 +244,8 @@ TEST(OdNumberText, Parsing)
   const OdChar* wend = nullptr;
   EXPECT_EQ(odWideCharsToDouble(wide, &wend), 325.0);
   EXPECT_EQ(wend - wide, 7);
+  EXPECT_EQ(odStringToDouble(OdString(u" -2.5e-1")), -0.25);
+  EXPECT_EQ(odAnsiStringToDouble(OdAnsiString("  7e2", CP_ANSI_1252)), 700.0);
   // A full-width digit takes no part.
   EXPECT_EQ(odWideCharsToDouble(u"\uFF11", &wend), 0.0);
 }
