@@ -134,6 +134,10 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
     g_linker->addReference();
     return false;
   }
+  // Every module load and error text goes through the services: refuse to
+  // start without them rather than fail later.
+  if (!systemServices)
+    ::odThrowError(eInvalidInput);
   odCpReinitTable();
   odCheckConversionConstants();
   g_fontServicesName = OdString(u"OdDbFontServices");

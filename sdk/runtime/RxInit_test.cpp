@@ -64,6 +64,15 @@ TEST(RxInit, NestingAndTearDown)
   odrxUninitRuntime();
 }
 
+TEST(RxInit, RefusesToStartWithoutServicesAndTheLinkerNeedsItsClass)
+{
+  EXPECT_EQ(errorCode([] { odrxInitRuntime(nullptr); }), eInvalidInput);
+  EXPECT_EQ(odrxDynamicLinker(), nullptr);
+  EXPECT_EQ(OdRxObject::desc(), nullptr);
+  OdStaticRxObject<ExSystemServices> services;
+  EXPECT_EQ(errorCode([&] { odrxCreateDynamicLinker(&services); }), eNotThatKindOfClass);
+}
+
 TEST(RxInit, ErrorTextsComeFromTheSystemServices)
 {
   OdStaticRxObject<ExSystemServices> services;
