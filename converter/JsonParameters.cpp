@@ -590,6 +590,10 @@ void CONVERTER_SETTINGS::ReadJsonParameters()
     PrintMessageOnce("Empty JSON Object");
     return;
   }
+  // The document ends at its first NUL character; a UTF-8 byte order mark is no part of it.
+  size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   rapidjson::Document doc;
   doc.Parse(text.c_str(), text.size());
   if (doc.HasParseError()) {

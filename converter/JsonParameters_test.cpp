@@ -187,6 +187,8 @@ TEST(JsonReader, FileAndEmptyDocuments)
   std::ofstream(file) << "{\"General\":{\"Format\":\"PNG\"}}";
   CONVERTER_SETTINGS s = Apply(file);
   EXPECT_EQ(s.outputFormat, 2001);
+  std::ofstream(file) << "\xEF\xBB\xBF{\"General\":{\"Format\":\"GIF\"}}";
+  EXPECT_EQ(Apply(file).outputFormat, 2002);
   std::string empty = dir + "/empty.json";
   std::ofstream(empty).flush();
   PrintedMessages.clear();
