@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "ExSystemServices.h"
 #include "GiTestSupport.h"
+#include "RxInit.h"
 
 namespace
 {
@@ -263,5 +265,78 @@ TEST(GiRasterHelpers, ScanLineSizesAndMasks)
   EXPECT_EQ(odGiBitMask(32, 0), 0xFFFFFFFFu);
   EXPECT_EQ(odGiBitMask(40, 8), 0xFFFFFF00u);
   EXPECT_EQ(odGiBitMask(0x105, 0), 0x1Fu);  // the low byte of the count
+}
+}  // namespace
+
+namespace
+{
+// The conversion extension of the test module: hands back a crop of the image
+// and records the arguments.
+class TestConverter : public OdRasterConvertPE
+{
+public:
+  OdGiRasterImagePtr convertImage(const OdGiRasterImage* image, bool, double brightness, double, double fade,
+                                  OdUInt32 background, bool, bool, bool, const OdGiRasterImage*, bool) override
+  {
+    lastBrightness = brightness;
+    lastFade = fade;
+    lastBackground = background;
+    return image->crop(0, 0, 1, 1);
+  }
+  double lastBrightness = 0.0;
+  double lastFade = -1.0;
+  OdUInt32 lastBackground = 0;
+};
+
+OdStaticRxObject<TestConverter> g_converter;
+
+class RasterProcessorModule : public OdRxModule
+{
+public:
+  void initializeModule() override
+  {
+    OdGiRasterImage::desc()->addProtocolExtension(OdRasterConvertPE::desc(), &g_converter);
+  }
+  void uninitializeModule() override { OdGiRasterImage::desc()->removeProtocolExtension(OdRasterConvertPE::desc()); }
+};
+
+const STATIC_MODULE_DESC g_modules[] = {
+    {u"RasterProcessor", &OdRxStaticModule<RasterProcessorModule>::createModule},
+    {nullptr, nullptr}};
+
+TEST(GiRasterConvert, ThroughTheRasterProcessorModule)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  ASSERT_TRUE(odrxInitRuntime(&services));
+  {
+    OdTestClassRegistrations classes;
+    classes.add<OdGiRasterImage>().add<OdGiRasterImageParam>().add<OdRasterConvertPE>();
+    OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(4, 4, 8);
+
+    // Without the module: the linker's file-not-found error.
+    EXPECT_EQ(odTestErrorCode([&] { image->convert(false); }), eFileNotFound);
+
+    odrxRegisterStaticModuleMap(g_modules);
+    OdGiRasterImagePtr converted = image->convert(true, 60.0, 50.0, 10.0, 0x123456);
+    ASSERT_FALSE(converted.isNull());
+    EXPECT_EQ(converted->pixelWidth(), 1u);
+    EXPECT_EQ(g_converter.lastBrightness, 60.0);
+    EXPECT_EQ(g_converter.lastFade, 10.0);
+    EXPECT_EQ(g_converter.lastBackground, 0x123456u);
+    // The module stays loaded, unreferenced.
+    OdRxModulePtr module = odrxDynamicLinker()->getModule(OdString(u"RasterProcessor"));
+    ASSERT_FALSE(module.isNull());
+    module.release();
+
+    // A loaded module without the extension: not that kind of class.
+    OdGiRasterImage::desc()->removeProtocolExtension(OdRasterConvertPE::desc());
+    EXPECT_EQ(odTestErrorCode([&] { image->convert(false); }), eNotThatKindOfClass);
+    OdGiRasterImage::desc()->addProtocolExtension(OdRasterConvertPE::desc(), &g_converter);
+    converted.release();
+    image.release();
+    odrxDynamicLinker()->unloadModule(OdString(u"RasterProcessor"));
+  }
+  odrxRegisterStaticModuleMap(nullptr);
+  odrxUninitRuntime();
 }
 }  // namespace
