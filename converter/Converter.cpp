@@ -408,8 +408,8 @@ int Converter::PrepareInput(const OdString& inputPath)
   inputWasDwf = false;
 
   if (extension == ".dwf" || inputFormatOverride == 1000) {
-    // The DWF import module is not part of this build.
-    PrintOnce("Could not create dwf importer");
+    if (createDwfImporter().isNull())
+      PrintOnce("Could not create dwf importer");
     return ReportMissingDatabase(inputPath);
   }
   if (extension == ".pdf" && outputFormatCode == 1007) {
@@ -417,7 +417,10 @@ int Converter::PrepareInput(const OdString& inputPath)
       PrintOnce("Error copying Input PDF file to Output PDF File");
       return kConverterPdfCopyFailed;
     }
-    return kConverterStop;
+    // The output is complete: the conversion proper has nothing left to do and
+    // the run ends as a success.
+    conversionDone = true;
+    return kConverterOk;
   }
   if (extension == ".pdf") {
     PrintOnce("Could not create PDF importer");
@@ -428,7 +431,8 @@ int Converter::PrepareInput(const OdString& inputPath)
       PrintErrorOdString("Input DGN File Does Not Exist", inputPath);
       return -1;
     }
-    PrintOnce("Could not create DGN Importer");
+    if (createDgnImporter().isNull())
+      PrintOnce("Could not create DGN Importer");
     return -1;
   }
   if (IsRasterExtension(extension)) {

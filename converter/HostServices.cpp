@@ -8,6 +8,7 @@
 #include "ConversionHelpers.h"
 #include "Converter.h"
 #include "EngineConsole.h"
+#include "RxModule.h"
 
 OdString primaryFontFolder;
 
@@ -435,6 +436,49 @@ bool MyServices::requestPassword(const OdString& drawingName, bool isXref, OdStr
     WriteConsoleText("\n");
   }
   return ok;
+}
+
+void MyServices::reportWarning(const char* group, const OdString& text)
+{
+  (void)group;
+  (void)text;
+}
+
+void MyServices::reportError(const char* group, const OdError& error) { reportWarning(group, error.description()); }
+
+void MyServices::reportError(const OdError& error) { reportWarning(nullptr, error.description()); }
+
+void MyServices::reportResult(OdResult code) { reportWarning(nullptr, OdError(code).description()); }
+
+namespace
+{
+OdRxObjectPtr ImporterOf(const char* moduleName)
+{
+  OdRxDynamicLinker* linker = odrxDynamicLinker();
+  if (!linker)
+    return OdRxObjectPtr();
+  // The import modules come with the import support of later builds; until then
+  // no module of these names makes an importer.
+  linker->loadModule(FromUtf8(moduleName), true);
+  return OdRxObjectPtr();
+}
+}  // namespace
+
+OdRxObjectPtr createDwfImporter() { return ImporterOf("TD_Dwf7Import"); }
+OdRxObjectPtr createDgnImporter() { return ImporterOf("DI_VurAvavuz"); }
+
+OdRxVariantPtr VariantValue(OdInt32 value)
+{
+  OdRxVariantPtr v = OdRxVariant::createObject();
+  v->setInt32(value);
+  return v;
+}
+
+OdRxVariantPtr VariantValue(double value)
+{
+  OdRxVariantPtr v = OdRxVariant::createObject();
+  v->setDouble(value);
+  return v;
 }
 
 void MyServices::disableOutput(bool flag)

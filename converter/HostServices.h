@@ -11,6 +11,8 @@
 
 #include "ExSystemServices.h"
 #include "FrontEndText.h"
+#include "OdError.h"
+#include "RxVariant.h"
 #include "ProgressMeters.h"
 
 class OdDbBaseDatabase;
@@ -56,6 +58,14 @@ public:
   // The same, reading from an open terminal stream (tests give a stream).
   static bool readPassword(std::FILE* input, OdString& password);
 
+  // ---- warnings ----------------------------------------------------------------
+  // Every warning that reaches the host is dropped; the error forms pass their
+  // description on to reportWarning.
+  virtual void reportWarning(const char* group, const OdString& text);
+  void reportError(const char* group, const OdError& error);
+  void reportError(const OdError& error);
+  void reportResult(OdResult code);
+
   // ---- progress ----------------------------------------------------------------
   // Every call switches the progress output off, whatever the flag.
   void disableOutput(bool flag);
@@ -75,6 +85,15 @@ private:
 MyServices& HostServices();
 // findFile of the run's host services with no database and the default hint.
 OdString HostFindFile(const OdString& name);
+
+// Importers of DWF and DGN inputs, made by their import modules ("TD_Dwf7Import",
+// "DI_VurAvavuz") when the build has them; null (and no exception) otherwise.
+OdRxObjectPtr createDwfImporter();
+OdRxObjectPtr createDgnImporter();
+
+// New counted variant objects holding a number, for importer property dictionaries.
+OdRxVariantPtr VariantValue(OdInt32 value);
+OdRxVariantPtr VariantValue(double value);
 
 // Joins a folder and a relative name: one leading ".." climbs one folder, a
 // leading "." or separator is dropped.

@@ -189,3 +189,32 @@ TEST(HostPasswords, NoTerminalNoPassword)
   EXPECT_FALSE(services.requestPassword(W("plan.dwg"), false, password));
   EXPECT_TRUE(password.isEmpty());
 }
+
+TEST(HostServicesParts, ImportersVariantsAndWarnings)
+{
+  // A build without the import modules gives no importer and no exception.
+  EXPECT_NO_THROW(EXPECT_TRUE(createDwfImporter().isNull()));
+  EXPECT_NO_THROW(EXPECT_TRUE(createDgnImporter().isNull()));
+  EXPECT_EQ(VariantValue(OdInt32(42))->getInt32(), 42);
+  EXPECT_EQ(VariantValue(2.5)->getDouble(), 2.5);
+
+  // Warnings reach reportWarning with the error's description and print nothing.
+  struct Recording : MyServices
+  {
+    std::vector<std::string> seen;
+    void reportWarning(const char* group, const OdString& text) override
+    {
+      seen.push_back(std::string(group ? group : "-") + ":" + ToUtf8(text));
+    }
+  };
+  OdStaticRxObject<Recording> services;
+  testing::internal::CaptureStdout();
+  services.reportError("grp", OdError(OdString(u"broken")));
+  services.reportError(OdError(OdString(u"plain")));
+  OdStaticRxObject<MyServices> silent;
+  silent.reportError(OdError(OdString(u"dropped")));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_EQ(services.seen.size(), 2u);
+  EXPECT_EQ(services.seen[0], "grp:broken");
+  EXPECT_EQ(services.seen[1], "-:plain");
+}

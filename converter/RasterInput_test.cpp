@@ -219,7 +219,7 @@ TEST_F(RasterInputTest, DriverDispatchAndResults)
   // A PDF input with PDF output is copied.
   std::string pdf = root + "in/doc.pdf";
   std::ofstream(pdf) << "%PDF-1.4 test";
-  EXPECT_EQ(Convert(pdf, root + "out dir/doc.pdf", 1007), 1);
+  EXPECT_EQ(Convert(pdf, root + "out dir/doc.pdf", 1007), 0);
   EXPECT_EQ(ReadAll(root + "out dir/doc.pdf"), "%PDF-1.4 test");
   EXPECT_EQ(Convert(root + "in/none.pdf", root + "out dir/none.pdf", 1007), -101);
   EXPECT_FALSE(Exists(root + "out dir/none.pdf"));
