@@ -89,6 +89,20 @@ TEST(PreParse, LooseValuesAttachAndEscapesDecode)
   EXPECT_EQ(s.background, 255);
 }
 
+TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment)
+{
+  setenv("CTBFILE", "/etc/mono.ctb", 1);
+  CONVERTER_SETTINGS s = ParseArgs({"/data/in/plan.dwg", "/data/out/plan.svg", "-SUB"});
+  EXPECT_EQ(N(s.inputDirectory), "/data/in/");
+  EXPECT_EQ(N(s.inputFile), "plan.dwg");
+  EXPECT_EQ(N(s.outputDirectory), "/data/in/");
+  EXPECT_EQ(N(s.outputFile), "plan.svg");
+  EXPECT_EQ(N(s.ctbFileName), "/etc/mono.ctb");
+  s = ParseArgs({"a.dwg", "b.svg", "-CTB=own.ctb"});
+  EXPECT_EQ(N(s.ctbFileName), "own.ctb");
+  unsetenv("CTBFILE");
+}
+
 TEST(PreParse, EmptyFirstArgumentIsAnError)
 {
   EXPECT_THROW(ParseArgs({""}), std::out_of_range);
