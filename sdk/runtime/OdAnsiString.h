@@ -15,9 +15,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "OdCodePage.h"
 #include "OdaCommon.h"
 
-enum OdCodePageId : OdUInt32;
 class OdString;
 
 struct OdAnsiStringRep {

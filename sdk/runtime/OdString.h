@@ -19,14 +19,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "OdCodePage.h"
 #include "OdaCommon.h"
 
 class OdAnsiString;
-enum OdCodePageId : OdUInt32;
 
 // Code page id used for narrow text that arrives without one (CP_CNT): resolved
 // to the system code page at conversion time.
-constexpr OdCodePageId kOdDefaultCodePage = static_cast<OdCodePageId>(46);
+constexpr OdCodePageId kOdDefaultCodePage = CP_CNT;
 
 // Representation of an OdString.
 struct OdStringRep {
