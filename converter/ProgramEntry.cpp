@@ -15,6 +15,7 @@
 #include "EngineModules.h"
 #include "FrontEnd.h"
 #include "HostServices.h"
+#include "RunInfo.h"
 
 #include "ExSystemServices.h"
 #include "OdAssertHook.h"
@@ -289,7 +290,7 @@ int wmain(int argc, const OdString* argv)
   SetProgramLocation(argc > 0 ? argv[0] : OdString());
 
   if (argc < 2) {
-    PrintMessageOnce("usage: dv2023 <input file> <output file> <format> <parameters>\n");
+    PrintMessageOnce(std::string(dv::kUsageLine) + "\n");
     return 1;
   }
   int sep = FindLastPathSeparator(ProgramDirectory);
