@@ -131,6 +131,20 @@ FIBITMAP* LoadRasterFile(const std::string& path)
   FREE_IMAGE_FORMAT fif = FormatOf(path);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
     return nullptr;
+  // The header first, where the format allows it: an image whose stated size is
+  // beyond the pixel cap is refused before any pixel memory is taken.
+  if (FreeImage_FIFSupportsNoPixels(fif)) {
+    FIBITMAP* header = FreeImage_Load(fif, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header)
+      return nullptr;
+    unsigned long long pixels =
+      static_cast<unsigned long long>(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    if (pixels == 0 || pixels > kMaxImagePixels) {
+      PrintOnceString("Raster image too large", path);
+      return nullptr;
+    }
+  }
   return FreeImage_Load(fif, path.c_str(), 0);
 }
 

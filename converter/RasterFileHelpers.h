@@ -31,8 +31,12 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
 // the target was written.
 bool ConvertToPng(int brightness, const std::string& target, const std::string& source);
 
+// Largest image the raster helpers decode (pixels).
+constexpr unsigned long long kMaxImagePixels = 1ull << 28;
+
 // Loads any image the library reads (format from content, else from the name);
-// null when it cannot. Installs the message handler first.
+// null when it cannot or when its size is beyond kMaxImagePixels. Installs the
+// message handler first.
 FIBITMAP* LoadRasterFile(const std::string& path);
 // Saves the bitmap to `target` in the format of its extension, under a temporary
 // name beside it first; 16-bit, float and CMYK bitmaps are brought to 8 bits per

@@ -1,6 +1,7 @@
 #include "RasterFileHelpers.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -124,4 +125,31 @@ TEST_F(RasterFilesTest, ConvertToPngReportsSuccessAndAdjustsBrightness)
   EXPECT_TRUE(GetRasterImageSize(source, w, h));
   EXPECT_EQ(w, 2);
   EXPECT_FALSE(GetRasterImageSize(root + "missing.png", w, h));
+}
+
+TEST_F(RasterFilesTest, ImagesBeyondThePixelCapAreRefused)
+{
+  // A PNG whose header states 100000 x 100000 pixels.
+  auto chunk = [](const std::string& type, const std::string& data) {
+    std::string out;
+    uint32_t n = static_cast<uint32_t>(data.size());
+    for (int i = 3; i >= 0; --i)
+      out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+    std::string body = type + data;
+    out += body;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    for (int i = 3; i >= 0; --i)
+      out.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    return out;
+  };
+  std::string ihdr;
+  for (uint32_t v : {100000u, 100000u})
+    for (int i = 3; i >= 0; --i)
+      ihdr.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);
+  std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
+  std::string path = root + "bomb.png";
+  std::ofstream(path, std::ios::binary) << png;
+  EXPECT_EQ(LoadRasterFile(path), nullptr);
+  EXPECT_FALSE(ConvertToPng(50, root + "out.png", path));
 }
