@@ -9,6 +9,7 @@
 
 #include "ConsoleOutput.h"
 #include "FrontEnd.h"
+#include "JsonParameters.h"
 #include "ValueParsing.h"
 
 namespace {
@@ -451,6 +452,14 @@ void RequireObject(const Value& v, const char* section)
 
 } // namespace
 
+bool FindJsonMember(const Value& value, const std::string& name, Value::ConstMemberIterator& member)
+{
+  if (!value.IsObject()) return false;
+  for (member = value.MemberBegin(); member != value.MemberEnd(); ++member)
+    if (MemberName(member) == name) return true;
+  return false;
+}
+
 void ApplyJsonGeneral(CONVERTER_SETTINGS& s, const Value& section)
 {
   RequireObject(section, "General");
@@ -609,8 +618,8 @@ void CONVERTER_SETTINGS::ReadJsonParameters()
     }
   } else if (doc.IsObject()) {
     for (const char* name : {"General", "Blocks", "Layers", "Variables"}) {
-      auto it = doc.FindMember(name);
-      if (it != doc.MemberEnd()) ApplySection(*this, name, it->value);
+      Value::ConstMemberIterator it;
+      if (FindJsonMember(doc, name, it)) ApplySection(*this, name, it->value);
     }
   } else {
     throw JsonParameterError("JSON parameter document must be an object or an array");

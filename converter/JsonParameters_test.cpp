@@ -7,6 +7,7 @@
 #include "ConsoleOutput.h"
 #include "ConverterSettings.h"
 #include "FrontEnd.h"
+#include "JsonParameters.h"
 
 namespace {
 std::string N(const OdString& s) { return ToUtf8(s); }
@@ -245,4 +246,18 @@ TEST(JsonReader, CommandLineOrderDecides)
   EXPECT_EQ(s.background, 0);
   EXPECT_EQ(s.outputFormat, 2001);
   std::filesystem::remove_all(dir);
+}
+
+TEST(JsonReader, FindJsonMember)
+{
+  rapidjson::Document doc;
+  doc.Parse("{\"General\":1,\"general\":2}");
+  rapidjson::Value::ConstMemberIterator it;
+  ASSERT_TRUE(FindJsonMember(doc, "general", it));
+  EXPECT_EQ(it->value.GetInt(), 2);
+  EXPECT_FALSE(FindJsonMember(doc, "GENERAL", it));
+  EXPECT_TRUE(it == doc.MemberEnd());
+  rapidjson::Document array;
+  array.Parse("[{\"General\":1}]");
+  EXPECT_FALSE(FindJsonMember(array, "General", it));
 }
