@@ -276,3 +276,43 @@ TEST(OdCodePage, TableSurvivesShutdown)
   EXPECT_EQ(std::u16string(odCpName(CP_ANSI_1250)), u"ansi_1250");
 }
 }  // namespace
+
+namespace
+{
+// Every character a code page decodes encodes again to a code that decodes to the
+// same character (duplicates may choose another code).
+TEST(OdCodePage, EveryDecodedCharacterEncodesBack)
+{
+  for (OdUInt32 id = 0; id < CP_CNT; ++id)
+  {
+    const OdCodePageId cp = static_cast<OdCodePageId>(id);
+    if (cp == CP_UTF_8)
+      continue;
+    size_t checked = 0;
+    for (OdUInt32 lead = 0x80; lead <= 0xFF; ++lead)
+    {
+      const bool isLead = odCpIsLeadByte(static_cast<OdUInt8>(lead), cp);
+      const OdUInt32 firstTrail = isLead ? 0x40 : 0x100;
+      for (OdUInt32 trail = firstTrail; trail <= 0x100; ++trail)
+      {
+        const OdUInt32 code = trail == 0x100 ? lead : lead * 256 + trail;
+        if (trail == 0x100 && isLead)
+          continue;
+        OdChar unit = 0;
+        if (odCpDecodeChar(code, cp, unit) != eOk || unit == 0)
+          continue;
+        OdUInt32 back = 0;
+        ASSERT_EQ(odCpEncodeChar(unit, cp, back), eOk) << id << " " << std::hex << code;
+        OdChar again = 0;
+        ASSERT_EQ(odCpDecodeChar(back, cp, again), eOk) << id << " " << std::hex << code;
+        ASSERT_EQ(again, unit) << id << " " << std::hex << code;
+        ++checked;
+      }
+    }
+    if (cp == CP_ANSI_936 || cp == CP_ANSI_932)
+    {
+      EXPECT_GT(checked, 7000u) << id;
+    }
+  }
+}
+}  // namespace
