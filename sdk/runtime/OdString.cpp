@@ -130,7 +130,7 @@ inline bool isShared(const OdStringRep* rep)
 }  // namespace
 
 OdStringRep OdString::s_emptyRep = {{kLockedRefs}, 0, 0, g_emptyWide, nullptr};
-const OdString OdString::kEmpty;
+constinit const OdString OdString::kEmpty;
 
 // --- release -------------------------------------------------------------------
 

@@ -42,7 +42,7 @@ class OdString
 {
 public:
   // --- construction -------------------------------------------------------
-  OdString() noexcept : m_pData(emptyRep()) {}
+  constexpr OdString() noexcept : m_pData(&s_emptyRep) {}
   OdString(const OdString& source);
   OdString(OdString&& source) noexcept : m_pData(source.m_pData) { source.m_pData = emptyRep(); }
   OdString(const OdChar* text);
@@ -106,7 +106,12 @@ public:
     return m_pData->nDataLength;
   }
   bool isEmpty() const;
-  OdChar getAt(int index) const { return wideBuffer()[index]; }
+  // The caller keeps the index inside the string.
+  OdChar getAt(int index) const
+  {
+    ODA_ASSERT(index >= 0 && index <= getLength());
+    return wideBuffer()[index];
+  }
   // Any integer index (a template, so that it wins over the pointer
   // conversion for every index type).
   template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
@@ -261,7 +266,8 @@ public:
     return std::atomic_ref<OdChar*>(m_pData->unicodeBuffer).load(std::memory_order_acquire) != nullptr;
   }
 
-  // The shared empty string.
+  // The shared empty string (constant-initialised, usable during static
+  // initialisation of other files).
   static const OdString kEmpty;
   static OdStringRep* emptyRep() noexcept { return &s_emptyRep; }
 
