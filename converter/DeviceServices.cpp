@@ -1,0 +1,630 @@
+#include "DeviceServices.h"
+
+#include <FreeImage.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <mutex>
+
+namespace devsvc {
+
+RunFlags& Flags() {
+  static RunFlags flags;
+  return flags;
+}
+WalkerState& Walker() {
+  static WalkerState state;
+  return state;
+}
+EngineState& Engine() {
+  static EngineState state;
+  return state;
+}
+
+// ---- attribute store -------------------------------------------------------------
+static const AttributeRecord* FindRecord(const std::string& handle) {
+  for (const auto& r : Engine().attributeStore)
+    if (EqualsIgnoreCase(r.handle, handle)) return &r;
+  return nullptr;
+}
+
+bool FindAttributeValue(const std::string& handle, const WString& tag, std::string& value, int32_t& flag) {
+  const AttributeRecord* r = FindRecord(handle);
+  if (!r) return false;
+  for (const auto& a : r->attributes) {
+    if (EqualsIgnoreCaseW(a.tag, tag)) {
+      value = ToNarrow(a.value);
+      flag = a.flag;
+      break;
+    }
+  }
+  return true;
+}
+
+bool CountAttributes(const std::string& handle, int32_t& count) {
+  const AttributeRecord* r = FindRecord(handle);
+  if (!r) {
+    count = 0;
+    return false;
+  }
+  count = static_cast<int32_t>(r->attributes.size());
+  return true;
+}
+
+bool FindAttributeList(const std::string& handle, AttributeRecord& record) {
+  const AttributeRecord* r = FindRecord(handle);
+  if (!r) return false;
+  record = *r;
+  return true;
+}
+
+// ---- console ---------------------------------------------------------------------
+static std::set<std::string>& PrintedOnce() {
+  static std::set<std::string> printed;
+  return printed;
+}
+void ResetPrintedOnce() { PrintedOnce().clear(); }
+
+void PrintLine(const std::string& text) { std::cout << text << '\n'; }
+
+void PrintTrace(const std::string& text) {
+  if (Flags().debugMode) PrintLine(text);
+}
+
+void ReportErrorOnce(const std::string& message) {
+  if (Flags().allMessages || PrintedOnce().insert(message).second) PrintLine(message);
+}
+
+void PrintLabelledOnce(const std::string& label, const WString& value) {
+  std::string line = label + ": " + ToNarrow(value);
+  if (PrintedOnce().insert(line).second) PrintLine(line);
+}
+
+void PrintLabelledText(const std::string& value, const std::string& label) {
+  ReportErrorOnce(label + ": " + value);
+}
+
+void PrintNumberMessage(const std::string& message, double value) {
+  ReportErrorOnce(message + " " + FormatNumber(value, false, 6));
+}
+
+void PrintLabelledDebug(const std::string& label, const WString& value) {
+  if (Flags().debugMode) PrintLine(label + ": " + ToNarrow(value));
+}
+
+void PrintLabelledTextDebug(const std::string& value, const std::string& label) {
+  if (Flags().debugMode) PrintLine(label + ": " + value);
+}
+
+void PrintLabelledNumberDebug(const std::string& label, double value) {
+  if (Flags().debugMode) PrintLine(label + ": " + FormatNumber(value, false, 6));
+}
+
+// ---- text ------------------------------------------------------------------------
+std::string ToNarrow(const WString& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+WString ToWide(const std::string& text) {
+  WString out;
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    uint32_t c = 0xFFFD;
+    size_t len = 1;
+    if (b < 0x80) {
+      c = b;
+    } else if ((b & 0xE0) == 0xC0 && i + 1 < n && (text[i + 1] & 0xC0) == 0x80) {
+      c = ((b & 0x1F) << 6) | (text[i + 1] & 0x3F);
+      len = 2;
+      if (c < 0x80) c = 0xFFFD;
+    } else if ((b & 0xF0) == 0xE0 && i + 2 < n && (text[i + 1] & 0xC0) == 0x80 && (text[i + 2] & 0xC0) == 0x80) {
+      c = ((b & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+      len = 3;
+      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    } else if ((b & 0xF8) == 0xF0 && i + 3 < n && (text[i + 1] & 0xC0) == 0x80 && (text[i + 2] & 0xC0) == 0x80 &&
+               (text[i + 3] & 0xC0) == 0x80) {
+      c = ((b & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
+      len = 4;
+      if (c < 0x10000 || c > 0x10FFFF) c = 0xFFFD;
+    }
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+    i += len;
+  }
+  return out;
+}
+
+static bool IsHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix,
+                          const std::string& suffix) {
+  std::string out;
+  const unsigned limit = allowLatin1 ? 255 : 127;
+  for (char16_t ch : text) {
+    if (ch < 32 || ch > limit) {
+      out += prefix + FormatC("%04X", static_cast<unsigned>(ch)) + suffix;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  if (EqualsIgnoreCase(prefix, "&#x")) {
+    // Drawing escapes "\U+XXXX" become character references; anything that is not a
+    // valid escape stays as it is.
+    std::string res;
+    size_t i = 0;
+    while (i < out.size()) {
+      if (out[i] == '\\' && i + 6 < out.size() && out[i + 1] == 'U' && out[i + 2] == '+' && IsHex(out[i + 3]) && IsHex(out[i + 4]) && IsHex(out[i + 5]) &&
+          IsHex(out[i + 6])) {
+        res += prefix + out.substr(i + 3, 4) + suffix;
+        i += 7;
+      } else {
+        res += out[i++];
+      }
+    }
+    out.swap(res);
+  }
+  return out;
+}
+
+bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+static char16_t FoldW(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char16_t>(c + 32);
+  return c;
+}
+
+bool EqualsIgnoreCaseW(const WString& a, const WString& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldW(a[i]) != FoldW(b[i])) return false;
+  return true;
+}
+
+bool ListContains(const std::vector<std::string>& list, const std::string& text) {
+  for (const auto& s : list)
+    if (s == text) return true;
+  return false;
+}
+
+bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text) {
+  for (const auto& s : list)
+    if (EqualsIgnoreCase(s, text)) return true;
+  return false;
+}
+
+void SplitList(const std::string& text, std::vector<std::string>& out) {
+  if (text.empty()) return;
+  size_t start = 0;
+  for (;;) {
+    size_t p = text.find(';', start);
+    if (p == std::string::npos) {
+      out.push_back(text.substr(start));
+      break;
+    }
+    out.push_back(text.substr(start, p - start));
+    start = p + 1;
+  }
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+WString LowerW(WString text) {
+  for (char16_t& c : text) c = FoldW(c);
+  return text;
+}
+WString UpperW(WString text) {
+  for (char16_t& c : text) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c = static_cast<char16_t>(c - 32);
+  }
+  return text;
+}
+
+std::string LowerCaseExtension(const std::string& text) {
+  size_t p = text.rfind('.');
+  if (p == std::string::npos) return std::string();
+  return LowerAscii(text.substr(p));
+}
+
+std::string FileExtension(const std::string& path) {
+  size_t p = path.rfind('.');
+  if (p == std::string::npos) return std::string();
+  return path.substr(p);
+}
+
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+    ++count;
+  }
+  return count;
+}
+
+int ReplaceAllW(WString& text, const WString& from, const WString& to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != WString::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+    ++count;
+  }
+  return count;
+}
+
+static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string TrimBlanks(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+WString TrimW(const WString& text) {
+  size_t b = 0, e = text.size();
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; };
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+int32_t LastPathSeparator(const WString& path) {
+  for (size_t i = path.size(); i-- > 0;) {
+    if (path[i] == u'/') return static_cast<int32_t>(i);
+    if (path[i] == u'\\') {
+      if (i + 2 < path.size() && (path[i + 1] == u'U' || path[i + 1] == u'u') && path[i + 2] == u'+') continue;
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+std::string FormatC(const char* format, ...) {
+  std::vector<char> buf(128);
+  for (;;) {
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buf.data(), buf.size(), format, args);
+    va_end(args);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < buf.size()) return std::string(buf.data(), static_cast<size_t>(n));
+    buf.resize(static_cast<size_t>(n) + 1);
+  }
+}
+
+std::string FormatNumber(double value, bool fixed, int precision) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (precision < 0) precision = 6;
+  if (precision > 40) precision = 40;
+  std::string s = fixed ? FormatC("%.*f", precision, value) : FormatC("%.*g", precision, value);
+  // Exponents get at least three digits, as the runtime's formatter writes them.
+  size_t e = s.find_first_of("eE");
+  if (e != std::string::npos && e + 2 < s.size()) {
+    std::string digits = s.substr(e + 2);
+    while (digits.size() < 3) digits = "0" + digits;
+    s = s.substr(0, e + 2) + digits;
+  }
+  return s;
+}
+
+// ---- output escaping ---------------------------------------------------------------
+std::string XmlEscape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (unsigned char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default:
+        if (c < 32 && c != '\t' && c != '\n' && c != '\r') out += '_';
+        else if (c < 32) out += FormatC("&#x%X;", c);
+        else out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string JsonEscape(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 32) out += FormatC("\\u%04X", c);
+        else out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string JsEscape(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\'': out += "\\'"; break;
+      case '\\': out += "\\\\"; break;
+      case '<': out += "\\x3C"; break;
+      case '>': out += "\\x3E"; break;
+      case '&': out += "\\x26"; break;
+      default:
+        if (c < 32) out += FormatC("\\x%02X", c);
+        else out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string IdToken(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
+      out += static_cast<char>(c);
+    else
+      out += FormatC("_%02X_", c);
+  }
+  return out;
+}
+
+std::string CommentSafe(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '-' && ((!out.empty() && out.back() == '-') || i + 1 == text.size()))
+      out += "&#x002D;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool IsRelativeLink(const std::string& address) {
+  if (address.empty()) return false;
+  if (address.size() >= 2 && (address[0] == '/' || address[0] == '\\') && (address[1] == '/' || address[1] == '\\'))
+    return false;  // network path or protocol-relative: would fetch a remote resource
+  for (char c : address) {
+    if (c == ':') return false;  // a scheme (or drive letter)
+    if (c == '/' || c == '?' || c == '#' || c == '\\') break;
+  }
+  return true;
+}
+
+bool IsSafeLink(const std::string& address) {
+  if (IsRelativeLink(address)) return true;
+  std::string lower = LowerAscii(TrimBlanks(address));
+  for (unsigned char c : lower)
+    if (c < 32) return false;
+  return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+}
+
+std::string SanitizeFileComponent(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    if (c < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+        c == '>' || c == '|')
+      out += '_';
+    else
+      out += static_cast<char>(c);
+  }
+  if (out.empty() || out == "." || out == "..") out = "_" + out;
+  while (!out.empty() && out[0] == '.') out[0] = '_';
+  return out;
+}
+
+// ---- files -------------------------------------------------------------------------
+bool FileExists(const std::string& path, bool print) {
+  struct stat st {};
+  bool exists = !path.empty() && stat(path.c_str(), &st) == 0;
+  if (print) {
+    if (!exists) PrintLine(path + " does not exist");
+    else if (S_ISDIR(st.st_mode)) PrintLine(path + " is a directory");
+    else PrintLine(path + " is a file");
+  }
+  return exists;
+}
+
+bool PointInPolygon(double x, double y, const std::vector<std::pair<double, double>>& polygon) {
+  bool inside = false;
+  const size_t n = polygon.size();
+  if (n < 3) return false;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const auto& a = polygon[i];
+    const auto& b = polygon[j];
+    if (((a.second > y) != (b.second > y)) &&
+        (x < (b.first - a.first) * (y - a.second) / (b.second - a.second) + a.first))
+      inside = !inside;
+  }
+  return inside;
+}
+
+std::string Base64Encode(const std::string& bytes) {
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string encoded;
+  size_t i = 0;
+  const size_t n = bytes.size();
+  while (i + 2 < n) {
+    uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                 static_cast<unsigned char>(bytes[i + 2]);
+    encoded += alphabet[(v >> 18) & 63];
+    encoded += alphabet[(v >> 12) & 63];
+    encoded += alphabet[(v >> 6) & 63];
+    encoded += alphabet[v & 63];
+    i += 3;
+  }
+  if (i < n) {
+    uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < n) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    encoded += alphabet[(v >> 18) & 63];
+    encoded += alphabet[(v >> 12) & 63];
+    encoded += (i + 1 < n) ? alphabet[(v >> 6) & 63] : '=';
+    encoded += '=';
+  }
+  std::string out;
+  for (size_t p = 0; p < encoded.size(); p += 72) {
+    out += encoded.substr(p, 72);
+    out += '\n';
+  }
+  return out;
+}
+
+static std::once_flag gFreeImageOnce;
+
+bool ReencodeAsPng(const std::string& path, std::string& pngBytes) {
+  pngBytes.clear();
+  if (!FileExists(path)) return false;
+  std::call_once(gFreeImageOnce, [] { FreeImage_Initialise(FALSE); });
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return false;
+  FIBITMAP* bitmap = FreeImage_Load(fif, path.c_str(), 0);
+  if (!bitmap) return false;
+  if (FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0) {
+    FreeImage_Unload(bitmap);
+    return false;
+  }
+  FIBITMAP* converted = nullptr;
+  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP || !FreeImage_FIFSupportsExportBPP(FIF_PNG, FreeImage_GetBPP(bitmap))) {
+    converted = FreeImage_ConvertTo32Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    bitmap = converted;
+    if (!bitmap) return false;
+  }
+  FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
+  bool ok = memory && FreeImage_SaveToMemory(FIF_PNG, bitmap, memory, 0);
+  if (ok) {
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    ok = FreeImage_AcquireMemory(memory, &data, &size) && data && size > 0;
+    if (ok) pngBytes.assign(reinterpret_cast<const char*>(data), size);
+  }
+  if (memory) FreeImage_CloseMemory(memory);
+  FreeImage_Unload(bitmap);
+  return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  std::string temp = path + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (fchmod(fd, 0644) != 0) ok = ok && true;
+  if (close(fd) != 0) ok = false;
+  if (ok && rename(name.data(), path.c_str()) != 0) ok = false;
+  if (!ok) unlink(name.data());
+  return ok;
+}
+
+std::string ReportDirectory() {
+  std::string dir = Engine().programDirectory;
+  if (dir.empty()) {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n > 0) {
+      std::string exe(buf, static_cast<size_t>(n));
+      size_t p = exe.rfind('/');
+      dir = p == std::string::npos ? std::string() : exe.substr(0, p + 1);
+    }
+  }
+  if (!dir.empty() && access(dir.c_str(), W_OK) == 0) return dir;
+  std::string state;
+  if (const char* xdg = getenv("XDG_STATE_HOME"); xdg && *xdg) state = std::string(xdg) + "/dv2023/";
+  else if (const char* home = getenv("HOME"); home && *home) state = std::string(home) + "/.local/state/dv2023/";
+  else return dir;
+  // Create the folder chain when missing.
+  for (size_t p = 1; p < state.size(); ++p) {
+    if (state[p] == '/') {
+      std::string part = state.substr(0, p);
+      mkdir(part.c_str(), 0755);
+    }
+  }
+  return state;
+}
+
+}  // namespace devsvc

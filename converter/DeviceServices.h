@@ -1,0 +1,139 @@
+#pragma once
+// Services the output devices share: program-wide flags and lists that the
+// conversion engine and the entity walker fill, console printers, text escapes and
+// small file helpers. Wide text is UTF-16 (char16_t), narrow text is UTF-8.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devsvc {
+
+using WString = std::u16string;
+
+// ---- program-wide flags of the run -------------------------------------------------
+struct RunFlags {
+  bool debugMode = false;        // options VERBOSE and TRACE
+  bool allMessages = false;      // option DEBUG
+  bool cleanMode = false;        // option CLEAN
+  bool unicodeFileNames = false; // options UnicodeFileName and ufn
+  std::string versionText = "V23.08.92";
+};
+RunFlags& Flags();
+
+// ---- values the entity walker and the engine set ------------------------------------
+struct WalkerState {
+  uint8_t textGeometryFlag = 0;  // geometry of a text or label being drawn
+  uint8_t whiteSwapFlag = 0;     // read and cleared by SetColor(7)
+  int32_t hatchCode = 0;         // set while hatch boundaries are drawn
+  bool modelSpace = false;       // model space is being converted
+  bool pdfImport = false;        // the input was imported from a PDF
+  std::vector<std::vector<std::pair<double, double>>> viewportClippingBoundaries;
+};
+WalkerState& Walker();
+
+struct LinetypePattern {
+  WString name;
+  std::vector<double> lengths;
+};
+
+struct AttributeEntry {
+  WString tag;
+  WString value;
+  int32_t flag = 0;
+};
+struct AttributeRecord {
+  std::string handle;
+  std::vector<AttributeEntry> attributes;
+};
+
+struct EngineState {
+  std::vector<double> layoutScales;          // one per converted layout
+  std::vector<LinetypePattern> linetypePatterns;
+  std::vector<WString> dotOnlyLinetypes;
+  bool drawingOpen = false;                  // a drawing is open (dash arrays need one)
+  std::vector<AttributeRecord> attributeStore;
+  double penTable[32] = {};
+  std::string duplicateSuffixTemplate = "_%DCNT";
+  std::string programDirectory;              // with trailing separator; empty: current folder
+  // Layer table of the open drawing, as IsLayerOn needs it (name, off, frozen, plots).
+  struct LayerState { bool off = false; bool frozen = false; bool plots = true; };
+  std::map<std::string, LayerState> layerTable;  // key: name as in the drawing
+  bool layerTableKnown = false;                  // false: every layer counts as on
+};
+EngineState& Engine();
+
+// Attribute store lookups (handle texts and tags compared ignoring case).
+bool FindAttributeValue(const std::string& handle, const WString& tag, std::string& value, int32_t& flag);
+bool CountAttributes(const std::string& handle, int32_t& count);
+bool FindAttributeList(const std::string& handle, AttributeRecord& record);
+
+// ---- console printers ---------------------------------------------------------------
+void PrintTrace(const std::string& text);  // debug mode only
+void ReportErrorOnce(const std::string& message);
+void PrintLabelledOnce(const std::string& label, const WString& value);
+void PrintLabelledText(const std::string& value, const std::string& label);
+void PrintNumberMessage(const std::string& message, double value);
+void PrintLabelledDebug(const std::string& label, const WString& value);
+void PrintLabelledTextDebug(const std::string& value, const std::string& label);
+void PrintLabelledNumberDebug(const std::string& label, double value);
+void PrintLine(const std::string& text);
+void ResetPrintedOnce();  // tests
+
+// ---- text -------------------------------------------------------------------------
+std::string ToNarrow(const WString& text);     // UTF-8
+WString ToWide(const std::string& text);       // from UTF-8 (invalid bytes as U+FFFD)
+std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix,
+                          const std::string& suffix);
+bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+bool EqualsIgnoreCaseW(const WString& a, const WString& b);
+bool ListContains(const std::vector<std::string>& list, const std::string& text);
+bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text);
+void SplitList(const std::string& text, std::vector<std::string>& out);
+std::string LowerAscii(std::string text);
+std::string UpperAscii(std::string text);
+WString LowerW(WString text);
+WString UpperW(WString text);
+std::string LowerCaseExtension(const std::string& text);
+std::string FileExtension(const std::string& path);
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+int ReplaceAllW(WString& text, const WString& from, const WString& to);
+std::string TrimBlanks(const std::string& text);
+WString TrimW(const WString& text);
+int32_t LastPathSeparator(const WString& path);
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Number formatted with the runtime's conventions: exponents have at least three digits.
+std::string FormatNumber(double value, bool fixed, int precision);
+
+// ---- output escaping ---------------------------------------------------------------
+std::string XmlEscape(const std::string& text);      // text content and attribute values
+std::string JsonEscape(const std::string& text);     // inside a JSON string
+std::string JsEscape(const std::string& text);       // inside a JavaScript string
+// Characters outside [A-Za-z0-9_-] become "_XX_" (hex of the byte), so that the result
+// is a valid XML id part and CSS identifier part.
+std::string IdToken(const std::string& text);
+// Makes a comment payload safe: no "--" and no trailing "-".
+std::string CommentSafe(const std::string& text);
+// Link targets written into documents: http, https, mailto and relative ones only.
+bool IsSafeLink(const std::string& address);
+bool IsRelativeLink(const std::string& address);
+// A single path component made from drawing content.
+std::string SanitizeFileComponent(const std::string& name);
+
+// ---- files ----------------------------------------------------------------------------
+bool FileExists(const std::string& path, bool print = false);
+bool PointInPolygon(double x, double y, const std::vector<std::pair<double, double>>& polygon);
+std::string Base64Encode(const std::string& bytes);  // lines of 72 characters, each with LF
+// Loads an image file of any supported format and re-encodes it as PNG; false when the
+// file does not decode as an image.
+bool ReencodeAsPng(const std::string& path, std::string& pngBytes);
+// Writes a file by a temporary name beside the target and renames it into place.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Folder where the program keeps its report files (per-user state folder when the
+// program folder is not writable).
+std::string ReportDirectory();
+
+}  // namespace devsvc

@@ -1,0 +1,114 @@
+#include "SvgMemoryFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+std::string DocStream::Number(double value) const {
+  if (!std::isfinite(value)) value = 0.0;
+  return devsvc::FormatNumber(value, fixed_, precision_);
+}
+
+int SMEMORYFILE::Open(const devsvc::WString& path) {
+  fileName_ = devsvc::ToNarrow(path);
+  open_ = true;
+  return 0;
+}
+
+bool SMEMORYFILE::Close() {
+  if (!open_) return true;
+  bool ok = true;
+  if (!fileName_.empty()) {
+    if (devsvc::EqualsIgnoreCase(devsvc::FileExtension(fileName_), ".svgz"))
+      ok = WriteCompressed();
+    else
+      ok = devsvc::WriteFileAtomically(fileName_, document_.Text());
+    fileName_.clear();
+  }
+  document_.Clear();
+  document_.ResetFormat();
+  open_ = false;
+  return ok;
+}
+
+bool SMEMORYFILE::WriteCompressed() { return WriteGzipFile(fileName_, document_.Text()); }
+
+// Writes through a gzip stream onto an open descriptor in chunks, checking every result.
+static bool GzipToTemp(const std::string& target, const std::string& temp, const char* data, size_t size,
+                       int sourceFd) {
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  gzFile gz = gzdopen(fd, "wb");
+  if (!gz) {
+    close(fd);
+    return false;
+  }
+  bool ok = true;
+  const size_t chunk = 64 * 1024;
+  if (sourceFd < 0) {
+    size_t done = 0;
+    while (ok && done < size) {
+      unsigned n = static_cast<unsigned>(std::min(chunk, size - done));
+      if (gzwrite(gz, data + done, n) != static_cast<int>(n)) ok = false;
+      done += n;
+    }
+  } else {
+    std::vector<char> buf(chunk);
+    for (;;) {
+      ssize_t r = read(sourceFd, buf.data(), buf.size());
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        ok = false;
+        break;
+      }
+      if (r == 0) break;
+      if (gzwrite(gz, buf.data(), static_cast<unsigned>(r)) != static_cast<int>(r)) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  if (gzclose(gz) != Z_OK) ok = false;
+  (void)target;
+  return ok;
+}
+
+static std::string TempNameBeside(const std::string& path) {
+  std::string temp = path + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return std::string();
+  close(fd);
+  return std::string(name.data());
+}
+
+bool WriteGzipFile(const std::string& path, const std::string& text) {
+  std::string temp = TempNameBeside(path);
+  if (temp.empty()) return false;
+  bool ok = GzipToTemp(path, temp, text.data(), text.size(), -1);
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+bool GzipFile(const std::string& source, const std::string& target) {
+  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  std::string temp = TempNameBeside(target);
+  if (temp.empty()) {
+    close(in);
+    return false;
+  }
+  bool ok = GzipToTemp(target, temp, nullptr, 0, in);
+  close(in);
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
