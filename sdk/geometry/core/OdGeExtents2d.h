@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "OdGePoint2d.h"
+#include "OdGePoint2dArray.h"
 
 class OdGeMatrix2d;
 
@@ -38,6 +38,7 @@ class OdGeExtents2d {
   // A point with a non-finite coordinate is skipped.
   OdGeExtents2d& addPoint(const OdGePoint2d& p);
   OdGeExtents2d& addPoints(const OdGePoint2d* points, size_t count);
+  OdGeExtents2d& addPoints(const OdGePoint2dArray& points) { return addPoints(points.getPtr(), points.size()); }
   OdGeExtents2d& addExt(const OdGeExtents2d& ext);
   OdGeExtents2d& expandBy(const OdGeVector2d& v);
   OdGeExtents2d& transformBy(const OdGeMatrix2d& m);

@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "OdGeExtents2d.h"
-#include "OdGePoint3d.h"
+#include "OdGePoint3dArray.h"
 
 class OdGeMatrix3d;
 
@@ -51,6 +51,7 @@ class OdGeExtents3d {
   // Adds the points; an empty list changes nothing and non-finite points are
   // skipped (they would otherwise invalidate the box and lose the extents).
   OdGeExtents3d& addPoints(const OdGePoint3d* points, size_t count);
+  OdGeExtents3d& addPoints(const OdGePoint3dArray& points) { return addPoints(points.getPtr(), points.size()); }
   // Merges another box (an empty one changes nothing).
   OdGeExtents3d& addExt(const OdGeExtents3d& ext);
   // Adds min + v and max + v (nothing when not valid).

@@ -43,8 +43,10 @@ TEST(GeExtents3d, AddPointsSkipsNonFinite) {
   // A later non-finite point does not lose the extents either.
   e.addPoints(pts + 1, 1);
   EXPECT_TRUE(e.isEqualTo(box(-1, 2, 0, 1, 5, 3)));
-  const OdGePoint3d more[] = {OdGePoint3d(7, 0, 0)};
-  e.addPoints(more, 1);
+  OdGePoint3dArray more;
+  more.append(OdGePoint3d(7, 0, 0));
+  e.addPoints(more);
+  e.addPoints(OdGePoint3dArray());
   EXPECT_TRUE(e.isEqualTo(box(-1, 0, 0, 7, 5, 3)));
   OdGeExtents2d e2;
   const OdGePoint2d p2[] = {OdGePoint2d(kNaN, 1), OdGePoint2d(3, 4)};

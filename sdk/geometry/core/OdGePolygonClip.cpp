@@ -2,8 +2,10 @@
 // intersection through Clipper.
 #include "OdGePolygonClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <polyclipping/clipper.hpp>
+#include <vector>
 
 #include "OdError.h"
 #include "OdGeMatrix3d.h"
@@ -467,6 +469,102 @@ int odGePointInIndexedPolygon2d(const OdGePoint2d& p, const OdArray<int>& indice
     crossings += crossingCount(p, a, b, tol);
   }
   return crossings % 2;
+}
+
+namespace {
+// Intersection of the segments p0→p1 and q0→q1 within their bounds
+// (pointTolerance along each); false when parallel.
+bool segmentsMeet2d(const OdGePoint2d& p0, const OdGePoint2d& p1, const OdGePoint2d& q0, const OdGePoint2d& q1,
+                    const OdGeTolerance& tol, OdGePoint2d& x) {
+  const OdGeVector2d d = p1 - p0, e = q1 - q0;
+  const double ld = d.length(), le = e.length();
+  if (ld == 0.0 || le == 0.0) return false;
+  const double denom = cross2(d, e);
+  if (!(std::fabs(denom) > tol.vectorTolerance() * ld * le)) return false;
+  const double t = cross2(q0 - p0, e) / denom;
+  const double u = cross2(q0 - p0, d) / denom;
+  const double tp = tol.pointTolerance();
+  if (!(t * ld >= -tp && (t - 1.0) * ld <= tp && u * le >= -tp && (u - 1.0) * le <= tp)) return false;
+  x = p0 + d * t;
+  return true;
+}
+
+double distanceToSegment(const OdGePoint2d& p, const OdGePoint2d& a, const OdGePoint2d& b, const OdGeTolerance& tol) {
+  const OdGeVector2d ab = b - a;
+  const double l = ab.lengthSqrd();
+  const double tv = tol.vectorTolerance();
+  double s = l <= tv * tv ? 0.0 : (p - a).dotProduct(ab) / l;
+  if (s < 0.0) s = 0.0;
+  if (s > 1.0) s = 1.0;
+  return (p - (a + ab * s)).length();
+}
+}  // namespace
+
+bool odGeClipSegmentByPolygon2d(const OdGePoint2d& s0, const OdGePoint2d& s1, const OdGePoint2d* poly, int count,
+                                OdGePoint2dArray& out, const OdGeTolerance& tol) {
+  out.clear();
+  if (!poly || count <= 0) return true;
+  const double tp = tol.pointTolerance();
+  std::vector<OdGePoint2d> pts;
+  for (int i = 0; i < count; ++i) {
+    const OdGePoint2d& a = poly[i];
+    const OdGePoint2d& b = poly[(i + 1) % count];
+    OdGePoint2d x;
+    if (segmentsMeet2d(a, b, s0, s1, odGeGlobalTolerance, x)) {
+      pts.push_back(x);
+      continue;
+    }
+    if (distanceToSegment(a, s0, s1, tol) <= tp) pts.push_back(a);
+    if (distanceToSegment(b, s0, s1, tol) <= tp) pts.push_back(b);
+    if (distanceToSegment(s0, a, b, tol) <= tp) pts.push_back(s0);
+    if (distanceToSegment(s1, a, b, tol) <= tp) pts.push_back(s1);
+  }
+  const bool touched = !pts.empty();
+  pts.push_back(s0);
+  pts.push_back(s1);
+  std::stable_sort(pts.begin(), pts.end(), [&](const OdGePoint2d& p, const OdGePoint2d& q) {
+    return (p - s0).lengthSqrd() < (q - s0).lengthSqrd();
+  });
+  const int n = static_cast<int>(pts.size());
+  auto runEnd = [&](int i) {
+    while (i + 1 < n && (pts[i + 1] - pts[i]).length() <= tp) ++i;
+    return i;
+  };
+  auto midOutside = [&](int i, int j) {
+    const OdGePoint2d m((pts[i].x + pts[j].x) / 2.0, (pts[i].y + pts[j].y) / 2.0);
+    return odGePointInPolygon2d(m, poly, count, tol) == 0;
+  };
+  int i = runEnd(0);
+  int e = i;
+  const int cls = odGePointInPolygon2d(pts[i], poly, count, tol);
+  if (cls == 0) {
+    e = i + 1;
+    if (!touched) return true;  // wholly outside
+  } else if (cls == 2) {
+    if (i + 1 >= n) return touched;
+    e = midOutside(i, i + 1) ? i + 1 : i;
+  }
+  while (e < n) {
+    e = runEnd(e);
+    int a = e + 1;
+    if (a >= n) break;
+    int runStart = a;
+    a = runEnd(a);
+    bool longRun = a > runStart;
+    while (longRun) {
+      if (a + 1 < n && !midOutside(a, a + 1)) {
+        runStart = a + 1;
+        a = runEnd(a + 1);
+        longRun = a > runStart;
+      } else {
+        longRun = false;
+      }
+    }
+    out.append(pts[e]);
+    out.append(pts[a]);
+    e = a + 1;
+  }
+  return touched;
 }
 
 int odGeInsertPolygonSelfCrossings(OdGePoint3dArray& points, int first, int count, const OdGeTolerance& tol,

@@ -66,6 +66,13 @@ int odGePointInPolygon2d(const OdGePoint2d& point, const OdGePoint2d* polygon, i
                          const OdGeTolerance& tol = odGeGlobalTolerance);
 int odGePointInIndexedPolygon2d(const OdGePoint2d& point, const OdArray<int>& indices, const OdGePoint2dArray& points,
                                 const OdGeTolerance& tol = odGeGlobalTolerance);
+// The parts of the segment s0→s1 inside the polygon, two points per part
+// (the segment-class form of the library builds its segments from them). True
+// when the segment meets or touches the boundary, or lies outside without
+// doing so; false when it lies inside without meeting the boundary (the output
+// then holds it whole).
+bool odGeClipSegmentByPolygon2d(const OdGePoint2d& s0, const OdGePoint2d& s1, const OdGePoint2d* polygon, int count,
+                                OdGePoint2dArray& segmentEnds, const OdGeTolerance& tol = odGeGlobalTolerance);
 // Inserts the crossing points of a self-crossing polygon (points first ..
 // first+count−1 of the array, x and y in the plane of the normal) into both
 // crossing edges; returns the new count. The number of insertions is bounded.

@@ -221,3 +221,33 @@ TEST(GePolygonPredicates, IntersectPolygons) {
   ASSERT_TRUE(odGeIntersectPolygons2d(tiny, 4, tiny2, 4, out));
   EXPECT_TRUE(hasVertex(out, OdGePoint2d(2e-6, 2e-6)));
 }
+
+TEST(GePolygonPredicates, ClipSegmentByPolygon) {
+  const OdGePoint2d sq[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  OdGePoint2dArray out;
+  // Across from outside to outside: one part between the crossings.
+  EXPECT_TRUE(odGeClipSegmentByPolygon2d({-1, 2}, {5, 2}, sq, 4, out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_TRUE(out[0].isEqualTo(OdGePoint2d(0, 2)));
+  EXPECT_TRUE(out[1].isEqualTo(OdGePoint2d(4, 2)));
+  // Wholly inside: itself and false.
+  EXPECT_FALSE(odGeClipSegmentByPolygon2d({1, 1}, {3, 2}, sq, 4, out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_TRUE(out[0].isEqualTo(OdGePoint2d(1, 1)));
+  EXPECT_TRUE(out[1].isEqualTo(OdGePoint2d(3, 2)));
+  // Wholly outside: nothing and true.
+  EXPECT_TRUE(odGeClipSegmentByPolygon2d({5, 5}, {6, 7}, sq, 4, out));
+  EXPECT_TRUE(out.isEmpty());
+  // From inside to outside: the inner part.
+  EXPECT_TRUE(odGeClipSegmentByPolygon2d({2, 2}, {2, 6}, sq, 4, out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_TRUE(out[1].isEqualTo(OdGePoint2d(2, 4)));
+  // A U: the segment across both arms gives two parts.
+  const OdGePoint2d u[] = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  EXPECT_TRUE(odGeClipSegmentByPolygon2d({-1, 2}, {4, 2}, u, 8, out));
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_TRUE(out[0].isEqualTo(OdGePoint2d(0, 2)));
+  EXPECT_TRUE(out[1].isEqualTo(OdGePoint2d(1, 2)));
+  EXPECT_TRUE(out[2].isEqualTo(OdGePoint2d(2, 2)));
+  EXPECT_TRUE(out[3].isEqualTo(OdGePoint2d(3, 2)));
+}
