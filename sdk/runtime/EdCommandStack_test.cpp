@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ExSystemServices.h"
 #include "GiTestSupport.h"
+#include "RxInit.h"
 
 namespace
 {
@@ -323,5 +325,39 @@ TEST_F(CommandStack, UnregisteringAndIterating)
   EXPECT_EQ(command->numRefs(), 3);  // ours and the two name tables
   m_stack->unregisterCommand(command);
   EXPECT_EQ(command->numRefs(), 1);
+}
+}  // namespace
+
+namespace
+{
+TEST(CommandStackRegistry, ProcessStackInTheRootRegistry)
+{
+  EXPECT_TRUE(odrxCommandStack().isNull());  // no runtime
+  OdStaticRxObject<ExSystemServices> services;
+  ASSERT_TRUE(odrxInitRuntime(&services));
+  {
+    OdTestClassRegistrations classes;
+    classes.add<OdEdCommandContext>()
+        .add<OdEdCommand>()
+        .add<OdEdCommandStackReactor>()
+        .add<GroupHolder>()
+        .add<OdEdCommandStack>();
+    OdRxDictionary* registry = odrxGetRootRegistry();
+    const OdString key(u"ODRX_REGISTERED_COMMANDS");
+    OdRxObjectPtr previous = registry->removeByKey(key);  // whatever initialisation stored
+
+    EXPECT_TRUE(odrxCommandStack().isNull());
+    OdEdCommandStackPtr stack = OdEdCommandStack::createObject();
+    registry->storeByKey(key, stack);
+    EXPECT_EQ(odrxCommandStack().get(), stack.get());
+    OdSmartPtr<LoggingReactor> notAStack = OdRxObjectImpl<LoggingReactor>::createObject("x");
+    registry->storeByKey(key, notAStack);
+    EXPECT_TRUE(odrxCommandStack().isNull());
+
+    registry->removeByKey(key);
+    if (!previous.isNull())
+      registry->storeByKey(key, previous);
+  }
+  odrxUninitRuntime();
 }
 }  // namespace
