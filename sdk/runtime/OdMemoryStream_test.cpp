@@ -28,8 +28,6 @@ OdResult errorCode(TAction action)
   return eOk;
 }
 
-typedef OdRxObjectImpl<OdMemoryStreamObject, OdMemoryStream> CountedStream;
-
 // A stream with a small page size, held by its concrete type for the counts.
 OdSmartPtr<OdMemoryStream> newStream(OdUInt32 pageSize)
 {
@@ -216,6 +214,21 @@ TEST(OdMemoryStream, ProtocolAndNames)
     plain.addReference();  // lives on the stack: never let the count reach 0
   }
   odrxUninitRuntime();
+}
+
+TEST(OdMemoryStream, TheTemplateFormsAreStreamsThemselves)
+{
+  // The paged buffer over either interface is a complete stream class.
+  OdSmartPtr<OdStreamBuf> plain = OdRxObjectImpl<OdMemoryStreamImpl<OdStreamBuf>>::createObject();
+  plain->writeBytes("abc", 3);
+  plain->rewind();
+  EXPECT_EQ(plain->readByte(), 'a');
+  OdStaticRxObject<OdMemoryStreamImpl<OdMemoryStream>> blob;
+  blob.setPageDataSize(2);
+  blob.writeBytes("xyz", 3);
+  EXPECT_EQ(blob.pageDataSize(), 2u);
+  EXPECT_EQ(blob.length(), 3u);
+  EXPECT_EQ(blob.numPages(), 2u);
 }
 
 TEST(OdStreamBuf, DefaultsOfTheInterface)
