@@ -340,3 +340,32 @@ TEST(GiRasterConvert, ThroughTheRasterProcessorModule)
   odrxUninitRuntime();
 }
 }  // namespace
+
+namespace
+{
+class TestRasterServices : public OdRxRasterServices
+{
+public:
+  void initializeModule() override {}
+  void uninitializeModule() override {}
+  OdRasterTypeArray getRasterImageTypes() const override
+  {
+    OdRasterTypeArray types;
+    types.append(2);
+    types.append(13);
+    return types;
+  }
+};
+
+TEST(GiRasterServices, SupportedTypesComeFromTheList)
+{
+  OdTestClassRegistrations classes;
+  classes.add<OdRxModule>().add<OdRxRasterServices>();
+  OdRxStaticModule<TestRasterServices> services(OdString(u"RxRasterServices"));
+  EXPECT_TRUE(services.isRasterImageTypeSupported(13));
+  EXPECT_TRUE(services.isRasterImageTypeSupported(2));
+  EXPECT_FALSE(services.isRasterImageTypeSupported(3));
+  EXPECT_EQ(services.isA(), OdRxRasterServices::desc());
+  EXPECT_FALSE(OdRxModule::cast(&services).isNull());
+}
+}  // namespace
