@@ -1,5 +1,6 @@
 #include "RxOverrule.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "OdError.h"
@@ -10,7 +11,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxOverrule, OdRxObject)
 
 namespace
 {
-bool g_overrulingEnabled = false;
+// Read by every overrule-aware operation without a lock.
+std::atomic<bool> g_overrulingEnabled{false};
 
 struct KindName
 {
@@ -163,17 +165,17 @@ void odrxRemoveAllOverrules()
 
 void odrxSetOverruling(bool enabled)
 {
-  g_overrulingEnabled = enabled;
+  g_overrulingEnabled.store(enabled, std::memory_order_relaxed);
 }
 
 bool odrxOverrulingEnabled()
 {
-  return g_overrulingEnabled;
+  return g_overrulingEnabled.load(std::memory_order_relaxed);
 }
 
 OdRxOverruleNode* odrxOverruleListOf(const OdRxObject* subject, int kind)
 {
-  if (!g_overrulingEnabled || !subject)
+  if (!g_overrulingEnabled.load(std::memory_order_relaxed) || !subject)
     return nullptr;
   OdRxClass* cls = subject->isA();
   return cls ? cls->overruleList(kind) : nullptr;
