@@ -663,7 +663,7 @@ private:
     }
     const int growBy = old == &OdArrayBuffer::g_empty_array_buffer ? -200 : old->m_nGrowBy;
     T* fresh = allocate(cap, growBy);
-    if (cap) {
+    if (cap && old != &OdArrayBuffer::g_empty_array_buffer) {
       try {
         if (A::kUseRealloc || old->m_nRefCounter.load(std::memory_order_acquire) > 1 || !releaseOld)
           A::copyConstruct(fresh, m_pData, keep);
