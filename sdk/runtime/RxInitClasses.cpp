@@ -6,6 +6,9 @@
 #include "RxInitSteps.h"
 
 #include "EdCommandStack.h"
+#include "EdUserIO.h"
+#include "FlatMemStream.h"
+#include "GiAuxiliaryData.h"
 #include "GiCommonDraw.h"
 #include "GiDrawable.h"
 #include "GiDrawableTraits.h"
@@ -38,16 +41,16 @@ const OdRxRootClassStep kInitCommandAndInput[] = {
     {"OdEdCommandStackReactor", &OdEdCommandStackReactor::rxInit, nullptr},
     {"GroupHolder", &GroupHolder::rxInit, nullptr},
     {"OdEdCommandStack", &OdEdCommandStack::rxInit, nullptr},
-    {"OdEdUserIO", nullptr, nullptr},  // not built yet
-    {"OdEdBaseUserIO", nullptr, nullptr},  // not built yet
-    {"OdEdInputTracker", nullptr, nullptr},  // not built yet
-    {"OdEdIntegerTracker", nullptr, nullptr},  // not built yet
-    {"OdEdRealTracker", nullptr, nullptr},  // not built yet
-    {"OdEdStringTracker", nullptr, nullptr},  // not built yet
-    {"OdEdPointTracker", nullptr, nullptr},  // not built yet
-    {"OdEdPointDefTracker", nullptr, nullptr},  // not built yet
-    {"OdEdColorTracker", nullptr, nullptr},  // not built yet
-    {"OdSSetTracker", nullptr, nullptr},  // not built yet
+    {"OdEdUserIO", &OdEdUserIO::rxInit, nullptr},
+    {"OdEdBaseUserIO", &OdEdBaseUserIO::rxInit, nullptr},
+    {"OdEdInputTracker", &OdEdInputTracker::rxInit, nullptr},
+    {"OdEdIntegerTracker", &OdEdIntegerTracker::rxInit, nullptr},
+    {"OdEdRealTracker", &OdEdRealTracker::rxInit, nullptr},
+    {"OdEdStringTracker", &OdEdStringTracker::rxInit, nullptr},
+    {"OdEdPointTracker", &OdEdPointTracker::rxInit, nullptr},
+    {"OdEdPointDefTracker", &OdEdPointDefTracker::rxInit, nullptr},
+    {"OdEdColorTracker", &OdEdColorTracker::rxInit, nullptr},
+    {"OdSSetTracker", &OdSSetTracker::rxInit, nullptr},
 };
 
 const OdRxRootClassStep kInitGraphics[] = {
@@ -57,8 +60,8 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGiRasterImageParam", &OdGiRasterImageParam::rxInit, nullptr},
     {"OdRasterConvertPE", &OdRasterConvertPE::rxInit, nullptr},
     {"OdRasterProcessingServices", &OdRasterProcessingServices::rxInit, nullptr},
-    {"OdGiLayerOverrides", nullptr, nullptr},  // not built yet
-    {"OdGiAuxiliaryData", nullptr, nullptr},  // not built yet
+    {"OdGiLayerOverrides", &OdGiLayerOverrides::rxInit, nullptr},
+    {"OdGiAuxiliaryData", &OdGiAuxiliaryData::rxInit, nullptr},
     {"OdGiCommonDraw", &OdGiCommonDraw::rxInit, nullptr},
     {"OdGiWorldDraw", &OdGiWorldDraw::rxInit, nullptr},
     {"OdGiViewportDraw", &OdGiViewportDraw::rxInit, nullptr},
@@ -101,7 +104,7 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxInit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxInit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxInit, nullptr},
-    {"OdFlatMemStream", nullptr, nullptr},  // not built yet
+    {"OdFlatMemStream", &OdFlatMemStream::rxInit, nullptr},
     {"OdFont", &OdFont::rxInit, nullptr},
     {"OdGiMaterialTexture", &OdGiMaterialTexture::rxInit, nullptr},
     {"OdGiImageTexture", &OdGiImageTexture::rxInit, nullptr},
@@ -186,16 +189,16 @@ const OdRxRootClassStep kUninitCommandAndInput[] = {
     {"OdEdCommandStackReactor", &OdEdCommandStackReactor::rxUninit, nullptr},
     {"GroupHolder", &GroupHolder::rxUninit, nullptr},
     {"OdEdCommandStack", &OdEdCommandStack::rxUninit, nullptr},
-    {"OdSSetTracker", nullptr, nullptr},  // not built yet
-    {"OdEdIntegerTracker", nullptr, nullptr},  // not built yet
-    {"OdEdRealTracker", nullptr, nullptr},  // not built yet
-    {"OdEdStringTracker", nullptr, nullptr},  // not built yet
-    {"OdEdPointTracker", nullptr, nullptr},  // not built yet
-    {"OdEdPointDefTracker", nullptr, nullptr},  // not built yet
-    {"OdEdColorTracker", nullptr, nullptr},  // not built yet
-    {"OdEdInputTracker", nullptr, nullptr},  // not built yet
-    {"OdEdBaseUserIO", nullptr, nullptr},  // not built yet
-    {"OdEdUserIO", nullptr, nullptr},  // not built yet
+    {"OdSSetTracker", &OdSSetTracker::rxUninit, nullptr},
+    {"OdEdIntegerTracker", &OdEdIntegerTracker::rxUninit, nullptr},
+    {"OdEdRealTracker", &OdEdRealTracker::rxUninit, nullptr},
+    {"OdEdStringTracker", &OdEdStringTracker::rxUninit, nullptr},
+    {"OdEdPointTracker", &OdEdPointTracker::rxUninit, nullptr},
+    {"OdEdPointDefTracker", &OdEdPointDefTracker::rxUninit, nullptr},
+    {"OdEdColorTracker", &OdEdColorTracker::rxUninit, nullptr},
+    {"OdEdInputTracker", &OdEdInputTracker::rxUninit, nullptr},
+    {"OdEdBaseUserIO", &OdEdBaseUserIO::rxUninit, nullptr},
+    {"OdEdUserIO", &OdEdUserIO::rxUninit, nullptr},
 };
 
 const OdRxRootClassStep kUninitGraphics[] = {
@@ -206,8 +209,8 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdRasterConvertPE", &OdRasterConvertPE::rxUninit, nullptr},
     {"OdRasterProcessingServices", &OdRasterProcessingServices::rxUninit, nullptr},
     {"OdGiCommonDraw", &OdGiCommonDraw::rxUninit, nullptr},
-    {"OdGiAuxiliaryData", nullptr, nullptr},  // not built yet
-    {"OdGiLayerOverrides", nullptr, nullptr},  // not built yet
+    {"OdGiAuxiliaryData", &OdGiAuxiliaryData::rxUninit, nullptr},
+    {"OdGiLayerOverrides", &OdGiLayerOverrides::rxUninit, nullptr},
     {"OdGiWorldDraw", &OdGiWorldDraw::rxUninit, nullptr},
     {"OdGiViewportDraw", &OdGiViewportDraw::rxUninit, nullptr},
     {"OdGiGeometry", &OdGiGeometry::rxUninit, nullptr},
@@ -251,7 +254,7 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxUninit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxUninit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxUninit, nullptr},
-    {"OdFlatMemStream", nullptr, nullptr},  // not built yet
+    {"OdFlatMemStream", &OdFlatMemStream::rxUninit, nullptr},
     {"OdFont", &OdFont::rxUninit, nullptr},
     {"OdGiMaterialTexture", &OdGiMaterialTexture::rxUninit, nullptr},
     {"OdGiImageTexture", &OdGiImageTexture::rxUninit, nullptr},
