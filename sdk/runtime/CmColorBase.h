@@ -46,7 +46,7 @@ public:
 
   // A new colour is the true colour black.
   OdCmEntityColor() : m_RGBM(OdUInt32(kByColor) << 24) {}
-  OdCmEntityColor(ColorMethod method) : m_RGBM(0) { setColorMethodBits(method); }
+  explicit OdCmEntityColor(ColorMethod method) : m_RGBM(0) { setColorMethodBits(method); }
   OdCmEntityColor(OdUInt8 red, OdUInt8 green, OdUInt8 blue) : m_RGBM(0) { setRGB(red, green, blue); }
 
   bool operator==(const OdCmEntityColor& other) const { return m_RGBM == other.m_RGBM; }
