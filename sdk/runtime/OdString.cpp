@@ -332,7 +332,9 @@ OdString& OdString::operator=(OdString&& other) noexcept
 {
   if (this != &other) {
     OdStringRep* old = m_pData;
-    if (isStatic(old) || isStatic(other.m_pData) || other.m_pData->nRefs.load(std::memory_order_relaxed) < 0) {
+    const bool thisLocked = old != &s_emptyRep && old->nRefs.load(std::memory_order_relaxed) < 0;
+    const bool otherLocked = other.m_pData != &s_emptyRep && other.m_pData->nRefs.load(std::memory_order_relaxed) < 0;
+    if (thisLocked || otherLocked) {
       // Static and locked representations are not handed over: the ordinary
       // assignment rules apply.
       try {
