@@ -2,7 +2,7 @@
 // for the geometry it draws (sub-entity traits), and the traits of layers,
 // linetypes, text styles, materials, viewports, lights, backgrounds and render
 // settings. The runtime registers their classes; their operations belong to the
-// graphics subsystems that implement them.
+// graphics libraries that implement them.
 #ifndef GIDRAWABLETRAITS_H_INCLUDED
 #define GIDRAWABLETRAITS_H_INCLUDED
 
