@@ -235,8 +235,6 @@ bool isValidCodePage(uint32_t codePage)
   return codePage == kCodePageUtf8 || static_cast<bool>(findCodePage(codePage));
 }
 
-bool isDoubleByteCodePage(uint32_t codePage) { return findCodePage(codePage).dbcs != nullptr; }
-
 bool isLeadByte(uint32_t codePage, uint8_t byte)
 {
   if (byte < 0x80)

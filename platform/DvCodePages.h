@@ -32,8 +32,6 @@ uint32_t resolveCodePage(uint32_t codePage);
 
 // Whether the code page is one of the built-in ones (IsValidCodePage).
 bool isValidCodePage(uint32_t codePage);
-// Whether the code page has double-byte characters.
-bool isDoubleByteCodePage(uint32_t codePage);
 // Whether the byte leads a double-byte character in the code page (IsDBCSLeadByteEx).
 bool isLeadByte(uint32_t codePage, uint8_t byte);
 

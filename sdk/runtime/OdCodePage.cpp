@@ -183,13 +183,6 @@ inline bool parseMultibyteEscape(const Ch* p, size_t n, OdCodePageId& id, OdUInt
 
 const char kHexUpper[] = "0123456789ABCDEF";
 
-template <typename Out>
-inline void putHex4(Out& out, OdUInt32 v)
-{
-  for (int shift = 12; shift >= 0; shift -= 4)
-    out.push_back(static_cast<typename Out::value_type>(kHexUpper[(v >> shift) & 0xF]));
-}
-
 // Decoding of single bytes 0x80..0xFF per canonical id, prepared once: the unit
 // the text conversion puts for the byte, and whether the byte leads a double-byte
 // character. Depends only on the id and the fixed tables.
