@@ -225,6 +225,35 @@ TEST_F(RasterInputTest, DriverDispatchAndResults)
   EXPECT_FALSE(Exists(root + "out dir/none.pdf"));
 }
 
+TEST_F(RasterInputTest, PdfPaperSizesFitTheImage)
+{
+  std::string input = MakeImage("wide.png", FIF_PNG);  // 40 x 30, landscape
+  struct Case
+  {
+    int paper;
+    int orientation;
+    const char* size;
+  } cases[] = {
+    {10, -1, "841.89 x 595.276 pts"},  // A4, automatic: landscape for a wide image
+    {10, 0, "595.276 x 841.89 pts"},   // A4 portrait
+    {1, 1, "792 x 612 pts"},           // letter landscape
+    {0, 0, "60 x 50 pts"},             // no paper: the image and margins of 10
+  };
+  for (const Case& c : cases) {
+    Converter converter;
+    converter.SetOutputName(W(root + "out dir/p.pdf"));
+    converter.SetOutputFormat(1007);
+    converter.SetPaperSize(c.paper);
+    converter.SetOrientation(c.orientation);
+    converter.inputReady = true;
+    ASSERT_EQ(converter.PrepareInput(W(input)), 0);
+    std::string info = root + "info.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + root + "out dir/p.pdf' > '" + info + "' 2>/dev/null").c_str()), 0);
+    EXPECT_NE(ReadAll(info).find(c.size), std::string::npos) << c.paper << " " << c.orientation << "\n"
+                                                             << ReadAll(info);
+  }
+}
+
 TEST(ConverterRun, StartConversionResults)
 {
   Converter converter;
