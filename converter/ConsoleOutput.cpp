@@ -57,6 +57,11 @@ void PrintVerboseText(const std::string& label, const std::string& text)
 
 void PrintVerboseString(const std::string& label, const std::string& value) { PrintVerboseText(label, value); }
 
+void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value)
+{
+  if (VerboseMode) ConsoleLine(label + ": " + std::string(value.view()));
+}
+
 void PrintVerboseOdString(const std::string& label, const OdString& value)
 {
   if (VerboseMode) ConsoleLine(label + ": " + ToUtf8(value));

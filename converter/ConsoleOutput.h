@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrontEndText.h"
+#include "OdAnsiString.h"
 
 extern bool VerboseMode;
 extern bool DebugMode;
@@ -18,6 +19,7 @@ void ConsoleLine(const std::string& line);
 void PrintVerbose(const std::string& label);
 void PrintVerboseText(const std::string& label, const std::string& text);
 void PrintVerboseString(const std::string& label, const std::string& value);
+void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value);
 void PrintVerboseOdString(const std::string& label, const OdString& value);
 void PrintVerboseInt(const std::string& label, int value);
 void PrintVerboseLong(const std::string& label, OdInt32 value);

@@ -277,8 +277,10 @@ TEST(Console, OnceOnlyAndVerboseRules)
   VerboseMode = true;
   PrintVerboseDouble("Scale", 0.1 + 0.2);
   PrintVerboseInt("Count", -3);
+  PrintVerboseAnsiString("Narrow", OdAnsiString("abc"));
   VerboseMode = false;
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "same\nInput DWF File: a.dwf\nsame\nScale: 0.3\nCount: -3\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "same\nInput DWF File: a.dwf\nsame\nScale: 0.3\nCount: -3\nNarrow: abc\n");
 }
 
 TEST(Console, CriticalErrorsLogBesideTheOutput)
