@@ -1,5 +1,7 @@
 #include "CmColorBase.h"
 
+#include <atomic>
+
 #include "OdError.h"
 
 const OdUInt8 OdCmEntityColor::mLUT[256][3] = {
@@ -193,17 +195,19 @@ void OdCmEntityColor::setBlue(OdUInt32* rgbm, OdUInt8 blue)
   setRGB(rgbm, red(rgbm), green(rgbm), blue);
 }
 
-OdUInt8 OdCmEntityColor::nearestColorIndex(OdUInt8 red, OdUInt8 green, OdUInt8 blue)
+namespace
 {
-  // The device palette holds entries 1-255; the first entry with the smallest
-  // squared distance wins, so white maps to 7 rather than 255.
+// Full search: the first entry among 1-255 with the smallest squared distance,
+// so that white maps to 7 rather than 255.
+OdUInt8 searchNearestColorIndex(OdUInt8 red, OdUInt8 green, OdUInt8 blue)
+{
   OdUInt32 bestIndex = 1;
   OdUInt32 bestDistance = 0xFFFFFFFFu;
   for (OdUInt32 i = 1; i < 256; ++i)
   {
-    const int dr = int(mLUT[i][0]) - int(red);
-    const int dg = int(mLUT[i][1]) - int(green);
-    const int db = int(mLUT[i][2]) - int(blue);
+    const int dr = int(OdCmEntityColor::mLUT[i][0]) - int(red);
+    const int dg = int(OdCmEntityColor::mLUT[i][1]) - int(green);
+    const int db = int(OdCmEntityColor::mLUT[i][2]) - int(blue);
     const OdUInt32 distance = OdUInt32(dr * dr + dg * dg + db * db);
     if (distance < bestDistance)
     {
@@ -214,6 +218,25 @@ OdUInt8 OdCmEntityColor::nearestColorIndex(OdUInt8 red, OdUInt8 green, OdUInt8 b
     }
   }
   return OdUInt8(bestIndex);
+}
+
+// Recently converted colours: each slot holds 0xRRGGBB << 8 | index (index 0
+// marks an empty slot, since a found index is never 0). Slots are written and
+// read whole, so threads may share the cache without a lock.
+const unsigned kNearestCacheBits = 12;
+std::atomic<OdUInt32> g_nearestCache[1u << kNearestCacheBits];
+}  // namespace
+
+OdUInt8 OdCmEntityColor::nearestColorIndex(OdUInt8 red, OdUInt8 green, OdUInt8 blue)
+{
+  const OdUInt32 rgb = (OdUInt32(red) << 16) | (OdUInt32(green) << 8) | blue;
+  const OdUInt32 slot = (rgb * 2654435761u) >> (32 - kNearestCacheBits);
+  const OdUInt32 cached = g_nearestCache[slot].load(std::memory_order_relaxed);
+  if ((cached & 0xFF) != 0 && (cached >> 8) == rgb)
+    return OdUInt8(cached & 0xFF);
+  const OdUInt8 index = searchNearestColorIndex(red, green, blue);
+  g_nearestCache[slot].store((rgb << 8) | index, std::memory_order_relaxed);
+  return index;
 }
 
 OdUInt32 OdCmEntityColor::indexToRgb(OdUInt16 index)

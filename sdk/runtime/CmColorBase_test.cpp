@@ -141,6 +141,37 @@ TEST(CmEntityColor, NearestIndexFindsEveryEntryOfTheTable)
   EXPECT_EQ(C::nearestColorIndex(0xFE, 0x01, 0x02), 1);
 }
 
+// Nearest entry by squared distance, the lowest index winning ties.
+int bruteForceNearest(int r, int g, int b)
+{
+  int best = 1;
+  int bestDistance = 1 << 30;
+  for (int i = 1; i < 256; ++i)
+  {
+    const int dr = C::mLUT[i][0] - r, dg = C::mLUT[i][1] - g, db = C::mLUT[i][2] - b;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance)
+    {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  return best;
+}
+
+TEST(CmEntityColor, NearestIndexMatchesFullSearchTwice)
+{
+  // The second pass answers from the cache of recent colours.
+  for (int pass = 0; pass < 2; ++pass)
+  {
+    for (int r = 0; r < 256; r += 17)
+      for (int g = 3; g < 256; g += 23)
+        for (int b = 5; b < 256; b += 29)
+          ASSERT_EQ(C::nearestColorIndex(OdUInt8(r), OdUInt8(g), OdUInt8(b)), bruteForceNearest(r, g, b))
+              << r << " " << g << " " << b;
+  }
+}
+
 TEST(CmEntityColor, IndexToRgb)
 {
   EXPECT_EQ(C::indexToRgb(250), 0x333333u);
