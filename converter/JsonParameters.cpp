@@ -603,8 +603,9 @@ void CONVERTER_SETTINGS::ReadJsonParameters()
   size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  // Iterative parsing: a deeply nested document cannot exhaust the stack.
   rapidjson::Document doc;
-  doc.Parse(text.c_str(), text.size());
+  doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (doc.HasParseError()) {
     std::string where = fromFile ? "JSON parameter file \"" + jsonFile + "\"" : std::string("JSON parameter document");
     throw JsonParameterError(where + " does not parse: " + rapidjson::GetParseError_En(doc.GetParseError()) +

@@ -248,6 +248,13 @@ TEST(JsonReader, CommandLineOrderDecides)
   std::filesystem::remove_all(dir);
 }
 
+TEST(JsonReader, DeeplyNestedDocumentIsNoDanger)
+{
+  std::string deep = "[" + std::string(200000, '[') + std::string(200000, ']') + ",{\"General\":{\"B\":\"4\"}}]";
+  EXPECT_EQ(Apply(deep).background, 4);
+  EXPECT_NE(ErrorOf(std::string(200000, '[')).find("does not parse"), std::string::npos);
+}
+
 TEST(JsonReader, FindJsonMember)
 {
   rapidjson::Document doc;
