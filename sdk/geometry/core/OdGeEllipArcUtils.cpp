@@ -25,6 +25,37 @@ OdGePoint3d OdGeEllipArcData::pointAt(double param) const {
   return centre + majorAxis * (majorRadius * std::cos(a)) + minorAxis * (minorRadius * std::sin(a));
 }
 
+bool OdGeEllipArcData::isCircular(const OdGeTolerance& tol) const {
+  return std::fabs(majorAxis.dotProduct(minorAxis)) <= tol.vectorTolerance() &&
+         std::fabs(majorRadius - minorRadius) <= tol.pointTolerance();
+}
+
+void OdGeEllipArcData::setAngles(double start, double end) {
+  if (start > end) {
+    double whole = 0.0;
+    const double f = std::modf((start - end) / kTwoPi, &whole);
+    end += kTwoPi * (f == 0.0 ? whole : whole + 1.0);
+  }
+  startParam = start - baseAngle;
+  endParam = end - baseAngle;
+}
+
+void OdGeEllipArcData::setMinorRadius(double r) {
+  minorRadius = std::fabs(r);
+  if (r < 0.0) minorAxis = -minorAxis;
+}
+
+void OdGeEllipArcData::setMajorRadius(double r) {
+  majorRadius = std::fabs(r);
+  if (r < 0.0) majorAxis = -majorAxis;
+}
+
+OdGeVector3d OdGeEllipArcData::tangentAt(double angle) const {
+  const double t = angle + baseAngle;
+  const OdGeVector3d v = majorAxis * (-majorRadius * std::sin(t)) + minorAxis * (minorRadius * std::cos(t));
+  return v.normal(odGeGlobalTolerance);
+}
+
 int odGeOrthogonalizeEllipAxes(OdGeEllipArcData& arc, const OdGeTolerance& tol) {
   const double t = tol.pointTolerance();
   const OdGeVector3d u = arc.majorAxis * arc.majorRadius;

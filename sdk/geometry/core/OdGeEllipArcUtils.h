@@ -20,6 +20,23 @@ struct OdGeEllipArcData {
   double baseAngle = 0.0;
 
   OdGePoint3d pointAt(double param) const;
+
+  // Angles seen by callers: base angle + stored parameter.
+  double startAng() const { return baseAngle + startParam; }
+  double endAng() const { return baseAngle + endParam; }
+  // majorAxis × minorAxis (not normalised).
+  OdGeVector3d normal() const { return majorAxis.crossProduct(minorAxis); }
+  // |majorAxis·minorAxis| ≤ vectorTolerance and |R − r| ≤ pointTolerance.
+  bool isCircular(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // When start > end, end is raised by whole turns (a fraction of a turn
+  // counts as a whole one); then both are stored relative to the base angle.
+  void setAngles(double start, double end);
+  // |r| is stored; a negative radius reverses its axis.
+  void setMinorRadius(double r);
+  void setMajorRadius(double r);
+  // The unit tangent at an angle (relative to the base angle); eInvalidInput
+  // when it vanishes.
+  OdGeVector3d tangentAt(double angle) const;
 };
 
 // Recovers principal axes from conjugate semi-diameters, keeping the plane

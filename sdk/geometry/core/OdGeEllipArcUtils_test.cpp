@@ -108,3 +108,26 @@ TEST(GeEllipArc, IsInside) {
                         {-1.9, 0.32, false}, {2.0 + 1e-9, 0, false}, {2.0, 0, true}, {0, -1, true}};
   for (const Case& c : cases) EXPECT_EQ(odGeEllipArcIsInside(e, OdGePoint3d(c.x, c.y, 0)), c.inside) << c.x << "," << c.y;
 }
+
+TEST(GeEllipArc, AnglesRadiiAndTangents) {
+  OdGeEllipArcData a = arc(OdGeVector3d(1, 0, 0), 2.0, OdGeVector3d(0, 1, 0), 1.0, 0, 1);
+  a.setAngles(3 * kPi, kPi);
+  EXPECT_EQ(a.endParam, 3 * kPi);
+  EXPECT_EQ(a.endParam, 9.42477796076938);
+  a.setAngles(2.5 * kPi, kPi);
+  EXPECT_DOUBLE_EQ(a.endParam, 3 * kPi);
+  a.baseAngle = 0.5;
+  a.setAngles(1.0, 2.0);
+  EXPECT_DOUBLE_EQ(a.startParam, 0.5);
+  EXPECT_DOUBLE_EQ(a.endAng(), 2.0);
+  a.setMinorRadius(-2);
+  EXPECT_EQ(a.minorRadius, 2.0);
+  EXPECT_EQ(a.minorAxis.y, -1.0);
+  EXPECT_TRUE(a.isCircular());
+  EXPECT_EQ(a.normal().z, -1.0);
+  a.setMajorRadius(3);
+  EXPECT_FALSE(a.isCircular());
+  a.baseAngle = 0.0;
+  const OdGeVector3d t = a.tangentAt(0.0);
+  EXPECT_NEAR(t.y, -1.0, 1e-15);  // along the (reversed) minor axis
+}
