@@ -299,15 +299,8 @@ public:
   explicit operator bool() const { return m_pObject != nullptr; }
   bool operator!() const { return m_pObject == nullptr; }
 
-  bool operator==(const OdSmartPtr& other) const { return m_pObject == other.m_pObject; }
-  bool operator==(const T* obj) const { return m_pObject == static_cast<const OdRxObject*>(obj); }
-  bool operator==(std::nullptr_t) const { return m_pObject == nullptr; }
-  template <class U>
-  bool operator!=(const U& other) const
-  {
-    return !(*this == other);
-  }
-  bool operator!=(std::nullptr_t) const { return m_pObject != nullptr; }
+  // Comparisons (with other smart pointers, raw pointers and nullptr) go
+  // through the conversion to T*: one rule for every combination.
 };
 
 // ---------------------------------------------------------------------------

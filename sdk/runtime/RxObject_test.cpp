@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OdArray.h"
 #include "OdError.h"
 #include "RxClass.h"
 
@@ -133,6 +134,30 @@ TEST_F(RxObjectTest, AssignmentAndRelease)
   OdSmartPtr<TestBase> target(std::move(moved));
   EXPECT_TRUE(moved.isNull());  // NOLINT(bugprone-use-after-move)
   EXPECT_EQ(target->referenceCount(), 1);
+}
+
+TEST_F(RxObjectTest, SmartPointerComparisons)
+{
+  OdSmartPtr<TestBase> a = TestBase::createObject();
+  OdSmartPtr<TestBase> b = a;
+  OdSmartPtr<TestBase> c = TestBase::createObject();
+  OdSmartPtr<TestBase> none;
+  EXPECT_TRUE(a == b);
+  EXPECT_TRUE(a != c);
+  EXPECT_TRUE(a == a.get());
+  EXPECT_TRUE(none == nullptr);
+  EXPECT_TRUE(a != nullptr);
+  EXPECT_TRUE(!none);
+  EXPECT_FALSE(!a);
+  EXPECT_TRUE(static_cast<bool>(a));
+  OdArray<OdSmartPtr<TestBase>> list;
+  list.append(a);
+  list.append(c);
+  EXPECT_TRUE(list.contains(b));
+  unsigned at = 0;
+  EXPECT_TRUE(list.find(c, at));
+  EXPECT_EQ(at, 1u);
+  EXPECT_FALSE(list.contains(none));
 }
 
 TEST_F(RxObjectTest, QueryProtocolFollowsTheParentChain)
