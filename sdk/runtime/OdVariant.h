@@ -9,6 +9,8 @@
 #ifndef ODVARIANT_H_INCLUDED
 #define ODVARIANT_H_INCLUDED
 
+#include <new>
+
 #include "OdAnsiString.h"
 #include "OdArray.h"
 #include "OdError.h"
@@ -169,8 +171,9 @@ protected:
   void* data() { return m_data; }
   const void* data() const { return m_data; }
 
-  template <class T> T& value() { return *reinterpret_cast<T*>(m_data); }
-  template <class T> const T& value() const { return *reinterpret_cast<const T*>(m_data); }
+  // The object a factory constructed in the store.
+  template <class T> T& value() { return *std::launder(reinterpret_cast<T*>(m_data)); }
+  template <class T> const T& value() const { return *std::launder(reinterpret_cast<const T*>(m_data)); }
 
   int m_type;
   alignas(double) OdUInt8 m_data[8];
