@@ -60,8 +60,16 @@ bool CopyFileContents(const std::string& source, const std::string& target, bool
   return CheckPath(target, false);
 }
 
+bool IsRegularFile(const std::string& path)
+{
+  struct stat st {};
+  return stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int ReadTextFile(const std::string& path, std::string& text)
 {
+  // Only regular files are read: a device or pipe could deliver without end or block.
+  if (!IsRegularFile(path)) return 0;
   std::ifstream in(FileSystemPath(path), std::ios::in | std::ios::binary);
   if (!in) return 0;
   in.seekg(0, std::ios::end);
@@ -146,8 +154,13 @@ int DetectDrawingVersion(const OdString& path)
   std::string last = Utf16ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
   ToLowerInPlace(last);
   if (last != "dwg" && last != "dxf") return -2;
-  std::ifstream in(FileSystemPath(path), std::ios::in | std::ios::binary);
-  if (!in) {
+  errno = 0;
+  std::string fsPath = FileSystemPath(path);
+  bool regular = IsRegularFile(fsPath);
+  if (!regular && errno == 0) errno = EISDIR;
+  std::ifstream in;
+  if (regular) in.open(fsPath, std::ios::in | std::ios::binary);
+  if (!regular || !in) {
     int err = errno;
     if (err != 0) PrintVerboseText("Error", std::strerror(err));
     PrintVerbose("Unable to open file");

@@ -29,6 +29,7 @@ const char* FormatExtension(int formatCode);
 
 // Existence tests.
 bool FileExists(const OdString& path);
+bool IsRegularFile(const std::string& path);
 bool DirectoryExists(const OdString& path);
 bool PathExists(const std::string& path, int& errorNumber);
 bool CheckPath(const std::string& path, bool report);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CodePageTables.h"
@@ -322,6 +323,10 @@ TEST(FileChecks, VersionDetection)
   testing::internal::CaptureStdout();
   for (const auto& c : cases) EXPECT_EQ(DetectDrawingVersion(W(t.file(c.name, c.content))), c.code) << c.name;
   EXPECT_EQ(DetectDrawingVersion(W(t.path.string() + "/missing.dwg")), -10);
+  fs::create_directories(t.path / "folder.dwg");
+  EXPECT_EQ(DetectDrawingVersion(W((t.path / "folder.dwg").string())), -10);
+  mkfifo((t.path / "pipe.dxf").c_str(), 0600);
+  EXPECT_EQ(DetectDrawingVersion(W((t.path / "pipe.dxf").string())), -10);
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_NE(console.find("Unsupported AutoCAD Version: AC1001"), std::string::npos);
   EXPECT_NE(console.find("Input File is not a DWG File: "), std::string::npos);
@@ -337,6 +342,8 @@ TEST(FileChecks, ReadTextFileAndCheckPath)
   EXPECT_EQ(text, "a\nb\n");
   text = "keep";
   EXPECT_EQ(ReadTextFile(t.path.string() + "/none", text), 0);
+  mkfifo((t.path / "pipe").c_str(), 0600);
+  EXPECT_EQ(ReadTextFile((t.path / "pipe").string(), text), 0);
   EXPECT_EQ(text, "keep");
   testing::internal::CaptureStdout();
   EXPECT_TRUE(CheckPath(t.path.string(), true));

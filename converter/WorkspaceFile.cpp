@@ -13,8 +13,9 @@ int CONVERTER_SETTINGS::ReadWorkspaceFile()
   if (!server.empty() && server.back() != '\\' && server.back() != '/') server += "\\";
   PrintVerboseOdString("WorkspaceFile", workspaceFile);
   std::string name = ToUtf8(workspaceFile);
-  std::ifstream in(FileSystemPath(name));
-  if (!in) {
+  std::ifstream in;
+  if (IsRegularFile(name)) in.open(FileSystemPath(name));
+  if (!in.is_open()) {
     PrintMessageOnceString("Error Opening Workspace File", name);
     return 0;
   }
