@@ -198,3 +198,35 @@ TEST(GeTess, TriangulatePolygonThroughClipper) {
   EXPECT_EQ(odGeTriangulatePolygon2d(bow, 4, faces, out, OdGeMatrix3d()), 2);
   EXPECT_EQ(odGeTriangulatePolygon2d(bow, 2, faces, out, OdGeMatrix3d()), 0);
 }
+
+TEST(GeTess, SeededStarPolygonsWithHolesCoverTheirArea) {
+  unsigned int state = 1;
+  auto rnd = [&state]() {
+    state = state * 214013 + 2531011;
+    return static_cast<double>((state >> 16) & 0x7FFF) / 32768.0;
+  };
+  for (int iter = 0; iter < 100; ++iter) {
+    const int n = 3 + static_cast<int>(rnd() * 40);
+    OdGePoint2dArray v;
+    for (int i = 0; i < n; ++i) {
+      const double a = 6.283185307179586 * i / n;
+      const double r = 0.3 + rnd();
+      v.append(OdGePoint2d(r * std::cos(a), r * std::sin(a)));
+    }
+    OdArray<OdArray<int>> contours;
+    contours.append(range(0, n));
+    double area = std::fabs(odGePolygonSignedArea2(v.getPtr(), n)) / 2.0;
+    if (iter % 2 == 0) {
+      for (const OdGePoint2d& p : {OdGePoint2d(-0.1, -0.1), OdGePoint2d(0.1, -0.1), OdGePoint2d(0.1, 0.1),
+                                   OdGePoint2d(-0.1, 0.1)})
+        v.append(p);
+      contours.append(range(n, n + 4));
+      area -= 0.04;
+    }
+    OdArray<int> tri;
+    ASSERT_TRUE(odGeTessTriangulate(v, contours, tri)) << iter;
+    double sum = 0.0;
+    for (unsigned int i = 0; i < tri.size(); i += 3) sum += triArea(v, tri, i);
+    EXPECT_NEAR(sum, area, 1e-9 * (1.0 + area)) << iter;
+  }
+}
