@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "OdGeTriangleKernels.h"
 
@@ -164,4 +166,26 @@ TEST(GeTriangles, PenetrationDepth) {
   // A deeper, tilted crossing agrees with the separating-axis brute force.
   const Tri tilt(OdGePoint3d(1, 0.5, -0.3), OdGePoint3d(1.2, 1.5, 2), OdGePoint3d(2.5, 0.7, 2));
   EXPECT_NEAR(odGeTrianglePenetrationDepth(kA.p, tilt.p, &kA.n, &kA.d, &tilt.n, &tilt.d), bruteDepth(kA, tilt), 1e-6);
+}
+
+TEST(GeTriangles, SeededPenetrationDepthsMatchBruteForce) {
+  unsigned int state = 1;
+  auto rnd = [&state]() {
+    state = state * 214013 + 2531011;
+    return static_cast<double>((state >> 16) & 0x7FFF) / 32768.0;
+  };
+  int crossing = 0;
+  for (int it = 0; it < 150; ++it) {
+    OdGePoint3d pa[3], pb[3];
+    for (int i = 0; i < 3; ++i) {
+      pa[i] = OdGePoint3d(rnd() * 4, rnd() * 4, rnd());
+      pb[i] = OdGePoint3d(rnd() * 4, rnd() * 4, rnd() * 2 - 0.5);
+    }
+    const Tri a(pa[0], pa[1], pa[2]), b(pb[0], pb[1], pb[2]);
+    bool coplanar = false;
+    if (odGeTriTriIntersect(a.p, b.p, a.n, a.d, b.n, b.d, coplanar) != 1) continue;
+    ++crossing;
+    EXPECT_NEAR(odGeTrianglePenetrationDepth(a.p, b.p, &a.n, &a.d, &b.n, &b.d), bruteDepth(a, b), 1e-6) << it;
+  }
+  EXPECT_GT(crossing, 20);
 }
