@@ -335,6 +335,4 @@ private:
   // The option text of the argument under work, exactly as the pre-parse
   // received it (the LAYOUT option reads its raw value from it).
   std::u16string rawOption_;
-  // A positional output file was just taken: a loose token after it is the format.
-  friend struct SettingsTestAccess;
 };
