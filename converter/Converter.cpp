@@ -20,6 +20,7 @@
 #include "OdError.h"
 #include "RasterFileHelpers.h"
 #include "RasterSvg.h"
+#include "TransBase2.h"
 
 OdDbDatabase* currentDatabase = nullptr;
 bool repoModeActive = false;
@@ -221,7 +222,9 @@ Converter::Converter()
 
 Converter::~Converter()
 {
-  // No output device exists before the vector conversion creates one.
+  // The output device (made by the vector conversion) closes its output when it
+  // is destroyed.
+  delete outputDevice;
   outputDevice = nullptr;
   viewNames.clear();
   layoutNames.clear();
