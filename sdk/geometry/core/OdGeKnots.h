@@ -6,10 +6,7 @@
 #ifndef ODGEKNOTS_H_INCLUDED
 #define ODGEKNOTS_H_INCLUDED
 
-#include "OdArray.h"
-
-typedef OdArray<double> OdGeDoubleArray;
-typedef OdArray<int> OdGeIntArray;
+#include "OdGeDoubleArray.h"
 
 class odGeKnots {
  public:
