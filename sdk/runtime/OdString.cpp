@@ -244,24 +244,30 @@ OdString::OdString(const OdAnsiString& text) : m_pData(&s_emptyRep)
 
 OdChar* OdString::buildWideSlow() const
 {
+  // The conversion runs without the lock (it may reach the system services);
+  // the lock only orders the publication, and a thread that lost the race
+  // drops its own result.
   OdStringRep* rep = m_pData;
-  std::lock_guard<std::mutex> lock(cacheMutex());
-  if (rep->unicodeBuffer)
-    return rep->unicodeBuffer;
-  const OdAnsiString* narrow = rep->ansiString;
+  const OdAnsiString* narrow = loadAnsi(rep);
   std::u16string wide;
   if (narrow)
-    odstr::narrowToWide(narrow->codePage(), narrow->c_str(),
-                        static_cast<size_t>(narrow->getLength()), wide);
+    odstr::narrowToWide(narrow->codePage(), narrow->c_str(), static_cast<size_t>(narrow->getLength()), wide);
   const size_t k = wide.size() + 1;  // the terminator included
   OdChar* buf = static_cast<OdChar*>(odMemAlloc(k * sizeof(OdChar)));
   if (!buf)
     throw OdError(eOutOfMemory);
   copyUnits(buf, wide.data(), static_cast<int>(wide.size()));
   buf[k - 1] = 0;
-  rep->nDataLength = static_cast<int>(k - 1);
-  rep->nAllocLength = static_cast<int>(k - 1);
-  std::atomic_ref<OdChar*>(rep->unicodeBuffer).store(buf, std::memory_order_release);
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    if (OdChar* existing = loadWide(rep)) {
+      odMemFree(buf);
+      return existing;
+    }
+    rep->nDataLength = static_cast<int>(k - 1);
+    rep->nAllocLength = static_cast<int>(k - 1);
+    std::atomic_ref<OdChar*>(rep->unicodeBuffer).store(buf, std::memory_order_release);
+  }
   return buf;
 }
 
@@ -283,15 +289,20 @@ const char* OdString::ansiChars() const
     return a->c_str();
   if (rep->nDataLength == 0)
     return g_emptyNarrow;
-  std::lock_guard<std::mutex> lock(cacheMutex());
-  if (!rep->ansiString) {
-    std::string bytes;
-    odstr::wideToNarrow(kOdDefaultCodePage, rep->unicodeBuffer, static_cast<size_t>(rep->nDataLength), bytes);
-    OdAnsiString* a = new OdAnsiString(bytes.data(), static_cast<int>(bytes.size()));
-    a->setCodePage(kOdDefaultCodePage);
-    std::atomic_ref<OdAnsiString*>(rep->ansiString).store(a, std::memory_order_release);
+  // Converted without the lock, published under it (see buildWideSlow).
+  std::string bytes;
+  odstr::wideToNarrow(kOdDefaultCodePage, rep->unicodeBuffer, static_cast<size_t>(rep->nDataLength), bytes);
+  OdAnsiString* made = new OdAnsiString(bytes.data(), static_cast<int>(bytes.size()));
+  made->setCodePage(kOdDefaultCodePage);
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    if (OdAnsiString* existing = loadAnsi(rep)) {
+      delete made;
+      return existing->c_str();
+    }
+    std::atomic_ref<OdAnsiString*>(rep->ansiString).store(made, std::memory_order_release);
   }
-  return rep->ansiString->c_str();
+  return made->c_str();
 }
 
 int OdString::ansiLength() const

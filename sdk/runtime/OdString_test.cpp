@@ -560,14 +560,18 @@ TEST(OdString, SharedCopiesAcrossThreads)
   EXPECT_EQ(source.refCount(), 1);
 }
 
-TEST(OdString, NarrowFormBuiltOnceWhenSharedAcrossThreads)
+TEST(OdString, CachedFormsBuiltOnceWhenSharedAcrossThreads)
 {
   const OdString source("built from narrow text", CP_ANSI_1252);
+  const OdString wide(u"narrow form made on demand");
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&source] {
+    threads.emplace_back([&source, &wide] {
       OdString copy(source);
       if (copy.getLength() != 22 || copy.c_str()[0] != u'b')
+        std::abort();
+      OdString other(wide);
+      if (std::string(other.ansiChars()) != "narrow form made on demand")
         std::abort();
     });
   }
