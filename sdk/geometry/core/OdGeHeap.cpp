@@ -46,16 +46,27 @@ bool OdGeHeap::disablingValue(const char* value) {
   return value[i] == '\0' && expected[i] == '\0';
 }
 
-bool OdGeHeap::isDisabled() { return g_disabled.load(std::memory_order_acquire) == 1; }
+namespace {
+// Decided once, from the environment, by the first heap (or the first query).
+// getenv rather than the system services: heaps may be made during static
+// initialisation, before the services exist.
+void decideDisabled() {
+  if (g_disabled.load(std::memory_order_acquire) != -1) return;
+  int undecided = -1;
+  const int decided = OdGeHeap::disablingValue(std::getenv("OD_GEHEAP_DISABLE")) ? 1 : 0;
+  g_disabled.compare_exchange_strong(undecided, decided);
+}
+}  // namespace
+
+bool OdGeHeap::isDisabled() {
+  decideDisabled();
+  return g_disabled.load(std::memory_order_acquire) == 1;
+}
 
 OdGeHeap::OdGeHeap(size_t blockSize) : m_blockSize(blockSize) {
   const int slot = g_heapCount.fetch_add(1);
   if (slot < kMaxHeaps) g_heaps[slot].store(this);
-  int undecided = -1;
-  // getenv rather than the system services: heaps may be made during static
-  // initialisation, before the services exist.
-  const int decided = disablingValue(std::getenv("OD_GEHEAP_DISABLE")) ? 1 : 0;
-  g_disabled.compare_exchange_strong(undecided, decided);
+  decideDisabled();
 }
 
 int OdGeHeap::blocksInUse() const {
