@@ -292,19 +292,6 @@ int OdAnsiString::compare(const char* text) const
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int OdAnsiString::iCompare(const char* text) const
-{
-  // Compared through the wide forms, so that the same case folding applies
-  // as for wide text.
-  const OdUInt32 cp = codePage() ? codePage() : 46;
-  std::u16string a;
-  std::u16string b;
-  odstr::narrowToWide(cp, m_pchData, static_cast<size_t>(getLength()), a);
-  odstr::narrowToWide(cp, text ? text : "", std::strlen(text ? text : ""), b);
-  const int r = odstr::compareIgnoreCase(a.data(), a.size(), b.data(), b.size());
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
 // --- append ------------------------------------------------------------------------------
 
 void OdAnsiString::appendRange(int n, const char* text)

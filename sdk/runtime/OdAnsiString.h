@@ -100,9 +100,6 @@ public:
   std::string_view view() const { return std::string_view(m_pchData, static_cast<size_t>(getLength())); }
   int compare(const char* text) const;
   int compare(const OdAnsiString& other) const { return compare(other.c_str()); }
-  // Comparison ignoring case (code-page aware case folding): -1, 0, 1.
-  int iCompare(const char* text) const;
-  int iCompare(const OdAnsiString& other) const { return iCompare(other.c_str()); }
 
   // --- append -------------------------------------------------------------
   void appendRange(int n, const char* text);

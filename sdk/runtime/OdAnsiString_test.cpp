@@ -292,11 +292,11 @@ TEST(OdAnsiString, Format)
   EXPECT_EQ(estimate("%s", static_cast<const char*>(nullptr)), 6);
 }
 
-TEST(OdAnsiString, CaseInsensitiveCompare)
+TEST(OdAnsiString, Compare)
 {
-  EXPECT_EQ(OdAnsiString("Hello").iCompare("hELLO"), 0);
-  EXPECT_EQ(OdAnsiString("a").iCompare("B"), -1);
-  EXPECT_EQ(OdAnsiString("\xC9t\xE9", CP_ANSI_1252).iCompare("\xE9T\xC9"), 0);
   EXPECT_EQ(OdAnsiString("abc").compare("abd"), -1);
+  EXPECT_EQ(OdAnsiString("abd").compare("abc"), 1);
+  EXPECT_EQ(OdAnsiString("abc").compare(nullptr), 1);
   EXPECT_TRUE(OdAnsiString("x") == "x");
+  EXPECT_TRUE(OdAnsiString("a") < OdAnsiString("b"));
 }

@@ -1223,20 +1223,6 @@ OdString& OdString::format(const OdChar* fmt, ...)
   return *this;
 }
 
-OdString OdString::formatted(const OdChar* fmt, ...)
-{
-  OdString res;
-  va_list args;
-  va_start(args, fmt);
-  try {
-    res.formatV(fmt, args);
-  } catch (...) {
-    va_end(args);
-    throw;
-  }
-  va_end(args);
-  return res;
-}
 
 int odStringFormatLength(const OdChar* fmt, va_list args)
 {

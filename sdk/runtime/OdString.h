@@ -232,7 +232,6 @@ public:
   // OdFormat.h). The buffer grows until the whole result fits.
   OdString& format(const OdChar* fmt, ...);
   OdString& formatV(const OdChar* fmt, va_list args);
-  static OdString formatted(const OdChar* fmt, ...);
 
   // --- release ------------------------------------------------------------
   // Drops this string's reference; the string becomes empty. Returns the

@@ -512,7 +512,8 @@ TEST(OdString, Format)
   s.format(u"[%ls]%5d", longText.c_str(), 7);
   EXPECT_EQ(s.getLength(), 5007);
   EXPECT_EQ(s.getAt(5002), u' ');
-  EXPECT_EQ(str(OdString::formatted(u"%08.3f|%-4d|", 3.14159, 5)), u"0003.142|5   |");
+  s.format(u"%08.3f|%-4d|", 3.14159, 5);
+  EXPECT_EQ(str(s), u"0003.142|5   |");
   s.format(u"%%");
   EXPECT_EQ(str(s), u"%");
 }
