@@ -62,13 +62,41 @@ FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
       standard = FreeImage_Clone(source);
       break;
     case FIT_RGB16:
-    case FIT_RGBF:
       standard = FreeImage_ConvertTo24Bits(source);
       break;
     case FIT_RGBA16:
-    case FIT_RGBAF:
       standard = FreeImage_ConvertTo32Bits(source);
       break;
+    case FIT_RGBF:
+      // High dynamic range colour: tone-mapped for display.
+      standard = FreeImage_ToneMapping(source, FITMO_DRAGO03, 0, 0);
+      break;
+    case FIT_RGBAF: {
+      // Floating-point colour with alpha: each channel clamped to 0..1, alpha kept.
+      unsigned width = FreeImage_GetWidth(source);
+      unsigned height = FreeImage_GetHeight(source);
+      standard = FreeImage_Allocate(static_cast<int>(width), static_cast<int>(height), 32);
+      if (!standard)
+        return nullptr;
+      auto level = [](float v) {
+        if (!(v > 0.0f))
+          return static_cast<BYTE>(0);
+        if (v >= 1.0f)
+          return static_cast<BYTE>(255);
+        return static_cast<BYTE>(v * 255.0f + 0.5f);
+      };
+      for (unsigned y = 0; y < height; ++y) {
+        const FIRGBAF* in = reinterpret_cast<const FIRGBAF*>(FreeImage_GetScanLine(source, static_cast<int>(y)));
+        BYTE* out = FreeImage_GetScanLine(standard, static_cast<int>(y));
+        for (unsigned x = 0; x < width; ++x) {
+          out[4 * x + FI_RGBA_RED] = level(in[x].red);
+          out[4 * x + FI_RGBA_GREEN] = level(in[x].green);
+          out[4 * x + FI_RGBA_BLUE] = level(in[x].blue);
+          out[4 * x + FI_RGBA_ALPHA] = level(in[x].alpha);
+        }
+      }
+      break;
+    }
     default:
       // Grey 16/32-bit integers, floats, doubles and complex values: scaled
       // linearly into 8 bits.
