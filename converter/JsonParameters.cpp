@@ -285,12 +285,12 @@ bool GeneralPage(CONVERTER_SETTINGS& s, const Member& m)
       for (int i = 1; i <= 5; ++i)
         if (m.word(("A" + std::to_string(i)).c_str())) size = 6 + i;
       SetPaper(s, size, 1);
-    } else if (m.kind == Kind::Whole) SetPaper(s, m.whole() + 6, 1);
+    } else if (m.kind == Kind::Whole) SetPaper(s, DinPaperSize(m.whole()), 1);
     else m.wrongKind();
   }
   else if (KeyIs(k, "A")) {
     if (m.kind != Kind::Whole) m.wrongKind();
-    SetPaper(s, m.whole() + 6, 1);
+    SetPaper(s, DinPaperSize(m.whole()), 1);
   }
   else if (KeyIs(k, "ANSI") || KeyIs(k, "ARCH")) {
     RequireText(m);

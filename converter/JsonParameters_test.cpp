@@ -87,6 +87,7 @@ TEST(JsonGeneral, PageSpaceUnitsAndAppearance)
     {"\"DIN\":\"X\"", [](auto& s) { return s.paperSize == 6; }},
     {"\"A4\":\"any\"", [](auto& s) { return s.paperSize == 10; }},
     {"\"DIN\":4", [](auto& s) { return s.paperSize == 10; }},
+    {"\"A\":2147483647", [](auto& s) { return s.paperSize == 2147483647; }},
     {"\"ARCH\":\"c\"", [](auto& s) { return s.paperSize == 14 && s.drawingSizeMode == 0; }},
     {"\"ANSI\":\"\"", [](auto& s) { return s.paperSize == 1; }},
     {"\"RSZ\":\"1200\"", [](auto& s) { return s.width == 1200 && s.height == 1200; }},

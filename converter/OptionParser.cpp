@@ -489,7 +489,7 @@ Flow GroupB(Option& o, const std::u16string& rawOption)
   else if (o.is("STROKE")) s.strokeText = true;
   else if (o.is("LIST")) s.listViews = true;
   else if (o.is("TOL")) { s.tolerance = o.decimalOrNumber(); s.toleranceGiven = true; }
-  else if (o.is("A")) s.paperSize = o.number + 6;
+  else if (o.is("A")) s.paperSize = DinPaperSize(o.number);
   return Flow::NextGroup;
 }
 

@@ -136,6 +136,7 @@ TEST(OptionParser, PageSizeUnitsAndRaster)
   RunTable({
     {{"-A=3"}, [](auto& s) { return s.paperSize == 9 && s.drawingSizeMode == 0; }, "A=3"},
     {{"-A3"}, [](auto& s) { return s.paperSize == 9 && s.drawingSizeMode == 1; }, "A3"},
+    {{"-A=9999999999999"}, [](auto& s) { return s.paperSize == 2147483647; }, "A at the end of the range"},
     {{"-US=b"}, [](auto& s) { return s.paperSize == 0; }, "US=b case-sensitive"},
     {{"-US=B"}, [](auto& s) { return s.paperSize == 2; }, "US=B"},
     {{"-USB"}, [](auto& s) { return s.paperSize == 2; }, "USB"},

@@ -103,6 +103,12 @@ int ReadLeadingInt(const std::u16string& text)
   return static_cast<int>(v);
 }
 
+int DinPaperSize(int number)
+{
+  long long code = static_cast<long long>(number) + 6;
+  return code > INT_MAX ? INT_MAX : static_cast<int>(code);
+}
+
 std::string FormatReal(double value)
 {
   int n = std::snprintf(nullptr, 0, "%f", value);

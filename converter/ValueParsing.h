@@ -17,5 +17,7 @@ double ReadDecimalStrict(const std::string& text);
 // Leading integer as atoi reads it, at full 32 bits (saturated on overflow).
 int ReadLeadingInt(const std::u16string& text);
 std::string FormatReal(double value);
+// DIN sheet code of a DIN number (0 gives A0 = 6), without overflow at the ends of the range.
+int DinPaperSize(int number);
 void SplitNameValue(std::u16string text, std::u16string& name, std::u16string& value);
 bool FindVariable(std::string name, VARIABLE_ENTRY& entry);
