@@ -146,9 +146,7 @@ public:
   // Capacity n, grow length g, no elements.
   explicit OdArray(size_type physicalLength, int growLength = 8) : m_pData(emptyData())
   {
-    if (!growLength)
-      growLength = 8;
-    m_pData = allocate(physicalLength, growLength);
+    m_pData = allocate(physicalLength, growLength, true);
   }
   OdArray(const OdArray& source) noexcept : m_pData(source.m_pData) { addRefBuffer(buffer()); }
   OdArray(OdArray&& source) noexcept : m_pData(source.m_pData) { source.m_pData = emptyData(); }
@@ -194,7 +192,10 @@ public:
   OdArray& setGrowLength(int growLength)
   {
     if (growLength) {
-      copy_if_referenced();
+      if (buffer() == &OdArrayBuffer::g_empty_array_buffer)
+        m_pData = allocate(0, growLength, true);
+      else
+        copy_if_referenced();
       if (buffer() != &OdArrayBuffer::g_empty_array_buffer)
         buffer()->m_nGrowBy = growLength;
     }
@@ -597,9 +598,11 @@ private:
     return static_cast<size_t>(bytes);
   }
 
-  static T* allocate(size_type n, int growBy)
+  // keepGrowBy: a request of 0 elements still gets a header of its own, so
+  // that the grow length is kept.
+  static T* allocate(size_type n, int growBy, bool keepGrowBy = false)
   {
-    if (n == 0)
+    if (n == 0 && (!keepGrowBy || growBy == -200))
       return emptyData();
     void* mem = odMemAlloc(blockSize(n));
     if (!mem)

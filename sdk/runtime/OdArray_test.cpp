@@ -65,6 +65,21 @@ TEST(OdArray, PositiveGrowLengthRoundsCapacity)
   EXPECT_EQ(a.size(), 11u);
 }
 
+TEST(OdArray, GrowLengthOfAnEmptyArrayIsKept)
+{
+  OdArray<int> a;
+  a.setGrowLength(8);
+  EXPECT_EQ(a.growLength(), 8);
+  a.append(1);
+  EXPECT_EQ(a.physicalLength(), 8u);
+  OdArray<OdString> b(0, 4);
+  EXPECT_EQ(b.growLength(), 4);
+  b.append(OdString(u"x"));
+  EXPECT_EQ(b.physicalLength(), 4u);
+  OdArray<int> c;
+  EXPECT_EQ(c.growLength(), -200);
+}
+
 TEST(OdArray, CopyOnWrite)
 {
   OdArray<int> a;
