@@ -1,5 +1,6 @@
 #include "Converter.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -112,6 +113,15 @@ std::string InputExtension(const OdString& path)
   if (separator >= 0 && static_cast<long long>(dot) <= separator + 1)
     return std::string();
   return Utf16ToUtf8(LowerText(p.substr(dot)));
+}
+
+// True when both paths name one existing file (another spelling of the same
+// path, a link): writing the output would replace the input.
+bool SameFile(const OdString& a, const OdString& b)
+{
+  struct stat first, second;
+  return ::stat(ToUtf8(a).c_str(), &first) == 0 && ::stat(ToUtf8(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 const char* const kRasterExtensions[] = {
@@ -404,7 +414,7 @@ int Converter::PrepareInput(const OdString& inputPath)
   PrintTraceOdString("Input file", inputPath);
 
   std::string extension = InputExtension(inputPath);
-  if (ICompare(input, U16(outputName)) == 0) {
+  if (ICompare(input, U16(outputName)) == 0 || SameFile(inputPath, outputName)) {
     PrintOnce("Input and Output Names must differ");
     return kConverterSameInputOutput;
   }

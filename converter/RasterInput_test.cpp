@@ -209,6 +209,15 @@ TEST_F(RasterInputTest, DriverDispatchAndResults)
   std::ofstream(dwg) << "AC1032";
   // Same input and output, ignoring case.
   EXPECT_EQ(Convert(dwg, root + "in/PLAN.DWG", 1016), -100);
+  // Another spelling of the same file, and a link to it: the input is never
+  // replaced by the output.
+  std::string png = MakeImage("same.png", FIF_PNG);
+  std::string before = ReadAll(png);
+  EXPECT_EQ(Convert(png, root + "in/./same.png", 2001), -100);
+  ASSERT_EQ(symlink(png.c_str(), (root + "out dir/link.png").c_str()), 0);
+  EXPECT_EQ(Convert(png, root + "out dir/link.png", 2001), -100);
+  EXPECT_EQ(ReadAll(png), before);
+  std::remove((root + "out dir/link.png").c_str());
   // Extensions that the driver does not know.
   EXPECT_EQ(Convert(root + "in/plan", root + "out dir/x.svg", 1016), -1001);
   EXPECT_EQ(Convert(root + "in/.dwg", root + "out dir/x.svg", 1016), -1001);
