@@ -83,10 +83,18 @@ public:
     for (size_t i = 0; i < n; ++i)
       dst[i] = src[i];
   }
+  // Each constructing operation destroys what it built when an element's
+  // constructor throws, leaving the destination raw again.
   static void copyConstruct(T* dst, const T* src, size_t n)
   {
-    for (size_t i = 0; i < n; ++i)
-      ::new (static_cast<void*>(dst + i)) T(src[i]);
+    size_t i = 0;
+    try {
+      for (; i < n; ++i)
+        ::new (static_cast<void*>(dst + i)) T(src[i]);
+    } catch (...) {
+      destroy(dst, i);
+      throw;
+    }
   }
   // Moves n constructed elements within one buffer (dst and src may overlap);
   // dst elements beyond the constructed range are raw memory.
@@ -104,18 +112,34 @@ public:
   // moved-from objects.
   static void moveConstruct(T* dst, T* src, size_t n)
   {
-    for (size_t i = 0; i < n; ++i)
-      ::new (static_cast<void*>(dst + i)) T(std::move(src[i]));
+    if constexpr (std::is_nothrow_move_constructible_v<T>) {
+      for (size_t i = 0; i < n; ++i)
+        ::new (static_cast<void*>(dst + i)) T(std::move(src[i]));
+    } else {
+      copyConstruct(dst, src, n);  // the source stays intact if a copy throws
+    }
   }
   static void constructn(T* p, size_t n, const T& value)
   {
-    for (size_t i = 0; i < n; ++i)
-      ::new (static_cast<void*>(p + i)) T(value);
+    size_t i = 0;
+    try {
+      for (; i < n; ++i)
+        ::new (static_cast<void*>(p + i)) T(value);
+    } catch (...) {
+      destroy(p, i);
+      throw;
+    }
   }
   static void defaultConstruct(T* p, size_t n)
   {
-    for (size_t i = 0; i < n; ++i)
-      ::new (static_cast<void*>(p + i)) T();
+    size_t i = 0;
+    try {
+      for (; i < n; ++i)
+        ::new (static_cast<void*>(p + i)) T();
+    } catch (...) {
+      destroy(p, i);
+      throw;
+    }
   }
   // Destroys from the last element to the first.
   static void destroy(T* p, size_t n)
