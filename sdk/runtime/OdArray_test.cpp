@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 #include <string>
 #include <thread>
@@ -495,4 +496,45 @@ TEST(OdArray, RandomOperationsMatchModel)
   runArrayModel<Tracked>(777);  // objects policy
   EXPECT_EQ(Tracked::live, 0);
   runArrayModel<int>(778);  // plain-memory policy
+}
+
+namespace
+{
+// Copying throws once the countdown reaches zero.
+struct Fragile {
+  static int live;
+  static int countdown;
+  int value;
+  explicit Fragile(int v) : value(v) { ++live; }
+  Fragile(const Fragile& o) : value(o.value)
+  {
+    if (countdown >= 0 && countdown-- == 0)
+      throw std::runtime_error("copy failed");
+    ++live;
+  }
+  Fragile& operator=(const Fragile&) = default;
+  ~Fragile() { --live; }
+};
+int Fragile::live = 0;
+int Fragile::countdown = -1;
+}  // namespace
+
+TEST(OdArray, ThrowingCopyLeavesArrayIntact)
+{
+  Fragile::live = 0;
+  {
+    OdArray<Fragile> a;
+    for (int i = 0; i < 3; ++i)
+      a.append(Fragile(i));  // capacity 3, full
+    OdArray<Fragile> shared(a);
+    Fragile::countdown = 2;  // the third copy of the re-buffering throws
+    EXPECT_THROW(a.append(Fragile(9)), std::runtime_error);
+    Fragile::countdown = -1;
+    ASSERT_EQ(a.size(), 3u);
+    const OdArray<Fragile>& ca = a;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(ca[i].value, i);
+    EXPECT_EQ(Fragile::live, 3);  // still shared: one set of elements
+  }
+  EXPECT_EQ(Fragile::live, 0);
 }
