@@ -1,0 +1,50 @@
+#include "SFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+SFILE::~SFILE() { CloseFile(); }
+
+bool SFILE::OpenFile(const std::string& path) {
+  CloseFile();
+  stream_.Clear();
+  stream_.ResetFormat();
+  if (path.empty()) return false;
+  std::string temp = path + ".XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  fchmod(fd, 0644);
+  fd_ = fd;
+  path_ = path;
+  temp_ = name.data();
+  return true;
+}
+
+bool SFILE::CloseFile() {
+  if (fd_ < 0) return true;
+  const std::string& text = stream_.Text();
+  bool ok = true;
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t w = write(fd_, text.data() + done, text.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (close(fd_) != 0) ok = false;
+  fd_ = -1;
+  if (ok && rename(temp_.c_str(), path_.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp_.c_str());
+  stream_.Clear();
+  return ok;
+}
