@@ -3,37 +3,64 @@
 #include "OdError.h"
 
 ODRX_CONS_DEFINE_MEMBERS(OdGiVariant, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+ODRX_CONS_DEFINE_MEMBERS(OdGiVariantColorContainer, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+ODRX_CONS_DEFINE_MEMBERS(OdGiVariantTableContainer, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
 
 namespace
 {
-bool payloadsEqual(const OdVariant& a, const OdVariant& b)
+OdGiVariantColorContainer* colorContainer(const OdVariant& value)
 {
-  if (a.varType() != b.varType())
-    return false;
-  switch (a.varType())
-  {
-  case OdVariant::kVoid:
-    return true;
-  case OdVariant::kString:
-    return a.asString() == b.asString();
-  case OdVariant::kBool:
-    return a.asBool() == b.asBool();
-  case OdVariant::kInt8:
-  case OdVariant::kInt16:
-  case OdVariant::kInt32:
-  case OdVariant::kInt64:
-    return a.asInt64() == b.asInt64();
-  case OdVariant::kDouble:
-    return a.asDouble() == b.asDouble();
-  case OdVariant::kAnsiString:
-    return a.asAnsiString() == b.asAnsiString();
-  case OdVariant::kRxObjectPtr:
-    return a.asObject().get() == b.asObject().get();
-  default:
-    return false;
-  }
+  return static_cast<OdGiVariantColorContainer*>(value.asObject().get());
 }
 }  // namespace
+
+OdGiVariantPtr OdGiVariant::createObject(const OdGiVariant& value)
+{
+  OdGiVariantPtr variant = createObject();
+  *variant = value;
+  return variant;
+}
+
+OdGiVariantPtr OdGiVariant::createObject(const OdCmEntityColor& value)
+{
+  OdGiVariantPtr variant = createObject();
+  variant->set(value);
+  return variant;
+}
+
+OdGiVariantPtr OdGiVariant::createObject(const OdString& value)
+{
+  OdGiVariantPtr variant = createObject();
+  variant->set(value);
+  return variant;
+}
+
+OdGiVariantPtr OdGiVariant::createObject(OdInt32 value)
+{
+  OdGiVariantPtr variant = createObject();
+  variant->set(value);
+  return variant;
+}
+
+OdGiVariantPtr OdGiVariant::createObject(double value)
+{
+  OdGiVariantPtr variant = createObject();
+  variant->set(value);
+  return variant;
+}
+
+OdGiVariantPtr OdGiVariant::createObject(bool value)
+{
+  OdGiVariantPtr variant = createObject();
+  variant->set(value);
+  return variant;
+}
+
+void OdGiVariant::clear()
+{
+  m_value = OdVariant();
+  m_type = kUndefined;
+}
 
 void OdGiVariant::set(bool value)
 {
@@ -55,7 +82,11 @@ void OdGiVariant::set(double value)
 
 void OdGiVariant::set(const OdCmEntityColor& value)
 {
-  m_value.setInt32(OdInt32(value.color()));
+  // A container of its own, made directly so that colours work before the
+  // container class is registered.
+  OdSmartPtr<OdGiVariantColorContainer> container = OdRxObjectImpl<OdGiVariantColorContainer>::createObject();
+  container->m_entityColor = value;
+  m_value.setObject(container.get());
   m_type = kColor;
 }
 
@@ -86,14 +117,18 @@ double OdGiVariant::asDouble() const
   return m_value.asDouble();
 }
 
-OdCmEntityColor OdGiVariant::asColor() const
+const OdCmEntityColor& OdGiVariant::asColor() const
 {
   if (m_type != kColor)
     throw OdError_InvalidVariantType();
-  // The stored word came from a valid colour, so it reads back unchanged.
-  OdCmEntityColor color;
-  color.setColor(OdUInt32(m_value.asInt32()));
-  return color;
+  return colorContainer(m_value)->m_entityColor;
+}
+
+OdCmEntityColor& OdGiVariant::asColor()
+{
+  if (m_type != kColor)
+    throw OdError_InvalidVariantType();
+  return colorContainer(m_value)->m_entityColor;
 }
 
 OdString OdGiVariant::asString() const
@@ -103,19 +138,132 @@ OdString OdGiVariant::asString() const
   return m_value.asString();
 }
 
+OdGiVariantTableContainer* OdGiVariant::table() const
+{
+  if (m_type != kTable)
+    throw OdError_InvalidVariantType();
+  return static_cast<OdGiVariantTableContainer*>(m_value.asObject().get());
+}
+
+int OdGiVariant::getElemCount() const
+{
+  return int(table()->m_elements.size());
+}
+
+OdGiVariantPtr OdGiVariant::getElem(const OdString& name) const
+{
+  const OdGiVariantTableContainer* elements = table();
+  for (unsigned i = 0; i < elements->m_elements.size(); ++i)
+  {
+    if (elements->m_elements[i].m_name == name)
+      return elements->m_elements[i].m_value;
+  }
+  return OdGiVariantPtr();
+}
+
+OdGiVariantPtr OdGiVariant::getElemAt(int index, OdString& name) const
+{
+  const OdGiVariantTableContainer* elements = table();
+  if (index < 0 || unsigned(index) >= elements->m_elements.size())
+    return OdGiVariantPtr();
+  name = elements->m_elements[unsigned(index)].m_name;
+  return elements->m_elements[unsigned(index)].m_value;
+}
+
+void OdGiVariant::setElem(const OdString& name, const OdGiVariant& value)
+{
+  if (m_type != kTable)
+  {
+    m_value.setObject(OdRxObjectImpl<OdGiVariantTableContainer>::createObject().get());
+    m_type = kTable;
+  }
+  OdGiVariantTableContainer* elements = table();
+  for (unsigned i = 0; i < elements->m_elements.size(); ++i)
+  {
+    if (elements->m_elements[i].m_name == name)
+    {
+      if (elements->m_elements[i].m_value.get() != &value)
+        *elements->m_elements[i].m_value = value;
+      return;
+    }
+  }
+  OdGiVariantTableElem element;
+  element.m_name = name;
+  element.m_value = OdRxObjectImpl<OdGiVariant>::createObject();
+  *element.m_value = value;
+  elements->m_elements.push_back(element);
+}
+
+void OdGiVariant::copyValue(const OdGiVariant& other)
+{
+  switch (other.m_type)
+  {
+  case kColor:
+    set(other.asColor());
+    break;
+  case kTable:
+  {
+    // Keep the source alive and stable while this variant is rebuilt (the
+    // source may be an element of this variant's own table).
+    OdRxObjectPtr keep = other.m_value.asObject();
+    const auto* source = static_cast<const OdGiVariantTableContainer*>(keep.get());
+    OdArray<OdGiVariantTableElem> elements = source->m_elements;
+    clear();
+    for (unsigned i = 0; i < elements.size(); ++i)
+      setElem(elements[i].m_name, *elements[i].m_value);
+    break;
+  }
+  case kUndefined:
+    clear();
+    break;
+  default:
+    m_value = other.m_value;
+    m_type = other.m_type;
+    break;
+  }
+}
+
 OdGiVariant& OdGiVariant::operator=(const OdGiVariant& other)
 {
   if (this != &other)
-  {
-    m_value = other.m_value;
-    m_type = other.m_type;
-  }
+    copyValue(other);
   return *this;
 }
 
 bool OdGiVariant::operator==(const OdGiVariant& other) const
 {
-  return m_type == other.m_type && payloadsEqual(m_value, other.m_value);
+  if (m_type != other.m_type)
+    return false;
+  switch (m_type)
+  {
+  case kUndefined:
+    return true;
+  case kBoolean:
+    return asBoolean() == other.asBoolean();
+  case kInt:
+    return asInt() == other.asInt();
+  case kDouble:
+    return asDouble() == other.asDouble();
+  case kColor:
+    return asColor().color() == other.asColor().color();
+  case kString:
+    return asString() == other.asString();
+  case kTable:
+  {
+    const OdGiVariantTableContainer* mine = table();
+    if (mine->m_elements.size() != other.table()->m_elements.size())
+      return false;
+    for (unsigned i = 0; i < mine->m_elements.size(); ++i)
+    {
+      OdGiVariantPtr theirs = other.getElem(mine->m_elements[i].m_name);
+      if (theirs.isNull() || !(*mine->m_elements[i].m_value == *theirs))
+        return false;
+    }
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 bool OdGiVariant::isEqualTo(const OdRxObject* other) const
@@ -126,9 +274,11 @@ bool OdGiVariant::isEqualTo(const OdRxObject* other) const
 
 void OdGiVariant::copyContentsFrom(const OdRxObject* other)
 {
+  if (!other)
+    throw OdError(eNullObjectPointer);
   const OdGiVariant* variant = dynamic_cast<const OdGiVariant*>(other);
-  if (!variant)
-    throw OdError(eNotApplicable);
+  if (!variant || other->classDescriptor() != classDescriptor())
+    throw OdError(eWrongObjectType);
   *this = *variant;
 }
 

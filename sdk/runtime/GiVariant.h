@@ -1,15 +1,43 @@
-// Value object of the graphics interface: a type number and a variant payload.
-// Materials keep the definitions of generic textures in it.
+// Typed value of the graphics interface: nothing, a boolean, an integer, a
+// double, an entity colour, a string or a table of named sub-values. Visual
+// styles keep their properties in it; materials keep the definitions of
+// generic textures in it.
 #ifndef GIVARIANT_H_INCLUDED
 #define GIVARIANT_H_INCLUDED
 
 #include "CmColorBase.h"
+#include "OdArray.h"
 #include "OdVariant.h"
 #include "RxClass.h"
 #include "RxObject.h"
 
 class OdGiVariant;
 typedef OdSmartPtr<OdGiVariant> OdGiVariantPtr;
+
+// The colour of a colour variant (true-colour black when new).
+class OdGiVariantColorContainer : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdGiVariantColorContainer);
+  OdCmEntityColor m_entityColor;
+};
+typedef OdSmartPtr<OdGiVariantColorContainer> OdGiVariantColorContainerPtr;
+
+// One named element of a table variant.
+struct OdGiVariantTableElem
+{
+  OdString m_name;
+  OdGiVariantPtr m_value;
+};
+
+// The elements of a table variant, in insertion order.
+class OdGiVariantTableContainer : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdGiVariantTableContainer);
+  OdArray<OdGiVariantTableElem> m_elements;
+};
+typedef OdSmartPtr<OdGiVariantTableContainer> OdGiVariantTableContainerPtr;
 
 class OdGiVariant : public OdRxObject
 {
@@ -24,10 +52,21 @@ public:
     kInt = 2,
     kDouble = 3,
     kColor = 4,
-    kString = 5
+    kString = 5,
+    kTable = 6
   };
 
   OdGiVariant() = default;
+  OdGiVariant(const OdGiVariant& other) : OdRxObject() { copyValue(other); }
+
+  // New variants made through the registered class (eNotInitializedYet when
+  // the class is not registered), set from a value.
+  static OdGiVariantPtr createObject(const OdGiVariant& value);
+  static OdGiVariantPtr createObject(const OdCmEntityColor& value);
+  static OdGiVariantPtr createObject(const OdString& value);
+  static OdGiVariantPtr createObject(OdInt32 value);
+  static OdGiVariantPtr createObject(double value);
+  static OdGiVariantPtr createObject(bool value);
 
   VariantType type() const { return VariantType(m_type); }
 
@@ -36,28 +75,44 @@ public:
   void set(bool value);
   void set(OdInt32 value);
   void set(double value);
+  // Stores the colour in a new colour container of its own.
   void set(const OdCmEntityColor& value);
   void set(const OdString& value);
   bool asBoolean() const;
   OdInt32 asInt() const;
   double asDouble() const;
-  OdCmEntityColor asColor() const;
+  // The colour inside the container: changing it changes the variant.
+  const OdCmEntityColor& asColor() const;
+  OdCmEntityColor& asColor();
   OdString asString() const;
 
-  // The type and the payload.
-  const OdVariant& value() const { return m_value; }
+  // Table access; the readers throw OdError_InvalidVariantType for a variant
+  // that is not a table. setElem turns any other variant into an empty table
+  // first; an element of that name (matched exactly) receives a copy of the
+  // value, else a new element is appended.
+  int getElemCount() const;
+  OdGiVariantPtr getElem(const OdString& name) const;
+  OdGiVariantPtr getElemAt(int index, OdString& name) const;
+  void setElem(const OdString& name, const OdGiVariant& value);
 
-  // Same type and equal payloads.
+  // Same kind and equal values; tables match element by element by name,
+  // in any order.
   bool isEqualTo(const OdRxObject* other) const override;
-  // Takes the type and payload of another OdGiVariant (eNotApplicable for any
-  // other object).
+  // Takes the value of another OdGiVariant: eNullObjectPointer for null,
+  // eWrongObjectType for an object of another class.
   void copyContentsFrom(const OdRxObject* other) override;
 
+  // The copy rule: colours and tables are copied deeply (containers are
+  // never shared); an empty source table gives an undefined variant.
   OdGiVariant& operator=(const OdGiVariant& other);
   bool operator==(const OdGiVariant& other) const;
   bool operator!=(const OdGiVariant& other) const { return !(*this == other); }
 
 private:
+  void copyValue(const OdGiVariant& other);
+  OdGiVariantTableContainer* table() const;
+  void clear();
+
   OdInt32 m_type = kUndefined;
   OdVariant m_value;
 };
