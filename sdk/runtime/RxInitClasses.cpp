@@ -18,6 +18,7 @@
 #include "GiRasterImage.h"
 #include "GiToneOperatorParameters.h"
 #include "GiVariant.h"
+#include "GiVisualStyle.h"
 #include "OdMemoryStream.h"
 #include "OdStreamBuf.h"
 #include "RxOverrule.h"
@@ -117,10 +118,10 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGiVariant", &OdGiVariant::rxInit, nullptr},
     {"OdGiGenericTexture", &OdGiGenericTexture::rxInit, nullptr},
     {"OdGiSceneTexture", &OdGiSceneTexture::rxInit, nullptr},
-    {"OdGiFaceStyle", nullptr, nullptr},  // not built yet
-    {"OdGiEdgeStyle", nullptr, nullptr},  // not built yet
-    {"OdGiDisplayStyle", nullptr, nullptr},  // not built yet
-    {"OdGiVisualStyle", nullptr, nullptr},  // not built yet
+    {"OdGiFaceStyle", &OdGiFaceStyle::rxInit, nullptr},
+    {"OdGiEdgeStyle", &OdGiEdgeStyle::rxInit, nullptr},
+    {"OdGiDisplayStyle", &OdGiDisplayStyle::rxInit, nullptr},
+    {"OdGiVisualStyle", &OdGiVisualStyle::rxInit, nullptr},
     {"OdGiToneOperatorParameters", &OdGiToneOperatorParameters::rxInit, nullptr},
     {"OdGiPhotographicExposureParameters", &OdGiPhotographicExposureParameters::rxInit, nullptr},
     {"OdGiFill", &OdGiFill::rxInit, nullptr},
@@ -267,10 +268,10 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdGiVariant", &OdGiVariant::rxUninit, nullptr},
     {"OdGiGenericTexture", &OdGiGenericTexture::rxUninit, nullptr},
     {"OdGiSceneTexture", &OdGiSceneTexture::rxUninit, nullptr},
-    {"OdGiFaceStyle", nullptr, nullptr},  // not built yet
-    {"OdGiEdgeStyle", nullptr, nullptr},  // not built yet
-    {"OdGiDisplayStyle", nullptr, nullptr},  // not built yet
-    {"OdGiVisualStyle", nullptr, nullptr},  // not built yet
+    {"OdGiFaceStyle", &OdGiFaceStyle::rxUninit, nullptr},
+    {"OdGiEdgeStyle", &OdGiEdgeStyle::rxUninit, nullptr},
+    {"OdGiDisplayStyle", &OdGiDisplayStyle::rxUninit, nullptr},
+    {"OdGiVisualStyle", &OdGiVisualStyle::rxUninit, nullptr},
     {"OdGiPhotographicExposureParameters", &OdGiPhotographicExposureParameters::rxUninit, nullptr},
     {"OdGiToneOperatorParameters", &OdGiToneOperatorParameters::rxUninit, nullptr},
     {"OdGiHatchPattern", &OdGiHatchPattern::rxUninit, nullptr},
