@@ -223,7 +223,31 @@ int formatLengthNarrow(const char* fmt, va_list args)
 
 int compareIgnoreCase(const OdChar* a, size_t na, const OdChar* b, size_t nb)
 {
-  return dv::compareIgnoreCase(a, na, b, nb);
+  // Fast path over the common prefix: equal units, and pairs of ASCII units
+  // (whose simple case folding is the ASCII lower case). The first other
+  // difference is left to the shared comparison, started one unit earlier
+  // after a high surrogate so that pairs stay whole.
+  const size_t n = na < nb ? na : nb;
+  size_t i = 0;
+  for (; i < n; ++i) {
+    OdChar x = a[i];
+    OdChar y = b[i];
+    if (x == y)
+      continue;
+    if (x >= 0x80 || y >= 0x80)
+      break;
+    if (x >= 'A' && x <= 'Z')
+      x = static_cast<OdChar>(x + 32);
+    if (y >= 'A' && y <= 'Z')
+      y = static_cast<OdChar>(y + 32);
+    if (x != y)
+      return x < y ? -1 : 1;
+  }
+  if (i == n)
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+  if (i > 0 && a[i - 1] >= 0xD800 && a[i - 1] < 0xDC00)
+    --i;
+  return dv::compareIgnoreCase(a + i, na - i, b + i, nb - i);
 }
 
 void toUpper(OdChar* text, size_t n)

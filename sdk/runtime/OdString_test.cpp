@@ -216,6 +216,12 @@ TEST(OdString, Comparison)
   EXPECT_EQ(OdString(u"b").iCompare(u"A"), 1);
   EXPECT_EQ(OdString(u"abc").iCompare(u"ABCD"), -1);
   EXPECT_EQ(OdString(u"Stra\u00DFe").iCompare(OdString(u"STRA\u1E9Ee")), 0);
+  // Folding beyond ASCII after an ASCII prefix, and surrogate pairs that
+  // differ only in their low unit.
+  EXPECT_EQ(OdString(u"mark\u212A").iCompare(u"MARKk"), 0);
+  EXPECT_EQ(OdString(u"x\U00010400y").iCompare(u"X\U00010428Y"), 0);
+  EXPECT_EQ(OdString(u"ab\u00E9").iCompare(u"AB\u00C9z"), -1);
+  EXPECT_EQ(OdString(u"b").iCompare(u"a\u00E9"), 1);
 }
 
 TEST(OdString, Concatenation)

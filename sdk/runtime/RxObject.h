@@ -48,8 +48,6 @@ class OdRxObject
 {
 public:
   OdRxObject() = default;
-  OdRxObject(const OdRxObject&) = delete;
-  OdRxObject& operator=(const OdRxObject&) = delete;
 
   // The eleven operations of every runtime object, in their fixed order.
   virtual ~OdRxObject();
@@ -88,6 +86,12 @@ public:
   OdRx::Ordering comparedTo(const OdRxObject* other) const { return compareOrder(other); }
   // True when the object is of class c (c itself or one of its parents).
   bool isKindOf(const OdRxClass* c) const;
+
+protected:
+  // The base holds no data: classes with value semantics may copy their own
+  // fields (a reference count is never copied, see OdRxObjectImpl).
+  OdRxObject(const OdRxObject&) = default;
+  OdRxObject& operator=(const OdRxObject&) = default;
 };
 
 // The services of class descriptors that the object base needs. They are
