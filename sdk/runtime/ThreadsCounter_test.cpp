@@ -114,9 +114,9 @@ TEST(ThreadsCounter, ThreadNotificationsNeedTheThreadMap)
     unsigned id, word;
     odThreadsCounter().currentThreadAttributes(&id, &word);
   });
-  // Without reactors the start notification returns before looking anything up.
-  record.notifyThreadStart();
-
+  // (Without reactors the start notification returns before looking anything
+  // up; other components of the process may hold reactors, so that is not
+  // checked here.)
   RecordingReactor reactor;
   record.addReactor(&reactor);
   expectErrorCode(eNullPtr, [] { odThreadsCounter().notifyThreadStart(); });
