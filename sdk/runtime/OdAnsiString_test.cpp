@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "OdCodePage.h"
 #include "OdError.h"
@@ -299,4 +302,85 @@ TEST(OdAnsiString, Compare)
   EXPECT_EQ(OdAnsiString("abc").compare(nullptr), 1);
   EXPECT_TRUE(OdAnsiString("x") == "x");
   EXPECT_TRUE(OdAnsiString("a") < OdAnsiString("b"));
+}
+
+// Random edits on shared narrow strings, checked against std::string; code
+// pages travel with the buffers they belong to.
+TEST(OdAnsiString, RandomEditsMatchModel)
+{
+  std::mt19937 rng(4242);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  std::vector<OdAnsiString> strings(4);
+  std::vector<std::string> model(4);
+  for (int step = 0; step < 4000; ++step) {
+    const int i = pick(4);
+    const int j = pick(4);
+    OdAnsiString& s = strings[i];
+    std::string& m = model[i];
+    const int len = static_cast<int>(m.size());
+    const char ch = static_cast<char>('a' + pick(4));
+    switch (pick(10)) {
+    case 0:
+      s = strings[j];
+      m = model[j];
+      break;
+    case 1:
+      s += ch;
+      m += ch;
+      break;
+    case 2: {
+      const int at = pick(len + 3) - 1;
+      s.insertChar(at, ch);
+      m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
+      break;
+    }
+    case 3: {
+      const int at = pick(len + 2);
+      const int n = pick(4);
+      s.deleteChars(at, n);
+      if (at < len && n > 0)
+        m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
+      break;
+    }
+    case 4: {
+      const char to = static_cast<char>('a' + pick(4));
+      s.replaceChar(ch, to);
+      if (ch != to)
+        std::replace(m.begin(), m.end(), ch, to);
+      break;
+    }
+    case 5: {
+      const char pattern[2] = {ch, 0};
+      s.replace(pattern, "xy");
+      for (size_t p = m.find(ch); p != std::string::npos; p = m.find(ch, p + 2))
+        m.replace(p, 1, "xy");
+      break;
+    }
+    case 6:
+      s.removeChar(ch);
+      m.erase(std::remove(m.begin(), m.end(), ch), m.end());
+      break;
+    case 7:
+      if (len > 8) {
+        s = s.midPart(2, len / 2);
+        m = m.substr(2, static_cast<size_t>(len / 2));
+      }
+      break;
+    case 8:
+      s.append(strings[j]);
+      m += model[j];
+      break;
+    default:
+      s.trimTrailingChar(ch);
+      while (!m.empty() && m.back() == ch)
+        m.pop_back();
+      break;
+    }
+    if (m.size() > 200) {
+      s.makeEmpty();
+      m.clear();
+    }
+    for (int k = 0; k < 4; ++k)
+      ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
+  }
 }
