@@ -1,0 +1,10 @@
+#include "RxInterfaceClasses.h"
+
+#include "RxClass.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableSelectPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiVisualStyleTraits, OdGiDrawableTraits)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdSelectionSetIterator, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdSelectionSet, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbSelectionMethod, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbVisualSelection, OdDbSelectionMethod)
