@@ -1,0 +1,54 @@
+// Hatch pattern lines: dashes of every line of a pattern family that lie
+// inside a boundary, handed one by one to a dash sink.
+#ifndef ODGEHATCHPATTERNLINES_H_INCLUDED
+#define ODGEHATCHPATTERNLINES_H_INCLUDED
+
+#include <cstdint>
+
+#include "OdArray.h"
+#include "OdGeHatchSweep.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePoint2d.h"
+#include "OdGeTol.h"
+#include "OdGeVector2d.h"
+#include "OdResult.h"
+
+// One family of parallel lines. A dash length >= 0 is a dash (0 a dot), a
+// negative one a gap of its absolute length.
+struct OdGeHatchPatternLine {
+  double angle = 0.0;
+  OdGePoint2d basePoint;
+  OdGeVector2d offset;
+  OdArray<double> dashes;
+};
+
+// The sink of the generated strokes.
+class OdGeHatchDashTaker {
+ public:
+  virtual ~OdGeHatchDashTaker() = default;
+  // false asks the generator to stop.
+  virtual bool addStroke(const OdGePoint2d& start, const OdGePoint2d& end) = 0;
+  virtual void setOrigin(const OdGePoint2d&) {}
+  virtual void beginDashes(int) {}
+  virtual void setDeviation(double) {}
+  virtual void setShortestDash(double) {}
+};
+
+// Upper bound of the strokes (sent or skipped) of one call, whatever the
+// caller's own limit: a pattern with a tiny dash over a huge boundary would
+// otherwise run for hours.
+constexpr uint64_t kHatchMaxStrokesPerCall = 1000000;
+
+// Sends the dashes of every pattern line inside the boundary to the sink.
+// maxStrokes < 0 means no limit of the caller's (the call's own bound stays).
+// Answers eOk, eHatchTooDense (density check, or the call's own bound
+// reached) or eExtendedError (the sink refused a stroke).
+OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, const OdArray<OdGeHatchSegment>& boundary,
+                              const OdArray<int32_t>& boundaryIds, const OdArray<int32_t>& loopFlags,
+                              const OdGeTolerance& tol, int32_t fillRule, int32_t maxStrokes, OdGeHatchDashTaker* sink,
+                              bool checkDensity, bool includeSlabEnds);
+
+// Moves a pattern line with a 2d matrix.
+void transformPatternLine(OdGeHatchPatternLine& line, const OdGeMatrix2d& matrix);
+
+#endif  // ODGEHATCHPATTERNLINES_H_INCLUDED
