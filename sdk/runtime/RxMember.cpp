@@ -1,0 +1,166 @@
+#include "RxMember.h"
+
+#include "OdError.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxMember, OdRxObject)
+ODRX_CONS_DEFINE_MEMBERS(OdRxEnumTag, OdRxMember, ODRX_NEW_RXOBJECT_IMPL)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxMemberQueryContext, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxFacetProvider, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxMemberOverrule, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxMethod, OdRxMember)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxPropertyBase, OdRxMember)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProperty, OdRxPropertyBase)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxPropertyOverrule, OdRxMemberOverrule)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxPromotingQueryContext, OdRxMemberQueryContext)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxValueIterator, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxCollectionProperty, OdRxPropertyBase)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxCollectionPropertyOverrule, OdRxMemberOverrule)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxIndexedProperty, OdRxCollectionProperty)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdRxDictionaryProperty, OdRxCollectionProperty)
+
+const OdRxMemberPtrArray* OdRxMember::children() const
+{
+  if (m_impl.children)
+    return m_impl.children;
+  m_impl.children = new OdRxMemberPtrArray();
+  if (collectChildren(*m_impl.children) == eOk)
+    return m_impl.children;
+  const OdRxMemberPtrArray* ready = nullptr;
+  if (childrenArray(ready) == eOk && ready)
+  {
+    for (unsigned i = 0; i < ready->size(); ++i)
+      m_impl.children->push_back((*ready)[i]);
+  }
+  return m_impl.children;
+}
+
+OdResult OdRxMember::collectChildren(OdRxMemberPtrArray&) const
+{
+  return eNotApplicable;
+}
+
+OdResult OdRxMember::childrenArray(const OdRxMemberPtrArray*&) const
+{
+  return eNotApplicable;
+}
+
+OdResult OdRxProperty::getValue(const OdRxObject*, OdRxValue&) const
+{
+  return eNotImplementedYet;
+}
+
+OdRxMember* OdRxMemberCollectionImpl::getAt(int index) const
+{
+  if (unsigned(index) >= m_members.size())
+    throw OdError_InvalidIndex();
+  return m_members[unsigned(index)].get();
+}
+
+void OdRxMemberCollectionImpl::add(OdRxMember* member)
+{
+  m_members.push_back(OdRxMemberPtr(member));
+}
+
+void OdRxMemberCollectionImpl::remove(OdRxMember* member)
+{
+  for (unsigned i = 0; i < m_members.size(); ++i)
+  {
+    if (m_members[i].get() == member)
+    {
+      m_members.removeAt(i);
+      return;
+    }
+  }
+}
+
+void OdRxMemberCollectionBuilder::add(OdRxMember* member)
+{
+  if (!member)
+    throw OdError(eNullObjectPointer);
+  member->setOwner(m_owner);
+  m_collection.add(member);
+}
+
+namespace
+{
+OdRxMemberCollection* buildCollection(OdRxClass* classObj, OdRxMemberCollectionConstructorPtr constructor,
+                                      void* data)
+{
+  auto* collection = new OdRxMemberCollectionImpl();
+  if (constructor)
+  {
+    OdRxMemberCollectionBuilder builder(*collection, classObj);
+    try
+    {
+      constructor(builder, data);
+    }
+    catch (...)
+    {
+      delete collection;
+      throw;
+    }
+  }
+  return collection;
+}
+
+int countCollection(const OdRxMemberCollection* collection)
+{
+  return collection->count();
+}
+
+void removeFromCollection(OdRxMemberCollection* collection, OdRxMember* member)
+{
+  static_cast<OdRxMemberCollectionImpl*>(collection)->remove(member);
+}
+
+void destroyCollection(OdRxMemberCollection* collection)
+{
+  delete collection;
+}
+
+const OdRxMemberCollectionHooks kMemberHooks = {buildCollection, countCollection, removeFromCollection,
+                                                destroyCollection};
+}  // namespace
+
+void odrxInitMemberClasses()
+{
+  odrxInitValueTypeClasses();
+  OdRxMember::rxInit();
+  OdRxEnumTag::rxInit();
+  OdRxMemberQueryContext::rxInit();
+  OdRxFacetProvider::rxInit();
+  OdRxMemberOverrule::rxInit();
+  OdRxMethod::rxInit();
+  OdRxPropertyBase::rxInit();
+  OdRxProperty::rxInit();
+  OdRxPropertyOverrule::rxInit();
+  OdRxPromotingQueryContext::rxInit();
+  OdRxValueIterator::rxInit();
+  OdRxCollectionProperty::rxInit();
+  OdRxCollectionPropertyOverrule::rxInit();
+  OdRxIndexedProperty::rxInit();
+  OdRxDictionaryProperty::rxInit();
+  odrxSetMemberCollectionHooks(&kMemberHooks);
+}
+
+void odrxUninitMemberClasses()
+{
+  odrxDestroyValueTypes();
+  odrxUninitBoxedValueClasses();
+  odrxUninitValueTypeClass();
+  OdRxMember::rxUninit();
+  OdRxEnumTag::rxUninit();
+  OdRxMemberQueryContext::rxUninit();
+  OdRxFacetProvider::rxUninit();
+  OdRxMemberOverrule::rxUninit();
+  OdRxMethod::rxUninit();
+  OdRxPropertyBase::rxUninit();
+  OdRxProperty::rxUninit();
+  OdRxPropertyOverrule::rxUninit();
+  OdRxPromotingQueryContext::rxUninit();
+  OdRxValueIterator::rxUninit();
+  OdRxCollectionProperty::rxUninit();
+  OdRxCollectionPropertyOverrule::rxUninit();
+  OdRxIndexedProperty::rxUninit();
+  OdRxDictionaryProperty::rxUninit();
+}
