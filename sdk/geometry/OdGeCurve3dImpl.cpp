@@ -1,0 +1,479 @@
+#include "OdGeCurve3dImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OdError.h"
+#include "OdGeError.h"
+#include "RxObject.h"
+
+namespace {
+
+// An error of a code whose description is a fixed text.
+class OdGeMessageErrorContext : public OdErrorContext {
+ public:
+  OdGeMessageErrorContext() = default;
+  void set(OdResult code, const char* text) {
+    m_code = code;
+    m_text = OdString(text);
+  }
+  OdString description() const override { return m_text; }
+  OdResult code() const override { return m_code; }
+
+ private:
+  OdResult m_code = eOk;
+  OdString m_text;
+};
+
+[[noreturn]] void throwWithMessage(OdResult code, const char* text) {
+  auto ctx = OdRxObjectImpl<OdGeMessageErrorContext>::createObject();
+  ctx->set(code, text);
+  throw OdError(ctx.get());
+}
+
+bool isBoundedBoth(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
+
+}  // namespace
+
+double odGePeriodicReduce(double x, double c, double period) {
+  if (!(period > 1e-50)) throwWithMessage(eGeneralModelingFailure, "Period must be positive");
+  if (!std::isfinite(x) || !std::isfinite(c) || !std::isfinite(period)) return x;
+  if (std::fabs(x - c) > 5.0 * period) x = std::fmod(x - c, period) + c;
+  // After the fmod at most one or two steps remain; bounded so that values
+  // where x ± period == x cannot loop.
+  for (int i = 0; i < 8 && x >= c + period / 2.0; ++i) x -= period;
+  for (int i = 0; i < 8 && x < c - period / 2.0; ++i) x += period;
+  return x;
+}
+
+OdGeEntity3dImpl* OdGeCurve3dImpl::copy() const {
+  reportNotImplemented("OdGeCurve3dImpl::copy");
+  return nullptr;
+}
+
+bool OdGeCurve3dImpl::isOn(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  return isOnCurve(owner, point, tol);
+}
+
+void OdGeCurve3dImpl::getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint,
+                                               OdGePoint3d& endPoint) const {
+  getInterval(range);
+  hasStartPoint(startPoint);
+  hasEndPoint(endPoint);
+}
+
+void OdGeCurve3dImpl::getInterval(OdGeInterval&) const { reportNotImplemented("OdGeCurve3dImpl::getInterval"); }
+
+OdGeCurve3dImpl& OdGeCurve3dImpl::reverseParam() {
+  reportNotImplemented("OdGeCurve3dImpl::reverseParam");
+  return *this;
+}
+
+bool OdGeCurve3dImpl::setInterval(const OdGeInterval&) {
+  reportNotImplemented("OdGeCurve3dImpl::setInterval");
+  return false;
+}
+
+OdGeCurve3dImpl& OdGeCurve3dImpl::setInterval() {
+  reportNotImplemented("OdGeCurve3dImpl::setInterval");
+  return *this;
+}
+
+OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d&, double*, const OdGeInterval*,
+                                            const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::closestPointTo");
+  return OdGePoint3d();
+}
+
+OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                            const OdGeTolerance& tol) const {
+  return closestPointTo(owner, point, nullptr, nullptr, tol);
+}
+
+double OdGeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&, const OdGeInterval*,
+                                const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::paramOf");
+  return 0.0;
+}
+
+double OdGeCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  return paramOf(owner, point, nullptr, tol);
+}
+
+OdGeBoundBlock3dImpl& OdGeCurve3dImpl::orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block,
+                                                              const OdGeInterval& range) const {
+  OdGeExtents3d ext;
+  getGeomExtents(ext, range, nullptr);
+  block.setFromCorners(ext.minPoint(), ext.maxPoint());
+  block.swell(1e-8);
+  return block;
+}
+
+OdGeBoundBlock3dImpl& OdGeCurve3dImpl::boundBlockInRange(OdGeBoundBlock3dImpl& block,
+                                                         const OdGeInterval& range) const {
+  orthoBoundBlockInRange(block, range);
+  block.setToBox(false);
+  return block;
+}
+
+OdGeBoundBlock3dImpl& OdGeCurve3dImpl::orthoBoundBlock(OdGeBoundBlock3dImpl& block) const {
+  OdGeInterval range;
+  getInterval(range);
+  return orthoBoundBlockInRange(block, range);
+}
+
+OdGeBoundBlock3dImpl& OdGeCurve3dImpl::boundBlock(OdGeBoundBlock3dImpl& block) const {
+  OdGeInterval range;
+  getInterval(range);
+  return boundBlockInRange(block, range);
+}
+
+OdGeExtents3d& OdGeCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                               const OdGeMatrix3d* matrix) const {
+  extents = OdGeExtents3d();
+  OdGeInterval own;
+  getInterval(own);
+  OdGeInterval req = range;
+  double period = 0.0;
+  if (isBoundedBoth(req) && isBoundedBoth(own) && isPeriodic(period) && period > 0.0 && std::isfinite(period)) {
+    // Shift the request by whole periods towards the curve's interval.
+    const double shift = std::floor((own.lowerBound() - req.lowerBound()) / period) * period;
+    if (std::isfinite(shift) && shift != 0.0) req.set(req.lowerBound() + shift, req.upperBound() + shift);
+  }
+  OdGeInterval common;
+  if (!own.intersectWith(req, common)) throw OdError(eInvalidInput);
+  if (!isBoundedBoth(common)) return extents;
+  OdGePoint3dArray pts;
+  appendSamplePoints(common.lowerBound(), common.upperBound(), 1e-5, pts, nullptr);
+  for (OdGePoint3d p : pts) {
+    if (matrix) p.transformBy(*matrix);
+    extents.addPoint(p);
+  }
+  return extents;
+}
+
+bool OdGeCurve3dImpl::isOnAtParam(double param, const OdGeTolerance& tol) const {
+  OdGeInterval range;
+  getInterval(range);
+  const double d = range.tolerance();
+  if ((!range.isBoundedBelow() || param >= range.lowerBound() - d) &&
+      (!range.isBoundedAbove() || param <= range.upperBound() + d))
+    return true;
+  const OdGePoint3d p = evalPoint(param);
+  OdGePoint3d end;
+  if (hasStartPoint(end) && end.isEqualTo(p, tol)) return true;
+  if (hasEndPoint(end) && end.isEqualTo(p, tol)) return true;
+  return false;
+}
+
+bool OdGeCurve3dImpl::isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                                    const OdGeTolerance& tol) const {
+  param = paramOf(owner, point, odGeGlobalTolerance);
+  OdGePoint3d end;
+  if (hasStartPoint(end) && end.isEqualTo(point, tol)) return true;
+  if (hasEndPoint(end) && end.isEqualTo(point, tol)) return true;
+  if (isOnAtParam(param, tol)) return evalPoint(param).isEqualTo(point, tol);
+  return false;
+}
+
+bool OdGeCurve3dImpl::isOnCurve(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  double param = 0.0;
+  return isOnWithParam(owner, point, param, tol);
+}
+
+bool OdGeCurve3dImpl::isClosed(const OdGeTolerance& tol) const {
+  OdGePoint3d s, e;
+  return hasStartPoint(s) && hasEndPoint(e) && s.isEqualTo(e, tol);
+}
+
+bool OdGeCurve3dImpl::isPeriodic(double&) const {
+  reportNotImplemented("OdGeCurve3dImpl::isPeriodic");
+  return false;
+}
+
+double OdGeCurve3dImpl::length(double tol) const {
+  OdGeInterval range;
+  getInterval(range);
+  if (isBoundedBoth(range)) return lengthBetween(range.lowerBound(), range.upperBound(), tol);
+  reportNotImplemented("OdGeCurve3dImpl::length");
+  // An open curve has no finite length to give.
+  return 0.0;
+}
+
+double OdGeCurve3dImpl::lengthBetween(double fromParam, double toParam, double tol) const {
+  if (fromParam == toParam) return 0.0;
+  if (fromParam > toParam) return -odGeArcLengthIntegrate(*this, toParam, fromParam, tol);
+  return odGeArcLengthIntegrate(*this, fromParam, toParam, tol);
+}
+
+double OdGeCurve3dImpl::paramAtLength(double, double, bool, double) const {
+  reportNotImplemented("OdGeCurve3dImpl::paramAtLength");
+  return 0.0;
+}
+
+bool OdGeCurve3dImpl::area(double, double, double&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::area");
+  return false;
+}
+
+bool OdGeCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  OdGePoint3d s, e;
+  if (!hasStartPoint(s) || !hasEndPoint(e)) return false;
+  const OdGePoint3d m = evalPointAtNormalizedParam(0.5);
+  const double t2 = tol.pointTolerance() * tol.pointTolerance();
+  if ((m - s).lengthSqrd() <= t2 && (m - e).lengthSqrd() <= t2) {
+    kind = OdGe::kPosition3d;
+    return true;
+  }
+  return false;
+}
+
+void OdGeCurve3dImpl::getSplitCurves(double, OdGeCurve3dImpl*&, OdGeCurve3dImpl*&) const {
+  reportNotImplemented("OdGeCurve3dImpl::getSplitCurves");
+}
+
+bool OdGeCurve3dImpl::hasStartPoint(OdGePoint3d& point) const {
+  OdGeInterval range;
+  getInterval(range);
+  if (!range.isBoundedBelow()) return false;
+  point = evalPoint(range.lowerBound());
+  return true;
+}
+
+bool OdGeCurve3dImpl::hasEndPoint(OdGePoint3d& point) const {
+  OdGeInterval range;
+  getInterval(range);
+  if (!range.isBoundedAbove()) return false;
+  point = evalPoint(range.upperBound());
+  return true;
+}
+
+bool OdGeCurve3dImpl::getPointAtNormalizedParam(OdGePoint3d& point, double t) const {
+  if (t < 0.0 || t > 1.0) return false;
+  OdGeInterval range;
+  getInterval(range);
+  if (!isBoundedBoth(range)) return false;
+  point = evalPoint((1.0 - t) * range.lowerBound() + t * range.upperBound());
+  return true;
+}
+
+OdGePoint3d OdGeCurve3dImpl::evalPointAtNormalizedParam(double t) const {
+  if (t < 0.0 || t > 1.0) throw OdError(eNotApplicable);
+  OdGeInterval range;
+  getInterval(range);
+  if (!isBoundedBoth(range)) throw OdError(eCurveEndsMissed);
+  return evalPoint((1.0 - t) * range.lowerBound() + t * range.upperBound());
+}
+
+OdGePoint3d OdGeCurve3dImpl::evalPointDerivs(double param, int n, OdGeVector3dArray& derivs) const {
+  derivs.clear();
+  // Derivatives beyond the third are not produced here.
+  const int count = std::clamp(n, 0, 3);
+  OdGeVector3d values[4];
+  evaluate(param, count, values);
+  for (int i = 1; i <= count; ++i) derivs.append(values[i]);
+  return OdGePoint3d::kOrigin + values[0];
+}
+
+OdGePoint3d OdGeCurve3dImpl::evalPoint(double param) const {
+  OdGeVector3d values[4];
+  evaluate(param, 0, values);
+  return OdGePoint3d::kOrigin + values[0];
+}
+
+void OdGeCurve3dImpl::evaluate(double, int, OdGeVector3d*) const {
+  reportNotImplemented("OdGeCurve3dImpl::evaluate");
+}
+
+void OdGeCurve3dImpl::getSamplePoints(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,
+                                      OdGeDoubleArray* params) const {
+  OdGeInterval own;
+  if (!range) {
+    getInterval(own);
+    range = &own;
+  }
+  if (isBoundedBoth(*range)) {
+    getSamplePointsInRange(range->lowerBound(), range->upperBound(), deviation, points, params);
+  } else {
+    points.clear();
+    if (params) params->clear();
+  }
+}
+
+void OdGeCurve3dImpl::getSamplePointsInRange(double from, double to, double deviation, OdGePoint3dArray& points,
+                                             OdGeDoubleArray* params) const {
+  points.clear();
+  if (params) params->clear();
+  appendSamplePoints(from, to, deviation, points, params);
+}
+
+void OdGeCurve3dImpl::getSamplePointsByCountWithParams(int count, OdGePoint3dArray& points,
+                                                       OdGeDoubleArray& params) const {
+  points.clear();
+  params.clear();
+  appendSamplePointsByCount(count, points, &params);
+}
+
+void OdGeCurve3dImpl::getSamplePointsByCount(int count, OdGePoint3dArray& points) const {
+  points.clear();
+  appendSamplePointsByCount(count, points, nullptr);
+}
+
+void OdGeCurve3dImpl::getSamplePointsInRangeWithParams(double from, double to, double deviation,
+                                                       OdGePoint3dArray& points, OdGeDoubleArray& params) const {
+  getSamplePointsInRange(from, to, deviation, points, &params);
+}
+
+void OdGeCurve3dImpl::appendSamplePointsInInterval(const OdGeInterval* range, double deviation,
+                                                   OdGePoint3dArray& points, OdGeDoubleArray* params) const {
+  OdGeInterval own;
+  if (!range) {
+    getInterval(own);
+    range = &own;
+  }
+  if (isBoundedBoth(*range)) appendSamplePoints(range->lowerBound(), range->upperBound(), deviation, points, params);
+}
+
+void OdGeCurve3dImpl::appendSamplePointsByCount(int count, OdGePoint3dArray& points, OdGeDoubleArray* params) const {
+  OdGeInterval range;
+  getInterval(range);
+  if (!isBoundedBoth(range) || count <= 0) return;
+  // Counts beyond the cap are refused rather than exhausting memory.
+  if (count > kMaxSampleCount) return;
+  const double lo = range.lowerBound(), hi = range.upperBound();
+  points.reserve(points.size() + static_cast<OdUInt32>(count));
+  if (params) params->reserve(params->size() + static_cast<OdUInt32>(count));
+  points.append(evalPoint(lo));
+  if (params) params->append(lo);
+  if (count == 1) return;
+  const double h = (hi - lo) / (count - 1);
+  double t = lo;
+  for (int k = 1; k <= count - 2; ++k) {
+    t += h;
+    points.append(evalPoint(t));
+    if (params) params->append(t);
+  }
+  bool appendLast = true;
+  if (isClosed(odGeGlobalTolerance)) {
+    double period = 0.0;
+    bool periodic = true;
+    try {
+      periodic = isPeriodic(period);
+    } catch (const OdError& e) {
+      if (e.code() != eNotImplementedYet) throw;
+      periodic = true;
+    }
+    if (periodic) {
+      appendLast = false;
+    } else {
+      OdGeVector3dArray d0, d1;
+      evalPointDerivs(lo, 1, d0);
+      evalPointDerivs(hi, 1, d1);
+      appendLast = !d0[0].isEqualTo(d1[0], odGeGlobalTolerance);
+    }
+  }
+  if (appendLast) {
+    points.append(evalPoint(hi));
+    if (params) params->append(hi);
+  }
+}
+
+namespace {
+
+// Deviation-driven subdivision of [a, b] whose end points are pa and pb.
+struct GenericSampler {
+  const OdGeCurve3dImpl& curve;
+  OdGeTolerance tol;
+  OdGePoint3dArray& points;
+  OdGeDoubleArray* params;
+
+  static bool finite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+  void run(double a, double b, const OdGePoint3d& pa, const OdGePoint3d& pb, int depth) {
+    if (depth > 20) return;
+    const double m = a + (b - a) * 0.5;
+    const OdGePoint3d pm = curve.evalPoint(m);
+    // A non-finite point cannot be measured; it is taken as flat so that one
+    // bad evaluation does not explode into a million points.
+    if (!finite(pm) || !finite(pa) || !finite(pb)) return;
+    const OdGeVector3d chord = pb - pa;
+    const double f1 = 0.3102637, f2 = 0.6897363;
+    bool flat = pm.isEqualTo(pa + chord * 0.5, tol);
+    if (flat) flat = curve.evalPoint(a + (b - a) * f1).isEqualTo(pa + chord * f1, tol);
+    if (flat) flat = curve.evalPoint(a + (b - a) * f2).isEqualTo(pa + chord * f2, tol);
+    if (flat) return;
+    run(a, m, pa, pm, depth + 1);
+    points.append(pm);
+    if (params) params->append(m);
+    run(m, b, pm, pb, depth + 1);
+  }
+};
+
+}  // namespace
+
+void OdGeCurve3dImpl::appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                                         OdGeDoubleArray* params) const {
+  // Zero, negative zero, NaN and denormal deviations take the finest step.
+  if (!(std::fabs(deviation) >= 1e-15) || !std::isfinite(deviation)) deviation = 1e-15;
+  deviation = std::fabs(deviation);
+  const OdGePoint3d ps = evalPoint(from);
+  const OdGePoint3d pe = evalPoint(to);
+  points.append(ps);
+  if (params) params->append(from);
+  if (std::isfinite(from) && std::isfinite(to)) {
+    GenericSampler sampler{*this, OdGeTolerance(deviation, deviation), points, params};
+    sampler.run(from, to, ps, pe, 1);
+  }
+  points.append(pe);
+  if (params) params->append(to);
+}
+
+namespace {
+
+struct ArcLengthIntegrator {
+  const OdGeCurve3dImpl& curve;
+  double accuracy;
+  int maxEvaluations;
+  int evaluations = 0;
+  double total = 0.0;
+
+  double speed(double t) {
+    if (++evaluations > maxEvaluations) throw OdError(eNotImplementedYet);
+    OdGeVector3d values[4];
+    curve.evaluate(t, 1, values);
+    return values[1].length();
+  }
+  // Two-point Gauss-Legendre estimate over [a, b].
+  double gauss(double a, double b) {
+    const double h = (b - a) * 0.5, c = a + h;
+    const double g = 0.5773502691896257 * h;
+    return h * (speed(c - g) + speed(c + g));
+  }
+  void integrate(double a, double b, double whole, int depth) {
+    if (depth > 30) throw OdError(eNotImplementedYet);
+    const double m = a + (b - a) * 0.5;
+    const double left = gauss(a, m), right = gauss(m, b);
+    const double both = left + right;
+    if (std::fabs(both - whole) / 256.0 <= accuracy * std::fabs(both) || std::isnan(both)) {
+      total += both;
+      return;
+    }
+    integrate(a, m, left, depth + 1);
+    integrate(m, b, right, depth + 1);
+  }
+};
+
+}  // namespace
+
+double odGeArcLengthIntegrate(const OdGeCurve3dImpl& curve, double from, double to, double accuracy,
+                              int maxEvaluations) {
+  if (!(to > from) || !std::isfinite(from) || !std::isfinite(to)) return 0.0;
+  // An accuracy of 0 (or NaN) could never be met: a floor keeps the recursion finite.
+  if (!(accuracy >= 1e-12)) accuracy = 1e-12;
+  ArcLengthIntegrator integ{curve, accuracy, maxEvaluations};
+  // Start from the midpoint split.
+  const double m = from + (to - from) * 0.5;
+  integ.integrate(from, m, integ.gauss(from, m), 1);
+  integ.integrate(m, to, integ.gauss(m, to), 1);
+  return integ.total;
+}

@@ -1,0 +1,122 @@
+// Base of the 3d curve implementation objects: the curve's operations and the
+// generic algorithms written on a few primitives (interval, evaluation, copy,
+// transformation, periodicity).
+#ifndef ODGECURVE3DIMPL_H_INCLUDED
+#define ODGECURVE3DIMPL_H_INCLUDED
+
+#include "OdGeBoundBlock3dImpl.h"
+#include "OdGeDoubleArray.h"
+#include "OdGeExtents3d.h"
+#include "OdGeHeap.h"
+#include "OdGeInterval.h"
+#include "OdGePoint3dArray.h"
+
+
+class OdGeCurve3dImpl : public OdGeEntity3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeCurve3dImpl)
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kCurve3d || OdGeEntity3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kCurve3d; }
+  OdGeEntity3dImpl* copy() const override;
+  bool isOn(const OdGeEntity3d* owner, const OdGePoint3d& point,
+            const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
+  // Interval and end points.
+  virtual void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const;
+  virtual void getInterval(OdGeInterval& range) const;
+  virtual OdGeCurve3dImpl& reverseParam();
+  virtual bool setInterval(const OdGeInterval& range);
+  virtual OdGeCurve3dImpl& setInterval();
+
+  // Closest points and parameters of points. The generic forms need the curve
+  // minimiser, which this library does not have yet: they make the
+  // not-implemented report.
+  virtual OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
+                                     const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // Bounding blocks: the curve's extents grown by 1e-8 (box form), or the same
+  // space in parallelepiped form.
+  virtual OdGeBoundBlock3dImpl& boundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const;
+  virtual OdGeBoundBlock3dImpl& boundBlock(OdGeBoundBlock3dImpl& block) const;
+  virtual OdGeBoundBlock3dImpl& orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const;
+  virtual OdGeBoundBlock3dImpl& orthoBoundBlock(OdGeBoundBlock3dImpl& block) const;
+  // Extents of the sample points (deviation 1e-5) over the range intersected
+  // with the interval, transformed by the matrix when given. eInvalidInput
+  // (thrown) when the ranges do not meet.
+  virtual OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                        const OdGeMatrix3d* matrix = nullptr) const;
+
+  // Point-on-curve tests.
+  virtual bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isOnCurve(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isPeriodic(double& period) const;
+
+  // Measures.
+  virtual double length(double tol = 1e-10) const;
+  // Arc length between two parameters (negative when to < from), integrated.
+  virtual double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const;
+  virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
+  // Area between the curve and its chord over [from, to].
+  virtual bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Both pieces are new objects owned by the caller (null when none).
+  virtual void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const;
+
+  virtual bool hasStartPoint(OdGePoint3d& point) const;
+  virtual bool hasEndPoint(OdGePoint3d& point) const;
+  virtual bool getPointAtNormalizedParam(OdGePoint3d& point, double t) const;
+  // eNotApplicable for t outside [0, 1], eCurveEndsMissed for an open interval
+  // (both thrown).
+  virtual OdGePoint3d evalPointAtNormalizedParam(double t) const;
+  // Appends derivatives 1..min(n, 3) to derivs (emptied first).
+  virtual OdGePoint3d evalPointDerivs(double param, int n, OdGeVector3dArray& derivs) const;
+  virtual OdGePoint3d evalPoint(double param) const;
+  // values[0] is the point, values[1..n] the derivatives (as vectors from the
+  // origin in values[0]'s case); callers give room for n + 1 entries.
+  virtual void evaluate(double param, int n, OdGeVector3d* values) const;
+
+  // Sample points. get... empty their outputs first, append... add to them; a
+  // null parameter array collects no parameters.
+  virtual void getSamplePoints(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,
+                               OdGeDoubleArray* params) const;
+  virtual void getSamplePointsInRange(double from, double to, double deviation, OdGePoint3dArray& points,
+                                      OdGeDoubleArray* params) const;
+  virtual void getSamplePointsByCountWithParams(int count, OdGePoint3dArray& points, OdGeDoubleArray& params) const;
+  virtual void getSamplePointsByCount(int count, OdGePoint3dArray& points) const;
+  virtual void getSamplePointsInRangeWithParams(double from, double to, double deviation, OdGePoint3dArray& points,
+                                                OdGeDoubleArray& params) const;
+  virtual void appendSamplePointsInInterval(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,
+                                            OdGeDoubleArray* params) const;
+  virtual void appendSamplePointsByCount(int count, OdGePoint3dArray& points, OdGeDoubleArray* params) const;
+  // The generic deviation-driven sampler: both ends included.
+  virtual void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                                  OdGeDoubleArray* params) const;
+
+  // Largest count the by-count sampling accepts.
+  static constexpr int kMaxSampleCount = 1000000;
+};
+
+// Integrates |C'(t)| over [from, to] (from <= to) by recursive halving with
+// two-point Gauss-Legendre estimates. Throws OdError eNotImplementedYet when
+// the subdivision passes 30 levels or the evaluations reach maxEvaluations.
+double odGeArcLengthIntegrate(const OdGeCurve3dImpl& curve, double from, double to, double accuracy,
+                              int maxEvaluations = 500000);
+
+// x brought by whole periods into [c - T/2, c + T/2). T not above 1e-50 throws
+// OdError eGeneralModelingFailure; a non-finite x comes back unchanged.
+double odGePeriodicReduce(double x, double c, double period);
+
+#endif  // ODGECURVE3DIMPL_H_INCLUDED
