@@ -1,0 +1,16 @@
+// Reading GUID texts back into GUID values.
+#ifndef OD_GUID_TEXT_H_INCLUDED
+#define OD_GUID_TEXT_H_INCLUDED
+
+#include "OdGUID.h"
+
+// Removes '-', '{', '}', '(' and ')', folds to lower case and reads
+// 32 hexadecimal digits as the parts in order (8, 4, 4 and eight times 2);
+// parts the text does not supply stay zero, as a scan that stops early
+// leaves them.
+OdGUID odGuidFromString(const char* text);
+
+// The null GUID.
+const OdGUID& odNullGuid();
+
+#endif  // OD_GUID_TEXT_H_INCLUDED
