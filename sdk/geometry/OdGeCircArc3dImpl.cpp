@@ -1,0 +1,168 @@
+#include "OdGeCircArc3dImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OdGeError.h"
+
+namespace {
+
+OdGeVector3d normalizedAbove(const OdGeVector3d& v, double threshold) {
+  const double len = v.length();
+  if (!(len > threshold)) return v;
+  return v / len;
+}
+
+}  // namespace
+
+OdGeVector3d odGeArbitraryRefVec(const OdGeVector3d& normal) {
+  const OdGeVector3d n = normalizedAbove(normal, 0.0);
+  if (n.lengthSqrd() == 0.0) return OdGeVector3d();
+  const double lim = 1.0 / 64.0;
+  const OdGeVector3d v = (std::fabs(n.x) < lim && std::fabs(n.y) < lim) ? OdGeVector3d::kYAxis.crossProduct(n)
+                                                                         : OdGeVector3d::kZAxis.crossProduct(n);
+  return normalizedAbove(v, 0.0);
+}
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::set(const OdGePoint3d& centre, const OdGeVector3d& normal,
+                                          const OdGeVector3d& refVec, double radius, double startAng, double endAng,
+                                          bool keepSigns) {
+  OdGeVector3d v = refVec;
+  OdGeVector3d minor = normal.crossProduct(v);
+  if (!(minor.length() > 1e-12) && normal.length() > 1e-12) {
+    // A reference vector along the normal spans no plane: take the
+    // perpendicular of the normal instead of collapsing the circle.
+    v = odGeArbitraryRefVec(normal);
+    minor = normalizedAbove(normal, 0.0).crossProduct(v);
+  }
+  setArc(centre, v, minor, radius, radius, startAng, endAng, keepSigns);
+  return *this;
+}
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::setCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius,
+                                                bool keepSign) {
+  m_center = centre;
+  const double len = normal.length();
+  const bool zeroNormal = !(len > 1e-12) || !std::isfinite(len);
+  if (zeroNormal) {
+    m_majorAxis = OdGeVector3d();
+    m_minorAxis = OdGeVector3d();
+  } else {
+    const OdGeVector3d n = normal / len;
+    m_majorAxis = odGeArbitraryRefVec(n);
+    m_minorAxis = n.crossProduct(m_majorAxis);
+  }
+  m_minorRadius = keepSign ? radius : std::fabs(radius);
+  m_paramToAngle = 0.0;
+  m_startParam = 0.0;
+  m_endParam = kOdGe2Pi;
+  if (zeroNormal) odGeErrorFunc(eInvalidInput);
+  return *this;
+}
+
+void OdGeCircArc3dImpl::setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec) {
+  m_majorAxis = normalizedAbove(refVec, 1e-12);
+  m_minorAxis = normalizedAbove(normal.crossProduct(refVec), 1e-12);
+}
+
+double OdGeCircArc3dImpl::paramOfPoint(const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  const OdGeVector3d n = normal();
+  const double nlen = n.length();
+  if (!(nlen > 0.0) || !(m_majorAxis.lengthSqrd() > 0.0)) return 0.0;
+  const OdGeVector3d un = n / nlen;
+  const OdGeVector3d d = point - m_center;
+  const OdGeVector3d w = d - un * d.dotProduct(un);
+  if (w.isZeroLength(tol)) return 0.0;
+  double a = m_majorAxis.angleTo(w);
+  if (m_majorAxis.crossProduct(w).dotProduct(n) < -1e-10) a = kOdGe2Pi - a;
+  return foldIntoRange(a - m_paramToAngle);
+}
+
+OdGePoint3d OdGeCircArc3dImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, double* param,
+                                              const OdGeInterval* range, const OdGeTolerance& tol) const {
+  OdGeInterval own;
+  if (!range) {
+    getInterval(own);
+    range = &own;
+  }
+  double t = paramOfPoint(point, tol);
+  const double c = (range->lowerBound() + range->upperBound()) / 2.0;
+  if (std::isfinite(t) && std::isfinite(c)) t = odGePeriodicReduce(t, c, kOdGe2Pi);
+  if (range->isBoundedAbove() && t >= range->upperBound()) t = range->upperBound();
+  if (range->isBoundedBelow() && t <= range->lowerBound()) t = range->lowerBound();
+  if (param) *param = t;
+  return evalPoint(t);
+}
+
+OdGePoint3d OdGeCircArc3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                              const OdGeTolerance& tol) const {
+  return closestPointTo(owner, point, nullptr, nullptr, tol);
+}
+
+double OdGeCircArc3dImpl::lengthBetween(double fromParam, double toParam, double) const {
+  return (toParam - fromParam) * m_minorRadius;
+}
+
+double OdGeCircArc3dImpl::paramAtLength(double datumParam, double length, bool forward, double) const {
+  // A circle of no radius has no length to move along.
+  if (m_minorRadius == 0.0) return datumParam;
+  return forward ? datumParam + length / m_minorRadius : datumParam - length / m_minorRadius;
+}
+
+void OdGeCircArc3dImpl::appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                                           OdGeDoubleArray* params) const {
+  const double sweep = to - from;
+  if (!std::isfinite(sweep) || !std::isfinite(from)) return;
+  const double r = m_minorRadius;
+  double n = 0.0;
+  if (r != 0.0) {
+    if (std::isnan(deviation)) deviation = 0.0;
+    const double v = deviation / r;
+    double step;
+    if (v <= 0.0)
+      step = kOdGePi / 16.0;
+    else if (v < 5e-6)
+      step = kOdGe2Pi / 1000.0;
+    else if (1.0 - v <= -1.0)
+      step = kOdGePi / 2.0;
+    else
+      step = std::min(kOdGePi / 4.0, 2.0 * std::acos(1.0 - v));
+    // Sweeps of many turns repeat the same points: refuse them rather than
+    // produce billions of points.
+    if (std::fabs(sweep) > kMaxSampledTurns * kOdGe2Pi) return;
+    n = std::ceil(std::fabs(sweep) / step);
+  }
+  const long long count = static_cast<long long>(n);
+  appendByRecurrence(from, count > 0 ? sweep / static_cast<double>(count) : 0.0, count, points, params);
+}
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::joinWith(const OdGeCircArc3dImpl& other, const OdGeTolerance& tol) {
+  const double r = m_minorRadius, r2 = other.m_minorRadius;
+  OdGePoint3d thisStart, thisEnd, otherStart, otherEnd;
+  hasStartPoint(thisStart);
+  hasEndPoint(thisEnd);
+  other.hasStartPoint(otherStart);
+  other.hasEndPoint(otherEnd);
+  bool ok = m_center.isEqualTo(other.m_center, tol) && normal().isCodirectionalTo(other.normal(), tol) &&
+            std::fabs(r - r2) <= tol.vectorTolerance() && thisEnd.isEqualTo(otherStart, tol);
+  if (ok && !thisStart.isEqualTo(otherEnd, tol) && !isClosed(tol)) {
+    if (isOnPoint(otherEnd, tol) && !otherEnd.isEqualTo(thisEnd)) ok = false;
+    if (ok && other.isOnPoint(thisStart, tol) && !thisStart.isEqualTo(otherStart)) ok = false;
+  }
+  if (!ok) {
+    odGeErrorFunc(eInvalidInput);
+    return *this;
+  }
+  const double start = m_startParam + m_paramToAngle;
+  double end = m_endParam + m_paramToAngle + (other.m_endParam - other.m_startParam);
+  if (end - start > kOdGe2Pi + tol.vectorTolerance()) end = start + kOdGe2Pi;
+  setAngles(start, end);
+  return *this;
+}
+
+OdGeExtents3d OdGeCircArc3dImpl::getExactExtents() const {
+  if (std::fabs(m_minorRadius) > 1e-10) return EllipImpl<OdGeCurve3dImpl>::getExactExtents();
+  OdGeExtents3d ext;
+  ext.set(m_center, m_center);
+  return ext;
+}

@@ -1,0 +1,73 @@
+// Circular arc (or whole circle) in 3d: one radius serves both semi-axes.
+#ifndef ODGECIRCARC3DIMPL_H_INCLUDED
+#define ODGECIRCARC3DIMPL_H_INCLUDED
+
+#include "OdGeEllipImpl.h"
+
+class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeCircArc3dImpl)
+
+  // The unit circle in the XY plane over [0, 2 pi].
+  OdGeCircArc3dImpl() = default;
+  OdGeCircArc3dImpl(const OdGeCircArc3dImpl&) = default;
+  OdGeCircArc3dImpl& operator=(const OdGeCircArc3dImpl&) = default;
+  OdGeCircArc3dImpl(const OdGePoint3d& centre, const OdGeVector3d& normal, const OdGeVector3d& refVec, double radius,
+                    double startAng, double endAng, bool keepSigns = false) {
+    set(centre, normal, refVec, radius, startAng, endAng, keepSigns);
+  }
+  OdGeCircArc3dImpl(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) {
+    setCircle(centre, normal, radius, false);
+  }
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kCircArc3d || OdGeCurve3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kCircArc3d; }
+  OdGeEntity3dImpl* copy() const override { return new OdGeCircArc3dImpl(*this); }
+
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
+                             const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Signed: negative when to < from.
+  double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
+  double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const override;
+  // The circle's drawing rule (steps from the deviation relative to the radius).
+  void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                          OdGeDoubleArray* params) const override;
+  double paramOfPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Here the arguments are the normal and the reference vector.
+  void setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec) override;
+  double majorRadius() const override { return m_minorRadius; }
+  void setMajorRadius(double radius) override { m_minorRadius = radius; }
+
+  double radius() const { return m_minorRadius; }
+  void setRadius(double r) {
+    if (r < 0.0) {
+      m_majorAxis = -m_majorAxis;
+      m_minorAxis = -m_minorAxis;
+    }
+    m_minorRadius = std::fabs(r);
+  }
+  const OdGeVector3d& refVec() const { return m_majorAxis; }
+
+  OdGeCircArc3dImpl& set(const OdGePoint3d& centre, const OdGeVector3d& normal, const OdGeVector3d& refVec,
+                         double radius, double startAng, double endAng, bool keepSigns = false);
+  // A zero normal reports eInvalidInput; the axes are then zero and the arc
+  // evaluates to its centre.
+  OdGeCircArc3dImpl& setCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius,
+                               bool keepSign = false);
+  // Grows this arc over the other, which must continue it on the same circle;
+  // otherwise eInvalidInput is reported and the arc stays.
+  OdGeCircArc3dImpl& joinWith(const OdGeCircArc3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  OdGeExtents3d getExactExtents() const;
+
+  // Circles of more turns than this are not sampled.
+  static constexpr double kMaxSampledTurns = 1000.0;
+};
+
+// The perpendicular of a normal by the arbitrary-axis rule (zero for a zero normal).
+OdGeVector3d odGeArbitraryRefVec(const OdGeVector3d& normal);
+
+#endif  // ODGECIRCARC3DIMPL_H_INCLUDED
