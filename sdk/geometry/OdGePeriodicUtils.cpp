@@ -5,31 +5,10 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCodedError.h"
 #include "OdGeCurve3dImpl.h"
-#include "RxObject.h"
 
 namespace {
-
-class PeriodErrorContext : public OdErrorContext {
- public:
-  PeriodErrorContext() = default;
-  void set(OdResult code, const char* text) {
-    m_code = code;
-    m_text = OdString(text);
-  }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return m_code; }
-
- private:
-  OdResult m_code = eOk;
-  OdString m_text;
-};
-
-[[noreturn]] void throwWithMessage(OdResult code, const char* text) {
-  OdSmartPtr<PeriodErrorContext> ctx = OdRxObjectImpl<PeriodErrorContext>::createObject();
-  ctx->set(code, text);
-  throw OdError(ctx.get());
-}
 
 OdGeInterval boundedInterval(double lower, double upper) {
   OdGeInterval r(lower, upper);
@@ -48,7 +27,7 @@ bool isDefaultInterval(const OdGeInterval& i) {
 }  // namespace
 
 double odGeReduceToPeriod(double value, double centre, double period) {
-  if (!(period > 1e-50)) throwWithMessage(eGeneralModelingFailure, "Period must be positive");
+  if (!(period > 1e-50)) odGeThrowCodedError(eGeneralModelingFailure, "Period must be positive");
   const double low = centre - period * 0.5;
   const double high = centre + period * 0.5;
   if (value >= low && high > value) return value;
