@@ -5,6 +5,7 @@
 #include "OdNumberText.h"
 #include "RxClass.h"
 #include "RxInitSteps.h"
+#include "RxMember.h"
 #include "RxOverrule.h"
 #include "ThreadsCounter.h"
 
@@ -13,8 +14,6 @@ namespace
 // The process-wide linker; holds one reference per nested initialisation.
 OdRxDynamicLinker* g_linker = nullptr;
 OdString g_fontServicesName;
-void (*g_registerMemberFamily)() = nullptr;
-void (*g_unregisterMemberFamily)() = nullptr;
 
 // The protocol reactor manager factory kept in the service dictionary. The
 // protocol reactor classes give it its behaviour; here it is only an object
@@ -121,12 +120,6 @@ const OdString& odrxFontServicesName()
   return g_fontServicesName;
 }
 
-void odrxSetMemberFamilyHooks(void (*registerFamily)(), void (*unregisterFamily)())
-{
-  g_registerMemberFamily = registerFamily;
-  g_unregisterMemberFamily = unregisterFamily;
-}
-
 bool odrxInitRuntime(OdRxSystemServices* systemServices)
 {
   if (g_linker)
@@ -181,8 +174,7 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
                                          odrxCreateProtocolReactorManagerFactory().get());
 
   runSteps(kOdRxInitLate);
-  if (g_registerMemberFamily)
-    g_registerMemberFamily();
+  odrxInitMemberClasses();
   return true;
 }
 
@@ -208,8 +200,7 @@ void odrxUninitRuntime()
     throw OdError(text);
   }
 
-  if (g_unregisterMemberFamily)
-    g_unregisterMemberFamily();
+  odrxUninitMemberClasses();
   runSteps(kOdRxUninitLate);
 
   OdRxDictionaryPtr services = odrxGetServiceDictionary();

@@ -52,8 +52,4 @@ struct OdRxRootClassStep
   OdRxClass* (*descriptor)();
 };
 
-// The member and property class family is registered and unregistered as one
-// step; hooks filled in by the member subsystem.
-void odrxSetMemberFamilyHooks(void (*registerFamily)(), void (*unregisterFamily)());
-
 #endif  // OD_RX_INIT_H_INCLUDED

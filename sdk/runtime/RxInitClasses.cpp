@@ -21,6 +21,8 @@
 #include "GiVisualStyle.h"
 #include "OdMemoryStream.h"
 #include "OdStreamBuf.h"
+#include "OdUnitsFormatter.h"
+#include "RxInterfaceClasses.h"
 #include "RxOverrule.h"
 #include "RxRootClasses.h"
 
@@ -70,7 +72,7 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGiViewportGeometry", &OdGiViewportGeometry::rxInit, nullptr},
     {"OdGiWorldGeometry", &OdGiWorldGeometry::rxInit, nullptr},
     {"AcGiDrawable", &OdGiDrawable::rxInit, nullptr},
-    {"OdGiDrawableSelectPE", nullptr, nullptr},  // not built yet
+    {"OdGiDrawableSelectPE", &OdGiDrawableSelectPE::rxInit, nullptr},
     {"OdGiDrawableTraits", &OdGiDrawableTraits::rxInit, nullptr},
     {"OdGiSubEntityTraits", &OdGiSubEntityTraits::rxInit, nullptr},
     {"OdGiMaterialTraits", &OdGiMaterialTraits::rxInit, nullptr},
@@ -79,7 +81,7 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGiTextStyleTraits", &OdGiTextStyleTraits::rxInit, nullptr},
     {"OdGiLightTraits", &OdGiLightTraits::rxInit, nullptr},
     {"OdGiViewportTraits", &OdGiViewportTraits::rxInit, nullptr},
-    {"OdGiVisualStyleTraits", nullptr, nullptr},  // not built yet
+    {"OdGiVisualStyleTraits", &OdGiVisualStyleTraits::rxInit, nullptr},
     {"OdGiStandardLightTraits", &OdGiStandardLightTraits::rxInit, nullptr},
     {"OdGiPointLightTraits", &OdGiPointLightTraits::rxInit, nullptr},
     {"OdGiSpotLightTraits", &OdGiSpotLightTraits::rxInit, nullptr},
@@ -150,23 +152,23 @@ const OdRxRootClassStep kInitLate[] = {
     {"OdRxOverrule", &OdRxOverrule::rxInit, nullptr},
     {"OdGiDrawableOverrule", &OdGiDrawableOverrule::rxInit, nullptr},
     {"OdRxThreadPoolService", &OdRxThreadPoolService::rxInit, nullptr},
-    {"OdSelectionSetIterator", nullptr, nullptr},  // not built yet
-    {"OdSelectionSet", nullptr, nullptr},  // not built yet
+    {"OdSelectionSetIterator", &OdSelectionSetIterator::rxInit, nullptr},
+    {"OdSelectionSet", &OdSelectionSet::rxInit, nullptr},
     {"OdFontServices", &OdFontServices::rxInit, nullptr},
-    {"OdUnitsFormatter", nullptr, nullptr},  // not built yet
+    {"OdUnitsFormatter", &OdUnitsFormatter::rxInit, nullptr},
     {"OdGiLightTraitsVpDep", &OdGiLightTraitsVpDep::rxInit, nullptr},
     {"OdGiPointCloudReceiver", &OdGiPointCloudReceiver::rxInit, nullptr},
-    {"OdDbSelectionMethod", nullptr, nullptr},  // not built yet
-    {"OdDbVisualSelection", nullptr, nullptr},  // not built yet
+    {"OdDbSelectionMethod", &OdDbSelectionMethod::rxInit, nullptr},
+    {"OdDbVisualSelection", &OdDbVisualSelection::rxInit, nullptr},
 };
 
 const OdRxRootClassStep kUninitLate[] = {
-    {"OdDbVisualSelection", nullptr, nullptr},  // not built yet
-    {"OdDbSelectionMethod", nullptr, nullptr},  // not built yet
-    {"OdUnitsFormatter", nullptr, nullptr},  // not built yet
+    {"OdDbVisualSelection", &OdDbVisualSelection::rxUninit, nullptr},
+    {"OdDbSelectionMethod", &OdDbSelectionMethod::rxUninit, nullptr},
+    {"OdUnitsFormatter", &OdUnitsFormatter::rxUninit, nullptr},
     {"OdFontServices", &OdFontServices::rxUninit, nullptr},
-    {"OdSelectionSet", nullptr, nullptr},  // not built yet
-    {"OdSelectionSetIterator", nullptr, nullptr},  // not built yet
+    {"OdSelectionSet", &OdSelectionSet::rxUninit, nullptr},
+    {"OdSelectionSetIterator", &OdSelectionSetIterator::rxUninit, nullptr},
     {"OdGiDrawableOverrule", &OdGiDrawableOverrule::rxUninit, nullptr},
     {"OdRxOverrule", &OdRxOverrule::rxUninit, nullptr},
     {"OdRxThreadPoolService", &OdRxThreadPoolService::rxUninit, nullptr},
@@ -218,12 +220,12 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdGiViewportGeometry", &OdGiViewportGeometry::rxUninit, nullptr},
     {"OdGiWorldGeometry", &OdGiWorldGeometry::rxUninit, nullptr},
     {"AcGiDrawable", &OdGiDrawable::rxUninit, nullptr},
-    {"OdGiDrawableSelectPE", nullptr, nullptr},  // not built yet
+    {"OdGiDrawableSelectPE", &OdGiDrawableSelectPE::rxUninit, nullptr},
     {"OdGiMaterialTraits", &OdGiMaterialTraits::rxUninit, nullptr},
     {"OdGiLayerTraits", &OdGiLayerTraits::rxUninit, nullptr},
     {"OdGiLinetypeTraits", &OdGiLinetypeTraits::rxUninit, nullptr},
     {"OdGiTextStyleTraits", &OdGiTextStyleTraits::rxUninit, nullptr},
-    {"OdGiVisualStyleTraits", nullptr, nullptr},  // not built yet
+    {"OdGiVisualStyleTraits", &OdGiVisualStyleTraits::rxUninit, nullptr},
     {"OdGiViewportTraits", &OdGiViewportTraits::rxUninit, nullptr},
     {"OdGiWebLightTraits", &OdGiWebLightTraits::rxUninit, nullptr},
     {"OdGiPointLightTraits", &OdGiPointLightTraits::rxUninit, nullptr},
