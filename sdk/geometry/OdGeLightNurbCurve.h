@@ -1,0 +1,82 @@
+// A light NURBS curve: raw knot, control point and weight arrays that are
+// either a view of someone else's arrays or owned through an OdGeAllocator.
+// The inner loops of the surface, edge and projection kernels evaluate, trim
+// and split it without the bookkeeping of the full NURBS curve classes.
+#ifndef ODGELIGHTNURBCURVE_H_INCLUDED
+#define ODGELIGHTNURBCURVE_H_INCLUDED
+
+#include "OdArray.h"
+#include "OdGeAllocator.h"
+#include "OdGeExtents2d.h"
+#include "OdGeExtents3d.h"
+#include "OdGePoint3d.h"
+
+class OdGeLightNurbCurve {
+ public:
+  // Largest degree and count the curve accepts.
+  static constexpr int kMaxDegree = 32;
+  static constexpr int kMaxCount = 1 << 26;
+
+  const double* knots = nullptr;
+  int knotCount = 0;
+  const OdGePoint3d* points = nullptr;
+  int pointCount = 0;
+  const double* weights = nullptr;
+  int weightCount = 0;
+  OdGeAllocator* allocator = nullptr;
+
+  // Releases owned arrays through the allocator (kept), then zeroes fields 1-6.
+  void clear();
+  // Zeroes fields 1-6 without releasing anything.
+  void reset();
+  // A view of the caller's arrays (which must outlive it). The data is checked
+  // first (see below); on refusal the curve is left empty and OdError
+  // eInvalidInput is thrown.
+  void setView(const double* knotValues, int nKnots, const OdGePoint3d* ctrlPts, int nPoints,
+               const double* weightValues, int nWeights);
+  // A copy in this curve's allocator; without an allocator throws eInvalidInput
+  // "Allocator must be set for OdGeLightNurbCurve". Empty data (all counts 0)
+  // gives an empty curve. Otherwise the data must satisfy: 1 ≤ degree ≤ 32,
+  // at least degree + 1 points, counts at most 2^26, finite non-decreasing
+  // knots with start < end, finite points, a weight count of 0 or the point
+  // count, and finite non-zero weights.
+  void setData(const double* knotValues, int nKnots, const OdGePoint3d* ctrlPts, int nPoints,
+               const double* weightValues, int nWeights);
+  void copyFrom(const OdGeLightNurbCurve& other);
+
+  bool isEmpty() const { return knotCount == 0; }
+  int degree() const { return knotCount - pointCount - 1; }
+  double startParam() const { return knots[degree()]; }
+  double endParam() const { return knots[pointCount]; }
+
+  // out[0] = point, out[k] = k-th derivative, for k < n. Orders above the
+  // degree are not computed and come back as (0, 0, 0).
+  void evaluate(double u, OdGePoint3d* out, int n, double tol = 1e-10) const;
+  OdGePoint3d evalPoint(double u) const;
+
+  void controlBox2d(OdGeExtents2d& box) const;
+  void controlExtents(OdGeExtents3d& box) const;
+
+  // The piece over [lo, hi], clamped at both ends, into out (empty, with an
+  // allocator). A range shorter than tol, or meeting the curve over less than
+  // tol, gives false. The whole clamped range with share set gives a view.
+  bool trim(const double range[2], OdGeLightNurbCurve& out, bool share, double tol = 1e-10) const;
+  // Left and right pieces at u. At or before the start (within tol) right is
+  // a copy and left stays empty, at or after the end the reverse. Throws
+  // eGeneralModelingFailure when the knot multiplicity at u is above the degree.
+  void split(double u, OdGeLightNurbCurve& left, OdGeLightNurbCurve& right, double tol = 1e-10) const;
+  // The split at an interior u; false (nothing allocated) when u is within tol
+  // of an end or a knot there has a multiplicity above the degree.
+  bool splitInternal(double u, OdGeLightNurbCurve& left, OdGeLightNurbCurve& right, double tol = 1e-10) const;
+
+ private:
+  void setOwned(double* k, int nk, OdGePoint3d* p, int np, double* w, int nw);
+};
+
+// The array takes the data of a block made by the array-buffer allocator
+// (element count filled). The block is released afterwards; a null block
+// gives an empty array.
+void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count);
+void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count);
+
+#endif  // ODGELIGHTNURBCURVE_H_INCLUDED
