@@ -1,0 +1,132 @@
+// Non-uniform rational B-spline curve in 3d: the definition (degree, knots,
+// control points, weights), its installation with validation and
+// normalisation, evaluation and sampling for drawing.
+#ifndef ODGENURBCURVE3DIMPL_H_INCLUDED
+#define ODGENURBCURVE3DIMPL_H_INCLUDED
+
+#include "OdGeNurbKernels.h"
+#include "OdGeSplineEnt3dImpl.h"
+
+class OdGeEllipArc3dImpl;
+
+class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeNurbCurve3dImpl)
+
+  // dimension: only its lowest bit is kept (set for a 3d curve; a 2d curve's
+  // inner object passes 2).
+  explicit OdGeNurbCurve3dImpl(int dimension = 3);
+  OdGeNurbCurve3dImpl(const OdGeNurbCurve3dImpl& source);
+  OdGeNurbCurve3dImpl& operator=(const OdGeNurbCurve3dImpl& source);
+  OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
+                      const OdGeDoubleArray& weights, bool periodic);
+  OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
+                      bool periodic);
+  // From buffers: pointCount points, weightCount weights (0 for none; fewer
+  // than the points throws eInvalidIndex).
+  OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3d* points, int pointCount,
+                      const double* weights, int weightCount, bool periodic);
+  // The exact rational quadratic of an elliptical arc, parameterised by angle.
+  OdGeNurbCurve3dImpl(int dimension, const OdGeEllipArc3dImpl& arc, int minSegments = 0);
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kNurbCurve3d || OdGeSplineEnt3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kNurbCurve3d; }
+  OdGeEntity3dImpl* copy() const override { return new OdGeNurbCurve3dImpl(*this); }
+  // Affine matrices: the control points are transformed (a 2d curve's only in
+  // x and y); fit data are dropped.
+  OdGeNurbCurve3dImpl& transformBy(const OdGeMatrix3d& xfm) override;
+
+  void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const override;
+  void getInterval(OdGeInterval& range) const override;
+  bool setInterval(const OdGeInterval& range) override;
+  OdGeNurbCurve3dImpl& setInterval() override;
+  bool hasStartPoint(OdGePoint3d& point) const override {
+    point = startPoint();
+    return true;
+  }
+  bool hasEndPoint(OdGePoint3d& point) const override {
+    point = endPoint();
+    return true;
+  }
+  OdGePoint3d evalPointDerivs(double param, int n, OdGeVector3dArray& derivs) const override;
+  OdGePoint3d evalPoint(double param) const override;
+  void evaluate(double param, int n, OdGeVector3d* values) const override;
+  void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                          OdGeDoubleArray* params) const override;
+
+  bool isRational() const override;
+  int degree() const override;
+  int numKnots() const override;
+  const odGeKnots& knots() const override;
+  int numControlPoints() const override;
+  double startParam() const override;
+  double endParam() const override;
+  OdGePoint3d startPoint() const override;
+  OdGePoint3d endPoint() const override;
+  bool hasFitData() const override { return !m_fitPoints.isEmpty(); }
+  double knotAt(int index) const override;
+  OdGeSplineEnt3dImpl& setKnotAt(int index, double value) override;
+  OdGePoint3d controlPointAt(int index) const override;
+  OdGeSplineEnt3dImpl& setControlPointAt(int index, const OdGePoint3d& point) override;
+
+  int numWeights() const;
+  // eInvalidIndex outside [0, numWeights) (every index of a non-rational curve).
+  double weightAt(int index) const;
+  bool evalMode() const { return (m_flags & kEvalMode) != 0; }
+  OdGeNurbCurve3dImpl& setEvalMode(bool mode);
+  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots, OdGePoint3dArray& points,
+                         OdGeDoubleArray& weights) const;
+
+  // Installs a definition (see the class comment of the source for the rules):
+  // invalid counts or data are reported with eInvalidInput.
+  OdGeNurbCurve3dImpl& set(int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
+                           const OdGeDoubleArray& weights, bool periodic = false, bool check = true);
+  OdGeNurbCurve3dImpl& setFromEllipArc(const OdGeEllipArc3dImpl& arc, int minSegments = 0);
+
+  bool hasControlPoints() const { return !m_controlPoints.isEmpty(); }
+  bool hasKnots() const { return m_knots.length() > 0; }
+  const OdGePoint3dArray& controlPointArray() const;
+  const OdGeDoubleArray& weightArray() const;
+  bool is3d() const { return (m_flags & kIs3d) != 0; }
+  void resetFlags(int dimension);
+  int pendingChecks() const { return m_pendingChecks; }
+
+ private:
+  enum Flags : unsigned char { kIs3d = 1, kStartTangentDefined = 2, kEndTangentDefined = 4, kEvalMode = 8 };
+
+  void copyFrom(const OdGeNurbCurve3dImpl& source, bool withFitData);
+  void setNurbsData(int degree, const double* knots, int knotCount, double knotTol, const OdGePoint3d* points,
+                    int pointCount, const double* weights, bool periodic, bool dropFitData, bool limitWithCheck);
+  void ensureNurbsData() const;
+  void applyPendingChecks() const;
+  void purgeFitData();
+  // Whether the definition is consistent enough to be read (counts).
+  bool definitionUsable() const;
+  bool isControlPolygonClosed(const OdGeTolerance& tol) const;
+  double clampParam(double x) const;
+  double wrapParam(double x) const;
+  double controlBoxSize() const;
+
+  unsigned char m_flags = kIs3d;
+  int m_degree = 0;
+  OdGePoint3dArray m_controlPoints;
+  OdGeDoubleArray m_weights;
+  OdGePoint3dArray m_fitPoints;
+  OdGeVector3d m_startTangent;
+  OdGeVector3d m_endTangent;
+  OdGeTolerance m_fitTolerance;
+  int m_fitKnotParametrization = 0;
+  bool m_rebuildFitData = false;
+  mutable int m_pendingChecks = 0;
+};
+
+// The exact rational quadratic of an elliptical arc between two angles: one
+// segment per started quarter turn (at least minSegments). False when the end
+// angle is below the start angle.
+bool odGeEllipseToNurbs(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                        double startAng, double endAng, int& degree, odGeKnots& knots, OdGePoint3dArray& points,
+                        OdGeDoubleArray& weights, double knotTol = 1e-9, int minSegments = 0);
+
+#endif  // ODGENURBCURVE3DIMPL_H_INCLUDED

@@ -1,0 +1,67 @@
+// NURBS services of the curve code: span search, evaluation, rational
+// derivatives, data validation, multiplicity limits and trimming.
+//
+// Control points are Cartesian, weights a separate array (empty when not
+// rational); knot count = point count + degree + 1.
+#ifndef ODGENURBKERNELS_H_INCLUDED
+#define ODGENURBKERNELS_H_INCLUDED
+
+#include "OdGeDoubleArray.h"
+#include "OdGeKnots.h"
+#include "OdGePoint3dArray.h"
+
+// The check flags of odGeNurbValidate.
+enum odGeNurbCheckFlags {
+  kNurbCheckBasic = 0x1,
+  kNurbCheckSorted = 0x2,
+  kNurbCheckGroupWidth = 0x4,
+  kNurbCheckSingular = 0x8,
+  kNurbCheckMultOrder = 0x10,
+  kNurbCheckMultDegree = 0x20,
+  kNurbCheckClamped = 0x40,
+  kNurbCheckWeightsNonNegative = 0x10000,
+  kNurbCheckWeightsPositive = 0x20000,
+  kNurbCheckWeightsPresent = 0x40000
+};
+
+// Largest degree the library accepts.
+constexpr int kOdGeNurbMaxDegree = 100;
+
+// Binomial coefficient C(n, k) (0 outside 0 <= k <= n).
+double odGeBinomial(int n, int k);
+
+// The span i (p <= i <= pointCount - 1) with knots[i] <= x + tol, the largest
+// such; parameters below the domain give p, above it the last span.
+int odGeNurbFindSpan(double x, int p, const double* knots, int pointCount, double tol);
+
+// Converts homogeneous derivatives (A, w) into those of the rational curve, in
+// place; a weight below 1e-20 in magnitude is taken as 1e-20 with its sign.
+void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* weightDerivs);
+
+// The point and derivatives 1..d at x into out[0..d] (out[0] as a vector from
+// the origin). The degree is knotCount - pointCount - 1. False (nothing
+// written) when the counts are not consistent (degree < 1 or above the limit,
+// fewer than degree + 1 points, a weight count other than 0 or pointCount).
+bool odGeNurbEvaluate(double x, int d, const double* knots, int knotCount, const OdGePoint3d* points, int pointCount,
+                      const double* weights, int weightCount, double spanTol, OdGeVector3d* out);
+
+// Throws OdError (eInvalidInput) whose description names the first fault.
+void odGeNurbValidate(const OdGePoint3d* points, int pointCount, const double* weights, int weightCount,
+                      const double* knots, int knotCount, double knotTol, int flags);
+void odGeNurbValidateKnots(const double* knots, int knotCount, int degree, double knotTol, int flags);
+void odGeNurbValidateWeights(const double* weights, int weightCount, double positiveThreshold, int flags);
+void odGeNurbValidateCtrlPts(const OdGePoint3d* points, int pointCount);
+
+// Brings end multiplicities to p + 1 and interior ones to p, removing the
+// knots with the points (and weights) they make redundant. Unequal points at a
+// removed interior knot are reported (480) when report is set; the data are
+// edited on copies, so a throwing report leaves them unchanged.
+void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, bool report,
+                             int tolMode);
+
+// Cuts the curve to [lo, hi] with clamped ends. False for a reversed range or
+// one outside the domain (nothing changed).
+bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, double lo,
+                       double hi);
+
+#endif  // ODGENURBKERNELS_H_INCLUDED

@@ -1,0 +1,55 @@
+// Common layer of the 3d curves defined over a knot vector: the knots, the
+// parameter interval and the periodic flag.
+#ifndef ODGESPLINEENT3DIMPL_H_INCLUDED
+#define ODGESPLINEENT3DIMPL_H_INCLUDED
+
+#include "OdGeCurve3dImpl.h"
+#include "OdGeKnots.h"
+
+class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeSplineEnt3dImpl)
+
+  OdGeSplineEnt3dImpl() = default;
+  OdGeSplineEnt3dImpl(const OdGeSplineEnt3dImpl&) = default;
+  // Shares the knot array (copied when either side changes it).
+  OdGeSplineEnt3dImpl& operator=(const OdGeSplineEnt3dImpl&) = default;
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kSplineEnt3d || OdGeCurve3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kSplineEnt3d; }
+  OdGeEntity3dImpl* copy() const override;
+  void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const override;
+  void getInterval(OdGeInterval& range) const override { range = m_interval; }
+  // The period is endParam - startParam.
+  bool isPeriodic(double& period) const override;
+
+  virtual bool isRational() const;
+  virtual int degree() const;
+  virtual int order() const { return degree() + 1; }
+  virtual int numKnots() const { return m_knots.length(); }
+  virtual const odGeKnots& knots() const { return m_knots; }
+  virtual int numControlPoints() const;
+  virtual int continuityAtKnot(int index, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double startParam() const { return m_interval.lowerBound(); }
+  virtual double endParam() const { return m_interval.upperBound(); }
+  virtual OdGePoint3d startPoint() const { return evalPoint(startParam()); }
+  virtual OdGePoint3d endPoint() const { return evalPoint(endParam()); }
+  // The range the knot vector itself defines (eInvalidIndex outside the array).
+  virtual double knotStartParam() const;
+  virtual double knotEndParam() const;
+  virtual bool hasFitData() const;
+  // eInvalidIndex outside [0, numKnots).
+  virtual double knotAt(int index) const;
+  virtual OdGeSplineEnt3dImpl& setKnotAt(int index, double value);
+  virtual OdGePoint3d controlPointAt(int index) const;
+  virtual OdGeSplineEnt3dImpl& setControlPointAt(int index, const OdGePoint3d& point);
+
+ protected:
+  odGeKnots m_knots{1e-9};
+  OdGeInterval m_interval;
+  bool m_periodic = false;
+};
+
+#endif  // ODGESPLINEENT3DIMPL_H_INCLUDED
