@@ -1,6 +1,7 @@
 #include "RxMember.h"
 
 #include "OdError.h"
+#include "RxAttribute.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxMember, OdRxObject)
 ODRX_CONS_DEFINE_MEMBERS(OdRxEnumTag, OdRxMember, ODRX_NEW_RXOBJECT_IMPL)
@@ -17,6 +18,33 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxCollectionProperty, OdRxPropertyBase)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxCollectionPropertyOverrule, OdRxMemberOverrule)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxIndexedProperty, OdRxCollectionProperty)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxDictionaryProperty, OdRxCollectionProperty)
+ODRX_CONS_DEFINE_MEMBERS(OdRxCategory, OdRxMember, ODRX_NEW_RXOBJECT_IMPL)
+
+void OdRxCategory::addChild(OdRxMember* member)
+{
+  if (!member)
+    throw OdError(eNullObjectPointer);
+  member->setOwner(this);
+  if (!m_impl.children)
+    m_impl.children = new OdRxMemberPtrArray();
+  m_impl.children->push_back(OdRxMemberPtr(member));
+}
+
+OdResult OdRxCategory::removeChild(OdRxMember* member)
+{
+  OdRxMemberPtr hold(member);
+  if (!m_impl.children)
+    return eKeyNotFound;
+  for (unsigned i = 0; i < m_impl.children->size(); ++i)
+  {
+    if ((*m_impl.children)[i].get() == member)
+    {
+      m_impl.children->removeAt(i);
+      return eOk;
+    }
+  }
+  return eKeyNotFound;
+}
 
 const OdRxMemberPtrArray* OdRxMember::children() const
 {
@@ -125,6 +153,7 @@ const OdRxMemberCollectionHooks kMemberHooks = {buildCollection, countCollection
 void odrxInitMemberClasses()
 {
   odrxInitValueTypeClasses();
+  odrxInitAttributeClasses();
   OdRxMember::rxInit();
   OdRxEnumTag::rxInit();
   OdRxMemberQueryContext::rxInit();
@@ -140,14 +169,16 @@ void odrxInitMemberClasses()
   OdRxCollectionPropertyOverrule::rxInit();
   OdRxIndexedProperty::rxInit();
   OdRxDictionaryProperty::rxInit();
+  OdRxCategory::rxInit();
   odrxSetMemberCollectionHooks(&kMemberHooks);
 }
 
 void odrxUninitMemberClasses()
 {
   odrxDestroyValueTypes();
+  OdRxCategory::rxUninit();
   odrxUninitBoxedValueClasses();
-  odrxUninitValueTypeClass();
+  odrxUninitAttributeClasses();
   OdRxMember::rxUninit();
   OdRxEnumTag::rxUninit();
   OdRxMemberQueryContext::rxUninit();

@@ -5,6 +5,8 @@
 #ifndef OD_RX_MEMBER_H_INCLUDED
 #define OD_RX_MEMBER_H_INCLUDED
 
+#include <memory>
+
 #include "OdArray.h"
 #include "OdResult.h"
 #include "RxClass.h"
@@ -81,13 +83,10 @@ typedef OdSmartPtr<OdRxEnumTag> OdRxEnumTagPtr;
     ODRX_DECLARE_MEMBERS(ClassName);                  \
   }
 
-ODRX_MEMBER_INTERFACE(OdRxMemberQueryContext, OdRxObject);
-ODRX_MEMBER_INTERFACE(OdRxFacetProvider, OdRxObject);
 ODRX_MEMBER_INTERFACE(OdRxMemberOverrule, OdRxObject);
 ODRX_MEMBER_INTERFACE(OdRxMethod, OdRxMember);
 ODRX_MEMBER_INTERFACE(OdRxPropertyBase, OdRxMember);
 ODRX_MEMBER_INTERFACE(OdRxPropertyOverrule, OdRxMemberOverrule);
-ODRX_MEMBER_INTERFACE(OdRxPromotingQueryContext, OdRxMemberQueryContext);
 ODRX_MEMBER_INTERFACE(OdRxValueIterator, OdRxObject);
 ODRX_MEMBER_INTERFACE(OdRxCollectionPropertyOverrule, OdRxMemberOverrule);
 
@@ -105,6 +104,53 @@ ODRX_MEMBER_INTERFACE(OdRxIndexedProperty, OdRxCollectionProperty);
 ODRX_MEMBER_INTERFACE(OdRxDictionaryProperty, OdRxCollectionProperty);
 
 #undef ODRX_MEMBER_INTERFACE
+
+// A category: a member whose children are the members filed under it.
+class OdRxCategory : public OdRxMember
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdRxCategory);
+  // Files a member under the category (it becomes the member's owner).
+  void addChild(OdRxMember* member);
+  // Removes the first entry of the member: eOk, or eKeyNotFound.
+  OdResult removeChild(OdRxMember* member);
+};
+typedef OdSmartPtr<OdRxCategory> OdRxCategoryPtr;
+
+typedef OdArray<OdRxClassPtr> OdRxClassPtrArray;
+class OdRxMemberIterator;
+class OdRxMemberIteratorState;
+typedef std::shared_ptr<OdRxMemberIterator> OdRxMemberIteratorPtr;
+
+// How a search over facet classes is carried out. The default context
+// walks each facet class and its parents, members in collection order, the
+// first member of a name winning.
+class OdRxMemberQueryContext : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdRxMemberQueryContext);
+  virtual OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const;
+  virtual OdRxMemberIteratorPtr collectMembers(const OdRxClassPtrArray& facets) const;
+  virtual void visitMember(OdRxMemberIteratorState& state, OdRxMember* member) const;
+};
+
+// The promoting context also treats the children of a member as members.
+class OdRxPromotingQueryContext : public OdRxMemberQueryContext
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdRxPromotingQueryContext);
+  OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const override;
+  void visitMember(OdRxMemberIteratorState& state, OdRxMember* member) const override;
+};
+
+// Adds facet classes to the search for an object.
+class OdRxFacetProvider : public OdRxObject
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdRxFacetProvider);
+  virtual void getFacets(const OdRxObject* object, const OdRxMemberQueryContext* context,
+                         OdRxClassPtrArray& facets) = 0;
+};
 
 // The members of a class.
 class OdRxMemberCollection
