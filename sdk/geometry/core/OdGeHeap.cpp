@@ -8,13 +8,18 @@
 
 #include "OdError.h"
 
+// Under the address sanitizer the payload of a cached block is poisoned, so
+// that a use after release or a second release is reported. The link words
+// stay readable: the leak checker follows them to the cached blocks.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define ODGE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define ODGE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#define ODGE_TOUCH(p) ((void)*static_cast<volatile const char*>(p))
 #else
 #define ODGE_POISON(p, n) ((void)(p), (void)(n))
 #define ODGE_UNPOISON(p, n) ((void)(p), (void)(n))
+#define ODGE_TOUCH(p) ((void)(p))
 #endif
 
 // Two link words, padded so that the payload keeps the strictest alignment.
@@ -94,13 +99,9 @@ void* OdGeHeap::allocate(size_t size) {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   Block* block = m_free;
   if (block) {
-    ODGE_UNPOISON(block, sizeof(Block) + m_blockSize);
+    ODGE_UNPOISON(block + 1, m_blockSize);
     m_free = block->next;
-    if (m_free) {
-      ODGE_UNPOISON(m_free, sizeof(Block));
-      m_free->prev = nullptr;
-      ODGE_POISON(m_free, sizeof(Block));
-    }
+    if (m_free) m_free->prev = nullptr;
     --m_nFree;
   } else {
     block = static_cast<Block*>(std::malloc(sizeof(Block) + m_blockSize));
@@ -121,7 +122,9 @@ void OdGeHeap::release(void* payload) {
   }
   if (!payload) return;
   std::lock_guard<std::recursive_mutex> guard(m_lock);
-  // A block released twice is poisoned here: the sanitizer reports the access.
+  // A block released twice has a poisoned payload: the sanitizer reports this
+  // access.
+  ODGE_TOUCH(payload);
   Block* block = static_cast<Block*>(payload) - 1;
   if (block->prev)
     block->prev->next = block->next;
@@ -130,22 +133,18 @@ void OdGeHeap::release(void* payload) {
   if (block->next) block->next->prev = block->prev;
   block->prev = nullptr;
   block->next = m_free;
-  if (m_free) {
-    ODGE_UNPOISON(m_free, sizeof(Block));
-    m_free->prev = block;
-    ODGE_POISON(m_free, sizeof(Block));
-  }
+  if (m_free) m_free->prev = block;
   m_free = block;
   --m_nInUse;
   ++m_nFree;
-  ODGE_POISON(block, sizeof(Block) + m_blockSize);
+  ODGE_POISON(block + 1, m_blockSize);
 }
 
 void OdGeHeap::releaseCachedBlocks() {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   Block* block = m_free;
   while (block) {
-    ODGE_UNPOISON(block, sizeof(Block) + m_blockSize);
+    ODGE_UNPOISON(block + 1, m_blockSize);
     Block* next = block->next;
     std::free(block);
     block = next;
