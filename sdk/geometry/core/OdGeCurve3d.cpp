@@ -1,0 +1,206 @@
+// Public base of the 3d curves.
+#include "OdGeCurve3d.h"
+
+#include "OdGeBoundBlock3dImpl.h"
+#include "OdGeCurve3dImpl.h"
+#include "OdGeError.h"
+
+OdGeCurve3d::OdGeCurve3d(const OdGeCurve3d& source) : OdGeEntity3d(source) {}
+
+OdGeCurve3d* odGeWrapCurve3d(OdGeCurve3dImpl* impl) {
+  if (!impl) return nullptr;
+  OdGeCurve3d* c = new OdGeCurve3d;
+  c->setImpl(impl);
+  return c;
+}
+
+OdGeCurve3dImpl* OdGeCurve3d::curveImpl(const char* operation) const {
+  OdGeEntity3dImpl& impl = checkedImpl();
+  OdGeCurve3dImpl* curve = impl.isKindOf(OdGe::kCurve3d) ? dynamic_cast<OdGeCurve3dImpl*>(&impl) : nullptr;
+  if (!curve) odGeReportNotImplemented(operation, impl.type());
+  return curve;
+}
+
+OdGeCurve3d& OdGeCurve3d::operator=(const OdGeCurve3d& source) {
+  if (this == &source) return *this;
+  // A plain curve implementation holds no data of its own: nothing to copy
+  // in place. Any other pair takes the generic assignment.
+  if (impl() && source.impl() && impl()->type() == OdGe::kCurve3d && source.impl()->type() == OdGe::kCurve3d)
+    return *this;
+  OdGeEntity3d::operator=(source);
+  return *this;
+}
+
+void OdGeCurve3d::getInterval(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getInterval"))
+    c->getIntervalWithEndPoints(range, startPoint, endPoint);
+}
+
+void OdGeCurve3d::getInterval(OdGeInterval& range) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getInterval")) c->getInterval(range);
+}
+
+OdGeCurve3d& OdGeCurve3d::reverseParam() {
+  if (OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::reverseParam")) c->reverseParam();
+  return *this;
+}
+
+bool OdGeCurve3d::setInterval(const OdGeInterval& range) {
+  OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::setInterval");
+  return c ? c->setInterval(range) : false;
+}
+
+OdGeCurve3d& OdGeCurve3d::setInterval() {
+  if (OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::setInterval")) c->setInterval();
+  return *this;
+}
+
+OdGePoint3d OdGeCurve3d::closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::closestPointTo");
+  return c ? c->closestPointTo(this, point, tol) : OdGePoint3d();
+}
+
+double OdGeCurve3d::distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  return closestPointTo(point, tol).distanceTo(point);
+}
+
+double OdGeCurve3d::paramOf(const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::paramOf");
+  return c ? c->paramOf(this, point, tol) : 0.0;
+}
+
+namespace {
+OdGeBoundBlock3d blockFrom(const OdGeBoundBlock3dImpl& b) {
+  OdGePoint3d base;
+  OdGeVector3d s1, s2, s3;
+  b.getBaseAndSides(base, s1, s2, s3);
+  if (b.isBox()) {
+    OdGePoint3d mn, mx;
+    b.getMinMaxPoints(mn, mx);
+    return OdGeBoundBlock3d(mn, mx);
+  }
+  return OdGeBoundBlock3d(base, s1, s2, s3);
+}
+}  // namespace
+
+OdGeBoundBlock3d OdGeCurve3d::boundBlock(const OdGeInterval& range) const {
+  OdGeBoundBlock3dImpl b;
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::boundBlock")) c->boundBlockInRange(b, range);
+  return blockFrom(b);
+}
+
+OdGeBoundBlock3d OdGeCurve3d::boundBlock() const {
+  OdGeBoundBlock3dImpl b;
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::boundBlock")) c->boundBlock(b);
+  return blockFrom(b);
+}
+
+OdGeBoundBlock3d OdGeCurve3d::orthoBoundBlock(const OdGeInterval& range) const {
+  OdGeBoundBlock3dImpl b;
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::orthoBoundBlock")) c->orthoBoundBlockInRange(b, range);
+  return blockFrom(b);
+}
+
+OdGeBoundBlock3d OdGeCurve3d::orthoBoundBlock() const {
+  OdGeBoundBlock3dImpl b;
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::orthoBoundBlock")) c->orthoBoundBlock(b);
+  return blockFrom(b);
+}
+
+OdGeExtents3d& OdGeCurve3d::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                           const OdGeMatrix3d* matrix) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getGeomExtents")) c->getGeomExtents(extents, range, matrix);
+  return extents;
+}
+
+bool OdGeCurve3d::isOn(double param, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isOn");
+  return c ? c->isOnAtParam(param, tol) : false;
+}
+
+bool OdGeCurve3d::isOn(const OdGePoint3d& point, double& param, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isOn");
+  return c ? c->isOnWithParam(this, point, param, tol) : false;
+}
+
+bool OdGeCurve3d::isClosed(const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isClosed");
+  return c ? c->isClosed(tol) : false;
+}
+
+bool OdGeCurve3d::isPeriodic(double& period) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isPeriodic");
+  return c ? c->isPeriodic(period) : false;
+}
+
+double OdGeCurve3d::length(double fromParam, double toParam, double tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::length");
+  return c ? c->lengthBetween(fromParam, toParam, tol) : 0.0;
+}
+
+double OdGeCurve3d::paramAtLength(double datumParam, double length, bool forward, double tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::paramAtLength");
+  return c ? c->paramAtLength(datumParam, length, forward, tol) : 0.0;
+}
+
+bool OdGeCurve3d::area(double fromParam, double toParam, double& value, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::area");
+  return c ? c->area(fromParam, toParam, value, tol) : false;
+}
+
+bool OdGeCurve3d::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isDegenerate");
+  return c ? c->isDegenerate(kind, tol) : false;
+}
+
+void OdGeCurve3d::getSplitCurves(double param, OdGeCurve3d*& piece1, OdGeCurve3d*& piece2) const {
+  piece1 = piece2 = nullptr;
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSplitCurves");
+  if (!c) return;
+  OdGeCurve3dImpl* a = nullptr;
+  OdGeCurve3dImpl* b = nullptr;
+  c->getSplitCurves(param, a, b);
+  piece1 = odGeWrapCurve3d(a);
+  piece2 = odGeWrapCurve3d(b);
+}
+
+bool OdGeCurve3d::hasStartPoint(OdGePoint3d& point) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::hasStartPoint");
+  return c ? c->hasStartPoint(point) : false;
+}
+
+bool OdGeCurve3d::hasEndPoint(OdGePoint3d& point) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::hasEndPoint");
+  return c ? c->hasEndPoint(point) : false;
+}
+
+OdGePoint3d OdGeCurve3d::evalPoint(double param) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::evalPoint");
+  return c ? c->evalPoint(param) : OdGePoint3d();
+}
+
+OdGePoint3d OdGeCurve3d::evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::evalPoint");
+  return c ? c->evalPointDerivs(param, numDeriv, derivatives) : OdGePoint3d();
+}
+
+void OdGeCurve3d::getSamplePoints(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,
+                                  OdGeDoubleArray* params) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
+    c->getSamplePoints(range, deviation, points, params);
+}
+
+void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double deviation, OdGePoint3dArray& points,
+                                  OdGeDoubleArray& params) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
+    c->getSamplePointsInRangeWithParams(fromParam, toParam, deviation, points, params);
+}
+
+void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeDoubleArray& params) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
+    c->getSamplePointsByCountWithParams(numSample, points, params);
+}
+
+void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints")) c->getSamplePointsByCount(numSample, points);
+}

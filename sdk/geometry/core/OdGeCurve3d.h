@@ -1,0 +1,77 @@
+// Public base of the 3d curves: forwards each curve operation to the curve
+// implementation it owns.
+#ifndef ODGECURVE3D_H_INCLUDED
+#define ODGECURVE3D_H_INCLUDED
+
+#include "OdGeBoundBlock3d.h"
+#include "OdGeDoubleArray.h"
+#include "OdGeEntity3d.h"
+#include "OdGeExtents3d.h"
+#include "OdGeInterval.h"
+#include "OdGePoint3dArray.h"
+
+class OdGeCurve3dImpl;
+
+class OdGeCurve3d : public OdGeEntity3d {
+ public:
+  OdGeCurve3d(const OdGeCurve3d& source);
+  // In place when both hold plain curve implementations (kind kCurve3d);
+  // otherwise the generic assignment.
+  OdGeCurve3d& operator=(const OdGeCurve3d& source);
+
+  void getInterval(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const;
+  void getInterval(OdGeInterval& range) const;
+  OdGeCurve3d& reverseParam();
+  bool setInterval(const OdGeInterval& range);
+  OdGeCurve3d& setInterval();
+
+  OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  double distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  double paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  OdGeBoundBlock3d boundBlock(const OdGeInterval& range) const;
+  OdGeBoundBlock3d boundBlock() const;
+  OdGeBoundBlock3d orthoBoundBlock(const OdGeInterval& range) const;
+  OdGeBoundBlock3d orthoBoundBlock() const;
+  OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                const OdGeMatrix3d* matrix = nullptr) const;
+
+  using OdGeEntity3d::isOn;
+  bool isOn(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isOn(const OdGePoint3d& point, double& param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isPeriodic(double& period) const;
+
+  double length(double fromParam, double toParam, double tol = 1e-10) const;
+  double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
+  bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The two pieces are new curves owned by the caller (null when none).
+  void getSplitCurves(double param, OdGeCurve3d*& piece1, OdGeCurve3d*& piece2) const;
+
+  bool hasStartPoint(OdGePoint3d& point) const;
+  bool hasEndPoint(OdGePoint3d& point) const;
+  OdGePoint3d evalPoint(double param) const;
+  OdGePoint3d evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const;
+
+  void getSamplePoints(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,
+                       OdGeDoubleArray* params = nullptr) const;
+  void getSamplePoints(double fromParam, double toParam, double deviation, OdGePoint3dArray& points,
+                       OdGeDoubleArray& params) const;
+  void getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeDoubleArray& params) const;
+  void getSamplePoints(int numSample, OdGePoint3dArray& points) const;
+
+ protected:
+  OdGeCurve3d() = default;
+  // The curve implementation; a foreign one (after a generic assignment
+  // through the base) makes the not-implemented report and gives null.
+  OdGeCurve3dImpl* curveImpl(const char* operation) const;
+
+ private:
+  friend OdGeCurve3d* odGeWrapCurve3d(OdGeCurve3dImpl* impl);
+};
+
+// A public curve owning impl (null for a null impl).
+OdGeCurve3d* odGeWrapCurve3d(OdGeCurve3dImpl* impl);
+
+#endif  // ODGECURVE3D_H_INCLUDED
