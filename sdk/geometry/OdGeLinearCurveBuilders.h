@@ -1,0 +1,60 @@
+// Builders of straight curves: the straight iso-lines of surfaces whose
+// iso-lines in one direction are lines, lines, rays and segments from a point,
+// a direction and an interval, segments that pass two points at two given
+// parameters, and the point of an ellipse at an angle.
+//
+// The builders describe their result as an OdGeLinearCurve2d/3d record: the
+// kind (line, ray or segment), origin, direction (not normalised) and the
+// parameter interval; the point at t is origin + t · direction. The public
+// line, ray and segment classes are made from such a record.
+#ifndef ODGELINEARCURVEBUILDERS_H_INCLUDED
+#define ODGELINEARCURVEBUILDERS_H_INCLUDED
+
+#include <memory>
+
+#include "OdGe.h"
+#include "OdGeInterval.h"
+#include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeSurfaceAccess.h"
+#include "OdGeVector2d.h"
+#include "OdGeVector3d.h"
+
+template <class P, class V>
+struct OdGeLinearCurveT {
+  OdGe::EntityKind kind;
+  P origin;
+  V direction;
+  OdGeInterval interval;
+  P evalPoint(double t) const { return origin + direction * t; }
+};
+using OdGeLinearCurve2d = OdGeLinearCurveT<OdGePoint2d, OdGeVector2d>;  // kinds kLine2d, kRay2d, kLineSeg2d
+using OdGeLinearCurve3d = OdGeLinearCurveT<OdGePoint3d, OdGeVector3d>;  // kinds kLine3d, kRay3d, kLineSeg3d
+
+// The unbounded iso-line at u = value (uFixed) or v = value: through the
+// surface point at (value, 0) or (0, value), along ∂S/∂v or ∂S/∂u. Null when
+// that derivative is zero (an apex or a pole) or the surface is null.
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface, bool uFixed, double value);
+// The segment of the iso-line over range (bounded on both sides). NURBS
+// surfaces: the segment between the surface points at the range's ends.
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                              double value, const OdGeInterval& range);
+
+// Line, ray or segment by the interval's bounded ends.
+std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
+                                                     const OdGeInterval& interval);
+std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                                     const OdGeInterval& interval);
+
+// The segment whose point at t0 is p0 and at t1 is p1. A t0 below -1e99 or t1
+// above 1e99 leaves that end unbounded. Null when t0 = t1 (or either is NaN).
+std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+                                                              double t1);
+std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+                                                              double t1);
+
+// centre + (a cos angle) axis1 + (b sin angle) axis2; the axes are not normalised.
+OdGePoint3d& odGeEllipsePoint(OdGePoint3d& out, const OdGePoint3d& centre, const OdGeVector3d& axis1,
+                              const OdGeVector3d& axis2, double a, double b, double angle);
+
+#endif  // ODGELINEARCURVEBUILDERS_H_INCLUDED
