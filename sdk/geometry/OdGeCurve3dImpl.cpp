@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "OdError.h"
 #include "OdGeError.h"
@@ -98,6 +99,191 @@ double OdGeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&, const O
 
 double OdGeCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeTolerance& tol) const {
   return paramOf(owner, point, nullptr, tol);
+}
+
+double OdGeCurve3dImpl::distanceTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                   const OdGeTolerance& tol) const {
+  return point.distanceTo(closestPointTo(owner, point, tol));
+}
+
+void odGeSolve2x2(double m00, double m01, double m10, double m11, double r0, double r1, double& x, double& y) {
+  const double sum = m00 * m00 + m01 * m01 + m10 * m10 + m11 * m11;
+  if (!(sum > 1e-40)) {
+    x = y = 0.0;
+    return;
+  }
+  const double det = m00 * m11 - m01 * m10;
+  if (std::fabs(det) <= sum * 1.1102230246251565e-15) {
+    x = (m00 * r0 + m10 * r1) / sum;
+    y = (m01 * r0 + m11 * r1) / sum;
+    return;
+  }
+  x = (r0 * m11 - m01 * r1) / det;
+  y = (m00 * r1 - m10 * r0) / det;
+}
+
+void OdGeCurve3dImpl::getLocalClosestPoints(const OdGeCurve3dImpl& other, double& t1, double& t2,
+                                            const OdGeInterval* range1, const OdGeInterval* range2,
+                                            const OdGeTolerance& tol) const {
+  OdGeInterval r1, r2;
+  if (range1)
+    r1 = *range1;
+  else
+    getInterval(r1);
+  if (range2)
+    r2 = *range2;
+  else
+    other.getInterval(r2);
+  const double e2 = tol.pointTolerance() * tol.pointTolerance();
+  int clamps = 0;
+  for (int iter = 0; iter < 44; ++iter) {
+    OdGeVector3d a[4], b[4];
+    evaluate(t1, 2, a);
+    other.evaluate(t2, 2, b);
+    const OdGeVector3d d = a[0] - b[0];
+    double s1 = 0.0, s2 = 0.0;
+    odGeSolve2x2(a[1].dotProduct(a[1]) + d.dotProduct(a[2]), -a[1].dotProduct(b[1]), -a[1].dotProduct(b[1]),
+                 b[1].dotProduct(b[1]) - d.dotProduct(b[2]), -d.dotProduct(a[1]), d.dotProduct(b[1]), s1, s2);
+    auto clamp = [&clamps](double t, double& s, const OdGeInterval& r) {
+      if (t + s <= r.lowerBound()) {
+        s = r.lowerBound() - t;
+        ++clamps;
+      } else if (t + s >= r.upperBound()) {
+        s = r.upperBound() - t;
+        ++clamps;
+      }
+    };
+    clamp(t1, s1, r1);
+    clamp(t2, s2, r2);
+    if (clamps > 4) return;
+    t1 += s1;
+    t2 += s2;
+    const OdGePoint3d A = OdGePoint3d::kOrigin + a[0], B = OdGePoint3d::kOrigin + b[0];
+    const OdGePoint3d A1 = evalPoint(t1), B1 = other.evalPoint(t2);
+    if ((A - B1).lengthSqrd() < e2) return;
+    if ((A - A1).lengthSqrd() < e2 && (B - B1).lengthSqrd() < e2) return;
+    // Non-finite steps cannot converge: keep the last usable parameters.
+    if (!std::isfinite(t1) || !std::isfinite(t2)) {
+      t1 -= s1;
+      t2 -= s2;
+      return;
+    }
+  }
+}
+
+void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other, double& t1,
+                                             double& t2, const OdGeTolerance& tol) const {
+  OdGeInterval i1, i2;
+  getInterval(i1);
+  other.getInterval(i2);
+  const double lo1 = i1.isBoundedBelow() ? i1.lowerBound() : -1e21, hi1 = i1.isBoundedAbove() ? i1.upperBound() : 1e21;
+  const double lo2 = i2.isBoundedBelow() ? i2.lowerBound() : -1e21, hi2 = i2.isBoundedAbove() ? i2.upperBound() : 1e21;
+  const double h1 = (hi1 - lo1) / 21.0, h2 = (hi2 - lo2) / 21.0;
+  double best = std::numeric_limits<double>::max();
+  double g1 = lo1, g2 = lo2;
+  OdGePoint3d otherPts[22];
+  for (int j = 0; j < 22; ++j) otherPts[j] = other.evalPoint(std::min(lo2 + j * h2, hi2));
+  for (int i = 0; i < 22; ++i) {
+    const double u = std::min(lo1 + i * h1, hi1);
+    const OdGePoint3d p = evalPoint(u);
+    for (int j = 0; j < 22; ++j) {
+      const double d = (p - otherPts[j]).lengthSqrd();
+      if (d < best) {
+        best = d;
+        g1 = u;
+        g2 = std::min(lo2 + j * h2, hi2);
+      }
+    }
+  }
+  auto window = [](const OdGeCurve3dImpl& c, double g, double lo, double hi, double h) {
+    double G = lo;
+    for (int k = 0; k < 22 && G < g; ++k) G = std::min(lo + (k + 1) * h, hi);
+    double a = G - 2.0 * h, b = G + h;
+    double period = 0.0;
+    bool periodic = false;
+    try {
+      periodic = c.isPeriodic(period);
+    } catch (const OdError& e) {
+      if (e.code() != eNotImplementedYet) throw;
+    }
+    if (periodic) {
+      if (b - a > period) b = a + period;
+    } else {
+      a = std::max(a, lo);
+      b = std::min(b, hi);
+    }
+    return OdGeInterval(a, b);
+  };
+  const OdGeInterval w1 = window(*this, g1, lo1, hi1, h1), w2 = window(other, g2, lo2, hi2, h2);
+  t1 = g1;
+  t2 = g2;
+  getLocalClosestPoints(other, t1, t2, &w1, &w2, tol);
+  if (std::fabs(t1) >= 1e21) t1 = g1;
+  if (std::fabs(t2) >= 1e21) t2 = g2;
+  // Stopped at a window edge: the other curve's closest point to this one.
+  if (t1 == w1.lowerBound() || t1 == w1.upperBound()) {
+    double p = t2;
+    other.closestPointTo(nullptr, evalPoint(t1), &p, nullptr, tol);
+    t2 = p;
+  }
+  if (t2 == w2.lowerBound() || t2 == w2.upperBound()) {
+    double p = t1;
+    closestPointTo(nullptr, other.evalPoint(t2), &p, nullptr, tol);
+    t1 = p;
+  }
+}
+
+OdGePoint3d OdGeCurve3dImpl::closestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                                 OdGePoint3d& pointOnOther, const OdGeTolerance& tol) const {
+  double t1 = 0.0, t2 = 0.0;
+  getClosestPointToCurve(owner, other, t1, t2, tol);
+  pointOnOther = other.evalPoint(t2);
+  return evalPoint(t1);
+}
+
+double OdGeCurve3dImpl::distanceTo(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                   const OdGeTolerance& tol) const {
+  OdGePoint3d q;
+  const OdGePoint3d p = closestPointToCurve(owner, other, q, tol);
+  return p.distanceTo(q);
+}
+
+bool odGeClosestEndPointPair(const OdGeCurve3dImpl& c1, const OdGeCurve3dImpl& c2, OdGePoint3d& point1,
+                             OdGePoint3d& point2, double& param1, double& param2, const OdGeTolerance& tol) {
+  bool found = false;
+  double best = std::numeric_limits<double>::max();
+  const OdGeCurve3dImpl* curves[2] = {&c1, &c2};
+  for (int which = 0; which < 2; ++which) {
+    const OdGeCurve3dImpl& a = *curves[which];
+    const OdGeCurve3dImpl& b = *curves[1 - which];
+    OdGeInterval r;
+    a.getInterval(r);
+    for (int end = 0; end < 2; ++end) {
+      const bool bounded = end == 0 ? r.isBoundedBelow() : r.isBoundedAbove();
+      if (!bounded) continue;
+      const double ta = end == 0 ? r.lowerBound() : r.upperBound();
+      const OdGePoint3d pa = a.evalPoint(ta);
+      double tb = 0.0;
+      const OdGePoint3d pb = b.closestPointTo(nullptr, pa, &tb, nullptr, tol);
+      const double d = (pa - pb).lengthSqrd();
+      if (d < best) {
+        best = d;
+        found = true;
+        if (which == 0) {
+          point1 = pa;
+          param1 = ta;
+          point2 = pb;
+          param2 = tb;
+        } else {
+          point1 = pb;
+          param1 = tb;
+          point2 = pa;
+          param2 = ta;
+        }
+      }
+    }
+  }
+  return found;
 }
 
 OdGeBoundBlock3dImpl& OdGeCurve3dImpl::orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block,

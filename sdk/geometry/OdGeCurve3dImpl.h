@@ -42,6 +42,26 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Distance to the closest point.
+  virtual double distanceTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                            const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Closest points of this curve and another: a 22 x 22 grid over both
+  // intervals (open ends as -1e21 and 1e21), then the local search in windows
+  // around the best pair. thisParam and otherParam receive the parameters (the
+  // public point-on-curve objects take them).
+  virtual void getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other, double& thisParam,
+                                      double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGePoint3d closestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                          OdGePoint3d& pointOnOther,
+                                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double distanceTo(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                            const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Newton iteration on the squared distance of the two curves from the given
+  // parameters (in and out), within the ranges (the intervals when null): at
+  // most 44 steps, stopping after the fifth clamp at a range end.
+  virtual void getLocalClosestPoints(const OdGeCurve3dImpl& other, double& thisParam, double& otherParam,
+                                     const OdGeInterval* thisRange, const OdGeInterval* otherRange,
+                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // Bounding blocks: the curve's extents grown by 1e-8 (box form), or the same
   // space in parallelepiped form.
@@ -108,6 +128,16 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // Largest count the by-count sampling accepts.
   static constexpr int kMaxSampleCount = 1000000;
 };
+
+// The pair of end points (one curve's end and the other's closest point to it)
+// nearest to each other; false when neither curve has a bounded end.
+bool odGeClosestEndPointPair(const OdGeCurve3dImpl& c1, const OdGeCurve3dImpl& c2, OdGePoint3d& point1,
+                             OdGePoint3d& point2, double& param1, double& param2,
+                             const OdGeTolerance& tol = odGeGlobalTolerance);
+
+// Solution of [[m00, m01], [m10, m11]] (x, y) = (r0, r1); regularised: an
+// almost zero matrix gives (0, 0), an almost singular one the scaled transpose.
+void odGeSolve2x2(double m00, double m01, double m10, double m11, double r0, double r1, double& x, double& y);
 
 // Integrates |C'(t)| over [from, to] (from <= to) by recursive halving with
 // two-point Gauss-Legendre estimates. Throws OdError eNotImplementedYet when
