@@ -22,20 +22,22 @@ class TestLineCurve : public OdGeCurve3dImpl {
   OdGeVector3d m_d;
 };
 
-// c + r (cos t, sin t, 0).
+// c + r (cos(w t), sin(w t), 0); w = -1 runs the circle clockwise.
 class TestCircleCurve : public OdGeCurve3dImpl {
  public:
-  TestCircleCurve(const OdGePoint3d& c, double r) : m_c(c), m_r(r) {}
+  TestCircleCurve(const OdGePoint3d& c, double r, double w = 1.0) : m_c(c), m_r(r), m_w(w) {}
   void evaluate(double t, int n, OdGeVector3d* v) const override {
-    const double c = std::cos(t) * m_r, s = std::sin(t) * m_r;
+    const double c = std::cos(m_w * t) * m_r, s = std::sin(m_w * t) * m_r;
     v[0] = OdGeVector3d(m_c.x + c, m_c.y + s, m_c.z);
     // The k-th derivative turns the radius vector by k quarter turns.
+    double f = 1.0;
     for (int k = 1; k <= n; ++k) {
+      f *= m_w;
       switch (k % 4) {
-        case 1: v[k] = OdGeVector3d(-s, c, 0); break;
-        case 2: v[k] = OdGeVector3d(-c, -s, 0); break;
-        case 3: v[k] = OdGeVector3d(s, -c, 0); break;
-        default: v[k] = OdGeVector3d(c, s, 0); break;
+        case 1: v[k] = OdGeVector3d(-s, c, 0) * f; break;
+        case 2: v[k] = OdGeVector3d(-c, -s, 0) * f; break;
+        case 3: v[k] = OdGeVector3d(s, -c, 0) * f; break;
+        default: v[k] = OdGeVector3d(c, s, 0) * f; break;
       }
     }
   }
@@ -43,6 +45,7 @@ class TestCircleCurve : public OdGeCurve3dImpl {
  private:
   OdGePoint3d m_c;
   double m_r;
+  double m_w;
 };
 
 // Evaluates to NaN everywhere (a broken adapter).
