@@ -39,9 +39,10 @@ void validate(const double* k, int nk, const OdGePoint3d* p, int np, const doubl
 
 // Span of u: degree plus the interior knots not above u + tol.
 int findSpan(double u, int p, const double* knots, int np, double tol) {
-  int span = p;
-  while (span < np - 1 && knots[span + 1] <= u + tol) ++span;
-  return span;
+  if (np - 1 <= p) return p;
+  const double x = u + tol;
+  if (std::isnan(x)) return p;
+  return p + static_cast<int>(std::upper_bound(knots + p + 1, knots + np, x) - (knots + p + 1));
 }
 
 // Basis functions and their derivatives up to order nd at u in span
