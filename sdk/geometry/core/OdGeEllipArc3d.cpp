@@ -1,0 +1,150 @@
+// Public elliptical arc in 3d.
+#include "OdGeEllipArc3d.h"
+
+#include <cmath>
+
+#include "OdGeEllipArc3dImpl.h"
+#include "OdGeError.h"
+
+OdGeEllipArc3d::OdGeEllipArc3d() { setImpl(new OdGeEllipArc3dImpl()); }
+
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGeEllipArc3d& source) : OdGeCurve3d(source) {}
+
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
+                               const OdGeVector3d& minorAxis, double majorRadius, double minorRadius) {
+  OdGeEllipArc3dImpl* impl = new OdGeEllipArc3dImpl();
+  setImpl(impl);
+  impl->set(centre, majorAxis, minorAxis, majorRadius, minorRadius);
+}
+
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
+                               const OdGeVector3d& minorAxis, double majorRadius, double minorRadius,
+                               double startAng, double endAng) {
+  OdGeEllipArc3dImpl* impl = new OdGeEllipArc3dImpl();
+  setImpl(impl);
+  impl->set(centre, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
+}
+
+OdGeEllipArc3dImpl* OdGeEllipArc3d::arcImpl(const char* operation) const {
+  OdGeEntity3dImpl& impl = checkedImpl();
+  OdGeEllipArc3dImpl* arc = impl.isKindOf(OdGe::kEllipArc3d) ? dynamic_cast<OdGeEllipArc3dImpl*>(&impl) : nullptr;
+  if (!arc) odGeReportNotImplemented(operation, impl.type());
+  return arc;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::operator=(const OdGeEllipArc3d& source) {
+  if (this == &source) return *this;
+  OdGeEllipArc3dImpl* mine = impl() ? dynamic_cast<OdGeEllipArc3dImpl*>(impl()) : nullptr;
+  const OdGeEllipArc3dImpl* theirs = source.impl() ? dynamic_cast<const OdGeEllipArc3dImpl*>(source.impl()) : nullptr;
+  if (mine && theirs && mine->type() == OdGe::kEllipArc3d && theirs->type() == OdGe::kEllipArc3d)
+    *mine = *theirs;
+  else
+    OdGeEntity3d::operator=(source);
+  return *this;
+}
+
+OdGePoint3d OdGeEllipArc3d::center() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::center");
+  return a ? a->center() : OdGePoint3d();
+}
+
+OdGeVector3d OdGeEllipArc3d::majorAxis() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::majorAxis");
+  return a ? a->majorAxis() : OdGeVector3d();
+}
+
+OdGeVector3d OdGeEllipArc3d::minorAxis() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::minorAxis");
+  return a ? a->minorAxis() : OdGeVector3d();
+}
+
+double OdGeEllipArc3d::majorRadius() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::majorRadius");
+  return a ? a->majorRadius() : 0.0;
+}
+
+double OdGeEllipArc3d::minorRadius() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::minorRadius");
+  return a ? a->minorRadius() : 0.0;
+}
+
+double OdGeEllipArc3d::startAng() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::startAng");
+  return a ? a->startAng() : 0.0;
+}
+
+double OdGeEllipArc3d::endAng() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::endAng");
+  return a ? a->endAng() : 0.0;
+}
+
+OdGePoint3d OdGeEllipArc3d::startPoint() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::startPoint");
+  return a ? a->evalPoint(a->startParam()) : OdGePoint3d();
+}
+
+OdGePoint3d OdGeEllipArc3d::endPoint() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::endPoint");
+  return a ? a->evalPoint(a->endParam()) : OdGePoint3d();
+}
+
+OdGeVector3d OdGeEllipArc3d::normal() const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::normal");
+  return a ? a->majorAxis().crossProduct(a->minorAxis()) : OdGeVector3d();
+}
+
+bool OdGeEllipArc3d::isCircular(const OdGeTolerance& tol) const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::isCircular");
+  if (!a) return false;
+  return std::fabs(a->majorAxis().dotProduct(a->minorAxis())) <= tol.vectorTolerance() &&
+         std::fabs(a->majorRadius() - a->minorRadius()) <= tol.pointTolerance();
+}
+
+OdGeVector3d OdGeEllipArc3d::tangentAt(double angle) const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::tangentAt");
+  if (!a) return OdGeVector3d();
+  const double t = angle + a->paramToAngle();
+  const OdGeVector3d v =
+      a->majorAxis() * (-a->majorRadius() * std::sin(t)) + a->minorAxis() * (a->minorRadius() * std::cos(t));
+  return v.normal(odGeGlobalTolerance);
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setAngles(double startAng, double endAng) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::setAngles")) a->setAngles(startAng, endAng);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setCenter(const OdGePoint3d& centre) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::setCenter")) a->setCenter(centre);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setMinorRadius(double r) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::setMinorRadius")) a->setMinorRadius(r);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setMajorRadius(double r) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::setMajorRadius")) a->setMajorRadiusSigned(r);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setAxes(const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::setAxes")) a->setAxes(majorAxis, minorAxis);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
+                                    const OdGeVector3d& minorAxis, double majorRadius, double minorRadius) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::set"))
+    a->set(centre, majorAxis, minorAxis, majorRadius, minorRadius);
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
+                                    const OdGeVector3d& minorAxis, double majorRadius, double minorRadius,
+                                    double startAng, double endAng) {
+  if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::set"))
+    a->set(centre, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
+  return *this;
+}

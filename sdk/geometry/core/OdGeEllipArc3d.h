@@ -1,0 +1,56 @@
+// Public elliptical arc in 3d.
+#ifndef ODGEELLIPARC3D_H_INCLUDED
+#define ODGEELLIPARC3D_H_INCLUDED
+
+#include "OdGeCurve3d.h"
+
+class OdGeEllipArc3dImpl;
+
+class OdGeEllipArc3d : public OdGeCurve3d {
+ public:
+  // The unit circle in the XY plane over [0, 2π].
+  OdGeEllipArc3d();
+  OdGeEllipArc3d(const OdGeEllipArc3d& source);
+  // The whole ellipse (start 0, end 2π).
+  OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                 double majorRadius, double minorRadius);
+  OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                 double majorRadius, double minorRadius, double startAng, double endAng);
+  // In place when both hold elliptical arcs; otherwise the generic assignment.
+  OdGeEllipArc3d& operator=(const OdGeEllipArc3d& source);
+
+  OdGePoint3d center() const;
+  OdGeVector3d majorAxis() const;
+  OdGeVector3d minorAxis() const;
+  double majorRadius() const;
+  double minorRadius() const;
+  // Base angle plus the stored start / end parameter.
+  double startAng() const;
+  double endAng() const;
+  OdGePoint3d startPoint() const;
+  OdGePoint3d endPoint() const;
+  // majorAxis × minorAxis (not normalised).
+  OdGeVector3d normal() const;
+  // |majorAxis·minorAxis| ≤ vectorTolerance and |R − r| ≤ pointTolerance.
+  bool isCircular(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The unit tangent at an angle: −R·sin θ·major + r·cos θ·minor, θ = angle +
+  // base angle; eInvalidInput when it vanishes.
+  OdGeVector3d tangentAt(double angle) const;
+
+  // When start > end, end is raised by whole turns.
+  OdGeEllipArc3d& setAngles(double startAng, double endAng);
+  OdGeEllipArc3d& setCenter(const OdGePoint3d& centre);
+  // |r| is stored; a negative radius reverses its axis.
+  OdGeEllipArc3d& setMinorRadius(double r);
+  OdGeEllipArc3d& setMajorRadius(double r);
+  OdGeEllipArc3d& setAxes(const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis);
+  OdGeEllipArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                      double majorRadius, double minorRadius);
+  OdGeEllipArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                      double majorRadius, double minorRadius, double startAng, double endAng);
+
+ private:
+  OdGeEllipArc3dImpl* arcImpl(const char* operation) const;
+};
+
+#endif  // ODGEELLIPARC3D_H_INCLUDED
