@@ -17,7 +17,6 @@ int32_t gAttributeCount = 0;
 std::vector<std::string> gHandleStack;
 std::map<std::string, std::string> gAttributeIdMap;
 int32_t gNodeCounter = 0;
-int32_t gClipCounter = 0;
 
 const char kExtraLayer[] = "zeqExtraLayerDoNotConvert";
 const char kPdfFillLayer[] = "PDF_Solid Fills";
@@ -1216,8 +1215,7 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
     bool clip = e.clipPoints.size() >= 2 && d == 0;
     std::string clipId;
     if (clip) {
-      ++gClipCounter;
-      clipId = UniqueDocumentId("Clip_" + P() + std::to_string(gClipCounter));
+      clipId = UniqueDocumentId("Clip_" + P() + std::to_string(++DeviceLists().clipCounter));
       const auto& b = e.clipPoints;
       o << "<clipPath id=\"" << clipId << "\">\n";
       o << "   <path d=\"M" << X(b[0].x) << ",";

@@ -185,6 +185,7 @@ struct DeviceGlobals {
   std::vector<TextLabel> textLabels;
   double svgToWorldFactor = 1.0;
   double worldToSvgRatio = 1.0;
+  int32_t clipCounter = 0;  // numbers clip paths for the whole run, in both SVG writers
 };
 DeviceGlobals& DeviceLists();
 

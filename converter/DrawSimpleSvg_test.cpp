@@ -1,0 +1,177 @@
+// Tests of the simple SVG writer: documents per view from a small drawing of
+// primitives, checked with xmllint and rsvg-convert and inspected for their markup.
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DrawSimpleSvg.h"
+
+using namespace devsvc;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool RunQuiet(const std::string& cmd) { return std::system((cmd + " 2>/dev/null").c_str()) == 0; }
+
+bool RendersNonBlank(const fs::path& svg) {
+  fs::path png = svg;
+  png += ".png";
+  if (!RunQuiet("rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "'")) return false;
+  FIBITMAP* bmp = FreeImage_Load(FIF_PNG, png.c_str(), 0);
+  if (!bmp) return false;
+  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bmp);
+  FreeImage_Unload(bmp);
+  bool nonBlank = false;
+  for (unsigned y = 0; y < FreeImage_GetHeight(rgb) && !nonBlank; ++y) {
+    BYTE* line = FreeImage_GetScanLine(rgb, static_cast<int>(y));
+    for (unsigned x = 0; x < FreeImage_GetWidth(rgb) * 3; ++x)
+      if (line[x] != 255) {
+        nonBlank = true;
+        break;
+      }
+  }
+  FreeImage_Unload(rgb);
+  return nonBlank;
+}
+
+std::string XmlUnescape(std::string s) {
+  ReplaceAll(s, "&quot;", "\"");
+  ReplaceAll(s, "&lt;", "<");
+  ReplaceAll(s, "&gt;", ">");
+  ReplaceAll(s, "&amp;", "&");
+  return s;
+}
+
+std::string TextById(const std::string& doc, const std::string& id) {
+  std::string open = "<text id=\"" + id + "\">";
+  size_t p = doc.find(open);
+  if (p == std::string::npos) return "<missing>";
+  p += open.size();
+  return doc.substr(p, doc.find("</text>", p) - p);
+}
+
+class SimpleSvgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreeImage_Initialise(FALSE);
+    dir_ = fs::current_path() / "drawsimplesvg_test_files" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Engine() = EngineState();
+    Engine().programDirectory = dir_.string() + "/";
+    Engine().drawingOpen = true;
+    Engine().linetypePatterns = {{u"Dash dot (x2)", {0.5, -0.25, 0.0, -0.25}}};
+    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+    DeviceLists() = DeviceGlobals();
+    Walker() = WalkerState();
+    ResetPrintedOnce();
+    FIBITMAP* bmp = FreeImage_Allocate(4, 4, 24);
+    FreeImage_Save(FIF_PNG, bmp, (dir_ / "img.png").c_str(), 0);
+    FreeImage_Unload(bmp);
+  }
+  static void EndView(TRANS_BASE2& d) {
+    ViewRecord& v = *d.currentView;
+    for (int i = 0; i < 4; ++i) v.extents[i] = v.viewBox[i] = v.worldExtents[i] = d.allExtents[i];
+    v.hasWorldExtents = 1;
+  }
+  fs::path dir_;
+};
+
+TEST_F(SimpleSvgTest, DocumentsPerView) {
+  DRAWSIMPLESVG d;
+  d.SetOutputFilePath(ToWide((dir_ / "simple.svg").string()));
+  d.defaultFontName = "arial";
+  d.AddPage(u"Model", u"simple.svg");
+
+  d.DefineView(u"ModelSpace", 1);
+  d.SetLayerName(u"Walls");
+  d.entityColor = 1;
+  d.DrawLine(0, 0, 80, 0, u"", 1.0, 1, 30, false);
+  d.DrawLine(80, 0, 80, 40, u"", 1.0, 1, 30, false);
+  d.DrawLine(0, 10, 10, 10, u"Dash dot (x2)", 1.0, 0, 0, false);
+  d.entityColor = 3;
+  d.DrawArc(u"", 1, 0, 40, 20, 10, 0, 270, 1.0, 0);
+  d.DrawCircle(1, u"", 1, 0, 60, 30, 5, 1.0, 40);
+  d.DrawEllipse(20, 30, 0, 0, 0.3, u"", 1.0, 1, 0, 0, 6, 2);
+  d.DrawPolyline({{0, 40}, {30, 40}, {30, 50}, {0, 50}, {0, 40}}, 0, u"Dash dot (x2)", 2.0, 0, 20, 0);
+  d.DrawPolyline({{50, 40}, {70, 40}, {70, 55}}, 1, u"", 1.0, 1, 0, 0);
+  d.AddPoint(5, 5);
+  d.SetLayerName(u"Notes");
+  d.entityColor = 5;
+  d.DrawText(5, 20, 0, 0, u"a<b & c \u00E9", 0, 1.0, 1, "romans", "", 2, 0, 1, 2, 0);
+  d.DrawText(5, 25, 0, 0, u"turned", 45, 0.9, 1, "romans", "", 3, 1, 0, 0, 0);
+  d.SetLayerName(u"Pictures");
+  d.DrawImage((dir_ / "img.png").string(), 4, 4, 85, 0, 95, 10, {{85, 0}, {90, 5}}, 0, 0);
+  d.SetEntityHandle(0x77);
+  d.BeginGroup(u"TAG BLOCK");
+  d.SetLayerName(u"Notes");
+  d.SetAttributeTag(u"NO<1>", true);
+  d.DrawText(40, 45, 0, 0, u"42", 0, 0.9, 1, "", "", 2, 0, 0, 0, 0);
+  d.SetAttributeTag(u"", false);
+  d.EndGroup();
+  EndView(d);
+
+  d.DefineView(u"Sheet", 3);
+  d.SetLayerName(u"Frame");
+  d.entityColor = 4;
+  d.DrawLine(0, 0, 30, 0, u"", 1.0, 1, 0, false);
+  d.DrawLine(30, 0, 30, 20, u"", 1.0, 1, 0, false);
+  EndView(d);
+
+  EXPECT_FALSE(d.FitViewsToFrame(false));
+  const fs::path model = dir_ / "simple.svg", sheet = dir_ / "simple__Layout1.svg";
+  ASSERT_TRUE(fs::exists(model));
+  ASSERT_TRUE(fs::exists(sheet));
+  for (const auto& p : {model, sheet}) {
+    EXPECT_TRUE(RunQuiet("xmllint --noout --nonet '" + p.string() + "'")) << p;
+    EXPECT_TRUE(RendersNonBlank(p)) << p;
+  }
+  const std::string doc = ReadFile(model);
+  EXPECT_EQ(doc.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<!-- Generated by Drafvane V23.08.92 from "
+                      "Quillmont Software -->\n",
+                      0),
+            0u);
+  for (const char* s : {"--zeqMinLineWidth: 0.3;", "--zeqMinFixedLineWidth: 0.2;", "--zeqbPostFix: 0;", "\t\t.ZW10 {",
+                        "\t\t.sLW_0_3{", ".sLt_DASH_DOT__X2_ {", "\t\t    stroke-dasharray: ",
+                        "<text id=\"planvue_worldUnits\">", "</metadata>\n<g id=\"vz_main_drawing\">\n",
+                        "<g id=\"vzclr_", "<circle id=\"vz_", "<ellipse id=\"vz_", "A 277.778 277.778", " 0 1 0 ", " Z \"/>",
+                        "a&lt;b &amp; c &#x00E9;</text>", "text-decoration=\"line-through\" font-style=\"italic\"",
+                        "rotate(315 ", "vzjs:tag='NO&lt;1&gt;'", "style=\"visibility: hidden;\" >42</text>",
+                        "data:image/png;base64,", "clip-path=\"url(#Clip_1)\" />", "font-family: arial,romans, times, serif"})
+    EXPECT_NE(doc.find(s), std::string::npos) << s;
+  std::string pages = XmlUnescape(TextById(doc, "planvue_multiPages"));
+  rapidjson::Document json;
+  json.Parse(pages.c_str());
+  EXPECT_FALSE(json.HasParseError()) << pages;
+  EXPECT_EQ(doc.substr(doc.size() - 10), "</g></svg>");
+}
+
+TEST_F(SimpleSvgTest, NamesWidthsAndEmptyViews) {
+  DRAWSIMPLESVG d;
+  WString n = u"plan.dwg";
+  EXPECT_FALSE(d.SetOutputFileName(n));
+  EXPECT_EQ(n, u"plan.svg");
+  EXPECT_EQ(d.GetFormatCode(), 1018);
+  d.minLineWidth = 0.3;
+  std::string dash;
+  EXPECT_TRUE(d.LinetypeDashArray(u"dash DOT (X2)", 1.0, dash));
+  EXPECT_EQ(dash, "0.800000 0.400000 0.400000 0.400000");
+  d.SetOutputFilePath(ToWide((dir_ / "none.svg").string()));
+  d.DefineView(u"ModelSpace", 1);
+  EXPECT_FALSE(d.OutputDrawing(false));
+  EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
+}
+
+}  // namespace
