@@ -6,7 +6,7 @@
 #define ODGELIGHTNURBCURVE_H_INCLUDED
 
 #include "OdArray.h"
-#include "OdGeAllocator.h"
+#include "regions/OdGeAllocator.h"
 #include "OdGeExtents2d.h"
 #include "OdGeExtents3d.h"
 #include "OdGePoint3d.h"

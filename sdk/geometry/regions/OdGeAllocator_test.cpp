@@ -1,4 +1,4 @@
-#include "OdGeAllocator.h"
+#include "regions/OdGeAllocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Geometry allocators.
-#include "OdGeAllocator.h"
+#include "regions/OdGeAllocator.h"
 
 #include <atomic>
 #include <cstring>
