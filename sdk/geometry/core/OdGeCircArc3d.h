@@ -1,0 +1,46 @@
+// Public circular arc in 3d.
+#ifndef ODGECIRCARC3D_H_INCLUDED
+#define ODGECIRCARC3D_H_INCLUDED
+
+#include "OdGeCurve3d.h"
+
+class OdGeCircArc3dImpl;
+
+class OdGeCircArc3d : public OdGeCurve3d {
+ public:
+  // The unit circle in the XY plane.
+  OdGeCircArc3d();
+  OdGeCircArc3d(const OdGeCircArc3d& source);
+  OdGeCircArc3d(const OdGePoint3d& centre, const OdGeVector3d& normal, const OdGeVector3d& refVec, double radius,
+                double startAng, double endAng);
+  // The full circle.
+  OdGeCircArc3d(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
+  // In place when both hold circular arcs; otherwise the generic assignment.
+  OdGeCircArc3d& operator=(const OdGeCircArc3d& source);
+
+  OdGePoint3d center() const;
+  OdGeVector3d normal() const;
+  OdGeVector3d refVec() const;
+  double radius() const;
+  double startAng() const;
+  double endAng() const;
+  OdGePoint3d startPoint() const;
+  OdGePoint3d endPoint() const;
+
+  OdGeCircArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& normal, const OdGeVector3d& refVec, double radius,
+                     double startAng, double endAng);
+  // The full circle; the radius is stored as its absolute value.
+  OdGeCircArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
+  // |r| is stored; a negative radius turns the arc half a turn about its normal.
+  OdGeCircArc3d& setRadius(double r);
+  // Grows this arc over the other, which must continue it on the same circle.
+  OdGeCircArc3d& joinWith(const OdGeCircArc3d& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  // The corners of the arc's axis-aligned extents; the centre twice for a
+  // radius within ±1e-10.
+  void getExtentsCorners(OdGePoint3d& minPt, OdGePoint3d& maxPt) const;
+
+ private:
+  OdGeCircArc3dImpl* circImpl(const char* operation) const;
+};
+
+#endif  // ODGECIRCARC3D_H_INCLUDED
