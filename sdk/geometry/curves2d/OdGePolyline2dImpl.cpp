@@ -1,0 +1,348 @@
+#include "OdGePolyline2dImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeError.h"
+#include "OdGeMatrix2d.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+struct ArcData {
+  OdGePoint2d centre;
+  double radius = 0.0, a0 = 0.0, sweep = 0.0;
+};
+
+// The arc from p0 to p1 with bulge b; false for a straight segment.
+bool arcOf(const OdGePoint2d& p0, const OdGePoint2d& p1, double b, ArcData& arc) {
+  if (!std::isfinite(b) || std::fabs(b) <= odGeGlobalTolerance.vectorTolerance() || p0.isEqualTo(p1)) return false;
+  const OdGeVector2d chord = p1 - p0;
+  const double d = chord.length();
+  const OdGeVector2d normal(-chord.y / d, chord.x / d);
+  arc.centre = OdGePoint2d((p0.x + p1.x) / 2, (p0.y + p1.y) / 2) + normal * (d / 2 * (1 - b * b) / (2 * b));
+  arc.radius = arc.centre.distanceTo(p0);
+  arc.a0 = std::atan2(p0.y - arc.centre.y, p0.x - arc.centre.x);
+  arc.sweep = 4 * std::atan(b);
+  return std::isfinite(arc.radius) && arc.radius > 0;
+}
+
+OdGePoint2d arcPoint(const ArcData& a, double u) {
+  const double ang = a.a0 + a.sweep * u;
+  return OdGePoint2d(a.centre.x + a.radius * std::cos(ang), a.centre.y + a.radius * std::sin(ang));
+}
+
+int arcChords(double radius, double sweep, double eps) {
+  const double s = std::fabs(sweep);
+  if (!(s > 0.0)) return 1;
+  double n;
+  if (eps > 0.0 && eps < radius)
+    n = std::ceil(s / (2.0 * std::acos(1.0 - eps / radius)));
+  else if (eps >= radius)
+    n = std::ceil(s / (kTwoPi / 4));
+  else
+    n = std::ceil(s / kTwoPi * 128);
+  return static_cast<int>(std::clamp(n, 1.0, 10000.0));
+}
+
+// Signed area between an arc and its chord, positive for a counter-clockwise arc.
+double arcSegmentArea(const ArcData& a) {
+  const double s = std::fabs(a.sweep);
+  const double area = a.radius * a.radius / 2 * (s - std::sin(s));
+  return a.sweep < 0 ? -area : area;
+}
+
+// The vertices and bulges a sampling walks: a closed chain gets its closing
+// vertex (sharing, so the curve's own list is untouched).
+struct ChainEvaluator {
+  OdGePoint2dArray vertices;
+  OdGeDoubleArray bulges;
+  bool closed = false;
+
+  size_t segments() const { return vertices.size() < 2 ? 0 : vertices.size() - 1; }
+  bool arc(size_t i, ArcData& a) const {
+    const double b = i < bulges.size() ? bulges[static_cast<unsigned>(i)] : 0.0;
+    return arcOf(vertices[static_cast<unsigned>(i)], vertices[static_cast<unsigned>(i + 1)], b, a);
+  }
+  double length(size_t i) const {
+    ArcData a;
+    if (arc(i, a)) return a.radius * std::fabs(a.sweep);
+    return vertices[static_cast<unsigned>(i)].distanceTo(vertices[static_cast<unsigned>(i + 1)]);
+  }
+  OdGePoint2d at(size_t i, double u) const {
+    ArcData a;
+    if (arc(i, a)) return arcPoint(a, u);
+    const OdGePoint2d& p = vertices[static_cast<unsigned>(i)];
+    return p + (vertices[static_cast<unsigned>(i + 1)] - p) * u;
+  }
+  // Points of segment i over [u0, u1]; the last one only when withLast.
+  void sample(size_t i, double u0, double u1, double eps, bool withLast, double Li, double len, OdGePoint2dArray& pts,
+              OdGeDoubleArray* params) const {
+    ArcData a;
+    const int n = arc(i, a) ? arcChords(a.radius, a.sweep * (u1 - u0), eps) : 1;
+    const int last = withLast ? n : n - 1;
+    for (int k = 0; k <= last; ++k) {
+      const double u = u0 + (u1 - u0) * k / n;
+      pts.append(at(i, u));
+      if (params) params->append(Li + len * u);
+    }
+  }
+};
+
+}  // namespace
+
+OdGePolyline2dImpl::OdGePolyline2dImpl() { refreshParameters(); }
+
+OdGePolyline2dImpl::OdGePolyline2dImpl(const OdGePoint2dArray& vertices) : m_vertices(vertices) {
+  refreshParameters();
+}
+
+void OdGePolyline2dImpl::refreshParameters() {
+  m_knots.clear();
+  double at = 0.0;
+  for (unsigned j = 0; j < m_vertices.size(); ++j) {
+    if (j > 0) at += m_vertices[j].distanceTo(m_vertices[j - 1]);
+    m_knots.append(at);
+  }
+  m_interval = OdGeInterval(0.0, m_knots.isEmpty() ? 0.0 : m_knots.last());
+}
+
+bool OdGePolyline2dImpl::isClosed(const OdGeTolerance& tol) const {
+  if (m_vertices.isEmpty()) return true;
+  return m_vertices.first().isEqualTo(m_vertices.last(), tol);
+}
+
+OdGePoint2d OdGePolyline2dImpl::evaluateWithSegment(double x, int n, OdGeVector2d* derivative, int& segment) const {
+  segment = 0;
+  if (derivative) *derivative = OdGeVector2d(0, 0);
+  const unsigned count = m_vertices.size();
+  if (count == 0) {
+    odGeErrorFunc(eDegenerateGeometry);
+    return OdGePoint2d();  // the callback returned: a neutral answer
+  }
+  if (x < m_knots[0] - 1e-10 && (count == 1 || std::fabs(m_knots[1] - m_knots[0]) <= 1e-10))
+    odGeErrorFunc(eInvalidInput);
+  for (unsigned i = 1; i < count; ++i) {
+    const double d = m_knots[i] - m_knots[i - 1];
+    if ((std::fabs(d) > 1e-10 && x < m_knots[i]) || i == count - 1) {
+      if (!(std::fabs(d) > 1e-10)) break;  // an empty last span
+      const double t = (x - m_knots[i - 1]) / d;
+      if (n > 0 && derivative) *derivative = (m_vertices[i] - m_vertices[i - 1]) / d;
+      segment = static_cast<int>(i - 1);
+      return m_vertices[i - 1] + (m_vertices[i] - m_vertices[i - 1]) * t;
+    }
+  }
+  if (x > m_knots.last() + 1e-10) odGeErrorFunc(eInvalidInput);
+  segment = count >= 2 ? static_cast<int>(count - 2) : 0;
+  return m_vertices.last();
+}
+
+OdGePoint2d OdGePolyline2dImpl::evalPoint(double x) const {
+  int seg;
+  return evaluateWithSegment(x, 0, nullptr, seg);
+}
+
+OdGePolyline2dImpl& OdGePolyline2dImpl::reverseParam() {
+  const unsigned n = m_knots.size();
+  if (n >= 3) {
+    OdGeDoubleArray old = m_knots;
+    old.asArrayPtr();  // a private copy: the knots change below
+    for (unsigned i = 1; i + 1 < n; ++i) m_knots[i] = old[n - 1] - old[n - 1 - i] + old[0];
+  }
+  std::reverse(m_vertices.begin(), m_vertices.end());
+  return *this;
+}
+
+OdGePolyline2dImpl& OdGePolyline2dImpl::transformBy(const OdGeMatrix2d& m) {
+  for (OdGePoint2d& p : m_vertices) p.transformBy(m);
+  return *this;
+}
+
+double OdGePolyline2dImpl::paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance&) const {
+  const unsigned n = m_vertices.size();
+  if (n == 0) return 0.0;
+  double best = -1.0, param = m_knots[0];
+  for (unsigned i = 0; i + 1 < n; ++i) {
+    const OdGePoint2d& a = m_vertices[i];
+    const OdGeVector2d d = m_vertices[i + 1] - a;
+    const double l2 = d.lengthSqrd();
+    if (!(l2 > 0.0)) continue;  // a zero-length segment has no parameter scale
+    const double t = std::clamp((p - a).dotProduct(d) / l2, 0.0, 1.0);
+    const OdGePoint2d foot = a + d * t;
+    const double dist = foot.distanceTo(p);
+    if (best < 0 || dist * dist < best) {
+      best = dist * dist;
+      param = m_knots[i] + (m_knots[i + 1] - m_knots[i]) * foot.distanceTo(a) / std::sqrt(l2);
+    }
+  }
+  return param;
+}
+
+bool OdGePolyline2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir, const OdGeTolerance& tol) const {
+  const unsigned n = m_vertices.size();
+  if (n == 0) return false;
+  int other = -1;
+  for (int i = static_cast<int>(n) - 1; i > 0; --i) {
+    if (!m_vertices[static_cast<unsigned>(i)].isEqualTo(m_vertices[0])) {
+      other = i;
+      break;
+    }
+  }
+  if (other < 0) return false;  // every vertex on one point: no line
+  linePoint = m_vertices[0];
+  lineDir = m_vertices[static_cast<unsigned>(other)] - m_vertices[0];
+  const double len = lineDir.length();
+  for (unsigned i = 1; i + 1 < n; ++i) {
+    const OdGeVector2d v = m_vertices[i] - linePoint;
+    if (std::fabs(v.x * lineDir.y - v.y * lineDir.x) / len > tol.pointTolerance()) return false;
+  }
+  return true;
+}
+
+double OdGePolyline2dImpl::polygonArea(const OdGePoint2dArray& p, const OdGeDoubleArray& b) {
+  const unsigned n = p.size();
+  if (n < 2) return 0.0;
+  double area = 0.0;
+  ArcData arc;
+  if (!b.isEmpty() && b[0] != 0.0 && arcOf(p[0], p[1], b[0], arc)) area += arcSegmentArea(arc);
+  for (unsigned i = 1; i < n; ++i) {
+    const OdGePoint2d& s = i + 1 < n ? p[i + 1] : p[0];
+    if (p[i].isEqualTo(s)) continue;
+    if (i < b.size() && b[i] != 0.0 && arcOf(p[i], s, b[i], arc)) area += arcSegmentArea(arc);
+    area += ((s.y - p[0].y) * (p[i].x - p[0].x) - (p[i].y - p[0].y) * (s.x - p[0].x)) / 2;
+  }
+  return area;
+}
+
+bool OdGePolyline2dImpl::extractRange(double from, double to, OdGePoint2dArray& verts, OdGeDoubleArray& bulges) const {
+  const unsigned n = m_vertices.size();
+  if (from < 0 || from > to || n < 2) return false;
+  ChainEvaluator ev;
+  ev.vertices = m_vertices;
+  if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
+  std::vector<double> L(n, 0.0);
+  for (unsigned i = 0; i + 1 < n; ++i) L[i + 1] = L[i] + ev.length(i);
+  const double total = L[n - 1];
+  if (from >= total - 1e-10) return false;
+  to = std::min(to, total);
+  auto segOf = [&](double x) {
+    const size_t k = static_cast<size_t>(std::upper_bound(L.begin(), L.end(), x) - L.begin());
+    return std::min<size_t>(k == 0 ? 0 : k - 1, n - 2);
+  };
+  const size_t s0 = segOf(from), s1 = segOf(to);
+  auto local = [&](size_t i, double x) { return L[i + 1] > L[i] ? (x - L[i]) / (L[i + 1] - L[i]) : 0.0; };
+  auto partialBulge = [&](size_t i, double u0, double u1) {
+    ArcData a;
+    return ev.arc(i, a) ? std::tan(a.sweep * (u1 - u0) / 4) : 0.0;
+  };
+  verts.clear();
+  bulges.clear();
+  const double u0 = local(s0, from), u1 = local(s1, to);
+  verts.append(ev.at(s0, u0));
+  if (s0 == s1) {
+    verts.append(ev.at(s1, u1));
+    bulges.append(partialBulge(s0, u0, u1));
+    return true;
+  }
+  bulges.append(partialBulge(s0, u0, 1.0));
+  for (size_t i = s0 + 1; i <= s1; ++i) {
+    verts.append(m_vertices[static_cast<unsigned>(i)]);
+    bulges.append(i == s1 ? partialBulge(i, 0.0, u1) : (i < ev.bulges.size() ? ev.bulges[static_cast<unsigned>(i)] : 0.0));
+  }
+  verts.append(ev.at(s1, u1));
+  return true;
+}
+
+bool OdGePolyline2dImpl::area(double from, double to, double& value) const {
+  static const OdGeDoubleArray noBulges;
+  const OdGeDoubleArray& b = bulgeArray() ? *bulgeArray() : noBulges;
+  if (from == to || (from == 0 && to == m_interval.upperBound())) {
+    value = std::fabs(polygonArea(m_vertices, b));
+    return true;
+  }
+  OdGePoint2dArray v;
+  OdGeDoubleArray vb;
+  if (!extractRange(from, to, v, vb)) return false;
+  value = std::fabs(polygonArea(v, vb));
+  return true;
+}
+
+void OdGePolyline2dImpl::appendSamplePoints(double from, double to, double epsilon, OdGePoint2dArray& points,
+                                            OdGeDoubleArray* params) const {
+  if (m_vertices.isEmpty() || from > to) return;
+  const double lo = m_interval.lowerBound(), hi = m_interval.upperBound();
+  const bool whole = from == to || (from == lo && to == hi);
+  if (!whole && (from < lo - 1e-12 || to > hi + 1e-12)) return;
+  ChainEvaluator ev;
+  ev.closed = isClosed();
+  ev.vertices = m_vertices;
+  if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
+  if (chainClosed() && !ev.vertices.isEmpty() &&
+      (!ev.vertices.last().isEqualTo(ev.vertices.first()) || ev.bulges.size() > ev.vertices.size()))
+    ev.vertices.append(OdGePoint2d(ev.vertices.first()));
+  const size_t segs = ev.segments();
+  if (segs == 0) return;
+  std::vector<double> L(segs + 1, 0.0);
+  for (size_t i = 0; i < segs; ++i) L[i + 1] = L[i] + ev.length(i);
+  const unsigned firstOut = points.size();
+  if (whole) {
+    for (size_t i = 0; i < segs; ++i)
+      ev.sample(i, 0.0, 1.0, epsilon, i + 1 == segs, L[i], L[i + 1] - L[i], points, params);
+    if (ev.closed && points.size() > firstOut) points.last() = OdGePoint2d(points[firstOut]);
+    return;
+  }
+  // Segment locator.
+  size_t sf = segs, st = segs - 1;
+  for (size_t i = 0; i < segs; ++i) {
+    if (sf == segs && L[i] <= from && from < L[i + 1]) sf = i;
+    if (L[i] <= to && to < L[i + 1]) {
+      st = i;
+      break;
+    }
+  }
+  if (sf == segs || sf > st) return;
+  auto local = [&](size_t i, double x) { return L[i + 1] > L[i] ? (x - L[i]) / (L[i + 1] - L[i]) : 0.0; };
+  if (sf == st) {
+    ev.sample(sf, local(sf, from), local(st, to), epsilon, true, L[sf], L[sf + 1] - L[sf], points, params);
+    return;
+  }
+  ev.sample(sf, local(sf, from), 1.0, epsilon, false, L[sf], L[sf + 1] - L[sf], points, params);
+  for (size_t i = sf + 1; i < st; ++i) ev.sample(i, 0.0, 1.0, epsilon, false, L[i], L[i + 1] - L[i], points, params);
+  if (to - L[st] <= 1e-10) {
+    points.append(ev.vertices[static_cast<unsigned>(st)]);
+    if (params) params->append(to);
+    return;
+  }
+  ev.sample(st, 0.0, local(st, to), epsilon, true, L[st], L[st + 1] - L[st], points, params);
+}
+
+OdGePoint2d OdGePolyline2dImpl::startPoint() const {
+  if (m_vertices.isEmpty()) throw OdError_InvalidIndex();
+  return m_vertices.first();
+}
+
+OdGePoint2d OdGePolyline2dImpl::endPoint() const {
+  if (m_vertices.isEmpty()) throw OdError_InvalidIndex();
+  return m_vertices.last();
+}
+
+OdGePoint2d OdGePolyline2dImpl::controlPointAt(int index) const {
+  if (index < 0 || index >= numControlPoints()) throw OdError_InvalidIndex();
+  return m_vertices[static_cast<unsigned>(index)];
+}
+
+void OdGePolyline2dImpl::setControlPointAt(int index, const OdGePoint2d& p) {
+  if (index < 0 || index >= numControlPoints()) throw OdError_InvalidIndex();
+  m_vertices[static_cast<unsigned>(index)] = p;
+}
+
+OdGeSegmentChain2dImpl::OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges,
+                                               bool closed)
+    : OdGePolyline2dImpl(vertices), m_bulges(bulges), m_closed(closed) {
+  // A bulge that is not a number counts as a straight segment.
+  for (unsigned i = 0; i < m_bulges.size(); ++i)
+    if (!std::isfinite(m_bulges[i])) m_bulges[i] = 0.0;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OdGeError.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePolyline2dImpl.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+TEST(Polyline2d, ChordParametersEvaluationAndReversal) {
+  OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  ASSERT_EQ(pl.knots().size(), 3u);
+  EXPECT_EQ(pl.knots()[1], 3.0);
+  EXPECT_EQ(pl.knots()[2], 7.0);
+  EXPECT_EQ(pl.getInterval().upperBound(), 7.0);
+  int seg = -1;
+  OdGeVector2d d;
+  const OdGePoint2d p = pl.evaluateWithSegment(5, 1, &d, seg);
+  EXPECT_EQ(p.x, 3.0);
+  EXPECT_EQ(p.y, 2.0);
+  EXPECT_EQ(seg, 1);
+  EXPECT_EQ(d.y, 1.0);
+  EXPECT_EQ(pl.evalPoint(-1).x, -1.0);  // extrapolated along the first span
+  EXPECT_EQ(pl.evalPoint(8).y, 5.0);    // and along the last
+  pl.reverseParam();
+  EXPECT_EQ(pl.vertices()[0].y, 4.0);
+  EXPECT_EQ(pl.vertices()[2].x, 0.0);
+  EXPECT_EQ(pl.knots()[1], 4.0);
+  EXPECT_EQ(pl.knots()[2], 7.0);
+}
+
+TEST(Polyline2d, AreaClosednessAndParameterOfPoint) {
+  OdGePolyline2dImpl sq(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  double a = 0;
+  ASSERT_TRUE(sq.area(0, 0, a));
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  OdGePolyline2dImpl cw(OdGePoint2dArray{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  ASSERT_TRUE(cw.area(0, 0, a));
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  EXPECT_DOUBLE_EQ(OdGePolyline2dImpl::polygonArea(cw.vertices(), OdGeDoubleArray()), -1.0);
+  EXPECT_TRUE(OdGePolyline2dImpl().isClosed());
+  EXPECT_TRUE(OdGePolyline2dImpl(OdGePoint2dArray{{0, 0}, {1, 0}, {0, 0}}).isClosed());
+  EXPECT_FALSE(sq.isClosed());
+  // Feet of points beside the polyline (0,0)-(3,0)-(3,4): knot-interpolated.
+  EXPECT_DOUBLE_EQ(OdGePolyline2dImpl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}}).paramOfWithTol({1.5, 0.2}), 1.5);
+  EXPECT_DOUBLE_EQ(OdGePolyline2dImpl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}}).paramOfWithTol({3.5, 2}), 5.0);
+  // Zero-length segments are skipped, not divided by.
+  OdGePolyline2dImpl dup(OdGePoint2dArray{{0, 0}, {0, 0}, {2, 0}});
+  EXPECT_DOUBLE_EQ(dup.paramOfWithTol({1, 1}), 1.0);
+  // Part of the square: [0.5, 2.5] cuts the outline (0.5,0),(1,0),(1,1),(0.5,1).
+  ASSERT_TRUE(sq.area(0.5, 2.5, a));
+  EXPECT_NEAR(a, 0.5, 1e-15);
+  EXPECT_FALSE(sq.area(3.5, 4, a));
+}
+
+TEST(Polyline2d, ChainAreaAndSamplingWithArcs) {
+  // A 10 x 10 square closed by a semicircle bulging outward.
+  OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, OdGeDoubleArray{0, 0, 0, 1},
+                               true);
+  EXPECT_EQ(chain.type(), 82);
+  double a = 0;
+  ASSERT_TRUE(chain.area(0, 0, a));
+  EXPECT_NEAR(a, 100 + kPi * 25 / 2, 1e-10);
+  OdGePoint2dArray pts;
+  chain.appendSamplePoints(0, 0, 0.01, pts);
+  ASSERT_GT(pts.size(), 5u);
+  EXPECT_EQ(pts.last().x, pts.first().x);  // an exact copy of the first
+  EXPECT_EQ(pts.last().y, pts.first().y);
+  EXPECT_EQ(chain.vertices().size(), 4u);  // the curve's own list is untouched
+  for (unsigned i = 3; i < pts.size(); ++i) EXPECT_NEAR(pts[i].distanceTo(OdGePoint2d(0, 5)), 5.0, 1e-12);
+  // Every chord of the arc stays within the deviation.
+  for (unsigned i = 3; i + 1 < pts.size(); ++i) {
+    const OdGePoint2d mid((pts[i].x + pts[i + 1].x) / 2, (pts[i].y + pts[i + 1].y) / 2);
+    EXPECT_LE(5 - mid.distanceTo(OdGePoint2d(0, 5)), 0.01 + 1e-12);
+  }
+  // Not closed: only the stored vertices.
+  OdGeSegmentChain2dImpl open(OdGePoint2dArray{{0, 0}, {10, 0}, {10, 10}}, OdGeDoubleArray{}, false);
+  pts.clear();
+  open.appendSamplePoints(0, 0, 0.01, pts);
+  EXPECT_EQ(pts.size(), 3u);
+  // A bulge that is not a number is a straight segment.
+  OdGeSegmentChain2dImpl bad(OdGePoint2dArray{{0, 0}, {1, 0}}, OdGeDoubleArray{std::nan("")}, false);
+  pts.clear();
+  bad.appendSamplePoints(0, 0, 0.01, pts);
+  ASSERT_EQ(pts.size(), 2u);
+  EXPECT_TRUE(std::isfinite(pts[1].x));
+}
+
+TEST(Polyline2d, PartialSamplingWithParameters) {
+  OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  OdGePoint2dArray pts;
+  OdGeDoubleArray params;
+  pl.appendSamplePoints(1, 5, 0.1, pts, &params);
+  ASSERT_EQ(pts.size(), 3u);
+  EXPECT_EQ(pts[0].x, 1.0);
+  EXPECT_EQ(pts[1].x, 3.0);
+  EXPECT_EQ(pts[2].y, 2.0);
+  EXPECT_EQ(params[0], 1.0);
+  EXPECT_EQ(params[2], 5.0);
+  pts.clear();
+  pl.appendSamplePoints(5, 1, 0.1, pts);  // from > to: nothing
+  EXPECT_TRUE(pts.isEmpty());
+  // Ends within the tolerance but not equal: the last sample copies the first.
+  OdGePolyline2dImpl nearly(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {1e-12, 0}});
+  nearly.appendSamplePoints(0, 0, 0.1, pts);
+  EXPECT_EQ(pts.last().x, 0.0);
+}
+
+TEST(Polyline2d, ErrorsAndLinearity) {
+  OdGePolyline2dImpl empty;
+  EXPECT_THROW(empty.endPoint(), OdError);
+  EXPECT_THROW(empty.startPoint(), OdError);
+  EXPECT_THROW(empty.evalPoint(0), OdError);  // degenerate geometry through the callback
+  OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+  EXPECT_THROW(pl.controlPointAt(4), OdError);
+  OdGePoint2d p;
+  OdGeVector2d dir;
+  EXPECT_TRUE(pl.isLinear(p, dir));
+  pl.setControlPointAt(1, OdGePoint2d(1, 1.5));
+  EXPECT_FALSE(pl.isLinear(p, dir));
+  // Scaling keeps the knots: the old end parameter gives the scaled end vertex.
+  OdGePolyline2dImpl seg(OdGePoint2dArray{{0, 0}, {1, 0}});
+  OdGeMatrix2d m;
+  m(0, 0) = 2;
+  m(1, 1) = 2;
+  seg.transformBy(m);
+  EXPECT_EQ(seg.evalPoint(1).x, 2.0);
+}
+
+}  // namespace
