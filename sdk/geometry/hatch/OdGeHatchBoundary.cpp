@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "OdError.h"
+#include "curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 
@@ -167,17 +168,15 @@ OdGePoint2d OdGeHatchPolyline::evalPoint(double t) const {
 }
 
 void OdGeHatchPolyline::appendSamplePoints(double, double, double deviation, std::vector<OdGePoint2d>& pts) const {
-  const size_t n = segmentCount();
-  if (n == 0) return;
-  for (size_t i = 0; i < n; ++i) {
-    OdGePoint2d c;
-    double r, a0, sw;
-    if (segmentArc(i, c, r, a0, sw))
-      appendArc(c, r, a0, sw, arcChords(r, sw, deviation), false, pts);
-    else
-      pts.push_back(vertexAt(i));
-  }
-  pts.push_back(vertexAt(n));
+  // The segment chain's own sampler: whole curve, closing segment included.
+  OdGePoint2dArray vertices;
+  for (const OdGePoint2d& v : m_vertices) vertices.append(v);
+  OdGeDoubleArray bulges;
+  for (double b : m_bulges) bulges.append(b);
+  const OdGeSegmentChain2dImpl chain(vertices, bulges, m_closed);
+  OdGePoint2dArray out;
+  chain.appendSamplePoints(0.0, 0.0, deviation, out);
+  pts.insert(pts.end(), out.begin(), out.end());
 }
 
 void OdGeHatchPolyline::samplePolylineBySegments(int perCircle, std::vector<OdGePoint2d>& pts) const {
