@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "OdError.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 #include "curves2d/OdGePolyline2dImpl.h"
 
 namespace {
@@ -115,6 +116,22 @@ OdGePoint2d OdGeHatchCircArc::evalPoint(double t) const {
 void OdGeHatchCircArc::appendSamplePoints(double from, double to, double deviation,
                                           std::vector<OdGePoint2d>& pts) const {
   appendArc(m_centre, m_radius, from, to - from, arcChords(m_radius, to - from, deviation), true, pts);
+}
+
+void OdGeHatchNurbCurve::getInterval(double& lo, double& hi) const {
+  OdGeInterval range;
+  m_curve.getInterval(range);
+  lo = range.lowerBound();
+  hi = range.upperBound();
+}
+
+OdGePoint2d OdGeHatchNurbCurve::evalPoint(double param) const { return m_curve.evalPoint(param); }
+
+void OdGeHatchNurbCurve::appendSamplePoints(double from, double to, double deviation,
+                                            std::vector<OdGePoint2d>& pts) const {
+  OdGePoint2dArray out;
+  m_curve.appendSamplePoints(from, to, deviation, out);
+  pts.insert(pts.end(), out.begin(), out.end());
 }
 
 size_t OdGeHatchPolyline::segmentCount() const {

@@ -88,6 +88,21 @@ class OdGeHatchPolyline : public OdGeHatchLoopCurve {
   bool m_closed;
 };
 
+class OdGeNurbCurve2dImpl;
+
+// A spline edge of a boundary loop (not owned).
+class OdGeHatchNurbCurve : public OdGeHatchLoopCurve {
+ public:
+  explicit OdGeHatchNurbCurve(const OdGeNurbCurve2dImpl& curve) : m_curve(curve) {}
+  Kind kind() const override { return kNurbCurve2d; }
+  void getInterval(double& lo, double& hi) const override;
+  OdGePoint2d evalPoint(double param) const override;
+  void appendSamplePoints(double from, double to, double deviation, std::vector<OdGePoint2d>& pts) const override;
+
+ private:
+  const OdGeNurbCurve2dImpl& m_curve;
+};
+
 struct OdGeHatchLoop {
   std::vector<const OdGeHatchLoopCurve*> curves;
   int32_t flags = 0;  // loop type bits; 0x2 marks a polyline loop (one OdGeHatchPolyline)

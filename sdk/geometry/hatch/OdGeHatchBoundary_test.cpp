@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OdGeHatchBoundary.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 
@@ -135,6 +136,28 @@ TEST(HatchBoundary, SolidFillToleranceAndOutputs) {
   solidFillTolerance(segs, 1e-12, box, tol);
   EXPECT_DOUBLE_EQ(tol[0], 1e-12 / 3);
   EXPECT_DOUBLE_EQ(tol[1], 1e-12 * 300);
+}
+
+TEST(HatchBoundary, SplineEdgeClosesALoopAndIsHatched) {
+  // A half-disc: the diameter from (-1,0) to (1,0) and the upper unit half
+  // circle as a rational quadratic spline of two spans.
+  const double w = std::sqrt(0.5);
+  const double kv[] = {0, 0, 0, 1, 1, 2, 2, 2};
+  OdGeNurbCurve2dImpl arc(2, odGeKnots(8, kv, 1e-9), OdGePoint2dArray{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}},
+                          OdGeDoubleArray{1, w, 1, w, 1});
+  OdGeHatchNurbCurve spline(arc);
+  OdGeHatchLine diameter({-1, 0}, {1, 0});
+  std::vector<OdGeHatchLoop> loops{{{&diameter, &spline}, 1}};
+  OdArray<OdGeHatchSegment> segs;
+  OdArray<int32_t> idx, flags;
+  const double off[2] = {0, 0};
+  sampleHatchBoundary(segs, idx, flags, loops, off, 0.001, 0, 0, false, true, false, false);
+  ASSERT_GT(segs.size(), 4u);
+  double area = 0;
+  for (const auto& s : segs) area += (s.start.x * s.end.y - s.end.x * s.start.y) / 2;
+  EXPECT_NEAR(area, 3.141592653589793 / 2, 0.01);
+  EXPECT_EQ(segs.last().end.x, segs.first().start.x);
+  EXPECT_EQ(segs.last().end.y, segs.first().start.y);
 }
 
 std::vector<OdGeHatchLoop> squares(size_t n, std::vector<OdGeHatchPolyline>& store) {
