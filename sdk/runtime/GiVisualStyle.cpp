@@ -445,6 +445,36 @@ bool OdGiVisualStyle::traitFlag(int index, OdUInt32 flags) const
   return (OdUInt32(m_props[index].asInt()) & flags) != 0;
 }
 
+void OdGiVisualStyle::copyRange(const OdGiVisualStyle& other, int first, int last)
+{
+  for (int i = first; i <= last; ++i)
+  {
+    put(i, other.m_props[i]);
+    m_ops[i] = other.m_ops[i];
+  }
+}
+
+void OdGiVisualStyle::copyFaceStyleFrom(const OdGiVisualStyle& other)
+{
+  if (&other != this)
+    copyRange(other, 0, 6);
+}
+
+void OdGiVisualStyle::copyEdgeStyleFrom(const OdGiVisualStyle& other)
+{
+  if (&other == this)
+    return;
+  copyRange(other, 7, 24);
+  copyRange(other, 53, 53);
+  m_edgeExtra = other.m_edgeExtra;
+}
+
+void OdGiVisualStyle::copyDisplayStyleFrom(const OdGiVisualStyle& other)
+{
+  if (&other != this)
+    copyRange(other, 25, 27);
+}
+
 void OdGiVisualStyle::copyFrom(const OdGiVisualStyle& other)
 {
   if (&other == this)

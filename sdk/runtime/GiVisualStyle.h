@@ -114,6 +114,12 @@ public:
   // The edge part's own value (not a property).
   OdInt32 edgeExtra() const { return m_edgeExtra; }
 
+  // The values and operations of one group of another style: face (0 to 6),
+  // edge (7 to 24 and 53) or display (25 to 27).
+  void copyFaceStyleFrom(const OdGiVisualStyle& other);
+  void copyEdgeStyleFrom(const OdGiVisualStyle& other);
+  void copyDisplayStyleFrom(const OdGiVisualStyle& other);
+
   // setType with the other's type, then every value and operation.
   void copyFrom(const OdGiVisualStyle& other);
   // Same type, equal values and operations.
@@ -127,6 +133,7 @@ private:
   void writeBase();
   void writeTail(bool wireframe2d);
   void put(int index, const OdGiVariant& value);
+  void copyRange(const OdGiVisualStyle& other, int first, int last);
   void putInt(int index, OdInt32 value);
   void putDouble(int index, double value);
   void putBool(int index, bool value);

@@ -202,6 +202,19 @@ TEST_F(GiVariantTest, VisualStyleWritersAndFlags)
   t->setTrait(26, 0.0, 0);
   EXPECT_FALSE(*t == *u);
 
+  // Group copies take only their group.
+  OdGiVisualStylePtr groups = OdGiVisualStyle::createObject();
+  OdGiVisualStylePtr source = OdGiVisualStyle::createObject();
+  ASSERT_TRUE(source->setType(OdGiVisualStyle::kConceptual));
+  groups->copyEdgeStyleFrom(*source);
+  EXPECT_EQ(groups->trait(7)->asInt(), 2);
+  EXPECT_EQ(groups->trait(13)->asDouble(), 179.0);
+  EXPECT_EQ(groups->trait(0)->asInt(), 2);  // face untouched
+  groups->copyFaceStyleFrom(*source);
+  EXPECT_EQ(groups->trait(0)->asInt(), 3);
+  groups->copyDisplayStyleFrom(*source);
+  EXPECT_EQ(groups->type(), OdGiVisualStyle::kCustom);
+
   // Copying takes the type, values and operations.
   u->copyFrom(*s);
   EXPECT_TRUE(*u == *s);
