@@ -118,6 +118,21 @@ void OdGeHatchCircArc::appendSamplePoints(double from, double to, double deviati
   appendArc(m_centre, m_radius, from, to - from, arcChords(m_radius, to - from, deviation), true, pts);
 }
 
+OdGePoint2d OdGeHatchEllipArc::evalPoint(double t) const {
+  return m_centre + m_major * (m_a * std::cos(t)) + m_minor * (m_b * std::sin(t));
+}
+
+void OdGeHatchEllipArc::appendSamplePoints(double from, double to, double deviation,
+                                           std::vector<OdGePoint2d>& pts) const {
+  // A parameter step of dt strays about r·dt²/8 from the ellipse at most (r the
+  // larger radius), as on the circle of radius r; the square root of the axis
+  // ratio adds a margin for the larger steps of coarse deviations.
+  const double r = std::max(std::fabs(m_a), std::fabs(m_b));
+  const double ratio = std::min(std::fabs(m_a), std::fabs(m_b)) > 0 ? r / std::min(std::fabs(m_a), std::fabs(m_b)) : 1.0;
+  const int n = std::min(10000, arcChords(r, (to - from) * std::sqrt(ratio), deviation));
+  for (int k = 0; k <= n; ++k) pts.push_back(evalPoint(from + (to - from) * k / n));
+}
+
 void OdGeHatchNurbCurve::getInterval(double& lo, double& hi) const {
   OdGeInterval range;
   m_curve.getInterval(range);

@@ -62,6 +62,25 @@ class OdGeHatchCircArc : public OdGeHatchLoopCurve {
   double m_radius, m_start, m_end;
 };
 
+// Elliptical arc: centre + cos(t)·majorRadius·majorAxis + sin(t)·minorRadius·minorAxis
+// (unit axes), t from startAngle to endAngle.
+class OdGeHatchEllipArc : public OdGeHatchLoopCurve {
+ public:
+  OdGeHatchEllipArc(const OdGePoint2d& c, const OdGeVector2d& majorAxis, const OdGeVector2d& minorAxis,
+                    double majorRadius, double minorRadius, double startAngle, double endAngle)
+      : m_centre(c), m_major(majorAxis), m_minor(minorAxis), m_a(majorRadius), m_b(minorRadius), m_start(startAngle),
+        m_end(endAngle) {}
+  Kind kind() const override { return kEllipArc2d; }
+  void getInterval(double& lo, double& hi) const override { lo = m_start, hi = m_end; }
+  OdGePoint2d evalPoint(double t) const override;
+  void appendSamplePoints(double from, double to, double deviation, std::vector<OdGePoint2d>& pts) const override;
+
+ private:
+  OdGePoint2d m_centre;
+  OdGeVector2d m_major, m_minor;
+  double m_a, m_b, m_start, m_end;
+};
+
 // Polyline with one bulge per segment (tan of a quarter of the arc's sweep,
 // positive counter-clockwise); the closing segment takes the last bulge.
 class OdGeHatchPolyline : public OdGeHatchLoopCurve {

@@ -160,6 +160,31 @@ TEST(HatchBoundary, SplineEdgeClosesALoopAndIsHatched) {
   EXPECT_EQ(segs.last().end.y, segs.first().start.y);
 }
 
+TEST(HatchBoundary, EllipseArcByCountAndDeviation) {
+  OdGeHatchEllipArc e({0, 0}, OdGeVector2d(1, 0), OdGeVector2d(0, 1), 4, 1, 0, 2 * kPi);
+  OdArray<OdGeHatchSegment> segs;
+  OdArray<int32_t> idx, flags;
+  const double off[2] = {0, 0};
+  // By count: the full ellipse with 16 points, the last one closing it.
+  sampleHatchBoundary(segs, idx, flags, {{{&e}, 1}}, off, 0.0, 0, 16, false, false, false, false);
+  EXPECT_EQ(segs.size(), 15u);
+  // By deviation (not made finer, unlike circular arcs): every chord midpoint
+  // stays within the deviation of the ellipse.
+  segs.clear();
+  idx.clear();
+  sampleHatchBoundary(segs, idx, flags, {{{&e}, 1}}, off, 0.01, 0, 0, false, false, false, false);
+  double area = 0;
+  for (const auto& s : segs) {
+    area += (s.start.x * s.end.y - s.end.x * s.start.y) / 2;
+    const OdGePoint2d m((s.start.x + s.end.x) / 2, (s.start.y + s.end.y) / 2);
+    // Distance to the ellipse from inside, by the implicit function's gradient.
+    const double f = m.x * m.x / 16 + m.y * m.y - 1;
+    const double g = std::hypot(m.x / 8, 2 * m.y);
+    EXPECT_LE(-f / g, 0.01 + 1e-9);
+  }
+  EXPECT_NEAR(area, 4 * kPi, 0.05);
+}
+
 std::vector<OdGeHatchLoop> squares(size_t n, std::vector<OdGeHatchPolyline>& store) {
   store.clear();
   store.reserve(n);
