@@ -181,4 +181,26 @@ TEST(Tess2, CombAndTwoHoles) {
   EXPECT_NEAR(total, 40.0 - 8.0, 1e-9);
 }
 
+TEST(Tess2, SymmetricLAndUnbridgeableHole) {
+  OptimizedHolder h(32, 16);
+  // The reflex vertex's ray meets two edges at one parameter: the result must
+  // still be convex pieces of the whole area.
+  std::vector<OdGePoint2d> L{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const auto r = pieces(tessellateContours(build(h, L, {6}), 0, 0));
+  double total = 0;
+  for (const Piece& p : r) {
+    EXPECT_TRUE(convex(p.pts));
+    total += area(p.pts);
+  }
+  EXPECT_NEAR(total, 3.0, 1e-12);
+  // A "hole" lying outside the outer ring finds no bridge: it is dropped and
+  // the outer contour says so.
+  std::vector<OdGePoint2d> q{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {10, 10}, {10, 11}, {11, 11}, {11, 10}};
+  Contour* list = tessellateContours(build(h, q, {4, 4}), 0, 0);
+  EXPECT_NE(list->workFlags & kWorkHoleNotBridged, 0u);
+  total = 0;
+  for (const Piece& p : pieces(list)) total += area(p.pts);
+  EXPECT_NEAR(total, 16.0, 1e-12);
+}
+
 }  // namespace
