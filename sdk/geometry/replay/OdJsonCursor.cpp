@@ -14,9 +14,9 @@ namespace OdJsonData {
 
 namespace {
 
-// UTF-8 text (names and formatted messages) as an OdString; malformed bytes
-// become U+FFFD.
-OdString fromUtf8(const std::string& s) {
+}  // namespace
+
+OdString utf8ToOdString(const std::string& s) {
   std::u16string out;
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -47,6 +47,10 @@ OdString fromUtf8(const std::string& s) {
   }
   return OdString(out.c_str());
 }
+
+namespace {
+
+OdString fromUtf8(const std::string& s) { return utf8ToOdString(s); }
 
 // The ASCII form of a wide string, or false when it holds anything else
 // (table names are ASCII).

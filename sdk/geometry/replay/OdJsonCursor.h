@@ -5,6 +5,7 @@
 #define ODJSONCURSOR_H_INCLUDED
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,10 @@ class OdDataReaderError : public OdError {
  public:
   explicit OdDataReaderError(const OdString& message);
 };
+
+// UTF-8 text (property names, messages) as an OdString; malformed bytes
+// become U+FFFD.
+OdString utf8ToOdString(const std::string& text);
 
 // Formats the message, prefixes the cursor path (previous false) and ": ", and
 // throws OdDataReaderError. A text longer than 4096 bytes is cut.
