@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-bool finitePoint(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Number of chords of an arc so that none strays more than deviation from it.
 int arcChords(double radius, double sweep, double deviation) {
@@ -58,27 +57,6 @@ OdGeMatrix2d rotation(double a) {
   m(1, 0) = std::sin(a);
   m(1, 1) = std::cos(a);
   return m;
-}
-
-// Consecutive points become segments; a point within tolerance of the
-// current segment start is skipped, and points that are not finite are dropped.
-void buildSegments(const std::vector<OdGePoint2d>& pts, int32_t loop, OdArray<OdGeHatchSegment>& segments,
-                   OdArray<int32_t>& loopIndices) {
-  const double tol = 1e-15;
-  bool have = false;
-  OdGePoint2d cur;
-  for (const OdGePoint2d& p : pts) {
-    if (!finitePoint(p)) continue;
-    if (!have) {
-      cur = p;
-      have = true;
-      continue;
-    }
-    if (p.distanceTo(cur) <= tol) continue;
-    segments.append(OdGeHatchSegment{cur, p});
-    loopIndices.append(loop);
-    cur = p;
-  }
 }
 
 }  // namespace
@@ -229,12 +207,13 @@ void OdGeHatchPolyline::samplePolylineBySegments(int perCircle, std::vector<OdGe
 
 void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& loopIndices,
                          OdArray<int32_t>& loopFlags, const std::vector<OdGeHatchLoop>& loops, const double offset[2],
-                         double deviation, uint32_t, int segmentsPerCircle, bool coarse, bool join, bool dropZeroJoins,
+                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join, bool dropZeroJoins,
                          bool singleClosedSpline) {
   const bool byCount = std::fabs(deviation) <= 1e-15 && segmentsPerCircle != 0;
   for (size_t li = 0; li < loops.size(); ++li) {
     const OdGeHatchLoop& loop = loops[li];
     std::vector<OdGePoint2d> pts;
+    std::vector<OdGeHatchMark> marks;
     loopFlags.append(loop.flags);
     const bool polyLoop = (loop.flags & 0x2) != 0;
     size_t degenerate = 0;
@@ -268,6 +247,7 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
           }
           double lo, hi;
           curve->getInterval(lo, hi);
+          if (!pts.empty()) marks.push_back(OdGeHatchMark{static_cast<int32_t>(pts.size() - 1), kHatchMarkCurve});
           const size_t before = pts.size();
           if (byCount && kind != OdGeHatchLoopCurve::kNurbCurve2d) {
             const int n = std::max(2, static_cast<int>(std::floor(std::fabs(hi - lo) * segmentsPerCircle / kTwoPi)));
@@ -292,6 +272,7 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
           const bool zero = line->startPoint().isEqualTo(line->endPoint(), OdGeTolerance(0, 0));
           if (join && ci > 0 && !pts.empty() && !(dropZeroJoins && zero)) pts.back() = line->startPoint();
           if (line->startPoint().isEqualTo(line->endPoint())) ++degenerate;
+          marks.push_back(OdGeHatchMark{static_cast<int32_t>(pts.size()), kHatchMarkLine});
           pts.push_back(line->startPoint());
           pts.push_back(line->endPoint());
         }
@@ -310,7 +291,11 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
       }
     }
     if (!polyLoop && degenerate >= 1 && degenerate + 1 == loop.curves.size()) continue;
-    buildSegments(pts, static_cast<int32_t>(li), segments, loopIndices);
+    OdGeHatchSegmentSettings settings;
+    settings.flags = join ? 0x4u : 0u;
+    settings.curveTolerance = deviation;
+    settings.limitIndex = limitIndex;
+    boundaryToSegments(pts, marks, settings, segments, static_cast<int32_t>(li), loopIndices);
   }
 }
 

@@ -178,3 +178,63 @@ void transformPatternLine(OdGeHatchPatternLine& line, const OdGeMatrix2d& m) {
   const double scale = dir.length();
   for (unsigned i = 0; i < line.dashes.size(); ++i) line.dashes[i] *= scale;
 }
+
+void boundaryToSegments(const std::vector<OdGePoint2d>& input, const std::vector<OdGeHatchMark>& marks,
+                        const OdGeHatchSegmentSettings& settings, OdArray<OdGeHatchSegment>& segments,
+                        int32_t attribute, OdArray<int32_t>& attributes) {
+  // Finite points only, with their marks carried along.
+  std::vector<OdGePoint2d> pts;
+  std::vector<char> marked;
+  pts.reserve(input.size());
+  size_t m = 0;
+  for (size_t i = 0; i < input.size(); ++i) {
+    bool isMarked = false;
+    while (m < marks.size() && marks[m].vertex <= static_cast<int32_t>(i)) {
+      if (marks[m].vertex == static_cast<int32_t>(i))
+        isMarked = isMarked || marks[m].kind == kHatchMarkLine || marks[m].kind == kHatchMarkCurve;
+      ++m;
+    }
+    if (!std::isfinite(input[i].x) || !std::isfinite(input[i].y)) continue;
+    pts.push_back(input[i]);
+    marked.push_back(isMarked ? 1 : 0);
+  }
+  if (pts.size() < 2) return;
+
+  double tol = 1e-15;
+  if (settings.flags & 0x4) {
+    tol = settings.curveTolerance > 0 ? settings.curveTolerance / 10 : odGeGlobalTolerance.pointTolerance();
+    if (settings.limitIndex >= 1 && settings.limitIndex < pts.size()) {
+      double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+      for (const OdGePoint2d& p : pts) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      tol = 3.5e-4 * std::hypot(x1 - x0, y1 - y0);
+    }
+  }
+
+  size_t start = 0;
+  size_t j = 1;
+  while (j < pts.size()) {
+    const double d = pts[j].distanceTo(pts[start]);
+    if (d <= 1e-15) {  // the same point again
+      ++j;
+      continue;
+    }
+    const bool last = j + 1 == pts.size();
+    if (d <= tol && !marked[j] && !last) {
+      const double after = pts[j + 1].distanceTo(pts[start]);
+      // Absorbed, unless the chain turns back toward the start or jumps away.
+      if (!(after < d - 1e-10 || after > 10 * d)) {
+        ++j;
+        continue;
+      }
+    }
+    segments.append(OdGeHatchSegment{pts[start], pts[j]});
+    attributes.append(attribute);
+    start = j;
+    ++j;
+  }
+}

@@ -4,6 +4,7 @@
 #define ODGEHATCHPATTERNLINES_H_INCLUDED
 
 #include <cstdint>
+#include <vector>
 
 #include "OdArray.h"
 #include "OdGeHatchSweep.h"
@@ -47,6 +48,29 @@ OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, con
                               const OdArray<int32_t>& boundaryIds, const OdArray<int32_t>& loopFlags,
                               const OdGeTolerance& tol, int32_t fillRule, int32_t maxStrokes, OdGeHatchDashTaker* sink,
                               bool checkDensity, bool includeSlabEnds);
+
+// Settings of the boundary segment builder.
+struct OdGeHatchSegmentSettings {
+  uint32_t flags = 0;         // bit 2: compare points with the curve tolerance
+  double curveTolerance = 0;  // used with bit 2 (t / 10 when t > 0)
+  uint32_t limitIndex = 0;    // with bit 2 and 1 <= limit < point count: 3.5e-4 of the box diagonal
+};
+
+// Mark kinds of the point chain: a line starts at the vertex (22), a curve
+// starts after the vertex (10). A marked vertex always ends a segment.
+enum : int32_t { kHatchMarkCurve = 10, kHatchMarkLine = 22 };
+struct OdGeHatchMark {
+  int32_t vertex;
+  int32_t kind;
+};
+
+// Turns a point chain into segments, each appended with a copy of attribute
+// to attributes. Points that coincide with the current segment start within
+// the comparison tolerance are absorbed, unless the chain turns back or jumps
+// right after them; points that are not finite are dropped.
+void boundaryToSegments(const std::vector<OdGePoint2d>& points, const std::vector<OdGeHatchMark>& marks,
+                        const OdGeHatchSegmentSettings& settings, OdArray<OdGeHatchSegment>& segments,
+                        int32_t attribute, OdArray<int32_t>& attributes);
 
 // Moves a pattern line with a 2d matrix.
 void transformPatternLine(OdGeHatchPatternLine& line, const OdGeMatrix2d& matrix);

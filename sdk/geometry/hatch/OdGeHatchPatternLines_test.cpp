@@ -189,3 +189,55 @@ TEST(HatchPatternLines, TransformScalesAndTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<OdGePoint2d> chainPoints(const OdArray<OdGeHatchSegment>& s) {
+  std::vector<OdGePoint2d> r;
+  for (const auto& seg : s) r.push_back(seg.start);
+  if (!s.isEmpty()) r.push_back(s.last().end);
+  return r;
+}
+
+TEST(BoundaryToSegments, CoincidentPointsMarksAndTolerances) {
+  OdArray<OdGeHatchSegment> segs;
+  OdArray<int32_t> attrs;
+  // Repeated points make no zero-length segment; NaN points are dropped.
+  boundaryToSegments({{0, 0}, {0, 0}, {1, 0}, {std::nan(""), 0}, {1, 1}, {1, 1}, {0, 0}}, {}, {}, segs, 7, attrs);
+  ASSERT_EQ(segs.size(), 3u);
+  EXPECT_EQ(attrs.size(), 3u);
+  EXPECT_EQ(attrs[0], 7);
+  // With the curve tolerance (bit 2), a point within t/10 of the segment start
+  // is absorbed...
+  OdGeHatchSegmentSettings s;
+  s.flags = 0x4;
+  s.curveTolerance = 0.1;
+  segs.clear();
+  boundaryToSegments({{0, 0}, {0.005, 0}, {0.02, 0}, {1, 0}}, {}, s, segs, 0, attrs);
+  auto pts = chainPoints(segs);
+  ASSERT_EQ(pts.size(), 3u);
+  EXPECT_EQ(pts[1].x, 0.02);
+  // ...unless it is marked (the start of a line), or the chain jumps away
+  // right after it (more than ten times farther).
+  segs.clear();
+  boundaryToSegments({{0, 0}, {0.005, 0}, {0.02, 0}, {1, 0}}, {{1, kHatchMarkLine}}, s, segs, 0, attrs);
+  EXPECT_EQ(chainPoints(segs).size(), 4u);
+  segs.clear();
+  boundaryToSegments({{0, 0}, {0.005, 0}, {1, 0}, {1, 1}}, {}, s, segs, 0, attrs);
+  EXPECT_EQ(chainPoints(segs).size(), 4u);
+  // A limit index below the point count widens the tolerance to 3.5e-4 of the
+  // box diagonal.
+  s.curveTolerance = 1e-9;
+  s.limitIndex = 2;
+  segs.clear();
+  boundaryToSegments({{0, 0}, {0.001, 0.001}, {0.002, 0}, {100, 0}, {100, 100}}, {}, s, segs, 0, attrs);
+  pts = chainPoints(segs);
+  ASSERT_EQ(pts.size(), 4u);  // (0.001, 0.001) absorbed; (0.002, 0) kept before the jump
+  EXPECT_EQ(pts[1].x, 0.002);
+  // The last point always ends the chain.
+  segs.clear();
+  boundaryToSegments({{0, 0}}, {}, {}, segs, 0, attrs);
+  EXPECT_TRUE(segs.isEmpty());
+}
+
+}  // namespace
