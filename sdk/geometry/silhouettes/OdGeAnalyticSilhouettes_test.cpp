@@ -1,0 +1,160 @@
+#include "silhouettes/OdGeAnalyticSilhouettes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Recorder : OdGeSilhouetteSink {
+  struct Circle {
+    OdGePoint3d c;
+    OdGeVector3d n;
+    double r;
+  };
+  std::vector<Circle> circles;
+  std::vector<std::pair<OdGePoint3d, OdGePoint3d>> segments;
+  void addCircle(const OdGePoint3d& c, const OdGeVector3d& n, double r) override { circles.push_back({c, n, r}); }
+  void addSegment(const OdGePoint3d& a, const OdGePoint3d& b) override { segments.emplace_back(a, b); }
+};
+
+// Cylinder or cone about z from the origin: radius(u) = r0 + u·slope,
+// P(u, v) = (radius cos v, radius sin v, u) with v measured from x.
+struct RevolvedLine : OdGeSurfaceAccess {
+  double r0 = 2, slope = 0;
+  int type() const override { return OdGe::kCylinder; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u.setUnbounded();
+    v = OdGeInterval(0.0, 6.283185307179586);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return true; }
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d*, OdGeVector3d*) const override {
+    const double r = r0 + uv.x * slope;
+    return OdGePoint3d(r * std::cos(uv.y), r * std::sin(uv.y), uv.x);
+  }
+  // Outward normal at a point of the surface.
+  OdGeVector3d normalAt(const OdGePoint3d& p) const {
+    const double rho = std::hypot(p.x, p.y);
+    return OdGeVector3d(p.x / rho, p.y / rho, -slope);
+  }
+};
+
+OdGeAnalyticSurfaceData revolved(int kind, const RevolvedLine& s) {
+  OdGeAnalyticSurfaceData d;
+  d.kind = kind;
+  d.axis = OdGeVector3d(0, 0, 1);
+  d.refAxis = OdGeVector3d(1, 0, 0);
+  d.radius = s.r0;
+  d.surface = &s;
+  return d;
+}
+
+TEST(AnalyticSilhouettes, SphereGivesOneCircle) {
+  OdGeAnalyticSurfaceData s;
+  s.kind = OdGe::kSphere;
+  s.centre = OdGePoint3d(1, 2, 3);
+  s.radius = 2;
+  s.axis = OdGeVector3d(0, 0, 1);
+  s.refAxis = OdGeVector3d(1, 0, 0);
+  Recorder r;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(s, OdGeVector3d(0, 0, 5), OdGeInterval(), odGeGlobalTolerance, r));
+  ASSERT_EQ(r.circles.size(), 1u);
+  EXPECT_EQ(r.circles[0].c.distanceTo(OdGePoint3d(1, 2, 3)), 0.0);
+  EXPECT_DOUBLE_EQ(r.circles[0].r, 2.0);
+  EXPECT_NEAR(r.circles[0].n.z, 1.0, 1e-15);
+  // Zero and NaN directions are refused.
+  EXPECT_FALSE(odGeAnalyticSilhouettes(s, OdGeVector3d(0, 0, 0), OdGeInterval(), odGeGlobalTolerance, r));
+  EXPECT_FALSE(odGeAnalyticSilhouettes(s, OdGeVector3d(NAN, 0, 1), OdGeInterval(), odGeGlobalTolerance, r));
+  s.kind = OdGe::kPlane;
+  Recorder none;
+  EXPECT_TRUE(odGeAnalyticSilhouettes(s, OdGeVector3d(0, 0, 1), OdGeInterval(), odGeGlobalTolerance, none));
+  EXPECT_TRUE(none.circles.empty() && none.segments.empty());
+}
+
+TEST(AnalyticSilhouettes, CylinderSeenFromTheSide) {
+  RevolvedLine cyl;
+  Recorder r;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(revolved(OdGe::kCylinder, cyl), OdGeVector3d(1, 0, 0), OdGeInterval(-1.0, 4.0),
+                                      odGeGlobalTolerance, r));
+  ASSERT_EQ(r.segments.size(), 2u);
+  for (const auto& s : r.segments) {
+    EXPECT_NEAR(s.first.x, 0.0, 1e-12);
+    EXPECT_NEAR(s.second.x, 0.0, 1e-12);
+    EXPECT_NEAR(std::fabs(s.first.y), 2.0, 1e-12);
+    EXPECT_NEAR(s.first.z, -1.0, 1e-12);
+    EXPECT_NEAR(s.second.z, 4.0, 1e-12);
+  }
+  EXPECT_NEAR(r.segments[0].first.y, -r.segments[1].first.y, 1e-12);
+  // Along the axis: nothing.
+  Recorder end;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(revolved(OdGe::kCylinder, cyl), OdGeVector3d(0, 0, -3), OdGeInterval(-1.0, 4.0),
+                                      odGeGlobalTolerance, end));
+  EXPECT_TRUE(end.segments.empty());
+}
+
+TEST(AnalyticSilhouettes, ConeGeneratorsAreTangentToTheView) {
+  RevolvedLine cone;
+  cone.r0 = 0;
+  cone.slope = std::tan(0.5);  // half angle 0.5
+  OdGeAnalyticSurfaceData data = revolved(OdGe::kCone, cone);
+  data.radius = 0;
+  data.sinAngle = std::sin(0.5);
+  data.cosAngle = std::cos(0.5);
+  for (const OdGeVector3d& d : {OdGeVector3d(1, 0, 0), OdGeVector3d(1, 0, 0.3), OdGeVector3d(-0.2, 0.7, -0.4)}) {
+    Recorder r;
+    ASSERT_TRUE(odGeAnalyticSilhouettes(data, d, OdGeInterval(1.0, 3.0), odGeGlobalTolerance, r));
+    ASSERT_EQ(r.segments.size(), 2u);
+    for (const auto& s : r.segments) {
+      EXPECT_NEAR(cone.normalAt(s.first).dotProduct(d), 0.0, 1e-12);
+      EXPECT_NEAR(cone.normalAt(s.second).dotProduct(d), 0.0, 1e-12);
+    }
+  }
+  // From inside the opening (steeper than the half angle): no silhouette.
+  Recorder inside;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d(0.1, 0, 1), OdGeInterval(1.0, 3.0), odGeGlobalTolerance,
+                                      inside));
+  EXPECT_TRUE(inside.segments.empty());
+  // Exactly along a generator's slope (|x| = 1): one double generator.
+  Recorder grazing;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d(std::sin(0.5), 0, std::cos(0.5)), OdGeInterval(1.0, 3.0),
+                                      OdGeTolerance(1e-10, 1e-9), grazing));
+  EXPECT_EQ(grazing.segments.size(), 1u);
+}
+
+TEST(AnalyticSilhouettes, TorusAlongAndAcrossItsAxis) {
+  OdGeAnalyticSurfaceData t;
+  t.kind = OdGe::kTorus;
+  t.axis = OdGeVector3d(0, 0, 1);
+  t.refAxis = OdGeVector3d(1, 0, 0);
+  t.majorRadius = 3;
+  t.radius = 1;
+  Recorder along;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(t, OdGeVector3d(0, 0, 1), OdGeInterval(), odGeGlobalTolerance, along));
+  ASSERT_EQ(along.circles.size(), 2u);
+  EXPECT_DOUBLE_EQ(along.circles[0].r, 4.0);
+  EXPECT_DOUBLE_EQ(along.circles[1].r, 2.0);
+  Recorder across;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(t, OdGeVector3d(1, 0, 0), OdGeInterval(), odGeGlobalTolerance, across));
+  ASSERT_EQ(across.circles.size(), 4u);
+  EXPECT_NEAR(std::fabs(across.circles[0].c.y), 3.0, 1e-15);
+  EXPECT_NEAR(across.circles[0].c.y, -across.circles[1].c.y, 1e-15);
+  EXPECT_DOUBLE_EQ(across.circles[0].r, 1.0);
+  EXPECT_NEAR(across.circles[0].n.x, 1.0, 1e-15);
+  EXPECT_NEAR(across.circles[2].c.z, 1.0, 1e-15);
+  EXPECT_NEAR(across.circles[3].c.z, -1.0, 1e-15);
+  EXPECT_DOUBLE_EQ(across.circles[2].r, 3.0);
+  EXPECT_NEAR(across.circles[2].n.z, 1.0, 1e-15);
+  // A horn torus (R = |r|) seen along its axis: only the outer circle.
+  t.majorRadius = 1;
+  Recorder horn;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(t, OdGeVector3d(0, 0, 1), OdGeInterval(), odGeGlobalTolerance, horn));
+  ASSERT_EQ(horn.circles.size(), 1u);
+  EXPECT_DOUBLE_EQ(horn.circles[0].r, 2.0);
+  // Obliquely: not handled here.
+  Recorder oblique;
+  EXPECT_FALSE(odGeAnalyticSilhouettes(t, OdGeVector3d(1, 0, 1), OdGeInterval(), odGeGlobalTolerance, oblique));
+}
+
+}  // namespace
