@@ -1,0 +1,185 @@
+// Straight curves in 3d: the linear base (point P + t * D, D not normalised),
+// the infinite line with the constant axis lines, and the segment.
+#ifndef ODGELINEARENT3DIMPL_H_INCLUDED
+#define ODGELINEARENT3DIMPL_H_INCLUDED
+
+#include "OdGeCurve3dImpl.h"
+
+class OdGePlanarEntImpl;
+
+class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeLinearEnt3dImpl)
+
+  OdGeLinearEnt3dImpl() = default;
+  OdGeLinearEnt3dImpl(const OdGeLinearEnt3dImpl&) = default;
+  OdGeLinearEnt3dImpl& operator=(const OdGeLinearEnt3dImpl&) = default;
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kLinearEnt3d || OdGeCurve3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kLinearEnt3d; }
+  OdGeEntity3dImpl* copy() const override;
+  bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGeLinearEnt3dImpl& transformBy(const OdGeMatrix3d& xfm) override;
+  OdGeLinearEnt3dImpl& reverseParam() override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
+                             const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Two linear entities in closed form; other curves by the generic search.
+  void getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other, double& thisParam,
+                              double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGeBoundBlock3dImpl& boundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const override;
+  OdGeBoundBlock3dImpl& orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const override;
+  OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                const OdGeMatrix3d* matrix = nullptr) const override;
+  bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isOnCurve(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isClosed(const OdGeTolerance& = odGeGlobalTolerance) const override { return false; }
+  bool isPeriodic(double&) const override { return false; }
+  double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const override;
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Pieces of a bounded entity as segments (null at or beyond an end).
+  void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const override;
+  void evaluate(double param, int n, OdGeVector3d* values) const override;
+  // The two end points; the deviation is not used.
+  void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                          OdGeDoubleArray* params) const override;
+
+  virtual OdGePoint3d projectPointWithParam(const OdGePoint3d& point, double& param, const OdGeInterval* range,
+                                            const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGePoint3d projectPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double paramOfProjectionInRange(const OdGePoint3d& point, const OdGeInterval* range,
+                                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // (Q - P).D / (D.D), 0 for a direction shorter than the vector tolerance.
+  virtual double paramOfProjection(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Within the point tolerance of the carrier line (false for a zero direction).
+  virtual bool isOnLine(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool intersectWith(const OdGeLinearEnt3dImpl& other, OdGePoint3d& point,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isParallelTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isPerpendicularToPlane(const OdGePlanarEntImpl& plane,
+                                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isPerpendicularTo(const OdGeLinearEnt3dImpl& other,
+                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isColinearTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGePoint3d pointOnLine() const { return m_point; }
+  // Unit direction (the stored vector when it is of zero length).
+  virtual OdGeVector3d direction() const;
+  virtual void getPointAndVector(OdGePoint3d& point, OdGeVector3d& vector) const {
+    point = m_point;
+    vector = m_direction;
+  }
+
+ protected:
+  OdGePoint3d m_point;
+  OdGeVector3d m_direction = OdGeVector3d::kXAxis;
+};
+
+class OdGeLine3dImpl : public OdGeLinearEnt3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeLine3dImpl)
+
+  OdGeLine3dImpl() = default;
+  OdGeLine3dImpl(const OdGeLine3dImpl&) = default;
+  OdGeLine3dImpl& operator=(const OdGeLine3dImpl&) = default;
+  OdGeLine3dImpl(const OdGePoint3d& p1, const OdGePoint3d& p2) { setFromPoints(p1, p2); }
+  OdGeLine3dImpl(const OdGePoint3d& point, const OdGeVector3d& vector) { setFromPointVector(point, vector); }
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kLine3d || OdGeLinearEnt3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kLine3d; }
+  OdGeEntity3dImpl* copy() const override { return new OdGeLine3dImpl(*this); }
+  // Both ends open; the interval's tolerance is kept.
+  void getInterval(OdGeInterval& range) const override;
+  bool isOnAtParam(double, const OdGeTolerance& = odGeGlobalTolerance) const override { return true; }
+  bool hasStartPoint(OdGePoint3d&) const override { return false; }
+  bool hasEndPoint(OdGePoint3d&) const override { return false; }
+
+  virtual OdGeLine3dImpl& setFromPoints(const OdGePoint3d& p1, const OdGePoint3d& p2) {
+    return setFromPointVector(p1, p2 - p1);
+  }
+  virtual OdGeLine3dImpl& setFromPointVector(const OdGePoint3d& point, const OdGeVector3d& vector) {
+    m_point = point;
+    m_direction = vector;
+    return *this;
+  }
+};
+
+class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeLineSeg3dImpl)
+
+  OdGeLineSeg3dImpl() = default;
+  OdGeLineSeg3dImpl(const OdGeLineSeg3dImpl&) = default;
+  OdGeLineSeg3dImpl& operator=(const OdGeLineSeg3dImpl&) = default;
+  OdGeLineSeg3dImpl(const OdGePoint3d& p1, const OdGePoint3d& p2) { setFromPoints(p1, p2); }
+  OdGeLineSeg3dImpl(const OdGePoint3d& point, const OdGeVector3d& vector) { setFromPointVector(point, vector); }
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kLineSeg3d || OdGeLinearEnt3dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kLineSeg3d; }
+  OdGeEntity3dImpl* copy() const override { return new OdGeLineSeg3dImpl(*this); }
+  bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGeLineSeg3dImpl& transformBy(const OdGeMatrix3d& xfm) override;
+  void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPt, OdGePoint3d& endPt) const override;
+  void getInterval(OdGeInterval& range) const override;
+  OdGeLineSeg3dImpl& reverseParam() override;
+  // Stores the bound values whatever the interval's flags say.
+  bool setInterval(const OdGeInterval& range) override;
+  OdGeLineSeg3dImpl& setInterval() override;
+  using OdGeCurve3dImpl::distanceTo;
+  double distanceTo(const OdGeEntity3d*, const OdGePoint3d& point,
+                    const OdGeTolerance& tol = odGeGlobalTolerance) const override {
+    return distanceToPoint(point, tol);
+  }
+  bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double length(double tol = 1e-10) const override;
+  double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool hasStartPoint(OdGePoint3d& point) const override {
+    point = startPoint();
+    return true;
+  }
+  bool hasEndPoint(OdGePoint3d& point) const override {
+    point = endPoint();
+    return true;
+  }
+  bool isOnLine(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGeVector3d direction() const override;
+
+  virtual OdGePoint3d pointAtFraction(double t) const { return evalPoint(m_lower + t * (m_upper - m_lower)); }
+  virtual OdGePoint3d startPoint() const;
+  virtual OdGePoint3d endPoint() const;
+  virtual OdGeLineSeg3dImpl& setFromPoints(const OdGePoint3d& p1, const OdGePoint3d& p2) {
+    return setFromPointVector(p1, p2 - p1);
+  }
+  virtual OdGeLineSeg3dImpl& setFromPointVector(const OdGePoint3d& point, const OdGeVector3d& vector);
+  virtual OdGeLineSeg3dImpl& joinWith(const OdGeLineSeg3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  // Distance to the nearest point of the segment (to P for a zero direction).
+  virtual double distanceToPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Distance to the carrier line (0 for points on the segment).
+  double perpDistanceTo(const OdGePoint3d& point) const;
+
+ private:
+  double m_lower = 0.0;
+  double m_upper = 1.0;
+};
+
+// The constant axis lines through the origin.
+const OdGeLine3dImpl& odGeStaticLineXAxis();
+const OdGeLine3dImpl& odGeStaticLineYAxis();
+const OdGeLine3dImpl& odGeStaticLineZAxis();
+
+#endif  // ODGELINEARENT3DIMPL_H_INCLUDED
