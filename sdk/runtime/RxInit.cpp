@@ -7,6 +7,7 @@
 #include "RxInitSteps.h"
 #include "RxMember.h"
 #include "RxOverrule.h"
+#include "RxProtocolReactor.h"
 #include "ThreadsCounter.h"
 
 namespace
@@ -14,13 +15,6 @@ namespace
 // The process-wide linker; holds one reference per nested initialisation.
 OdRxDynamicLinker* g_linker = nullptr;
 OdString g_fontServicesName;
-
-// The protocol reactor manager factory kept in the service dictionary. The
-// protocol reactor classes give it its behaviour; here it is only an object
-// with a reference count.
-class ProtocolReactorManagerFactoryObject : public OdRxObject
-{
-};
 
 void runSteps(OdRxRootStepGroup group)
 {
@@ -111,8 +105,7 @@ OdRxObjectPtr odrxCreateCommandStack()
 
 OdRxObjectPtr odrxCreateProtocolReactorManagerFactory()
 {
-  return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<ProtocolReactorManagerFactoryObject>()),
-                       kOdRxObjAttach);
+  return OdRxObjectPtr(odrxNewProtocolReactorManagerFactory());
 }
 
 const OdString& odrxFontServicesName()

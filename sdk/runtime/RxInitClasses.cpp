@@ -19,18 +19,21 @@
 #include "GiToneOperatorParameters.h"
 #include "GiVariant.h"
 #include "GiVisualStyle.h"
+#include "OdAsyncIOServiceImpl.h"
+#include "OdCryptoServicesImpl.h"
 #include "OdMemoryStream.h"
 #include "OdStreamBuf.h"
 #include "OdUnitsFormatter.h"
 #include "RxInterfaceClasses.h"
 #include "RxOverrule.h"
+#include "RxProtocolReactor.h"
 #include "RxRootClasses.h"
 
 namespace
 {
 const OdRxRootClassStep kInitCrypto[] = {
     {"OdCryptoServices", &OdCryptoServices::rxInit, nullptr},
-    {"OdCryptoServicesWinImpl", nullptr, nullptr},  // not built yet
+    {"OdCryptoServicesWinImpl", &OdCryptoServicesWinImpl::rxInit, &OdCryptoServicesWinImpl::desc},
 };
 
 const OdRxRootClassStep kInitCommandAndInput[] = {
@@ -38,7 +41,7 @@ const OdRxRootClassStep kInitCommandAndInput[] = {
     {"OdAsyncIOResponseReceiver", &OdAsyncIOResponseReceiver::rxInit, nullptr},
     {"OdAsyncIORequestHandler", &OdAsyncIORequestHandler::rxInit, nullptr},
     {"OdAsyncIOService", &OdAsyncIOService::rxInit, nullptr},
-    {"OdAsyncIOServiceImpl", nullptr, nullptr},  // not built yet
+    {"OdAsyncIOServiceImpl", &OdAsyncIOServiceImpl::rxInit, nullptr},
     {"OdEdCommandContext", &OdEdCommandContext::rxInit, nullptr},
     {"OdEdCommand", &OdEdCommand::rxInit, nullptr},
     {"OdEdCommandStackReactor", &OdEdCommandStackReactor::rxInit, nullptr},
@@ -134,15 +137,15 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdPsPlotStyleServices", &OdPsPlotStyleServices::rxInit, nullptr},
     {"OdPsPlotStyleTable", &OdPsPlotStyleTable::rxInit, nullptr},
     {"OdPsPlotStyle", &OdPsPlotStyle::rxInit, nullptr},
-    {"OdEdLispEngineReactor", nullptr, nullptr},  // not built yet
-    {"OdEdLispEngine", nullptr, nullptr},  // not built yet
-    {"OdEdLispModule", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactor", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorIterator", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorList", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorListIterator", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorManager", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},  // not built yet
+    {"OdEdLispEngineReactor", &OdEdLispEngineReactor::rxInit, nullptr},
+    {"OdEdLispEngine", &OdEdLispEngine::rxInit, nullptr},
+    {"OdEdLispModule", &OdEdLispModule::rxInit, nullptr},
+    {"OdRxProtocolReactor", &OdRxProtocolReactor::rxInit, nullptr},
+    {"OdRxProtocolReactorIterator", &OdRxProtocolReactorIterator::rxInit, nullptr},
+    {"OdRxProtocolReactorList", &OdRxProtocolReactorList::rxInit, nullptr},
+    {"OdRxProtocolReactorListIterator", &OdRxProtocolReactorListIterator::rxInit, nullptr},
+    {"OdRxProtocolReactorManager", &OdRxProtocolReactorManager::rxInit, nullptr},
+    {"OdRxProtocolReactorManagerFactory", &OdRxProtocolReactorManagerFactory::rxInit, nullptr},
 };
 
 const OdRxRootClassStep kInitLate[] = {
@@ -178,12 +181,12 @@ const OdRxRootClassStep kUninitLate[] = {
 };
 
 const OdRxRootClassStep kUninitProtocolReactors[] = {
-    {"OdRxProtocolReactor", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorIterator", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorList", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorListIterator", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorManager", nullptr, nullptr},  // not built yet
-    {"OdRxProtocolReactorManagerFactory", nullptr, nullptr},  // not built yet
+    {"OdRxProtocolReactor", &OdRxProtocolReactor::rxUninit, nullptr},
+    {"OdRxProtocolReactorIterator", &OdRxProtocolReactorIterator::rxUninit, nullptr},
+    {"OdRxProtocolReactorList", &OdRxProtocolReactorList::rxUninit, nullptr},
+    {"OdRxProtocolReactorListIterator", &OdRxProtocolReactorListIterator::rxUninit, nullptr},
+    {"OdRxProtocolReactorManager", &OdRxProtocolReactorManager::rxUninit, nullptr},
+    {"OdRxProtocolReactorManagerFactory", &OdRxProtocolReactorManagerFactory::rxUninit, nullptr},
 };
 
 const OdRxRootClassStep kUninitCommandAndInput[] = {
@@ -284,10 +287,10 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdPsPlotStyleServices", &OdPsPlotStyleServices::rxUninit, nullptr},
     {"OdPsPlotStyleTable", &OdPsPlotStyleTable::rxUninit, nullptr},
     {"OdPsPlotStyle", &OdPsPlotStyle::rxUninit, nullptr},
-    {"OdEdLispEngineReactor", nullptr, nullptr},  // not built yet
-    {"OdEdLispEngine", nullptr, nullptr},  // not built yet
-    {"OdEdLispModule", nullptr, nullptr},  // not built yet
-    {"OdAsyncIOServiceImpl", nullptr, nullptr},  // not built yet
+    {"OdEdLispEngineReactor", &OdEdLispEngineReactor::rxUninit, nullptr},
+    {"OdEdLispEngine", &OdEdLispEngine::rxUninit, nullptr},
+    {"OdEdLispModule", &OdEdLispModule::rxUninit, nullptr},
+    {"OdAsyncIOServiceImpl", &OdAsyncIOServiceImpl::rxUninit, nullptr},
     {"OdAsyncIOService", &OdAsyncIOService::rxUninit, nullptr},
     {"OdAsyncIORequestHandler", &OdAsyncIORequestHandler::rxUninit, nullptr},
     {"OdAsyncIOResponseReceiver", &OdAsyncIOResponseReceiver::rxUninit, nullptr},
@@ -295,7 +298,7 @@ const OdRxRootClassStep kUninitGraphics[] = {
 };
 
 const OdRxRootClassStep kUninitCrypto[] = {
-    {"OdCryptoServicesWinImpl", nullptr, nullptr},  // not built yet
+    {"OdCryptoServicesWinImpl", &OdCryptoServicesWinImpl::rxUninit, &OdCryptoServicesWinImpl::desc},
     {"OdCryptoServices", &OdCryptoServices::rxUninit, nullptr},
 };
 

@@ -6,6 +6,7 @@
 #include "RxClass.h"
 #include "RxInit.h"
 #include "RxModule.h"
+#include "RxProtocolReactor.h"
 
 namespace
 {
@@ -43,7 +44,15 @@ TEST(RxInit, NestingAndTearDown)
   EXPECT_EQ(odrxFontServicesName(), OdString(u"OdDbFontServices"));
   ASSERT_FALSE(odrxGetClassDictionary().isNull());
   ASSERT_FALSE(odrxGetServiceDictionary().isNull());
-  EXPECT_TRUE(odrxGetServiceDictionary()->hasKey(OdString(u"ProtocolReactorManager")));
+  OdRxObjectPtr factory = odrxGetServiceDictionary()->lookupByKey(OdString(u"ProtocolReactorManager"));
+  ASSERT_FALSE(factory.isNull());
+  EXPECT_TRUE(factory->isKindOf(OdRxProtocolReactorManagerFactory::desc()));
+  factory.release();
+  // The crypto service entry is the descriptor of its implementation class.
+  OdRxObjectPtr crypto = odrxGetServiceDictionary()->lookupByKey(OdString(u"OdCryptoServices"));
+  ASSERT_FALSE(crypto.isNull());
+  EXPECT_EQ(static_cast<OdRxClass*>(crypto.get())->name(), OdString(u"OdCryptoServicesWinImpl"));
+  crypto.release();
   EXPECT_NE(OdRxObject::desc(), nullptr);
   EXPECT_EQ(OdRxObject::desc()->name(), OdString(u"OdRxObject"));
   EXPECT_EQ(OdRxObject::desc()->myParent(), nullptr);
