@@ -12,6 +12,7 @@
 class TestLineCurve : public OdGeCurve3dImpl {
  public:
   TestLineCurve(const OdGePoint3d& p, const OdGeVector3d& d) : m_p(p), m_d(d) {}
+  void getInterval(OdGeInterval& range) const override { range = OdGeInterval(0.0, 1.0); }
   void evaluate(double t, int n, OdGeVector3d* v) const override {
     v[0] = (m_p + m_d * t).asVector();
     for (int i = 1; i <= n; ++i) v[i] = i == 1 ? m_d : OdGeVector3d(0, 0, 0);

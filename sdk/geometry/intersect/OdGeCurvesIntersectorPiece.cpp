@@ -121,6 +121,20 @@ bool OdGeCcPiece::directionCone(OdGeDirectionCone& cone, double tol) const {
     }
     prev = p;
   }
+  // The tangents at the ends belong to the bound too: chords alone miss the
+  // extreme directions of a turning piece.
+  for (double t : {m_range.lower, m_range.upper}) {
+    OdGeVector3d v[2];
+    evaluate(m_curve, t, 1, v);
+    const double len = v[1].length();
+    if (!(len >= tol) || len == 0.0) continue;
+    if (!started) {
+      cone = OdGeDirectionCone(v[1] / len, 1.0, 0.0);
+      started = true;
+    } else {
+      cone.addDirection(v[1], tol);
+    }
+  }
   return started && cone.isNarrow();
 }
 
