@@ -40,15 +40,25 @@ Hom toHom(const OdGePoint3d& p, double w) { return {p.x * w, p.y * w, p.z * w, w
 
 }  // namespace
 
+namespace {
+
+const double kBinomialTable[7][7] = {{1, 0, 0, 0, 0, 0, 0},  {1, 1, 0, 0, 0, 0, 0},   {1, 2, 1, 0, 0, 0, 0},
+                                     {1, 3, 3, 1, 0, 0, 0},  {1, 4, 6, 4, 1, 0, 0},   {1, 5, 10, 10, 5, 1, 0},
+                                     {1, 6, 15, 20, 15, 6, 1}};
+
+}  // namespace
+
 double odGeBinomial(int n, int k) {
-  if (k < 0 || k > n) return 0.0;
-  k = std::min(k, n - k);
-  double r = 1.0;
-  for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-  return std::round(r);
+  if (n >= 0 && n <= 6 && k >= 0 && k <= 6) return kBinomialTable[n][k];
+  if (k <= 0) return 1.0;
+  if (k > n) return 0.0;
+  double num = 1.0;
+  for (int i = 0; i < k; ++i) num *= static_cast<double>(n - i);
+  for (int i = k; i >= 1; --i) num /= i;
+  return num;
 }
 
-int odGeNurbFindSpan(double x, int p, const double* knots, int pointCount, double tol) {
+int odGeNurbSpanOf(double x, int p, const double* knots, int pointCount, double tol) {
   const int last = pointCount - 1;
   const double v = x + tol;
   if (!(v >= knots[p + 1])) return p;  // below the second knot of the domain, or NaN
@@ -82,7 +92,7 @@ bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdG
   if (p < 1 || p > kOdGeNurbMaxDegree || pointCount < p + 1 || d < 0 || !out) return false;
   if (weightCount != 0 && weightCount != pointCount) return false;
   const int deg = static_cast<int>(p);
-  const int span = odGeNurbFindSpan(x, deg, U, pointCount, spanTol);
+  const int span = odGeNurbSpanOf(x, deg, U, pointCount, spanTol);
   const int dd = std::min(d, deg);
 
   // Basis functions and their derivatives (triangular table of knot
@@ -413,7 +423,7 @@ namespace {
 // Inserts u once into the (homogeneous) curve.
 void insertKnotOnce(int p, std::vector<double>& U, std::vector<Hom>& Q, double u) {
   const int n = static_cast<int>(Q.size());
-  int k = odGeNurbFindSpan(u, p, U.data(), n, 0.0);
+  int k = odGeNurbSpanOf(u, p, U.data(), n, 0.0);
   std::vector<Hom> R(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= k - p; ++i) R[i] = Q[i];
   for (int i = k; i < n; ++i) R[i + 1] = Q[i];
@@ -455,8 +465,8 @@ bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDo
     for (int r = countWithin(U, u, tol); r < p; ++r) insertKnotOnce(p, U, Q, u);
   }
   const int nq = static_cast<int>(Q.size());
-  const int f = odGeNurbFindSpan(lo, p, U.data(), nq, tol);
-  int l = odGeNurbFindSpan(hi, p, U.data(), nq, tol);
+  const int f = odGeNurbSpanOf(lo, p, U.data(), nq, tol);
+  int l = odGeNurbSpanOf(hi, p, U.data(), nq, tol);
   while (l >= 0 && !(U[l] < hi - tol)) --l;
   if (l < 0) throw OdError_InvalidIndex();
   if (f - p < 0 || l < f - p || l >= nq) return false;

@@ -32,7 +32,7 @@ double odGeBinomial(int n, int k);
 
 // The span i (p <= i <= pointCount - 1) with knots[i] <= x + tol, the largest
 // such; parameters below the domain give p, above it the last span.
-int odGeNurbFindSpan(double x, int p, const double* knots, int pointCount, double tol);
+int odGeNurbSpanOf(double x, int p, const double* knots, int pointCount, double tol);
 
 // Converts homogeneous derivatives (A, w) into those of the rational curve, in
 // place; a weight below 1e-20 in magnitude is taken as 1e-20 with its sign.

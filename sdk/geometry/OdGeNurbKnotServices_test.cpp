@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "OdError.h"
+#include "OdGeNurbKernels.h"
+#include "OdGeNurbKnotServices.h"
+
+TEST(OdGeNurbKnotServices, SpanSearch) {
+  const double U[] = {0, 0, 0, 1, 2, 3, 3, 3};
+  struct {
+    double x;
+    int span;
+  } cases[] = {{0, 2}, {1, 3}, {2.5, 4}, {3, 4}, {7, 4}, {-1, 2}, {std::nan(""), 2}};
+  for (const auto& c : cases) EXPECT_EQ(odGeNurbFindSpan(c.x, 2, U, 8, 0.0, false), c.span) << c.x;
+  // The offset moves a parameter just below a knot into the knot's span.
+  EXPECT_EQ(odGeNurbFindSpan(1 - 1e-12, 2, U, 8, 1e-9, false), 3);
+  // Periodic: reduced into the domain first.
+  EXPECT_EQ(odGeNurbFindSpan(4.5, 2, U, 8, 0.0, true), 3);
+  int span = 0, mult = 0;
+  odGeNurbFindSpanMult(1, 2, U, 8, span, mult, 1e-9);
+  EXPECT_EQ(span, 3);
+  EXPECT_EQ(mult, 1);
+  odGeNurbFindSpanMult(3, 2, U, 8, span, mult, 1e-9);
+  EXPECT_EQ(span, 4);
+  EXPECT_EQ(mult, 3);
+  int si, sm, ei, em;
+  ASSERT_TRUE(odGeNurbEndSpans(0, 3, 2, U, 8, si, sm, ei, em, 1e-9));
+  EXPECT_EQ(sm, 2);
+  EXPECT_EQ(em, 2);
+}
+
+TEST(OdGeNurbKnotServices, BinomialsAndClamping) {
+  EXPECT_EQ(odGeBinomial(7, 3), 35.0);
+  EXPECT_EQ(odGeBinomial(6, 3), 20.0);
+  EXPECT_EQ(odGeBinomial(30, 15), 155117520.0);
+  EXPECT_EQ(odGeBinomial(9, 10), 0.0);
+  const double clamped[] = {0, 0, 0, 1, 2, 2, 2};
+  const double open[] = {0, 1, 2, 3, 4, 5, 6};
+  EXPECT_TRUE(odGeNurbIsClamped(clamped, 7, 2, 1e-9));
+  EXPECT_FALSE(odGeNurbIsClamped(open, 7, 2, 1e-9));
+  EXPECT_TRUE(odGeNurbIsClamped(open, 7, 0, 1e-9));
+}
+
+TEST(OdGeNurbKnotServices, SpansInRangeAndRemapping) {
+  const double U[] = {0, 0, 0, 1, 1, 2, 3, 3, 3};
+  OdArray<odGeNurbSpanPiece> pieces;
+  odGeNurbSpansInRange(2, U, 9, 0.5, 2.5, pieces, 1e-9);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].start, 0.5);
+  EXPECT_EQ(pieces[0].end, 1.0);
+  EXPECT_EQ(pieces[0].span, 0);
+  EXPECT_EQ(pieces[1].span, 2);  // the empty span between the double knots is skipped
+  EXPECT_EQ(pieces[2].end, 2.5);
+
+  OdGeDoubleArray k;
+  for (double v : {2.0, 2.0, 3.0, 6.0, 6.0}) k.append(v);
+  odGeNurbNormalizeKnots(k, 1);
+  EXPECT_EQ(k[0], 0.0);
+  EXPECT_EQ(k[2], 0.25);
+  EXPECT_EQ(k[4], 1.0);
+  odGeNurbRemapKnots(k, 1, 10, 20, 1e-9);
+  EXPECT_EQ(k[2], 12.5);
+  odGeNurbRemapKnots(k, 1, 1, 0, 1e-9);  // reversed target: ascending over [0, 1]
+  EXPECT_EQ(k[0], 0.0);
+  EXPECT_EQ(k[4], 1.0);
+  EXPECT_EQ(k[2], 0.75);
+  // A domain of no length is left alone instead of filled with infinities.
+  OdGeDoubleArray flat;
+  for (double v : {1.0, 1.0, 1.0, 1.0}) flat.append(v);
+  odGeNurbNormalizeKnots(flat, 1);
+  EXPECT_EQ(flat[1], 1.0);
+}
+
+TEST(OdGeNurbKnotServices, SnapAndStartEstimates) {
+  const double U[] = {0, 0, 1, 2, 4, 4};
+  EXPECT_EQ(odGeNurbSnapToKnot(U, 6, 1.0, 0.0), 1.0);
+  EXPECT_EQ(odGeNurbSnapToKnot(U, 6, 1.001, 0.0), 1.001);
+  EXPECT_EQ(odGeNurbSnapToKnot(U, 6, 1.001, 1e-3), 1.0);
+  EXPECT_EQ(odGeNurbSnapToKnot(U, 6, 1.999, 1e-3), 2.0);
+
+  const OdGePoint3d pts[4] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}};
+  const double B[] = {0, 0, 0, 0, 1, 1, 1, 1};
+  EXPECT_DOUBLE_EQ(odGeNurbNearestCtrlPtParam(pts, 4, B, 8, OdGePoint3d(-1, 0, 0)), 0.01);
+  EXPECT_DOUBLE_EQ(odGeNurbNearestCtrlPtParam(pts, 4, B, 8, OdGePoint3d(9, 0, 0)), 0.99);
+  try {
+    odGeNurbNearestCtrlPtParam(pts, 0, B, 8, OdGePoint3d());
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  const OdGePoint3d nan[1] = {{std::nan(""), 0, 0}};
+  const double L[] = {0, 0, 1};
+  EXPECT_THROW(odGeNurbNearestCtrlPtParam(nan, 1, L, 3, OdGePoint3d()), OdError);
+  OdGePoint2d uv;
+  const OdGePoint3d net[4] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+  const double K[] = {0, 0, 1, 1};
+  odGeNurbNearestCtrlPtParams(uv, net, 2, 2, K, 4, K, 4, OdGePoint3d(1, 1, 1));
+  EXPECT_DOUBLE_EQ(uv.x, 0.99);
+  EXPECT_DOUBLE_EQ(uv.y, 0.99);
+}
