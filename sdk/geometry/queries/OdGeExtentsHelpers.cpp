@@ -1,4 +1,4 @@
-// Extents, parameter boxes and interval helpers.
+// Boxes of point sets and sampled entities, and parameter interval helpers.
 #include "queries/OdGeExtentsHelpers.h"
 
 #include <algorithm>
@@ -6,34 +6,69 @@
 #include <limits>
 
 #include "OdError.h"
-#include "OdGePeriodicUtils.h"
+#include "OdGeCurve3d.h"
+#include "OdGeDoubleArray.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeVector3d.h"
 
 namespace {
 
-OdGePoint3d inFrame(const OdGePoint3d& p, const OdGeMatrix3d* m) {
-  if (!m) return p;
-  const OdGeVector3d d = p - m->getCsOrigin();
-  const OdGeVector3d c0((*m)(0, 0), (*m)(1, 0), (*m)(2, 0));
-  const OdGeVector3d c1((*m)(0, 1), (*m)(1, 1), (*m)(2, 1));
-  const OdGeVector3d c2((*m)(0, 2), (*m)(1, 2), (*m)(2, 2));
-  return OdGePoint3d(d.dotProduct(c0), d.dotProduct(c1), d.dotProduct(c2));
-}
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kTwoPi = 6.283185307179586;
+// Open ends of sampled ranges.
+constexpr double kSampleOpen = 1000.0;
 
-OdGeInterval bounded(double lo, double hi) {
-  OdGeInterval r(lo, hi);
+OdGeInterval bounded(double lower, double upper) {
+  OdGeInterval r(lower, upper);
   r.setTolerance(1e-12);
   return r;
 }
 
-const double kInf = std::numeric_limits<double>::infinity();
+struct Frame {
+  explicit Frame(const OdGeMatrix3d* m) : matrix(m) {
+    if (m) {
+      t = m->getCsOrigin();
+      c0 = m->getCsXAxis();
+      c1 = m->getCsYAxis();
+      c2 = m->getCsZAxis();
+    }
+  }
+  OdGePoint3d measure(const OdGePoint3d& p) const {
+    if (!matrix) return p;
+    const OdGeVector3d d(p.x - t.x, p.y - t.y, p.z - t.z);
+    return OdGePoint3d(d.dotProduct(c0), d.dotProduct(c1), d.dotProduct(c2));
+  }
+  const OdGeMatrix3d* matrix;
+  OdGePoint3d t;
+  OdGeVector3d c0, c1, c2;
+};
+
+double lowerOrOpen(const OdGeInterval& i) { return i.isBoundedBelow() ? i.lowerBound() : -kSampleOpen; }
+double upperOrOpen(const OdGeInterval& i) { return i.isBoundedAbove() ? i.upperBound() : kSampleOpen; }
+
+// The common part of a requested range and an entity's own; open ends take
+// the sampling defaults. eInvalidInput when they do not meet.
+void commonRange(const OdGeInterval& requested, const OdGeInterval& own, double& lo, double& hi) {
+  lo = std::max(lowerOrOpen(requested), lowerOrOpen(own));
+  hi = std::min(upperOrOpen(requested), upperOrOpen(own));
+  if (!(lo <= hi)) throw OdError(eInvalidInput);
+}
+
+// The inverse of the matrix for sampled extents (null for none).
+bool inverseOf(const OdGeMatrix3d* matrix, OdGeMatrix3d& inv) {
+  if (!matrix) return false;
+  inv = matrix->inverse();
+  return true;
+}
 
 }  // namespace
 
 OdGeExtents2d& odGePointsExtents2dInFrame(OdGeExtents2d& out, const OdGePoint3d* points, int count,
                                           const OdGeMatrix3d* matrix) {
   out = OdGeExtents2d();
-  for (int i = 0; i < count; ++i) {
-    const OdGePoint3d p = inFrame(points[i], matrix);
+  const Frame f(matrix);
+  for (int i = 0; points && i < count; ++i) {
+    const OdGePoint3d p = f.measure(points[i]);
     out.addPoint(OdGePoint2d(p.x, p.y));
   }
   return out;
@@ -42,16 +77,34 @@ OdGeExtents2d& odGePointsExtents2dInFrame(OdGeExtents2d& out, const OdGePoint3d*
 OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3d* points, int count,
                                           const OdGeMatrix3d* matrix) {
   out = OdGeExtents3d();
-  for (int i = 0; i < count; ++i) out.addPoint(inFrame(points[i], matrix));
+  const Frame f(matrix);
+  for (int i = 0; points && i < count; ++i) out.addPoint(f.measure(points[i]));
   return out;
+}
+
+OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3dArray& points,
+                                          const OdGeMatrix3d* matrix) {
+  return odGePointsExtents3dInFrame(out, points.getPtr(), static_cast<int>(points.size()), matrix);
+}
+
+OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3dArray& points, int offset, int count,
+                                          const OdGeMatrix3d* matrix) {
+  if (offset < 0 || count < 0 || static_cast<int64_t>(offset) + count > static_cast<int64_t>(points.size()))
+    throw OdError(eInvalidIndex);
+  return odGePointsExtents3dInFrame(out, count ? points.getPtr() + offset : nullptr, count, matrix);
 }
 
 OdGeExtents3d& odGeGridExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3d* grid, int rowStride, int firstRow,
                                         int firstColumn, int rowCount, int columnCount, const OdGeMatrix3d* matrix) {
   out = OdGeExtents3d();
-  for (int r = 0; r < rowCount; ++r)
-    for (int c = 0; c < columnCount; ++c)
-      out.addPoint(inFrame(grid[(firstRow + r) * rowStride + firstColumn + c], matrix));
+  if (!grid || rowCount <= 0 || columnCount <= 0) return out;
+  if (firstRow < 0 || firstColumn < 0 || rowStride < firstColumn + static_cast<int64_t>(columnCount))
+    throw OdError(eInvalidIndex);
+  const Frame f(matrix);
+  for (int r = 0; r < rowCount; ++r) {
+    const OdGePoint3d* row = grid + (static_cast<int64_t>(firstRow) + r) * rowStride + firstColumn;
+    for (int c = 0; c < columnCount; ++c) out.addPoint(f.measure(row[c]));
+  }
   return out;
 }
 
@@ -60,16 +113,12 @@ OdGeInterval& odGeClampInterval(OdGeInterval& out, const OdGeInterval& inner, co
     out = outer;
     return out;
   }
-  double lo = inner.lowerBound(), hi = inner.upperBound();
-  if (outer.isBoundedBelow()) {
-    lo = std::max(lo, outer.lowerBound());
-    hi = std::max(hi, outer.lowerBound());
-  }
-  if (outer.isBoundedAbove()) {
-    lo = std::min(lo, outer.upperBound());
-    hi = std::min(hi, outer.upperBound());
-  }
-  out = bounded(lo, hi);
+  auto clamp = [&outer](double x) {
+    if (outer.isBoundedBelow()) x = std::max(x, outer.lowerBound());
+    if (outer.isBoundedAbove()) x = std::min(x, outer.upperBound());
+    return x;
+  };
+  out = bounded(clamp(inner.lowerBound()), clamp(inner.upperBound()));
   return out;
 }
 
@@ -82,13 +131,13 @@ OdGeUvBox& odGeClampUvBox(OdGeUvBox& out, const OdGeUvBox& inner, const OdGeUvBo
 }
 
 OdGeInterval& odGeWidenInterval(OdGeInterval& out, const OdGeInterval& interval, const OdGeInterval& limits,
-                                double minLength) {
-  if (!interval.isBounded() || !(interval.upperBound() - interval.lowerBound() < minLength)) {
+                                double x) {
+  if (!interval.isBounded() || !(interval.length() < x)) {
     out = interval;
     return out;
   }
-  const double b = interval.lowerBound(), a = interval.upperBound(), x = minLength;
-  // An open end of the limits does not limit (its stored value means nothing).
+  const double b = interval.lowerBound(), a = interval.upperBound();
+  // An open end of the limits restricts nothing.
   const double c = limits.isBoundedBelow() ? limits.lowerBound() : -kInf;
   const double d = limits.isBoundedAbove() ? limits.upperBound() : kInf;
   if (c > b - x / 2)
@@ -100,63 +149,124 @@ OdGeInterval& odGeWidenInterval(OdGeInterval& out, const OdGeInterval& interval,
   return out;
 }
 
-OdGeUvBox& odGeWidenUvBox(OdGeUvBox& out, const OdGeUvBox& box, const OdGeUvBox& limits, const double minLength[2]) {
-  if (!box.intervals[0].isBounded() || !box.intervals[1].isBounded()) {
+OdGeUvBox& odGeWidenUvBox(OdGeUvBox& out, const OdGeUvBox& box, const OdGeUvBox& limits, double minLengthU,
+                          double minLengthV) {
+  if (!box.isBounded()) {
     out = box;
     return out;
   }
   OdGeUvBox r;
-  odGeWidenInterval(r.intervals[0], box.intervals[0], limits.intervals[0], minLength[0]);
-  odGeWidenInterval(r.intervals[1], box.intervals[1], limits.intervals[1], minLength[1]);
+  odGeWidenInterval(r.intervals[0], box.intervals[0], limits.intervals[0], minLengthU);
+  odGeWidenInterval(r.intervals[1], box.intervals[1], limits.intervals[1], minLengthV);
   out = r;
   return out;
 }
 
-OdGeInterval& odGeFillIntervalBounds(OdGeInterval& interval, const OdGeInterval& source, double defLower,
-                                     double defUpper) {
+OdGeInterval& odGeFillIntervalBounds(OdGeInterval& interval, const OdGeInterval& source, double defaultLower,
+                                     double defaultUpper) {
   const double lo = interval.isBoundedBelow() ? interval.lowerBound()
                     : source.isBoundedBelow() ? source.lowerBound()
-                                              : defLower;
+                                              : defaultLower;
   const double hi = interval.isBoundedAbove() ? interval.upperBound()
                     : source.isBoundedAbove() ? source.upperBound()
-                                              : defUpper;
+                                              : defaultUpper;
   const double tol = interval.tolerance();
-  interval.set(lo, hi);
+  interval = OdGeInterval(lo, hi);
   interval.setTolerance(tol);
   return interval;
 }
 
-OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, const double defaults[4]) {
-  odGeFillIntervalBounds(box.intervals[0], source.intervals[0], defaults[0], defaults[1]);
-  odGeFillIntervalBounds(box.intervals[1], source.intervals[1], defaults[2], defaults[3]);
+OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, double lowerU, double upperU, double lowerV,
+                               double upperV) {
+  odGeFillIntervalBounds(box.intervals[0], source.intervals[0], lowerU, upperU);
+  odGeFillIntervalBounds(box.intervals[1], source.intervals[1], lowerV, upperV);
   return box;
 }
 
-OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceAccess& surface, const OdGeUvBox& box,
+OdGeExtents3d& odGeCurve3dSampledExtents(OdGeExtents3d& out, const OdGeCurve3d& curve, const OdGeInterval& range,
                                          const OdGeMatrix3d* matrix) {
-  OdGeInterval env[2];
-  surface.getEnvelope(env[0], env[1]);
-  OdGeInterval range[2];
-  for (int i = 0; i < 2; ++i) {
-    double period = 0.0;
-    bool ok = false;
-    if (odGeSurfacePeriodIn(i == 0, &surface, 1e-12, &period) && period > 0.0 && env[i].isBounded() &&
-        box.intervals[i].isBounded()) {
-      ok = odGeFitIntervalToPeriod(env[i], period, box.intervals[i], range[i]);
-    } else {
-      ok = env[i].intersectWith(box.intervals[i], range[i]);
+  OdGeInterval own;
+  curve.getInterval(own);
+  OdGeInterval requested = range;
+  double period = 0.0;
+  const bool arc = curve.type() == OdGe::kCircArc3d || curve.type() == OdGe::kEllipArc3d;
+  if (arc)
+    period = kTwoPi;
+  else if (!curve.isPeriodic(period) || !(period > 0.0) || !std::isfinite(period))
+    period = 0.0;
+  if (period > 0.0 && requested.isBounded()) {
+    // Move the range so that its middle lies in the period window centred on
+    // the middle of the curve's interval.
+    const double mid = 0.5 * (requested.lowerBound() + requested.upperBound());
+    const double centre = 0.5 * (lowerOrOpen(own) + upperOrOpen(own));
+    const double k = std::floor((mid - (centre - period / 2)) / period);
+    if (std::isfinite(k) && std::fabs(k) < 1e15) {
+      const double shift = k * period;
+      requested = bounded(requested.lowerBound() - shift, requested.upperBound() - shift);
     }
-    if (!ok) throw OdError(eInvalidInput);
-    // Open ends are sampled at ±1000.
-    odGeFillIntervalBounds(range[i], OdGeInterval(), -1000.0, 1000.0);
   }
+  double lo = 0.0, hi = 0.0;
+  commonRange(requested, own, lo, hi);
+  OdGePoint3dArray points;
+  OdGeDoubleArray params;
+  curve.getSamplePoints(lo, hi, 1e-5, points, params);
+  OdGeMatrix3d inv;
+  const bool transform = inverseOf(matrix, inv);
   out = OdGeExtents3d();
-  for (int i = 0; i <= 10; ++i) {
-    const double u = range[0].lowerBound() + (i / 10.0) * (range[0].upperBound() - range[0].lowerBound());
-    for (int j = 0; j <= 10; ++j) {
-      const double v = range[1].lowerBound() + (j / 10.0) * (range[1].upperBound() - range[1].lowerBound());
-      out.addPoint(inFrame(surface.evaluate(OdGePoint2d(u, v), nullptr, nullptr), matrix));
-    }
+  for (unsigned i = 0; i < points.size(); ++i) {
+    OdGePoint3d p = points[i];
+    if (transform) p.transformBy(inv);
+    out.addPoint(p);
   }
   return out;
+}
+
+OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceImpl& surface, const OdGeUvBox& box,
+                                         const OdGeMatrix3d* matrix) {
+  OdGeInterval envU, envV;
+  surface.getEnvelope(envU, envV);
+  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+  commonRange(box.intervals[0], envU, u0, u1);
+  commonRange(box.intervals[1], envV, v0, v1);
+  OdGeMatrix3d inv;
+  const bool transform = inverseOf(matrix, inv);
+  out = OdGeExtents3d();
+  for (int i = 0; i <= 10; ++i)
+    for (int j = 0; j <= 10; ++j) {
+      const OdGePoint2d uv(u0 + (i / 10.0) * (u1 - u0), v0 + (j / 10.0) * (v1 - v0));
+      OdGePoint3d p = surface.evalPoint(uv);
+      if (transform) p.transformBy(inv);
+      out.addPoint(p);
+    }
+  return out;
+}
+
+bool odGeSurfaceNormalReversedBySampling(const OdGeSurfaceImpl& surface) {
+  static const double kSamples[5][2] = {{0.61695324047886, 0.42991253516824},
+                                        {0.49538134002008, 0.458926038553608},
+                                        {0.588252313691587, 0.720884815828878},
+                                        {0.484376226056007, 0.720667761924444},
+                                        {0.498524688421029, 0.383856774569213}};
+  OdGeInterval envU, envV;
+  surface.getEnvelope(envU, envV);
+  auto map = [](const OdGeInterval& r, double f) {
+    return r.isBounded() ? r.lowerBound() + f * (r.upperBound() - r.lowerBound()) : f;
+  };
+  double best = -1.0;
+  bool reversed = false;
+  for (const auto& s : kSamples) {
+    const OdGePoint2d uv(map(envU, s[0]), map(envV, s[1]));
+    OdGeVector3d grid[4];
+    OdGeVector3d normal;
+    surface.evaluate(uv, 1, grid, &normal);
+    OdGeVector3d n = grid[2].crossProduct(grid[1]);  // d/du x d/dv (entry i*(n+1)+j: 2 is u, 1 is v)
+    const double len = n.length();
+    if (len > 0.0) n /= len;
+    const double w = n.dotProduct(n) * normal.dotProduct(normal);
+    if (w > best) {
+      best = w;
+      reversed = n.dotProduct(normal) < 0.0;
+    }
+  }
+  return reversed;
 }

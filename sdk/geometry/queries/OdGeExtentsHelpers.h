@@ -1,6 +1,11 @@
-// Boxes of point sets (optionally measured in a frame), sampled extents of
-// surfaces, and small operations on intervals and parameter boxes: clamping,
-// widening to a minimum length and filling unset ends.
+// Boxes of point sets, of sampled curves and surfaces, and small operations on
+// parameter intervals and parameter boxes (clamping, widening, filling unset
+// ends).
+//
+// Extents "in a frame": with a matrix M (translation t, columns c0, c1, c2) a
+// point p is measured as ((p - t)·c0, (p - t)·c1, (p - t)·c2), the inverse
+// transform when the columns are orthonormal. Without a matrix the points are
+// taken as they are.
 #ifndef ODGEEXTENTSHELPERS_H_INCLUDED
 #define ODGEEXTENTSHELPERS_H_INCLUDED
 
@@ -9,35 +14,64 @@
 #include "OdGeInterval.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
-#include "OdGeSurfaceAccess.h"
+#include "OdGePoint3dArray.h"
 
-// With a matrix (translation t, columns c0..c2) a point p is measured as
-// ((p − t)·c0, (p − t)·c1, (p − t)·c2). No points give the empty extents.
+class OdGeCurve3d;
+class OdGeSurfaceImpl;
+
+// Extents of the first two frame coordinates of count points.
 OdGeExtents2d& odGePointsExtents2dInFrame(OdGeExtents2d& out, const OdGePoint3d* points, int count,
                                           const OdGeMatrix3d* matrix);
 OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3d* points, int count,
                                           const OdGeMatrix3d* matrix);
+OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3dArray& points,
+                                          const OdGeMatrix3d* matrix);
+// The range [offset, offset + count) of the array; eInvalidIndex when it runs
+// outside the array.
+OdGeExtents3d& odGePointsExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3dArray& points, int offset, int count,
+                                          const OdGeMatrix3d* matrix);
+// The block of rowCount x columnCount points starting at (firstRow,
+// firstColumn) of a grid whose rows are rowStride points apart.
 OdGeExtents3d& odGeGridExtents3dInFrame(OdGeExtents3d& out, const OdGePoint3d* grid, int rowStride, int firstRow,
                                         int firstColumn, int rowCount, int columnCount, const OdGeMatrix3d* matrix);
 
-// inner with each end clamped into outer's bounded ends; outer when inner is
-// not bounded at both ends.
+// inner with each end clamped into outer's bounded ends; outer itself when
+// inner is not bounded at both ends.
 OdGeInterval& odGeClampInterval(OdGeInterval& out, const OdGeInterval& inner, const OdGeInterval& outer);
 OdGeUvBox& odGeClampUvBox(OdGeUvBox& out, const OdGeUvBox& inner, const OdGeUvBox& outer);
-// A bounded interval shorter than minLength grows to minLength about its
-// middle, kept inside the limits; an open end of the limits does not limit.
+
+// A bounded interval shorter than minLength grows to minLength, kept inside
+// the limits where it can; an open end of the limits does not restrict.
 OdGeInterval& odGeWidenInterval(OdGeInterval& out, const OdGeInterval& interval, const OdGeInterval& limits,
                                 double minLength);
-OdGeUvBox& odGeWidenUvBox(OdGeUvBox& out, const OdGeUvBox& box, const OdGeUvBox& limits, const double minLength[2]);
-// Each unset end takes the source's end when set, else the default.
-OdGeInterval& odGeFillIntervalBounds(OdGeInterval& interval, const OdGeInterval& source, double defLower,
-                                     double defUpper);
-OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, const double defaults[4]);
+// Widens u and v when all four ends of the box are bounded, else copies it.
+OdGeUvBox& odGeWidenUvBox(OdGeUvBox& out, const OdGeUvBox& box, const OdGeUvBox& limits, double minLengthU,
+                          double minLengthV);
 
-// Extents of the surface on an 11 × 11 grid over the requested box met with
-// the envelope (modulo the period in periodic directions). Open ends sample
-// at ±1000. OdError eInvalidInput when the box misses the envelope.
-OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceAccess& surface, const OdGeUvBox& box,
+// Each unset end takes the source's end when that is set, else the default;
+// both ends become set.
+OdGeInterval& odGeFillIntervalBounds(OdGeInterval& interval, const OdGeInterval& source, double defaultLower,
+                                     double defaultUpper);
+OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, double lowerU, double upperU, double lowerV,
+                               double upperV);
+
+// Extents of the curve's samples (deviation 1e-5) over the part of range that
+// lies in the curve's interval; a periodic curve's range is first moved by
+// whole periods next to the curve's interval. Open ends are sampled at -1000
+// and 1000. With a matrix the samples are transformed by its inverse (a
+// singular matrix reports its error). A range that misses the curve's
+// interval throws eInvalidInput.
+OdGeExtents3d& odGeCurve3dSampledExtents(OdGeExtents3d& out, const OdGeCurve3d& curve, const OdGeInterval& range,
                                          const OdGeMatrix3d* matrix);
+
+// Extents of the surface on the 11 x 11 grid over the part of box inside its
+// envelope (open ends at -1000 and 1000); eInvalidInput when the box misses
+// the envelope. The matrix is used as for curves.
+OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceImpl& surface, const OdGeUvBox& box,
+                                         const OdGeMatrix3d* matrix);
+
+// True when the surface's reported normal opposes the normal of its first
+// derivatives at the best of five fixed sample points.
+bool odGeSurfaceNormalReversedBySampling(const OdGeSurfaceImpl& surface);
 
 #endif  // ODGEEXTENTSHELPERS_H_INCLUDED

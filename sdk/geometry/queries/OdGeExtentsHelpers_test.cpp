@@ -5,99 +5,183 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeVector3d.h"
 
 namespace {
 
-struct Cylinder : OdGeSurfaceAccess {
-  int type() const override { return OdGe::kCylinder; }
+constexpr double kPi = 3.141592653589793;
+
+OdGeInterval iv(double a, double b) { return OdGeInterval(a, b); }
+
+void expectInterval(const OdGeInterval& i, double lo, double hi) {
+  EXPECT_TRUE(i.isBounded());
+  EXPECT_NEAR(i.lowerBound(), lo, 1e-12);
+  EXPECT_NEAR(i.upperBound(), hi, 1e-12);
+}
+
+// The paraboloid (u, v, u² + v²) on [-1, 1]², with a normal that can be
+// reported reversed.
+class Paraboloid : public OdGeSurfaceImpl {
+ public:
+  explicit Paraboloid(bool reversed) { m_reversedNormal = reversed; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
-    u = OdGeInterval(-2.0, 3.0);
-    v = OdGeInterval(0.0, 6.283185307179586);
+    u = iv(-1, 1);
+    v = iv(-1, 1);
   }
-  bool isClosedInU(const OdGeTolerance&) const override { return false; }
-  bool isClosedInV(const OdGeTolerance&) const override { return true; }
-  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d*, OdGeVector3d*) const override {
-    return OdGePoint3d(std::cos(uv.y), std::sin(uv.y), uv.x);
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override {
+    const double u = uv.x, v = uv.y;
+    grid[0] = OdGeVector3d(u, v, u * u + v * v);
+    if (n >= 1) {
+      grid[1] = OdGeVector3d(0, 1, 2 * v);  // d/dv
+      grid[2] = OdGeVector3d(1, 0, 2 * u);  // d/du
+      grid[3] = OdGeVector3d(0, 0, 0);
+    }
+    if (normal) {
+      OdGeVector3d nn(-2 * u, -2 * v, 1);
+      nn /= nn.length();
+      *normal = m_reversedNormal ? -nn : nn;
+    }
   }
 };
 
-TEST(ExtentsHelpers, PointExtentsInAFrame) {
-  const OdGePoint3d pts[] = {{1, 2, 3}, {-1, 5, 0}};
+TEST(ExtentsHelpers, PointExtentsInFrameAndEmptySets) {
+  const OdGePoint3d pts[3] = {{1, 2, 3}, {-1, 5, 0}, {4, -2, 1}};
   OdGeExtents3d e;
-  odGePointsExtents3dInFrame(e, pts, 2, nullptr);
-  EXPECT_EQ(e.minPoint().x, -1.0);
-  EXPECT_EQ(e.maxPoint().y, 5.0);
-  odGePointsExtents3dInFrame(e, pts, 0, nullptr);
-  EXPECT_EQ(e.minPoint().x, 1e20);
-  EXPECT_EQ(e.maxPoint().x, -1e20);
-  // Frame: origin (1, 1, 1), axes rotated a quarter turn about z.
+  odGePointsExtents3dInFrame(e, pts, 3, nullptr);
+  EXPECT_EQ(e.minPoint(), OdGePoint3d(-1, -2, 0));
+  EXPECT_EQ(e.maxPoint(), OdGePoint3d(4, 5, 3));
+  // A frame at (1, 1, 1) whose x axis is world y and y axis is world -x.
   OdGeMatrix3d m;
-  m(0, 0) = 0; m(1, 0) = 1; m(2, 0) = 0;
-  m(0, 1) = -1; m(1, 1) = 0; m(2, 1) = 0;
-  m(0, 2) = 0; m(1, 2) = 0; m(2, 2) = 1;
-  m(0, 3) = 1; m(1, 3) = 1; m(2, 3) = 1;
-  odGePointsExtents3dInFrame(e, pts, 1, &m);
-  EXPECT_DOUBLE_EQ(e.minPoint().x, 1.0);   // (0, 1, 2)·(0, 1, 0)
-  EXPECT_DOUBLE_EQ(e.minPoint().y, 0.0);   // (0, 1, 2)·(-1, 0, 0)
-  EXPECT_DOUBLE_EQ(e.minPoint().z, 2.0);
+  m.entry[0][0] = 0;
+  m.entry[1][0] = 1;
+  m.entry[0][1] = -1;
+  m.entry[1][1] = 0;
+  m.entry[0][3] = m.entry[1][3] = m.entry[2][3] = 1;
+  odGePointsExtents3dInFrame(e, pts, 3, &m);
+  // Frame coordinates ((p - t)·y, -(p - t)·x, (p - t)·z).
+  EXPECT_EQ(e.minPoint(), OdGePoint3d(-3, -3, -1));
+  EXPECT_EQ(e.maxPoint(), OdGePoint3d(4, 2, 2));
   OdGeExtents2d e2;
-  odGePointsExtents2dInFrame(e2, pts, 2, nullptr);
-  EXPECT_EQ(e2.maxPoint().x, 1.0);
-  const OdGePoint3d grid[] = {{0, 0, 0}, {9, 9, 9}, {1, 1, 1}, {2, 2, 2}};
-  odGeGridExtents3dInFrame(e, grid, 2, 1, 0, 1, 2, nullptr);
-  EXPECT_EQ(e.minPoint().x, 1.0);
-  EXPECT_EQ(e.maxPoint().x, 2.0);
+  odGePointsExtents2dInFrame(e2, pts, 3, &m);
+  EXPECT_EQ(e2.minPoint(), OdGePoint2d(-3, -3));
+  EXPECT_EQ(e2.maxPoint(), OdGePoint2d(4, 2));
+  odGePointsExtents3dInFrame(e, pts, 0, nullptr);
+  EXPECT_EQ(e.minPoint(), OdGePoint3d(1e20, 1e20, 1e20));
+  EXPECT_EQ(e.maxPoint(), OdGePoint3d(-1e20, -1e20, -1e20));
+  // Array ranges are checked.
+  OdGePoint3dArray arr;
+  for (const auto& p : pts) arr.append(p);
+  odGePointsExtents3dInFrame(e, arr, 1, 2, nullptr);
+  EXPECT_EQ(e.minPoint(), OdGePoint3d(-1, -2, 0));
+  EXPECT_EQ(e.maxPoint(), OdGePoint3d(4, 5, 1));
+  EXPECT_THROW(odGePointsExtents3dInFrame(e, arr, 2, 2, nullptr), OdError);
+  EXPECT_THROW(odGePointsExtents3dInFrame(e, arr, -1, 1, nullptr), OdError);
 }
 
-TEST(ExtentsHelpers, ClampWidenFill) {
-  OdGeInterval out;
-  odGeClampInterval(out, OdGeInterval(-5.0, -4.0), OdGeInterval(0.0, 1.0));
-  EXPECT_EQ(out.lowerBound(), 0.0);
-  EXPECT_EQ(out.upperBound(), 0.0);
-  odGeClampInterval(out, OdGeInterval(0.5, 4.0), OdGeInterval(0.0, 1.0));
-  EXPECT_EQ(out.upperBound(), 1.0);
-  odGeClampInterval(out, OdGeInterval(true, 0.5), OdGeInterval(0.0, 1.0));
-  EXPECT_EQ(out.lowerBound(), 0.0);
-  EXPECT_EQ(out.upperBound(), 1.0);
-
-  odGeWidenInterval(out, OdGeInterval(0.0, 0.1), OdGeInterval(0.0, 10.0), 1.0);
-  EXPECT_DOUBLE_EQ(out.lowerBound(), 0.0);
-  EXPECT_DOUBLE_EQ(out.upperBound(), 1.0);
-  odGeWidenInterval(out, OdGeInterval(5.0, 5.1), OdGeInterval(0.0, 10.0), 1.0);
-  EXPECT_DOUBLE_EQ(out.lowerBound(), 4.5);
-  EXPECT_DOUBLE_EQ(out.upperBound(), 5.6);
-  odGeWidenInterval(out, OdGeInterval(9.95, 10.0), OdGeInterval(0.0, 10.0), 1.0);
-  EXPECT_DOUBLE_EQ(out.lowerBound(), 9.0);
-  // Unbounded limits do not pull the interval to 0 (their stored value).
-  OdGeInterval open;
-  odGeWidenInterval(out, OdGeInterval(5.0, 5.1), open, 1.0);
-  EXPECT_DOUBLE_EQ(out.lowerBound(), 4.5);
-  EXPECT_DOUBLE_EQ(out.upperBound(), 5.6);
-  odGeWidenInterval(out, OdGeInterval(-7.0, -6.95), OdGeInterval(true, -100.0), 1.0);
-  EXPECT_DOUBLE_EQ(out.lowerBound(), -7.5);
-
-  OdGeInterval half(true, 2.0);
-  odGeFillIntervalBounds(half, OdGeInterval(), -1000.0, 1000.0);
-  EXPECT_TRUE(half.isBounded());
-  EXPECT_EQ(half.lowerBound(), 2.0);
-  EXPECT_EQ(half.upperBound(), 1000.0);
-  OdGeInterval none;
-  odGeFillIntervalBounds(none, OdGeInterval(false, 7.0), -1.0, 1.0);
-  EXPECT_EQ(none.lowerBound(), -1.0);
-  EXPECT_EQ(none.upperBound(), 7.0);
-}
-
-TEST(ExtentsHelpers, SampledSurfaceExtents) {
-  Cylinder c;
+TEST(ExtentsHelpers, GridBlockExtents) {
+  // A 3 x 4 grid with points (r, c, r*c); block rows 1-2, columns 2-3.
+  OdGePoint3d grid[12];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) grid[r * 4 + c] = OdGePoint3d(r, c, r * c);
   OdGeExtents3d e;
-  odGeSurfaceSampledExtents(e, c, OdGeUvBox(OdGeInterval(0.0, 1.0), OdGeInterval(0.0, 6.283185307179586)), nullptr);
-  EXPECT_NEAR(e.minPoint().x, -1.0, 1e-12);
-  EXPECT_NEAR(e.maxPoint().x, 1.0, 1e-12);
-  EXPECT_NEAR(e.maxPoint().y, std::sin(0.4 * 3.141592653589793), 1e-12);  // grid at multiples of 2π/10
-  EXPECT_EQ(e.minPoint().z, 0.0);
-  EXPECT_EQ(e.maxPoint().z, 1.0);
-  EXPECT_THROW(odGeSurfaceSampledExtents(e, c, OdGeUvBox(OdGeInterval(5.0, 6.0), OdGeInterval(0.0, 1.0)), nullptr),
-               OdError);
+  odGeGridExtents3dInFrame(e, grid, 4, 1, 2, 2, 2, nullptr);
+  EXPECT_EQ(e.minPoint(), OdGePoint3d(1, 2, 2));
+  EXPECT_EQ(e.maxPoint(), OdGePoint3d(2, 3, 6));
+  EXPECT_THROW(odGeGridExtents3dInFrame(e, grid, 4, 0, 3, 1, 2, nullptr), OdError);
+}
+
+TEST(ExtentsHelpers, ClampInterval) {
+  OdGeInterval out;
+  expectInterval(odGeClampInterval(out, iv(-5, -3), iv(0, 10)), 0, 0);  // entirely below
+  expectInterval(odGeClampInterval(out, iv(2, 12), iv(0, 10)), 2, 10);
+  // An open end of the outer interval does not clamp.
+  expectInterval(odGeClampInterval(out, iv(-5, 12), OdGeInterval(true, 0.0)), 0, 12);
+  // An unbounded inner interval gives the outer one.
+  odGeClampInterval(out, OdGeInterval(false, 3.0), iv(1, 2));
+  expectInterval(out, 1, 2);
+  OdGeUvBox box;
+  odGeClampUvBox(box, OdGeUvBox(iv(-1, 0.5), iv(0.5, 3)), OdGeUvBox(iv(0, 1), iv(0, 1)));
+  expectInterval(box.intervals[0], 0, 0.5);
+  expectInterval(box.intervals[1], 0.5, 1);
+}
+
+TEST(ExtentsHelpers, WidenInterval) {
+  OdGeInterval out;
+  expectInterval(odGeWidenInterval(out, iv(0, 0.1), iv(0, 10), 1.0), 0, 1);
+  expectInterval(odGeWidenInterval(out, iv(5, 5.1), iv(0, 10), 1.0), 4.5, 5.6);
+  expectInterval(odGeWidenInterval(out, iv(9.95, 10), iv(0, 10), 1.0), 9, 10);
+  // Limits shorter than the minimum length: the limits.
+  expectInterval(odGeWidenInterval(out, iv(0.1, 0.2), iv(0, 0.5), 1.0), 0, 0.5);
+  // Long enough: unchanged.
+  expectInterval(odGeWidenInterval(out, iv(2, 4), iv(0, 10), 1.0), 2, 4);
+  // Open limits do not restrict (they are not read as 0).
+  expectInterval(odGeWidenInterval(out, iv(5, 5.1), OdGeInterval(), 1.0), 4.5, 5.6);
+  expectInterval(odGeWidenInterval(out, iv(-5, -4.9), OdGeInterval(false, 10.0), 1.0), -5.5, -4.4);
+  // A box with an open end is copied.
+  OdGeUvBox box;
+  odGeWidenUvBox(box, OdGeUvBox(iv(0, 0.1), OdGeInterval(true, 0.0)), OdGeUvBox(iv(0, 10), iv(0, 10)), 1, 1);
+  expectInterval(box.intervals[0], 0, 0.1);
+  EXPECT_FALSE(box.intervals[1].isBoundedAbove());
+  odGeWidenUvBox(box, OdGeUvBox(iv(0, 0.1), iv(5, 5.1)), OdGeUvBox(iv(0, 10), iv(0, 10)), 1, 2);
+  expectInterval(box.intervals[0], 0, 1);
+  expectInterval(box.intervals[1], 4, 6.1);
+}
+
+TEST(ExtentsHelpers, FillBounds) {
+  OdGeInterval a;  // unbounded both ways
+  odGeFillIntervalBounds(a, OdGeInterval(true, 2.0), -7, 7);
+  expectInterval(a, 2, 7);
+  OdGeInterval b(false, 3.0);  // (open, 3]
+  odGeFillIntervalBounds(b, iv(-1, 1), -7, 7);
+  expectInterval(b, -1, 3);
+  OdGeUvBox box;
+  odGeFillUvBoxBounds(box, OdGeUvBox(), -1, 1, -2, 2);
+  expectInterval(box.intervals[0], -1, 1);
+  expectInterval(box.intervals[1], -2, 2);
+}
+
+TEST(ExtentsHelpers, SampledCurveExtents) {
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
+  OdGeExtents3d e;
+  odGeCurve3dSampledExtents(e, circle, iv(0, 2 * kPi), nullptr);
+  EXPECT_NEAR(e.minPoint().x, -1, 1e-5);
+  EXPECT_NEAR(e.minPoint().y, -1, 1e-5);
+  EXPECT_NEAR(e.maxPoint().x, 1, 1e-5);
+  EXPECT_NEAR(e.maxPoint().y, 1, 1e-5);
+  EXPECT_LE(e.maxPoint().x, 1 + 1e-12);
+  // A quarter given four periods away is moved back: x and y in [0, 1].
+  odGeCurve3dSampledExtents(e, circle, iv(8 * kPi, 8.5 * kPi), nullptr);
+  EXPECT_NEAR(e.minPoint().x, 0, 1e-9);
+  EXPECT_NEAR(e.minPoint().y, 0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().x, 1, 1e-9);
+  EXPECT_NEAR(e.maxPoint().y, 1, 1e-9);
+  // In a frame translated by (10, 0, 0) the circle lies around x = -10.
+  OdGeMatrix3d m;
+  m.entry[0][3] = 10;
+  odGeCurve3dSampledExtents(e, circle, iv(0, 2 * kPi), &m);
+  EXPECT_NEAR(e.minPoint().x, -11, 1e-5);
+  EXPECT_NEAR(e.maxPoint().x, -9, 1e-5);
+}
+
+TEST(ExtentsHelpers, SampledSurfaceExtentsAndMisses) {
+  const Paraboloid s(false);
+  OdGeExtents3d e;
+  odGeSurfaceSampledExtents(e, s, OdGeUvBox(iv(-1, 1), iv(-1, 1)), nullptr);
+  EXPECT_NEAR(e.minPoint().z, 0, 1e-15);
+  EXPECT_NEAR(e.maxPoint().z, 2, 1e-15);
+  // An open box is cut by the envelope.
+  odGeSurfaceSampledExtents(e, s, OdGeUvBox(OdGeInterval(true, 0.0), OdGeInterval()), nullptr);
+  EXPECT_NEAR(e.minPoint().x, 0, 1e-15);
+  EXPECT_NEAR(e.maxPoint().x, 1, 1e-15);
+  EXPECT_NEAR(e.minPoint().y, -1, 1e-15);
+  EXPECT_THROW(odGeSurfaceSampledExtents(e, s, OdGeUvBox(iv(2, 3), iv(0, 1)), nullptr), OdError);
+}
+
+TEST(ExtentsHelpers, NormalReversalBySampling) {
+  EXPECT_FALSE(odGeSurfaceNormalReversedBySampling(Paraboloid(false)));
+  EXPECT_TRUE(odGeSurfaceNormalReversedBySampling(Paraboloid(true)));
 }
 
 }  // namespace
