@@ -504,3 +504,19 @@ TEST(OdGeCircArc3dImpl, OnTestsAndFolding) {
   expectPoint(ext.minPoint(), 1 - 2 * std::sqrt(0.5), 1 - 2 * std::sqrt(0.5), -1);
   expectPoint(ext.maxPoint(), 1 + 2 * std::sqrt(0.5), 1 + 2 * std::sqrt(0.5), 3);
 }
+
+TEST(OdGeCircArc3dImpl, Tangent) {
+  const OdGeCircArc3dImpl c;
+  OdGeLine3dImpl line(OdGePoint3d(9, 9, 9), OdGeVector3d(1, 1, 1));
+  int status = 0;
+  ASSERT_TRUE(c.tangentWithStatus(OdGePoint3d(1, 0, 0), line, OdGeTolerance(), status));
+  EXPECT_EQ(status, 10);
+  expectVector(line.direction(), 0, 1, 0);
+  EXPECT_EQ(line.pointOnLine(), OdGePoint3d(1, 0, 0));
+  EXPECT_FALSE(c.tangentWithStatus(OdGePoint3d(2, 0, 0), line, OdGeTolerance(), status));
+  EXPECT_EQ(status, 9);
+  EXPECT_FALSE(c.tangentWithStatus(OdGePoint3d(0.5, 0, 0), line, OdGeTolerance(), status));
+  EXPECT_EQ(status, 11);
+  EXPECT_EQ(line.pointOnLine(), OdGePoint3d(1, 0, 0));
+  EXPECT_FALSE(c.tangent(OdGePoint3d(0, 0.5, 0), line));
+}

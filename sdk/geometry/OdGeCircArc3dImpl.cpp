@@ -166,3 +166,22 @@ OdGeExtents3d OdGeCircArc3dImpl::getExactExtents() const {
   ext.set(m_center, m_center);
   return ext;
 }
+
+bool OdGeCircArc3dImpl::tangentWithStatus(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol,
+                                          int& status) const {
+  const double d = point.distanceTo(m_center);
+  const double r = m_minorRadius;
+  if (!(std::fabs(d - r) <= tol.pointTolerance())) {
+    status = r > d ? 11 : 9;
+    return false;
+  }
+  const OdGeVector3d n = normalizedAbove(normal(), 0.0);
+  line.setFromPointVector(point, n.crossProduct(point - m_center));
+  status = 10;
+  return true;
+}
+
+bool OdGeCircArc3dImpl::tangent(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol) const {
+  int status = 0;
+  return tangentWithStatus(point, line, tol, status);
+}

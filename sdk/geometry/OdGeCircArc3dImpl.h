@@ -3,6 +3,7 @@
 #define ODGECIRCARC3DIMPL_H_INCLUDED
 
 #include "OdGeEllipImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
 
 class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
  public:
@@ -62,6 +63,10 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   // otherwise eInvalidInput is reported and the arc stays.
   OdGeCircArc3dImpl& joinWith(const OdGeCircArc3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
   OdGeExtents3d getExactExtents() const;
+  // The tangent line at a point of the circle: status 10 on the circle, 9
+  // outside, 11 inside (false and the line unchanged off the circle).
+  bool tangentWithStatus(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol, int& status) const;
+  bool tangent(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // Circles of more turns than this are not sampled.
   static constexpr double kMaxSampledTurns = 1000.0;

@@ -445,3 +445,20 @@ TEST(OdGeNurbKernels, TrimCurve) {
   ASSERT_TRUE(odGeNurbTrimCurve(3, k2, p2, w, 0, 2));
   EXPECT_EQ(p2.size(), 5u);
 }
+
+TEST(OdGeSplineEnt3dImpl, LinearControlPolygonAndKnotRange) {
+  OdGeLine3dImpl line;
+  OdGeNurbCurve3dImpl c(3, 2, knotsOf({0, 0, 0, 1, 1, 1}), pointsOf({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}), false);
+  ASSERT_TRUE(c.isLinear(line));
+  EXPECT_EQ(line.pointOnLine(), OdGePoint3d(0, 0, 0));
+  EXPECT_TRUE(line.isOnLine(OdGePoint3d(5, 5, 0)));
+  c.setControlPointAt(1, OdGePoint3d(1, 1.001, 0));
+  EXPECT_FALSE(c.isLinear(line));
+  OdGeNurbCurve3dImpl loop(3, 2, knotsOf({0, 0, 0, 1, 1, 1}), pointsOf({{0, 0, 0}, {1, 1, 0}, {0, 0, 0}}), false);
+  EXPECT_FALSE(loop.isLinear(line));
+  OdGeNurbCurve3dImpl two(3, 1, knotsOf({0, 0, 1, 1}), pointsOf({{1, 1, 1}, {1, 1, 1}}), false);
+  EXPECT_TRUE(two.isLinear(line));
+  OdGeNurbCurve3dImpl q(3, 2, knotsOf({0, 0, 0, 1, 2, 2, 2}), pointsOf({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}}), false);
+  EXPECT_EQ(q.knotStartParam(), 0.0);
+  EXPECT_EQ(q.knotEndParam(), 2.0);
+}

@@ -20,6 +20,18 @@ bool OdGeSplineEnt3dImpl::isPeriodic(double& period) const {
   return true;
 }
 
+bool OdGeSplineEnt3dImpl::isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol) const {
+  const int n = numControlPoints();
+  if (n < 2) return false;
+  const OdGePoint3d P = controlPointAt(0), Q = controlPointAt(n - 1);
+  if (n >= 3 && P.isEqualTo(Q)) return false;
+  const OdGeLine3dImpl carrier(P, Q - P);
+  for (int i = 1; i <= n - 2; ++i)
+    if (!carrier.isOnLine(controlPointAt(i), tol)) return false;
+  line = carrier;
+  return true;
+}
+
 bool OdGeSplineEnt3dImpl::isRational() const {
   reportNotImplemented("OdGeSplineEnt3dImpl::isRational");
   return false;

@@ -5,6 +5,7 @@
 
 #include "OdGeCurve3dImpl.h"
 #include "OdGeKnots.h"
+#include "OdGeLinearEnt3dImpl.h"
 
 class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
  public:
@@ -24,6 +25,10 @@ class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
   void getInterval(OdGeInterval& range) const override { range = m_interval; }
   // The period is endParam - startParam.
   bool isPeriodic(double& period) const override;
+
+  // Whether all control points lie on one line (the line through the first
+  // and the last); the line is written on success.
+  virtual bool isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   virtual bool isRational() const;
   virtual int degree() const;
