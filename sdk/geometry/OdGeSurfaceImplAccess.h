@@ -1,0 +1,28 @@
+// The surface questions of the periodic, property, iso-line and silhouette
+// helpers answered by a surface implementation object.
+#ifndef ODGESURFACEIMPLACCESS_H_INCLUDED
+#define ODGESURFACEIMPLACCESS_H_INCLUDED
+
+#include "OdGeSurfaceAccess.h"
+#include "OdGeSurfaceImpl.h"
+
+class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
+ public:
+  explicit OdGeSurfaceImplAccess(const OdGeSurfaceImpl& surface) : m_surface(surface) {}
+
+  int type() const override { return m_surface.type(); }
+  bool isKindOf(int kind) const override { return m_surface.isKindOf(static_cast<OdGe::EntityKind>(kind)); }
+  void getEnvelope(OdGeInterval& uRange, OdGeInterval& vRange) const override {
+    m_surface.getEnvelope(uRange, vRange);
+  }
+  bool isClosedInU(const OdGeTolerance& tol) const override { return m_surface.isClosedInU(tol); }
+  bool isClosedInV(const OdGeTolerance& tol) const override { return m_surface.isClosedInV(tol); }
+  // First derivatives from the evaluation grid: entry i·2 + j holds i
+  // derivatives in u and j in v, so ∂S/∂u is entry 2 and ∂S/∂v entry 1.
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override;
+
+ private:
+  const OdGeSurfaceImpl& m_surface;
+};
+
+#endif  // ODGESURFACEIMPLACCESS_H_INCLUDED
