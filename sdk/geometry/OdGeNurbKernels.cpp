@@ -8,6 +8,7 @@
 #include "OdError.h"
 #include "OdFormat.h"
 #include "OdGeError.h"
+#include "OdGeNurbKnotServices.h"
 #include "OdGeTol.h"
 #include "RxObject.h"
 
@@ -486,5 +487,85 @@ bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDo
   knots = odGeKnots(newU, tol);
   points = newP;
   weights = newW;
+  return true;
+}
+
+void odGeNurbMergeKnots(const double* a, int na, const double* b, int nb, OdGeDoubleArray& out) {
+  int i = 0, j = 0;
+  while (i < na || j < nb) {
+    if (j >= nb || (i < na && a[i] <= b[j]))
+      out.append(a[i++]);
+    else
+      out.append(b[j++]);
+  }
+  std::sort(out.begin(), out.end());
+}
+
+bool odGeNurbRefineCurveKnots(int p, OdGeDoubleArray& U, OdGePoint3dArray& P, OdGeDoubleArray& W,
+                              const OdGeDoubleArray& X, const OdGeIntArray& M, double tol) {
+  if (X.size() != M.size()) return false;
+  const int np = static_cast<int>(P.size());  // n + 1
+  if (p < 1 || np < p + 1 || static_cast<int>(U.size()) != np + p + 1) return false;
+  const bool rational = !W.isEmpty();
+  if (rational && static_cast<int>(W.size()) != np) return false;
+  const double start = U[p], end = U[np];
+  const int count = static_cast<int>(U.size());
+  std::vector<double> list;
+  for (unsigned i = 0; i < X.size(); ++i) {
+    const double x = X[i];
+    if (!(start <= x && x <= end)) continue;
+    int span = 0, s = 0;
+    odGeNurbFindSpanMult(x, p, U.getPtr(), count, span, s, tol);
+    if (s >= p + 1) continue;
+    const int cap = (std::fabs(x - start) < tol || std::fabs(x - end) < tol) ? p + 1 : p;
+    const int times = std::min(cap - s, M[i]);
+    for (int k = 0; k < times; ++k) list.push_back(x);
+  }
+  std::sort(list.begin(), list.end());
+  if (list.empty()) return true;
+  const int r = static_cast<int>(list.size()) - 1;
+  const int n = np - 1;
+  const int a = odGeNurbSpanOf(list[0], p, U.getPtr(), np, tol);
+  const int b = odGeNurbSpanOf(list[r], p, U.getPtr(), np, tol);
+  OdGeDoubleArray Ubar;
+  odGeNurbMergeKnots(U.getPtr(), count, list.data(), r + 1, Ubar);
+  std::vector<Hom> Pw(static_cast<size_t>(np)), Q(static_cast<size_t>(n + r + 2));
+  for (int j = 0; j < np; ++j) Pw[j] = toHom(P[j], rational ? W[j] : 1.0);
+  for (int j = 0; j <= a - p; ++j) Q[j] = Pw[j];
+  for (int j = b; j <= n; ++j) Q[j + r + 1] = Pw[j];
+  int i = b + p, k = b + p + r + 1;
+  for (int j = r; j >= 0; --j) {
+    while (U[i] >= list[j] && i > p) {
+      Q[k - p - 1] = Pw[i - p - 1];
+      --k;
+      --i;
+    }
+    Q[k - p - 1] = Q[k - p];
+    for (int l = 1; l <= p; ++l) {
+      const int ind = k - p + l;
+      double alpha = Ubar[k + l] - list[j];
+      const double den = Ubar[k + l] - U[i - p + l];
+      if (std::fabs(alpha) < tol || den == 0.0) {
+        Q[ind - 1] = Q[ind];
+      } else {
+        alpha /= den;
+        const Hom& q0 = Q[ind - 1];
+        const Hom& q1 = Q[ind];
+        Q[ind - 1] = {alpha * q0.x + (1 - alpha) * q1.x, alpha * q0.y + (1 - alpha) * q1.y,
+                      alpha * q0.z + (1 - alpha) * q1.z, alpha * q0.w + (1 - alpha) * q1.w};
+      }
+    }
+    --k;
+  }
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  for (const Hom& h : Q) {
+    const double w = h.w != 0.0 ? h.w : 1.0;
+    newP.append(OdGePoint3d(h.x / w, h.y / w, h.z / w));
+    if (rational) newW.append(h.w);
+  }
+  U = Ubar;
+  P = newP;
+  W = newW;
   return true;
 }

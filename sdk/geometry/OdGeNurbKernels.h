@@ -59,6 +59,14 @@ void odGeNurbValidateCtrlPts(const OdGePoint3d* points, int pointCount);
 void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, bool report,
                              int tolMode);
 
+// Inserts each parameter X[i] of the domain M[i] times (up to the degree, or
+// degree + 1 at the domain ends) without changing the curve. False (nothing
+// changed) when X and M differ in length.
+bool odGeNurbRefineCurveKnots(int p, OdGeDoubleArray& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
+                              const OdGeDoubleArray& X, const OdGeIntArray& M, double tol);
+// The ascending merge of two ascending ranges (ties: the first range's first).
+void odGeNurbMergeKnots(const double* a, int na, const double* b, int nb, OdGeDoubleArray& out);
+
 // Cuts the curve to [lo, hi] with clamped ends. False for a reversed range or
 // one outside the domain (nothing changed).
 bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, double lo,

@@ -6,6 +6,7 @@
 
 #include "OdError.h"
 #include "OdGeNurbKernels.h"
+#include "OdGeNurbCurve3dImpl.h"
 #include "OdGeNurbKnotServices.h"
 
 TEST(OdGeNurbKnotServices, SpanSearch) {
@@ -100,4 +101,56 @@ TEST(OdGeNurbKnotServices, SnapAndStartEstimates) {
   odGeNurbNearestCtrlPtParams(uv, net, 2, 2, K, 4, K, 4, OdGePoint3d(1, 1, 1));
   EXPECT_DOUBLE_EQ(uv.x, 0.99);
   EXPECT_DOUBLE_EQ(uv.y, 0.99);
+}
+
+TEST(OdGeNurbRefine, InsertKnotsKeepingTheCurve) {
+  OdGeDoubleArray U;
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) U.append(v);
+  OdGePoint3dArray P;
+  P.append(OdGePoint3d(0, 0, 0));
+  P.append(OdGePoint3d(2, 4, 0));
+  P.append(OdGePoint3d(4, 0, 2));
+  OdGeDoubleArray W, X;
+  OdGeIntArray M;
+  X.append(0.5);
+  M.append(1);
+  ASSERT_TRUE(odGeNurbRefineCurveKnots(2, U, P, W, X, M, 1e-9));
+  ASSERT_EQ(U.size(), 7u);
+  EXPECT_EQ(U[3], 0.5);
+  ASSERT_EQ(P.size(), 4u);
+  EXPECT_EQ(P[1], OdGePoint3d(1, 2, 0));
+  EXPECT_EQ(P[2], OdGePoint3d(3, 2, 1));
+  EXPECT_TRUE(W.isEmpty());
+  // Interior knots go up to the degree only: one more copy, then nothing.
+  M[0] = 5;
+  ASSERT_TRUE(odGeNurbRefineCurveKnots(2, U, P, W, X, M, 1e-9));
+  EXPECT_EQ(U.size(), 8u);
+  ASSERT_TRUE(odGeNurbRefineCurveKnots(2, U, P, W, X, M, 1e-9));
+  EXPECT_EQ(U.size(), 8u);
+  M.append(1);
+  EXPECT_FALSE(odGeNurbRefineCurveKnots(2, U, P, W, X, M, 1e-9));
+}
+
+TEST(OdGeNurbRefine, RationalCubicKeepsItsShape) {
+  OdGeDoubleArray U;
+  for (double v : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 2.0, 2.0, 2.0}) U.append(v);
+  OdGePoint3dArray P;
+  for (const OdGePoint3d& q : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(2, -1, 1),
+                               OdGePoint3d(3, 3, 0), OdGePoint3d(4, 0, 2)})
+    P.append(q);
+  OdGeDoubleArray W;
+  for (double w : {1.0, 0.5, 2.0, 1.0, 0.7}) W.append(w);
+  const OdGeNurbCurve3dImpl orig(3, 3, odGeKnots(U, 1e-9), P, W, false);
+  OdGeDoubleArray X;
+  OdGeIntArray M;
+  for (double x : {0.3, 1.0, 1.7}) X.append(x);
+  for (int m : {2, 5, 1}) M.append(m);
+  ASSERT_TRUE(odGeNurbRefineCurveKnots(3, U, P, W, X, M, 1e-9));
+  EXPECT_EQ(U.size(), 9u + 2 + 2 + 1);
+  EXPECT_EQ(P.size(), W.size());
+  const OdGeNurbCurve3dImpl refined(3, 3, odGeKnots(U, 1e-9), P, W, false);
+  for (double t : {0.0, 0.25, 0.3, 0.9, 1.0, 1.5, 1.7, 2.0}) {
+    const OdGePoint3d a = orig.evalPoint(t), b = refined.evalPoint(t);
+    EXPECT_LT(a.distanceTo(b), 1e-13) << t;
+  }
 }
