@@ -569,3 +569,132 @@ bool odGeNurbRefineCurveKnots(int p, OdGeDoubleArray& U, OdGePoint3dArray& P, Od
   W = newW;
   return true;
 }
+
+namespace {
+
+Hom combine(double a, const Hom& p, double b, const Hom& q) {
+  return {a * p.x + b * q.x, a * p.y + b * q.y, a * p.z + b * q.z, a * p.w + b * q.w};
+}
+
+}  // namespace
+
+bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& Uin, OdGePoint3dArray& P, OdGeDoubleArray& W, int t) {
+  if (t < 1) return false;
+  const int np = static_cast<int>(P.size());
+  const int m = static_cast<int>(Uin.size()) - 1;
+  const bool rational = !W.isEmpty();
+  if (p < 1 || np < p + 1 || m + 1 != np + p + 1 || (rational && static_cast<int>(W.size()) != np)) return false;
+  if (static_cast<long long>(p) + t > kOdGeNurbMaxDegree) return false;
+  const int ph = p + t, ph2 = ph / 2;
+  // Elevation coefficients of a Bezier segment.
+  std::vector<double> E(static_cast<size_t>(ph + 1) * (p + 1), 0.0);
+  auto e = [&](int i, int j) -> double& { return E[static_cast<size_t>(i) * (p + 1) + j]; };
+  e(0, 0) = 1.0;
+  e(ph, p) = 1.0;
+  for (int i = 1; i <= ph2; ++i) {
+    const double inv = 1.0 / odGeBinomial(ph, i);
+    for (int j = std::max(0, i - t); j <= std::min(p, i); ++j) e(i, j) = inv * odGeBinomial(p, j) * odGeBinomial(t, i - j);
+  }
+  for (int i = ph2 + 1; i <= ph - 1; ++i)
+    for (int j = std::max(0, i - t); j <= std::min(p, i); ++j) e(i, j) = e(ph - i, p - j);
+  const double* U = Uin.getPtr();
+  int s = 0;
+  for (int j = p + 1; j <= m - p - 1; ++j)
+    if (U[j] != U[j + 1]) ++s;
+  const size_t knotCount = static_cast<size_t>(m) + 1 + static_cast<size_t>(t) * (s + 2);
+  const size_t pointCount = static_cast<size_t>(np) + static_cast<size_t>(t) * (s + 1);
+  std::vector<double> Uh(knotCount + ph + 2, 0.0);
+  std::vector<Hom> Qw(pointCount + ph + 2, Hom{0, 0, 0, 0});
+  std::vector<Hom> Pw(static_cast<size_t>(np));
+  for (int i = 0; i < np; ++i) Pw[i] = toHom(P[i], rational ? W[i] : 1.0);
+  std::vector<Hom> bpts(static_cast<size_t>(p) + 1), ebpts(static_cast<size_t>(ph) + 1), next(static_cast<size_t>(p) + 1);
+  std::vector<double> alfs(static_cast<size_t>(p) + 1, 0.0);
+
+  int mh = ph, kind = ph + 1, r = -1, a = p, b = p + 1, cind = 1;
+  double ua = U[0];
+  Qw[0] = Pw[0];
+  for (int i = 0; i <= ph; ++i) Uh[i] = ua;
+  for (int i = 0; i <= p; ++i) bpts[i] = Pw[i];
+  while (b < m) {
+    int i = b;
+    while (b < m && U[b] == U[b + 1]) ++b;
+    const int mul = b - i + 1;
+    mh += mul + t;
+    const double ub = U[b];
+    const int oldr = r;
+    r = p - mul;
+    const int lbz = oldr > 0 ? (oldr + 2) / 2 : 1;
+    const int rbz = r > 0 ? ph - (r + 1) / 2 : ph;
+    if (r > 0) {
+      // Insert ub r times to cut off the Bezier segment.
+      const double numer = ub - ua;
+      for (int k = p; k > mul; --k) alfs[k - mul - 1] = numer / (U[a + k] - ua);
+      for (int j = 1; j <= r; ++j) {
+        const int save = r - j, sj = mul + j;
+        for (int k = p; k >= sj; --k) bpts[k] = combine(alfs[k - sj], bpts[k], 1.0 - alfs[k - sj], bpts[k - 1]);
+        next[save] = bpts[p];
+      }
+    }
+    for (int ii = lbz; ii <= ph; ++ii) {
+      Hom sum{0, 0, 0, 0};
+      for (int j = std::max(0, ii - t); j <= std::min(p, ii); ++j) sum = combine(1.0, sum, e(ii, j), bpts[j]);
+      ebpts[ii] = sum;
+    }
+    if (oldr > 1) {
+      // Remove the knot ua inserted for the previous segment.
+      int first = kind - 2, last = kind;
+      const double den = ub - ua;
+      const double bet = (ub - Uh[kind - 1]) / den;
+      for (int tr = 1; tr < oldr; ++tr) {
+        int ii = first, j = last, kj = j - kind + 1;
+        while (j - ii > tr) {
+          if (ii < cind) {
+            const double alf = (ub - Uh[ii]) / (ua - Uh[ii]);
+            Qw[ii] = combine(alf, Qw[ii], 1.0 - alf, Qw[ii - 1]);
+          }
+          if (j >= lbz) {
+            if (j - tr <= kind - ph + oldr) {
+              const double gam = (ub - Uh[j - tr]) / den;
+              ebpts[kj] = combine(gam, ebpts[kj], 1.0 - gam, ebpts[kj + 1]);
+            } else {
+              ebpts[kj] = combine(bet, ebpts[kj], 1.0 - bet, ebpts[kj + 1]);
+            }
+          }
+          ++ii;
+          --j;
+          --kj;
+        }
+        --first;
+        ++last;
+      }
+    }
+    if (a != p)
+      for (int ii = 0; ii < ph - oldr; ++ii) Uh[kind++] = ua;
+    for (int j = lbz; j <= rbz; ++j) Qw[cind++] = ebpts[j];
+    if (b < m) {
+      for (int j = 0; j < r; ++j) bpts[j] = next[j];
+      for (int j = std::max(r, 0); j <= p; ++j) bpts[j] = Pw[b - p + j];
+      a = b;
+      ++b;
+      ua = ub;
+    } else {
+      for (int ii = 0; ii <= ph; ++ii) Uh[kind + ii] = ub;
+    }
+  }
+  const int nh = mh - ph - 1;  // index of the last point
+  OdGeDoubleArray newU;
+  for (int i = 0; i <= nh + ph + 1; ++i) newU.append(Uh[i]);
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  for (int i = 0; i <= nh; ++i) {
+    const Hom& h = Qw[i];
+    const double w = h.w != 0.0 ? h.w : 1.0;
+    newP.append(OdGePoint3d(h.x / w, h.y / w, h.z / w));
+    if (rational) newW.append(h.w);
+  }
+  Uin = newU;
+  P = newP;
+  W = newW;
+  p = ph;
+  return true;
+}

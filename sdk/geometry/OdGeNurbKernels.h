@@ -64,6 +64,10 @@ void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, 
 // changed) when X and M differ in length.
 bool odGeNurbRefineCurveKnots(int p, OdGeDoubleArray& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
                               const OdGeDoubleArray& X, const OdGeIntArray& M, double tol);
+// Raises the degree by t (clamped knots expected) without changing the curve.
+// False for t < 1 or inconsistent data (nothing changed).
+bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
+                                int t);
 // The ascending merge of two ascending ranges (ties: the first range's first).
 void odGeNurbMergeKnots(const double* a, int na, const double* b, int nb, OdGeDoubleArray& out);
 

@@ -154,3 +154,43 @@ TEST(OdGeNurbRefine, RationalCubicKeepsItsShape) {
     EXPECT_LT(a.distanceTo(b), 1e-13) << t;
   }
 }
+
+TEST(OdGeNurbElevate, BezierAndShape) {
+  OdGeDoubleArray U;
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) U.append(v);
+  OdGePoint3dArray P;
+  P.append(OdGePoint3d(0, 0, 0));
+  P.append(OdGePoint3d(3, 3, 0));
+  P.append(OdGePoint3d(6, 0, 3));
+  OdGeDoubleArray W;
+  int p = 2;
+  EXPECT_FALSE(odGeNurbElevateCurveDegree(p, U, P, W, 0));
+  EXPECT_EQ(p, 2);
+  ASSERT_TRUE(odGeNurbElevateCurveDegree(p, U, P, W, 1));
+  EXPECT_EQ(p, 3);
+  ASSERT_EQ(U.size(), 8u);
+  ASSERT_EQ(P.size(), 4u);
+  EXPECT_TRUE(W.isEmpty());
+  EXPECT_LT(P[1].distanceTo(OdGePoint3d(2, 2, 0)), 1e-15);  // (P0 + 2 P1) / 3
+  EXPECT_LT(P[2].distanceTo(OdGePoint3d(4, 2, 1)), 1e-15);  // (2 P1 + P2) / 3
+
+  // A rational cubic with interior knots keeps its shape under elevation by 2.
+  OdGeDoubleArray K;
+  for (double v : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 2.0, 3.0, 3.0, 3.0, 3.0}) K.append(v);
+  OdGePoint3dArray Q;
+  for (const OdGePoint3d& q : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(2, -1, 1), OdGePoint3d(3, 3, 0),
+                               OdGePoint3d(4, 0, 2), OdGePoint3d(5, 1, 1), OdGePoint3d(6, 0, 0)})
+    Q.append(q);
+  OdGeDoubleArray QW;
+  for (double w : {1.0, 0.5, 2.0, 1.0, 0.7, 1.3, 1.0}) QW.append(w);
+  const OdGeNurbCurve3dImpl orig(3, 3, odGeKnots(K, 1e-9), Q, QW, false);
+  int deg = 3;
+  ASSERT_TRUE(odGeNurbElevateCurveDegree(deg, K, Q, QW, 2));
+  EXPECT_EQ(deg, 5);
+  // Two distinct interior knots: 11 + 2 * 4 knots and 7 + 2 * 3 points.
+  EXPECT_EQ(K.size(), 19u);
+  EXPECT_EQ(Q.size(), 13u);
+  EXPECT_EQ(QW.size(), 13u);
+  const OdGeNurbCurve3dImpl elevated(3, 5, odGeKnots(K, 1e-9), Q, QW, false);
+  for (double x : {0.0, 0.4, 1.0, 1.5, 2.0, 2.6, 3.0}) EXPECT_LT(orig.evalPoint(x).distanceTo(elevated.evalPoint(x)), 1e-12) << x;
+}
