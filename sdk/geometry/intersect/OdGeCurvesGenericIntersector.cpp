@@ -76,6 +76,12 @@ double boxDistance(const OdGeExtents3d& a, const OdGeExtents3d& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+bool boxIsFinite(const OdGeExtents3d& b) {
+  const OdGePoint3d &lo = b.minPoint(), &hi = b.maxPoint();
+  return std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(lo.z) && std::isfinite(hi.x) &&
+         std::isfinite(hi.y) && std::isfinite(hi.z);
+}
+
 bool rangeInside(const OdGeParamRange& inner, const OdGeParamRange& outer) {
   return outer.lower <= inner.lower && inner.upper <= outer.upper;
 }
@@ -250,6 +256,8 @@ void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const 
   }
   count(kStatBoxTests);
   const OdGeExtents3d b1 = p1.extents(), b2 = p2.extents();
+  // A piece whose points are not numbers holds no intersection.
+  if (!boxIsFinite(b1) || !boxIsFinite(b2)) return;
   if (boxesApart(b1, b2, tol)) return;
   if (boxDistance(b1, b2) > tol) return;
   for (const ParamBox& box : m_rootBoxes)
