@@ -600,3 +600,87 @@ OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::transformBy(const OdGeMatrix3d& m) {
   }
   return *this;
 }
+
+void odGeHermiteToBSpline(const OdGeDoubleArray& u, const OdGePoint3dArray& F, const OdGeVector3dArray& T,
+                          OdGeDoubleArray& knots, OdGePoint3dArray& P) {
+  const int n = static_cast<int>(F.size());
+  knots.clear();
+  P.clear();
+  if (n < 2) return;
+  for (int i = 0; i < 4; ++i) knots.append(u[0]);
+  for (int i = 1; i < n - 1; ++i) {
+    knots.append(u[i]);
+    knots.append(u[i]);
+  }
+  for (int i = 0; i < 4; ++i) knots.append(u[n - 1]);
+  // T[i] throws eInvalidIndex when the tangents run short.
+  P.append(F[0]);
+  P.append(F[0] + T[0] * ((u[1] - u[0]) / 3.0));
+  for (int i = 1; i < n - 1; ++i) {
+    P.append(F[i] - T[i] * ((u[i] - u[i - 1]) / 3.0));
+    P.append(F[i] + T[i] * ((u[i + 1] - u[i]) / 3.0));
+  }
+  P.append(F[n - 1] - T[n - 1] * ((u[n - 1] - u[n - 2]) / 3.0));
+  P.append(F[n - 1]);
+}
+
+OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& F, const OdGeVector3dArray& T,
+                                         const OdGeTolerance& fitTolerance)
+    : OdGeNurbCurve3dImpl(dimension) {
+  const int n = static_cast<int>(F.size());
+  if (n < 2) return;
+  // Fitting within a tolerance belongs to the interpolation code.
+  if (fitTolerance.pointTolerance() > 1e-10) reportNotImplemented("OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl");
+  OdGeDoubleArray u;
+  u.append(0.0);
+  for (int i = 1; i < n; ++i) u.append(u[i - 1] + F[i].distanceTo(F[i - 1]));
+  OdGeDoubleArray k;
+  OdGePoint3dArray P;
+  odGeHermiteToBSpline(u, F, T, k, P);
+  set(3, odGeKnots(k, 1e-9), P, OdGeDoubleArray(), false, true);
+}
+
+bool OdGeNurbCurve3dImpl::setHermite(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents,
+                                     const OdGeDoubleArray& params, double knotTol) {
+  if (points.size() < 2 || points.size() != tangents.size() || points.size() != params.size()) return false;
+  OdGeDoubleArray k;
+  OdGePoint3dArray P;
+  odGeHermiteToBSpline(params, points, tangents, k, P);
+  OdGeNurbCurve3dImpl temp(3);
+  temp.set(3, odGeKnots(k, knotTol), P, OdGeDoubleArray(), false, true);
+  copyFrom(temp, true);
+  return true;
+}
+
+bool OdGeNurbCurve3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != type()) return false;
+  const auto& o = static_cast<const OdGeNurbCurve3dImpl&>(other);
+  if (is3d() != o.is3d() || evalMode() != o.evalMode() || m_periodic != o.m_periodic) return false;
+  int d1 = 0, d2 = 0;
+  bool r1 = false, r2 = false, per1 = false, per2 = false;
+  odGeKnots k1, k2;
+  OdGePoint3dArray p1, p2;
+  OdGeDoubleArray w1, w2;
+  getDefinitionData(d1, r1, per1, k1, p1, w1);
+  o.getDefinitionData(d2, r2, per2, k2, p2, w2);
+  if (!m_interval.lowerEquals(o.m_interval) || !m_interval.upperEquals(o.m_interval)) return false;
+  if (d1 != d2 || p1.size() != p2.size() || w1.size() != w2.size() || k1.length() != k2.length()) return false;
+  for (unsigned i = 0; i < p1.size(); ++i)
+    if (!p1[i].isEqualTo(p2[i], odGeGlobalTolerance)) return false;
+  for (unsigned i = 0; i < w1.size(); ++i)
+    if (w1[i] != w2[i]) return false;
+  for (int i = 0; i < k1.length(); ++i)
+    if (!(std::fabs(k1[i] - k2[i]) <= tol.pointTolerance())) return false;
+  return true;
+}
+
+OdGeBoundBlock3dImpl& OdGeNurbCurve3dImpl::orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block,
+                                                                  const OdGeInterval& range) const {
+  if (!range.isBoundedBelow() || !range.isBoundedAbove()) throw OdError(eInfinite);
+  OdGePoint3dArray pts;
+  appendSamplePoints(range.lowerBound(), range.upperBound(), 1e-6, pts, nullptr);
+  if (pts.isEmpty()) return block;
+  block.setFromCorners(pts[0], pts[0]);
+  for (const OdGePoint3d& p : pts) block.extend(p);
+  return block;
+}

@@ -26,6 +26,11 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // than the points throws eInvalidIndex).
   OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3d* points, int pointCount,
                       const double* weights, int weightCount, bool periodic);
+  // A cubic through the fit points with the given tangent at each (chord
+  // parameters). A fit tolerance above 1e-10 makes the not-implemented report
+  // first; fewer than two points give an empty curve.
+  OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& fitTangents,
+                      const OdGeTolerance& fitTolerance);
   // The exact rational quadratic of an elliptical arc, parameterised by angle.
   OdGeNurbCurve3dImpl(int dimension, const OdGeEllipArc3dImpl& arc, int minSegments = 0);
 
@@ -83,6 +88,17 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // invalid counts or data are reported with eInvalidInput.
   OdGeNurbCurve3dImpl& set(int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
                            const OdGeDoubleArray& weights, bool periodic = false, bool check = true);
+  // The C1 cubic through point i at parameter i with tangent i; false unless
+  // there are at least two points and the arrays have equal lengths.
+  bool setHermite(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents, const OdGeDoubleArray& params,
+                  double knotTol);
+  // Same kind, dimension, evaluation mode and periodic flag; equal interval
+  // ends, degree, control points (default tolerance), weights (exactly) and
+  // knots (within the point tolerance).
+  bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The box of the points sampled with deviation 1e-6 (eInfinite, thrown, for
+  // an open range).
+  OdGeBoundBlock3dImpl& orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const override;
   OdGeNurbCurve3dImpl& setFromEllipArc(const OdGeEllipArc3dImpl& arc, int minSegments = 0);
 
   bool hasControlPoints() const { return !m_controlPoints.isEmpty(); }
@@ -121,6 +137,11 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   bool m_rebuildFitData = false;
   mutable int m_pendingChecks = 0;
 };
+
+// The C1 cubic B-spline through point i at parameter i with tangent i: double
+// interior knots, one cubic Hermite segment per span.
+void odGeHermiteToBSpline(const OdGeDoubleArray& params, const OdGePoint3dArray& points,
+                          const OdGeVector3dArray& tangents, OdGeDoubleArray& knots, OdGePoint3dArray& ctrlPoints);
 
 // The exact rational quadratic of an elliptical arc between two angles: one
 // segment per started quarter turn (at least minSegments). False when the end

@@ -462,3 +462,55 @@ TEST(OdGeSplineEnt3dImpl, LinearControlPolygonAndKnotRange) {
   EXPECT_EQ(q.knotStartParam(), 0.0);
   EXPECT_EQ(q.knotEndParam(), 2.0);
 }
+
+TEST(OdGeNurbCurve3dImpl, PointsWithTangents) {
+  OdGePoint3dArray F = pointsOf({{0, 0, 0}, {3, 0, 0}});
+  OdGeVector3dArray T;
+  T.append(OdGeVector3d(1, 0, 0));
+  T.append(OdGeVector3d(1, 0, 0));
+  const OdGeNurbCurve3dImpl c(3, F, T, OdGeTolerance(1e-10, 1e-10));
+  ASSERT_EQ(c.numControlPoints(), 4);
+  expectPoint(c.controlPointAt(1), 1, 0, 0);
+  expectPoint(c.controlPointAt(2), 2, 0, 0);
+  EXPECT_EQ(OdGeNurbCurve3dImpl(3, pointsOf({{1, 1, 1}}), T, OdGeTolerance()).numControlPoints(), 0);
+  // Three points on a circle with their tangents: passes through them.
+  OdGePoint3dArray G = pointsOf({{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}});
+  OdGeVector3dArray U;
+  U.append(OdGeVector3d(0, 1, 0));
+  U.append(OdGeVector3d(-1, 0, 0));
+  U.append(OdGeVector3d(0, -1, 0));
+  const OdGeNurbCurve3dImpl h(3, G, U, OdGeTolerance());
+  EXPECT_EQ(h.numKnots(), 10);
+  expectPoint(h.evalPoint(std::sqrt(2.0)), 0, 1, 0);
+  OdGeVector3dArray d;
+  h.evalPointDerivs(std::sqrt(2.0), 1, d);
+  expectPoint(OdGePoint3d::kOrigin + d[0], -1, 0, 0);
+  OdGeVector3dArray shortT;
+  shortT.append(OdGeVector3d(0, 1, 0));
+  EXPECT_THROW(OdGeNurbCurve3dImpl(3, G, shortT, OdGeTolerance()), OdError_InvalidIndex);
+  // A fit tolerance is not supported yet.
+  EXPECT_THROW(OdGeNurbCurve3dImpl(3, G, U, OdGeTolerance(1e-3, 1e-3)), OdError_GeNotImplemted);
+  // Hermite data with parameters of the caller's choice.
+  OdGeNurbCurve3dImpl k;
+  EXPECT_FALSE(k.setHermite(G, shortT, doublesOf({0, 1, 2}), 1e-9));
+  ASSERT_TRUE(k.setHermite(G, U, doublesOf({0, 1, 2}), 1e-9));
+  expectPoint(k.evalPoint(1.0), 0, 1, 0);
+  EXPECT_EQ(k.endParam(), 2.0);
+}
+
+TEST(OdGeNurbCurve3dImpl, EqualityAndOrthoBlock) {
+  const OdGeNurbCurve3dImpl a = quarterCircle();
+  OdGeNurbCurve3dImpl b(a);
+  EXPECT_TRUE(a.isEqualTo(b));
+  b.setKnotAt(3, 1.0 + 5e-11);
+  EXPECT_TRUE(a.isEqualTo(b));
+  OdGeNurbCurve3dImpl c(3, 2, knotsOf({0, 0, 0, 1, 1, 1}), pointsOf({{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}),
+                        doublesOf({1, std::sqrt(0.5) + 1e-7, 1}), false);
+  EXPECT_FALSE(a.isEqualTo(c));
+  EXPECT_FALSE(a.isEqualTo(bezier()));
+  OdGeBoundBlock3dImpl block;
+  a.orthoBoundBlockInRange(block, OdGeInterval(0, 1));
+  expectPoint(block.minPoint(), 0, 0, 0, 1e-15);
+  expectPoint(block.maxPoint(), 1, 1, 0, 1e-15);
+  EXPECT_THROW(a.orthoBoundBlockInRange(block, OdGeInterval()), OdError);
+}
