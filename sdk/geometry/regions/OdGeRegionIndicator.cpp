@@ -1,0 +1,174 @@
+// Point and box classification against a region.
+#include "regions/OdGeRegionIndicator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeCodedError.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+// Deepest subdivision of a curved edge near the query; a piece at this depth
+// is taken to touch the query.
+const int kMaxDepth = 64;
+
+struct EdgeEnds {
+  OdGePoint2d start, end;
+};
+
+EdgeEnds edgeEnds(const OdGeRegionCurve2d* c, const double range[2], bool reversed, const OdGeVector2d& disp) {
+  const OdGePoint2d lo = c->evalPoint(range[0]) + disp, hi = c->evalPoint(range[1]) + disp;
+  return reversed ? EdgeEnds{hi, lo} : EdgeEnds{lo, hi};
+}
+
+}  // namespace
+
+void OdGeRegionIndicator::checkInput(const char* operation) {
+  const std::string op(operation);
+  if (!m_region) odGeThrowCodedError(eInvalidInput, (op + ", region is not set").c_str());
+  if (!(m_tolerance2d >= 0.0)) odGeThrowCodedError(eInvalidInput, (op + ": 2d tolerance is negative").c_str());
+}
+
+double OdGeRegionIndicator::angle(const OdGePoint2d& a, const OdGePoint2d& b) const {
+  const OdGeVector2d va = a - m_edgeQuery, vb = b - m_edgeQuery;
+  return std::atan2(va.crossProduct(vb), va.dotProduct(vb));
+}
+
+double OdGeRegionIndicator::gapToQuery(const OdGePoint2d& minPt, const OdGePoint2d& maxPt) const {
+  const double gu = std::max(0.0, std::max(minPt.x, m_edgeBox[0]) - std::min(maxPt.x, m_edgeBox[1]));
+  const double gv = std::max(0.0, std::max(minPt.y, m_edgeBox[2]) - std::min(maxPt.y, m_edgeBox[3]));
+  return std::max(gu, gv);
+}
+
+double OdGeRegionIndicator::pointGapToQuery(const OdGePoint2d& p) const { return gapToQuery(p, p); }
+
+int OdGeRegionIndicator::classifyPoint(const OdGePoint2d& uv, bool nonOriented) {
+  m_boxMode = false;
+  bool onBoundary = false;
+  const double w = windingNumber(uv, onBoundary);
+  if (onBoundary) return 2;
+  return (nonOriented ? std::fabs(w) : w) > 0.5 ? 0 : 1;
+}
+
+double OdGeRegionIndicator::windingNumber(const OdGePoint2d& uv, bool& onBoundary) {
+  checkInput("OdGeRegionIndicator::classifyPoint");
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y)) throw OdError(eInvalidInput);
+  m_query = uv;
+  m_box[0] = m_box[1] = uv.x;
+  m_box[2] = m_box[3] = uv.y;
+  m_onBoundary = false;
+  const double w = sumLoops() / (2.0 * kPi);
+  onBoundary = m_onBoundary;
+  return w;
+}
+
+int OdGeRegionIndicator::classifyBox(const OdGeUvBox& box) {
+  checkInput("OdGeRegionIndicator::classifyBox");
+  const OdGeInterval& u = box.intervals[0];
+  const OdGeInterval& v = box.intervals[1];
+  if (!u.isBounded() || !v.isBounded() || !std::isfinite(u.lowerBound() + u.upperBound() + v.lowerBound() + v.upperBound()))
+    throw OdError(eInvalidInput);
+  m_box[0] = u.lowerBound();
+  m_box[1] = u.upperBound();
+  m_box[2] = v.lowerBound();
+  m_box[3] = v.upperBound();
+  m_query.set((m_box[0] + m_box[1]) * 0.5, (m_box[2] + m_box[3]) * 0.5);
+  m_onBoundary = false;
+  m_boxMode = true;
+  const double w = sumLoops() / (2.0 * kPi);
+  m_boxMode = false;
+  if (m_onBoundary) return 2;
+  return w > 0.5 ? 0 : 1;
+}
+
+double OdGeRegionIndicator::sumLoops() {
+  const OdGeSurfaceAccess* surface = nullptr;
+  int loops = 0;
+  m_region->getRegionProps(surface, loops);
+  double total = 0.0;
+  for (int i = 0; i < loops; ++i) {
+    const int k = m_region->loopIndex(i);
+    bool reversed = false;
+    int m = 0;
+    m_region->getLoopProps(k, reversed, m);
+    const double a = integrateLoop(k, m);
+    total += reversed ? -a : a;
+    // Outside the outer loop: the holes cannot change that.
+    if (i == 0 && std::fabs(a) < kPi) return total;
+  }
+  return total;
+}
+
+double OdGeRegionIndicator::integrateLoop(int loop, int m) {
+  // A loop without edges contributes nothing.
+  if (m <= 0) return 0.0;
+  std::vector<EdgeEnds> ends(static_cast<size_t>(m));
+  std::vector<const OdGeRegionCurve2d*> curves(static_cast<size_t>(m));
+  std::vector<std::array<double, 2>> ranges(static_cast<size_t>(m));
+  std::vector<bool> reversedFlags(static_cast<size_t>(m));
+  std::vector<OdGeVector2d> disps(static_cast<size_t>(m));
+  for (int c = 0; c < m; ++c) {
+    bool rev = false;
+    m_region->getCurveProps2d(loop, c, curves[c], ranges[c].data(), rev, disps[c]);
+    if (!curves[c]) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 2d curve is NULL");
+    reversedFlags[c] = rev;
+    ends[c] = edgeEnds(curves[c], ranges[c].data(), rev, disps[c]);
+  }
+  m_edgeQuery = m_query;
+  std::copy(m_box, m_box + 4, m_edgeBox);
+  double sum = 0.0;
+  for (int c = 0; c < m; ++c) {
+    const double a = edgeAngle(curves[c], ranges[c].data(), disps[c]);
+    sum += reversedFlags[c] ? -a : a;
+    // The gap to the next edge's start (edge 0 after the last).
+    m_edgeQuery = m_query;
+    std::copy(m_box, m_box + 4, m_edgeBox);
+    sum += angle(ends[c].end, ends[(c + 1) % m].start);
+  }
+  return sum;
+}
+
+double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const double range[2],
+                                      const OdGeVector2d& displacement) {
+  // Work in the curve's own frame: the query moved against the displacement.
+  m_edgeQuery = m_query - displacement;
+  m_edgeBox[0] = m_box[0] - displacement.x;
+  m_edgeBox[1] = m_box[1] - displacement.x;
+  m_edgeBox[2] = m_box[2] - displacement.y;
+  m_edgeBox[3] = m_box[3] - displacement.y;
+  const OdGePoint2d p0 = curve->evalPoint(range[0]), p1 = curve->evalPoint(range[1]);
+  if (m_tolerance2d > 0.0) {
+    bool touches = pointGapToQuery(p0) <= m_tolerance2d || pointGapToQuery(p1) <= m_tolerance2d;
+    if (!touches && !m_boxMode) touches = curve->isOn(m_edgeQuery, m_tolerance2d, range[0], range[1]);
+    if (touches) {
+      m_onBoundary = true;
+      return angle(p0, p1);
+    }
+  }
+  if (curve->type() == OdGe::kLineSeg2d && !m_boxMode) return angle(p0, p1);
+  return pieceAngle(curve, range[0], range[1], p0, p1, 0);
+}
+
+double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo, double hi, const OdGePoint2d& a,
+                                       const OdGePoint2d& b, int depth) {
+  OdGePoint2d minPt, maxPt;
+  curve->boxOf(lo, hi, minPt, maxPt);
+  if (gapToQuery(minPt, maxPt) > 0.5 * m_tolerance2d) return angle(a, b);
+  const double mid = 0.5 * (lo + hi);
+  // A piece that cannot be halved any more, or the deepest allowed, touches
+  // the query.
+  if (depth >= kMaxDepth || !(mid > lo && mid < hi)) {
+    m_onBoundary = true;
+    return angle(a, b);
+  }
+  const OdGePoint2d s = curve->evalPoint(mid);
+  if (pointGapToQuery(s) > m_tolerance2d)
+    return pieceAngle(curve, lo, mid, a, s, depth + 1) + pieceAngle(curve, mid, hi, s, b, depth + 1);
+  m_onBoundary = true;
+  return angle(a, b);
+}
