@@ -4,145 +4,117 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OdError.h"
 #include "OdGeCodedError.h"
 #include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceAccess.h"
 
 namespace {
 
-constexpr double kOpen = 1e100;
-// Farther than this many periods from the envelope a sample cannot be moved
-// by whole periods without losing its position, and the counts stop fitting
-// 32 bits.
-constexpr double kMaxPeriods = 1073741824.0;  // 2^30
-
-double coord(const OdGePoint2d& p, int d) { return d == 0 ? p.x : p.y; }
-double& coord(OdGePoint2d& p, int d) { return d == 0 ? p.x : p.y; }
+// Beyond this many periods from the origin a period no longer moves a value
+// reliably (and counts would not fit); such samples are refused.
+const double kMaxPeriods = 1073741824.0;  // 2^30
 
 }  // namespace
 
-OdGeLoopAssembler::OdGeLoopAssembler() {
-  for (int d = 0; d < 2; ++d) {
-    m_envelope[d][0] = kOpen;
-    m_envelope[d][1] = -kOpen;
-    m_periodic[d] = false;
-    m_period[d] = 0.0;
-  }
-}
-
 void OdGeLoopAssembler::setSurface(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol) {
   if (!surface) return;
-  OdGeInterval range[2];
-  surface->getEnvelope(range[0], range[1]);
+  OdGeInterval u, v;
+  surface->getEnvelope(u, v);
+  m_box[0] = u.isBoundedBelow() ? u.lowerBound() : -1e100;
+  m_box[1] = u.isBoundedAbove() ? u.upperBound() : 1e100;
+  m_box[2] = v.isBoundedBelow() ? v.lowerBound() : -1e100;
+  m_box[3] = v.isBoundedAbove() ? v.upperBound() : 1e100;
   for (int d = 0; d < 2; ++d) {
-    m_envelope[d][0] = range[d].isBoundedBelow() ? range[d].lowerBound() : -kOpen;
-    m_envelope[d][1] = range[d].isBoundedAbove() ? range[d].upperBound() : kOpen;
     m_period[d] = 0.0;
     double p = 0.0;
     m_periodic[d] = odGeSurfacePeriodIn(d == 0, surface, tol.pointTolerance(), &p) && p > 0.0 && std::isfinite(p);
     if (m_periodic[d]) m_period[d] = p;
   }
-  findPoles(*surface, tol);
 }
 
-// A pole of direction d is a line of constant parameter d at a bounded end of
-// the envelope whose points all coincide.
-void OdGeLoopAssembler::findPoles(const OdGeSurfaceAccess& surface, const OdGeTolerance& tol) {
-  for (int d = 0; d < 2; ++d) {
-    m_poles[d].clear();
-    const int o = 1 - d;
-    const double lo = m_envelope[o][0], hi = m_envelope[o][1];
-    if (!(lo > -1e99) || !(hi < 1e99) || !(lo <= hi)) continue;
-    for (int end = 0; end < 2; ++end) {
-      const double at = m_envelope[d][end];
-      if (!(std::fabs(at) < 1e99)) continue;
-      OdGePoint3d first;
-      double spread = 0.0, size = 1.0;
-      for (int k = 0; k <= 8; ++k) {
-        OdGePoint2d uv;
-        coord(uv, d) = at;
-        coord(uv, o) = lo + (hi - lo) * (k / 8.0);
-        const OdGePoint3d p = surface.evaluate(uv, nullptr, nullptr);
-        if (k == 0) first = p;
-        spread = std::max(spread, p.distanceTo(first));
-        size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+void OdGeLoopAssembler::move(int i, int d, int k) {
+  for (int s = 0; s < 3; ++s) m_samples[3 * i + s][d] += k * m_period[d];
+  m_counts[2 * i + d] += k;
+}
+
+void OdGeLoopAssembler::loadLoop(const std::vector<const OdGeRegionCurve2d*>& curves,
+                                 const std::vector<OdGeInterval>& intervals, const std::vector<bool>& reversed,
+                                 bool) {
+  if (curves.size() != intervals.size() || curves.size() != reversed.size())
+    odGeThrowCodedError(eInvalidInput, "sizes of input arrays must be equal");
+  m_n = static_cast<int>(curves.size());
+  m_samples.assign(3 * static_cast<size_t>(m_n), OdGePoint2d());
+  m_counts.assign(2 * static_cast<size_t>(m_n), 0);
+  for (int i = 0; i < m_n; ++i) {
+    if (!curves[i]) odGeThrowCodedError(eNullPtr, "coedge curve is null");
+    if (!intervals[i].isBounded()) odGeThrowCodedError(eInfinite, "coedge domain interval is infinite");
+    const double lo = intervals[i].lowerBound(), hi = intervals[i].upperBound();
+    OdGePoint2d a = curves[i]->evalPoint(lo), m = curves[i]->evalPoint(0.5 * (lo + hi)), b = curves[i]->evalPoint(hi);
+    if (reversed[i]) std::swap(a, b);
+    m_samples[3 * i] = a;
+    m_samples[3 * i + 1] = m;
+    m_samples[3 * i + 2] = b;
+    for (const OdGePoint2d& p : {a, m, b}) {
+      for (int d = 0; d < 2; ++d) {
+        if (!std::isfinite(p[d])) throw OdError(eInvalidInput);
+        if (m_periodic[d] && std::fabs(p[d]) / m_period[d] > kMaxPeriods) throw OdError(eInvalidInput);
       }
-      // Rounding of the evaluation grows with the coordinates.
-      if (spread <= std::max(tol.pointTolerance(), 1e-12 * size)) m_poles[d].push_back(Pole{at});
-      if (m_envelope[d][0] == m_envelope[d][1]) break;
     }
   }
-}
-
-int OdGeLoopAssembler::poleMask(const OdGePoint2d& uv, double distance) const {
-  int mask = 0;
-  for (int d = 0; d < 2; ++d)
-    for (size_t j = 0; j < m_poles[d].size() && j < 4; ++j)
-      if (std::fabs(coord(uv, d) - m_poles[d][j].param) <= distance) mask |= 1 << (j + 4 * d);
-  return mask;
-}
-
-void OdGeLoopAssembler::move(int coedge, int direction, double k) {
-  if (k == 0.0) return;
-  Counts& c = m_counts[static_cast<size_t>(coedge)];
-  int32_t& count = direction == 0 ? c.u : c.v;
-  const double total = static_cast<double>(count) + k;
-  if (!(std::fabs(total) <= kMaxPeriods)) odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
-  count = static_cast<int32_t>(total);
-  const double shift = k * m_period[direction];
-  for (OdGePoint2d& p : m_samples[static_cast<size_t>(coedge)].p) coord(p, direction) += shift;
+  if (m_n >= 2)
+    for (int g = 0; g < m_n; ++g) alignNext(g);
 }
 
 void OdGeLoopAssembler::alignNext(int i) {
-  if (m_count <= 0) return;
-  const int cur = wrap(i), next = wrap(i + 1);
+  if (m_n <= 0) return;
+  i = ((i % m_n) + m_n) % m_n;
+  const int p = (i + 1) % m_n;
   for (int d = 0; d < 2; ++d) {
     if (!m_periodic[d]) continue;
     const double T = m_period[d];
-    const double end = coord(m_samples[static_cast<size_t>(cur)].p[2], d);
-    const double delta = end - coord(m_samples[static_cast<size_t>(next)].p[0], d);
-    if (std::fabs(delta) > 3 * T) move(next, d, std::trunc(delta / T));
-    // After the jump at most two single steps remain; the bound keeps a
-    // sample whose value no longer changes by one period from looping.
-    for (int pass = 0; pass < 2 && coord(m_samples[static_cast<size_t>(next)].p[0], d) - end > T / 2; ++pass)
-      move(next, d, -1.0);
-    for (int pass = 0; pass < 2 && end - coord(m_samples[static_cast<size_t>(next)].p[0], d) > T / 2; ++pass)
-      move(next, d, 1.0);
+    const double end = m_samples[3 * i + 2][d];
+    const double delta = end - m_samples[3 * p][d];
+    if (!std::isfinite(delta) || std::fabs(delta) / T > 2 * kMaxPeriods) throw OdError(eInvalidInput);
+    if (std::fabs(delta) > 3 * T) move(p, d, static_cast<int>(std::trunc(delta / T)));
+    // After the jump at most a couple of single steps remain.
+    for (int pass = 0; pass < 2 && m_samples[3 * p][d] - end > T / 2; ++pass) move(p, d, -1);
+    for (int pass = 0; pass < 2 && end - m_samples[3 * p][d] > T / 2; ++pass) move(p, d, +1);
   }
 }
 
 int OdGeLoopAssembler::centerRange(int start, int end) {
-  if (end - start < 1 || m_count <= 0) return -1;
-  double lo[2] = {kOpen, kOpen}, hi[2] = {-kOpen, -kOpen};
-  auto boxOfRun = [&]() {
-    lo[0] = lo[1] = kOpen;
-    hi[0] = hi[1] = -kOpen;
-    for (int k = start; k < end; ++k)
-      for (const OdGePoint2d& p : m_samples[static_cast<size_t>(wrap(k))].p)
-        for (int d = 0; d < 2; ++d) {
-          lo[d] = std::min(lo[d], coord(p, d));
-          hi[d] = std::max(hi[d], coord(p, d));
-        }
-  };
-  boxOfRun();
+  if (end - start < 1 || m_n <= 0) return -1;
+  double box[4] = {1e300, -1e300, 1e300, -1e300};
+  for (int j = start; j < end; ++j) {
+    const int i = ((j % m_n) + m_n) % m_n;
+    for (int s = 0; s < 3; ++s) {
+      const OdGePoint2d& p = m_samples[3 * i + s];
+      box[0] = std::min(box[0], p.x);
+      box[1] = std::max(box[1], p.x);
+      box[2] = std::min(box[2], p.y);
+      box[3] = std::max(box[3], p.y);
+    }
+  }
   for (int d = 0; d < 2; ++d) {
     if (!m_periodic[d]) continue;
-    const double T = m_period[d];
-    const double c = 0.5 * (lo[d] + hi[d]);
-    const double elo = m_envelope[d][0], ehi = m_envelope[d][1];
-    const double reduced = odGeReduceToPeriod(c, 0.5 * (elo + ehi), ehi - elo);
-    const double m = std::floor((reduced - c) / T + 0.5);
-    if (!(std::fabs(m) <= kMaxPeriods)) odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
-    if (m != 0.0)
-      for (int k = start; k < end; ++k) move(wrap(k), d, m);
+    const double c = 0.5 * (box[2 * d] + box[2 * d + 1]);
+    const double lo = m_box[2 * d], hi = m_box[2 * d + 1];
+    double reduced = c;
+    if (hi > lo && hi - lo < 1e99) reduced = odGeReduceToPeriod(c, 0.5 * (lo + hi), hi - lo);
+    const double mm = std::floor((reduced - c) / m_period[d] + 0.5);
+    if (!(std::fabs(mm) <= kMaxPeriods)) throw OdError(eInvalidInput);
+    const int m = static_cast<int>(mm);
+    if (m == 0) continue;
+    for (int j = start; j < end; ++j) move(((j % m_n) + m_n) % m_n, d, m);
+    box[2 * d] += m * m_period[d];
+    box[2 * d + 1] += m * m_period[d];
   }
-  boxOfRun();
   int mask = 0;
   for (int d = 0; d < 2; ++d) {
     if (!m_periodic[d]) continue;
     const double T = m_period[d];
-    if (hi[d] - lo[d] <= 0.001 * T) {
-      const double mid = 0.5 * (lo[d] + hi[d]) - m_envelope[d][0];
+    if (box[2 * d + 1] - box[2 * d] <= 0.001 * T) {
+      const double mid = 0.5 * (box[2 * d] + box[2 * d + 1]) - m_box[2 * d];
       if (std::fabs(mid) <= 0.001 * T) mask |= 1 << (2 * d);
       if (std::fabs(mid - T) <= 0.001 * T) mask |= 2 << (2 * d);
     }
@@ -150,92 +122,51 @@ int OdGeLoopAssembler::centerRange(int start, int end) {
   return mask;
 }
 
-void OdGeLoopAssembler::loadLoop(const Curve2d* const* curves, int curveCount, const OdGeInterval* intervals,
-                                 int intervalCount, const bool* reversed, int reversedCount, bool loopReversed) {
-  if (curveCount != intervalCount || curveCount != reversedCount || curveCount < 0)
-    odGeThrowCodedError(eInvalidInput, "sizes of input arrays must be equal");
-  const int n = curveCount;
-  m_count = 0;
-  m_samples.resize(static_cast<size_t>(n));
-  m_counts.assign(static_cast<size_t>(n), Counts());
-  m_junctions.assign(static_cast<size_t>(2 * n + 1), 0);
-  for (int i = 0; i < n; ++i) {
-    if (!curves || !curves[i]) odGeThrowCodedError(eNullPtr, "coedge curve is null");
-    const OdGeInterval& r = intervals[i];
-    if (!r.isBounded()) odGeThrowCodedError(eInfinite, "coedge domain interval is infinite");
-    Samples& s = m_samples[static_cast<size_t>(i)];
-    s.p[0] = curves[i]->evalPoint(r.lowerBound());
-    s.p[1] = curves[i]->evalPoint(0.5 * (r.lowerBound() + r.upperBound()));
-    s.p[2] = curves[i]->evalPoint(r.upperBound());
-    if (reversed[i]) std::swap(s.p[0], s.p[2]);
-    for (const OdGePoint2d& p : s.p)
-      for (int d = 0; d < 2; ++d) {
-        const double x = coord(p, d);
-        if (!std::isfinite(x)) odGeThrowCodedError(eInvalidInput, "coedge sample is not finite");
-        if (m_periodic[d]) {
-          const double from = std::max(std::fabs(x - m_envelope[d][0]), std::fabs(x - m_envelope[d][1]));
-          if (!(from / m_period[d] <= kMaxPeriods))
-            odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
-        }
-      }
-  }
-  m_count = n;
-  if (n < 2) return;
-
-  for (int g = 0; g < n; ++g) {
-    alignNext(g);
-    const OdGePoint2d& a = m_samples[static_cast<size_t>(g)].p[2];
-    const OdGePoint2d& b = m_samples[static_cast<size_t>(wrap(g + 1))].p[0];
-    const int mask = poleMask(OdGePoint2d(0.5 * (a.x + b.x), 0.5 * (a.y + b.y)), 1e-5);
-    m_junctions[static_cast<size_t>(g + 1)] = mask;
-    m_junctions[static_cast<size_t>(n + g + 1)] = mask;
-  }
-  m_junctions[0] = m_junctions[static_cast<size_t>(n)];
-
-  int h = -1;
-  for (int k = 0; k < n && h < 0; ++k)
-    if (m_junctions[static_cast<size_t>(k)]) h = k;
-  if (h < 0) return;
-
-  // Cut the loop at its pole junctions into runs.
-  struct Run {
-    int start, end;
-  };
-  std::vector<Run> runs;
-  int s = h;
-  for (int i = h + 1; i <= h + n; ++i) {
-    const int32_t mi = m_junctions[static_cast<size_t>(i)];
-    if (!mi) continue;
-    const int d = mi > 15 ? 1 : 0;
-    const double o = coord(m_samples[static_cast<size_t>(wrap(i - 1))].p[2], d);
-    for (int k = s; k < i; ++k) alignNext(k - 1);
-    bool drop = true;
-    const double extent = m_envelope[d][1] - m_envelope[d][0];
-    for (int j = s; j < i && drop; ++j) drop = m_junctions[static_cast<size_t>(j)] == mi;
-    for (int k = s; k < i && drop; ++k)
-      for (const OdGePoint2d& p : m_samples[static_cast<size_t>(wrap(k))].p)
-        if (!(std::fabs(coord(p, d) - o) <= 0.001 * extent)) drop = false;
-    if (!drop) runs.push_back(Run{s, i});
-    s = i;
-  }
-  if (runs.size() <= 1) return;
-  for (const Run& run : runs) {
-    const int mask = centerRange(run.start, run.end);
-    const int d = m_junctions[static_cast<size_t>(run.end)] > 15 ? 1 : 0;
-    const int c = 1 - d;
-    const bool onLower = (mask & (1 << (2 * c))) != 0;
-    const bool onUpper = (mask & (2 << (2 * c))) != 0;
-    if (!onLower && !onUpper) continue;
-    const int sign = ((loopReversed ? 1 : 0) ^ (onLower ? 1 : 0) ^ d) ? 1 : -1;
-    const double travel = coord(m_samples[static_cast<size_t>(wrap(run.end - 1))].p[2], d) -
-                          coord(m_samples[static_cast<size_t>(wrap(run.start))].p[0], d);
-    if (travel * sign < 0)
-      for (int k = run.start; k < run.end; ++k) move(wrap(k), c, onLower ? 1.0 : -1.0);
-  }
+int OdGeLoopAssembler::assembleLoop(const std::vector<const OdGeRegionCurve2d*>& curves,
+                                    const std::vector<OdGeInterval>& intervals, const std::vector<bool>& reversed,
+                                    bool loopReversed) {
+  loadLoop(curves, intervals, reversed, loopReversed);
+  return centerRange(0, m_n);
 }
 
-int OdGeLoopAssembler::assembleLoop(const Curve2d* const* curves, int curveCount, const OdGeInterval* intervals,
-                                    int intervalCount, const bool* reversed, int reversedCount, bool loopReversed) {
-  loadLoop(curves, curveCount, intervals, intervalCount, reversed, reversedCount, loopReversed);
-  return centerRange(0, m_count);
+void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol) {
+  if (!region.surface) odGeThrowCodedError(eNullPtr, "surface of region is null");
+  if (region.curves2d.empty()) return;
+  OdGeLoopAssembler assembler;
+  assembler.setSurface(region.surface, tol);
+  if (!assembler.isPeriodic(0) && !assembler.isPeriodic(1)) {
+    for (auto& loop : region.displacements2d)
+      for (OdGeVector2d& v : loop) v.set(0, 0);
+    return;
+  }
+  const size_t loops = region.curves2d.size();
+  if (region.ranges2d.size() < loops || region.reversed2d.size() < loops || region.displacements2d.size() < loops)
+    throw OdError_InvalidIndex();
+  for (size_t l = 0; l < loops; ++l) {
+    const size_t n = region.curves2d[l].size();
+    if (region.ranges2d[l].size() < n || region.reversed2d[l].size() < n || region.displacements2d[l].size() < n)
+      throw OdError_InvalidIndex();
+    if (n == 1) continue;
+    std::vector<OdGeInterval> intervals;
+    std::vector<bool> reversed;
+    for (size_t e = 0; e < n; ++e) {
+      const double lo = region.ranges2d[l][e].first, hi = region.ranges2d[l][e].second;
+      OdGeInterval iv(lo, hi);
+      iv.setTolerance(1e-12);
+      if (lo < -1e99 && hi > 1e99)
+        iv.setUnbounded();
+      else if (lo < -1e99)
+        iv = OdGeInterval(false, hi, 1e-12);
+      else if (hi > 1e99)
+        iv = OdGeInterval(true, lo, 1e-12);
+      intervals.push_back(iv);
+      reversed.push_back(region.reversed2d[l][e]);
+    }
+    const bool loopReversed = region.loopReversed.empty() ? false : static_cast<bool>(region.loopReversed[l]);
+    assembler.loadLoop(region.curves2d[l], intervals, reversed, loopReversed);
+    assembler.centerRange(0, static_cast<int>(n));
+    for (size_t e = 0; e < n; ++e)
+      region.displacements2d[l][e].set(assembler.countU(static_cast<int>(e)) * assembler.period(0),
+                                       assembler.countV(static_cast<int>(e)) * assembler.period(1));
+  }
 }

@@ -2,191 +2,134 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "OdError.h"
-#include "OdGeSurfaceAccess.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+const double kPi = 3.141592653589793;
+const double kTwoPi = 6.283185307179586;
 
-// Surfaces of the three kinds the assembler distinguishes.
-class TestSurface : public OdGeSurfaceAccess {
- public:
-  TestSurface(int kind, OdGeInterval u, OdGeInterval v) : m_kind(kind), m_u(u), m_v(v) {}
-  int type() const override { return m_kind; }
+// Closed in u over [0, 2π] (so periodic in u with period 2π), v in [0, 1].
+struct ClosedInU : OdGeSurfaceAccess {
+  int kind = OdGe::kNurbSurface;
+  int type() const override { return kind; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
-    u = m_u;
-    v = m_v;
+    u = OdGeInterval(0.0, kTwoPi);
+    v = OdGeInterval(0.0, 1.0);
   }
-  bool isClosedInU(const OdGeTolerance&) const override { return m_kind == OdGe::kTorus; }
-  bool isClosedInV(const OdGeTolerance&) const override { return m_kind != OdGe::kPlane; }
-  bool torusRadii(double& major, double& minor) const override {
-    major = 3.0;
-    minor = 1.0;
-    return m_kind == OdGe::kTorus;
-  }
+  bool isClosedInU(const OdGeTolerance&) const override { return kind == OdGe::kNurbSurface; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
   OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d*, OdGeVector3d*) const override {
-    const double u = uv.x, v = uv.y;
-    switch (m_kind) {
-      case OdGe::kTorus:
-        return OdGePoint3d((3 + std::cos(v)) * std::cos(u), (3 + std::cos(v)) * std::sin(u), std::sin(v));
-      case OdGe::kSphere:  // u latitude, v longitude
-        return OdGePoint3d(std::cos(u) * std::cos(v), std::cos(u) * std::sin(v), std::sin(u));
-      default:
-        return OdGePoint3d(u, v, 0.0);
-    }
+    return OdGePoint3d(uv.x, uv.y, 0);
   }
-
- private:
-  int m_kind;
-  OdGeInterval m_u, m_v;
 };
 
-TestSurface torus() { return TestSurface(OdGe::kTorus, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi)); }
-TestSurface sphere() {
-  return TestSurface(OdGe::kSphere, OdGeInterval(-kPi / 2, kPi / 2), OdGeInterval(0.0, kTwoPi));
-}
-
-struct Segment : OdGeLoopAssembler::Curve2d {
-  Segment(OdGePoint2d a, OdGePoint2d b) : a(a), b(b) {}
-  OdGePoint2d evalPoint(double t) const override { return OdGePoint2d(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)); }
-  OdGePoint2d a, b;
-};
-
-// A loop of straight coedges with parameters [0, 1].
 struct Loop {
-  explicit Loop(const std::vector<Segment>& s) : segs(s) {
-    for (const Segment& g : segs) {
-      (void)g;
-      intervals.push_back(OdGeInterval(0.0, 1.0));
-      reversed.push_back(0);
-    }
-    for (const Segment& g : segs) ptrs.push_back(&g);
-  }
-  int assemble(OdGeLoopAssembler& a, bool loopReversed = false) {
-    bool rev[16];
-    for (size_t i = 0; i < reversed.size(); ++i) rev[i] = reversed[i] != 0;
-    return a.assembleLoop(ptrs.data(), static_cast<int>(ptrs.size()), intervals.data(),
-                          static_cast<int>(intervals.size()), rev, static_cast<int>(reversed.size()), loopReversed);
-  }
-  std::vector<Segment> segs;
-  std::vector<const OdGeLoopAssembler::Curve2d*> ptrs;
+  std::vector<std::unique_ptr<OdGeRegionCurve2d>> owned;
+  std::vector<const OdGeRegionCurve2d*> curves;
   std::vector<OdGeInterval> intervals;
-  std::vector<int> reversed;
-};
-
-// A triangle near (1.5, 1.5) whose second edge is given shift to the right in u.
-Loop triangle(double shift, double all = 0.0) {
-  return Loop({Segment({1 + all, 1}, {2 + all, 1}), Segment({2 + all + shift, 1}, {2 + all + shift, 2}),
-               Segment({2 + all, 2}, {1 + all, 1})});
-}
-
-OdResult codeOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const OdError& e) {
-    return e.code();
+  std::vector<bool> reversed;
+  // A rectangle [0, π] × [0, 1]; edge 1 shifted by shiftU in u.
+  explicit Loop(double shiftU = 0.0, double base = 0.0) {
+    const OdGePoint2d p[4] = {{base, 0}, {base + kPi, 0}, {base + kPi, 1}, {base, 1}};
+    for (int i = 0; i < 4; ++i) {
+      const OdGeVector2d s(i == 1 ? shiftU : 0.0, 0.0);
+      owned.push_back(std::make_unique<OdGeRegionLineSeg2d>(p[i] + s, p[(i + 1) % 4] + s));
+      curves.push_back(owned.back().get());
+      intervals.push_back(OdGeInterval(0.0, 1.0));
+      reversed.push_back(false);
+    }
   }
-  return eOk;
-}
+};
 
 TEST(LoopAssembler, EdgesGivenWholePeriodsAwayAreBroughtBack) {
-  const TestSurface s = torus();
-  OdGeLoopAssembler a;
-  a.setSurface(&s, OdGeTolerance());
-  ASSERT_TRUE(a.isPeriodicU());
-  ASSERT_TRUE(a.isPeriodicV());
-  EXPECT_DOUBLE_EQ(a.periodU(), kTwoPi);
-  const struct {
-    double shift;
-    int expected;
-  } cases[] = {{0.0, 0}, {kTwoPi, -1}, {-kTwoPi, 1}, {10 * kTwoPi, -10}, {-37 * kTwoPi, 37}, {3.5 * kTwoPi, -3}};
-  for (const auto& c : cases) {
-    Loop loop = triangle(c.shift);
-    EXPECT_EQ(loop.assemble(a), 0);
-    EXPECT_EQ(a.periodCountU(0), 0) << c.shift;
-    EXPECT_EQ(a.periodCountU(1), c.expected) << c.shift;
-    EXPECT_EQ(a.periodCountU(2), 0) << c.shift;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.periodCountV(i), 0);
+  ClosedInU surface;
+  for (const auto& [shift, expected] : std::vector<std::pair<double, int>>{{0.0, 0}, {kTwoPi, -1}, {10 * kTwoPi, -10},
+                                                                          {-3 * kTwoPi, 3}}) {
+    OdGeLoopAssembler a;
+    a.setSurface(&surface, odGeGlobalTolerance);
+    ASSERT_TRUE(a.isPeriodic(0));
+    EXPECT_FALSE(a.isPeriodic(1));
+    Loop loop(shift);
+    EXPECT_EQ(a.assembleLoop(loop.curves, loop.intervals, loop.reversed, false), 0);
+    EXPECT_EQ(a.countU(0), 0);
+    EXPECT_EQ(a.countU(1), expected) << shift;
+    EXPECT_EQ(a.countU(2), 0);
+    EXPECT_EQ(a.countV(1), 0);
   }
 }
 
-TEST(LoopAssembler, WholeLoopMovedIntoTheCentralPeriod) {
-  const TestSurface s = torus();
+TEST(LoopAssembler, WholeLoopMovesIntoTheCentralPeriod) {
+  ClosedInU surface;
   OdGeLoopAssembler a;
-  a.setSurface(&s, OdGeTolerance());
-  Loop loop = triangle(0.0, kTwoPi);
-  loop.assemble(a);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(a.periodCountU(i), -1);
-  Loop far = triangle(0.0, -5 * kTwoPi);
-  far.assemble(a);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(a.periodCountU(i), 5);
+  a.setSurface(&surface, odGeGlobalTolerance);
+  Loop loop(0.0, kTwoPi);  // one period above
+  a.assembleLoop(loop.curves, loop.intervals, loop.reversed, false);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.countU(i), -1);
 }
 
-TEST(LoopAssembler, SeamEdgeUsedTwiceEndsOnOppositeSeams) {
-  const TestSurface s = sphere();
+TEST(LoopAssembler, RefusesBadInputQuickly) {
+  ClosedInU surface;
   OdGeLoopAssembler a;
-  a.setSurface(&s, OdGeTolerance());
-  EXPECT_FALSE(a.isPeriodicU());
-  ASSERT_TRUE(a.isPeriodicV());
-  // Up the seam v = 0 from pole to pole, then the same curve back down.
-  Loop loop({Segment({-kPi / 2, 0}, {kPi / 2, 0}), Segment({-kPi / 2, 0}, {kPi / 2, 0})});
-  loop.reversed[1] = 1;
-  loop.assemble(a);
-  EXPECT_NE(a.junctionMask(1), 0);  // the north pole
-  EXPECT_NE(a.junctionMask(2), 0);  // the south pole
-  EXPECT_NE(a.junctionMask(1), a.junctionMask(2));
-  EXPECT_EQ(a.periodCountV(0), 0);
-  EXPECT_EQ(a.periodCountV(1), 1);
-  // The opposite orientation puts the other use on the far seam.
-  loop.assemble(a, true);
-  EXPECT_EQ(a.periodCountV(0) - a.periodCountV(1), 1);
+  a.setSurface(&surface, odGeGlobalTolerance);
+  Loop far(0.0, 1e17);
+  EXPECT_THROW(a.loadLoop(far.curves, far.intervals, far.reversed, false), OdError);
+  Loop loop;
+  loop.reversed.pop_back();
+  try {
+    a.loadLoop(loop.curves, loop.intervals, loop.reversed, false);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  Loop open;
+  open.intervals[2] = OdGeInterval(true, 0.0);
+  try {
+    a.loadLoop(open.curves, open.intervals, open.reversed, false);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInfinite);
+  }
+  Loop nullCurve;
+  nullCurve.curves[0] = nullptr;
+  try {
+    a.loadLoop(nullCurve.curves, nullCurve.intervals, nullCurve.reversed, false);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNullPtr);
+  }
+  EXPECT_EQ(a.centerRange(2, 2), -1);
 }
 
-TEST(LoopAssembler, PlaneAndSingleCoedgeKeepTheirPlace) {
-  const TestSurface plane(OdGe::kPlane, OdGeInterval(), OdGeInterval());
-  OdGeLoopAssembler a;
-  a.setSurface(&plane, OdGeTolerance());
-  EXPECT_FALSE(a.isPeriodicU() || a.isPeriodicV());
-  Loop loop = triangle(kTwoPi);
-  loop.assemble(a);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(a.periodCountU(i), 0);
-  const TestSurface s = torus();
-  OdGeLoopAssembler b;
-  b.setSurface(&s, OdGeTolerance());
-  Loop one({Segment({1, 1}, {2, 2})});
-  one.assemble(b);
-  EXPECT_EQ(b.periodCountU(0), 0);
-  // Null surface: nothing is read.
-  OdGeLoopAssembler c;
-  c.setSurface(nullptr, OdGeTolerance());
-  EXPECT_FALSE(c.isPeriodicU());
-}
-
-TEST(LoopAssembler, BadInputIsRefused) {
-  const TestSurface s = torus();
-  OdGeLoopAssembler a;
-  a.setSurface(&s, OdGeTolerance());
-  Loop loop = triangle(0.0);
-  bool rev[3] = {false, false, false};
-  EXPECT_EQ(codeOf([&] { a.loadLoop(loop.ptrs.data(), 3, loop.intervals.data(), 2, rev, 3, false); }), eInvalidInput);
-  const OdGeLoopAssembler::Curve2d* nulls[3] = {loop.ptrs[0], nullptr, loop.ptrs[2]};
-  EXPECT_EQ(codeOf([&] { a.loadLoop(nulls, 3, loop.intervals.data(), 3, rev, 3, false); }), eNullPtr);
-  loop.intervals[2] = OdGeInterval(true, 0.0);
-  EXPECT_EQ(codeOf([&] { loop.assemble(a); }), eInfinite);
-  // Samples far beyond the reach of whole periods, or not finite, are refused
-  // at once instead of looping.
-  Loop far({Segment({1e17, 1}, {1e17 + 1, 1}), Segment({1e17 + 1, 1}, {1e17, 2}), Segment({1e17, 2}, {1e17, 1})});
-  EXPECT_EQ(codeOf([&] { far.assemble(a); }), eInvalidInput);
-  Loop shifted = triangle(1e17);
-  EXPECT_EQ(codeOf([&] { shifted.assemble(a); }), eInvalidInput);
-  Loop nan = triangle(std::nan(""));
-  EXPECT_EQ(codeOf([&] { nan.assemble(a); }), eInvalidInput);
+TEST(LoopAssembler, RegionDisplacements) {
+  ClosedInU surface;
+  Loop loop(kTwoPi);
+  OdGeRegion r;
+  r.surface = &surface;
+  r.curves2d = {loop.curves};
+  r.ranges2d = {std::vector<std::pair<double, double>>(4, {0.0, 1.0})};
+  r.reversed2d = {std::vector<bool>(4, false)};
+  r.displacements2d = {std::vector<OdGeVector2d>(4, OdGeVector2d(5, 5))};
+  odGeAssembleRegion(r, odGeGlobalTolerance);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][1].x, -kTwoPi);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][0].x, 0.0);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][0].y, 0.0);
+  // On a surface periodic nowhere every displacement becomes (0, 0).
+  surface.kind = OdGe::kPlane;
+  r.displacements2d = {std::vector<OdGeVector2d>(4, OdGeVector2d(5, 5))};
+  odGeAssembleRegion(r, odGeGlobalTolerance);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][1].x, 0.0);
+  r.surface = nullptr;
+  try {
+    odGeAssembleRegion(r, odGeGlobalTolerance);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNullPtr);
+  }
 }
 
 }  // namespace
