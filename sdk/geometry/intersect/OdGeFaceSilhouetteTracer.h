@@ -1,0 +1,61 @@
+// Silhouette curves of one face seen along a view direction D: the curves on
+// the face's surface where F(u, v) = (Su x Sv) . D vanishes, traced in the
+// state (x, y, z, u, v) from start points on the face's boundary.
+#ifndef ODGEFACESILHOUETTETRACER_H_INCLUDED
+#define ODGEFACESILHOUETTETRACER_H_INCLUDED
+
+#include "OdGeInterval.h"
+#include "OdGeVector3d.h"
+#include "OdGeZeroCurveTracer.h"
+
+class OdGeSurfaceImpl;
+
+namespace OdGeZeroCurveTracerNamespace {
+
+class FaceSilhouetteTracer : public ZeroCurveTracer {
+ public:
+  FaceSilhouetteTracer();
+
+  void setTolerances(double pointTol, double vectorTol);
+  void setViewDirection(const OdGeVector3d& direction);
+  // The face: its surface, an optional parameter box and an optional region
+  // classifier of the parameter plane (0 inside, 1 outside, 2 on the boundary).
+  void setFace(const OdGeSurfaceImpl* surface, const OdGeUvBox* box,
+               const std::function<int(const OdGePoint2d&)>& region);
+  // Throws OdError eInvalidInput "Surface not set" without a surface.
+  void prepare();
+  // Nodes of kind 1 for a start point and its copies across closed seams;
+  // first and last receive their handles.
+  void addStartPoint(const OdGePoint2d& uv, int& first, int& last);
+  bool run();
+
+  int numCurves() const { return static_cast<int>(m_branches.size()); }
+  // The 3d curve (components 0-2) and the parameter-plane curve (3, 4) of
+  // branch i; either output may be null. OdError_InvalidIndex past the end.
+  bool getCurve(int i, OdGeLightNurbCurve* curve3d, OdGeLightNurbCurve* curve2d) const;
+
+  // Silhouette function values at uv: F, Fu, Fv.
+  void silhouette(const OdGePoint2d& uv, double& f, double& fu, double& fv) const;
+  // Unit 3d tangent of the zero curve with its parameter rates; false where
+  // the surface is not regular.
+  bool tangent(const StateVector& state, const StateVector* reference, StateVector& out) const;
+
+  int nodeDirections(TraceNode& node, std::vector<std::pair<StateVector, StateVector>>& out, int capacity) override;
+  bool nextPoint(double h, TracePoint& out) override;
+  double stepError(const TracePoint& trial, const TracePoint& predicted) override;
+  bool offsetNodePoint(double, double, const TraceNode&, StateVector&) override { return false; }
+
+ private:
+  OdGePoint3d surfacePoint(double u, double v) const;
+  OdGeVector3d surfaceNormal(double u, double v) const;
+
+  OdGeVector3d m_direction{0.0, 0.0, 0.0};
+  const OdGeSurfaceImpl* m_surface = nullptr;
+  double m_pointTol = 1e-10;
+  double m_vectorTol = 0.0;
+  int m_groupCounter = 0;
+};
+
+}  // namespace OdGeZeroCurveTracerNamespace
+
+#endif  // ODGEFACESILHOUETTETRACER_H_INCLUDED
