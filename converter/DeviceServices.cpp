@@ -576,6 +576,24 @@ bool ReencodeAsPng(const std::string& path, std::string& pngBytes) {
   return ok;
 }
 
+bool FlipImageVertically(const std::string& path) {
+  std::call_once(gFreeImageOnce, [] { FreeImage_Initialise(FALSE); });
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+  if (fif == FIF_UNKNOWN) return false;
+  FIBITMAP* bitmap = FreeImage_Load(fif, path.c_str(), 0);
+  if (!bitmap) return false;
+  FREE_IMAGE_FORMAT target = FreeImage_GetFIFFromFilename(path.c_str());
+  if (target == FIF_UNKNOWN) target = fif;
+  bool ok = FreeImage_FlipVertical(bitmap);
+  std::string temp = path + ".flip" + std::to_string(getpid());
+  ok = ok && FreeImage_Save(target, bitmap, temp.c_str(), 0);
+  FreeImage_Unload(bitmap);
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (path.empty()) return false;
   std::string temp = path + ".XXXXXX";

@@ -130,6 +130,9 @@ std::string Base64Encode(const std::string& bytes);  // lines of 72 characters, 
 // Loads an image file of any supported format and re-encodes it as PNG; false when the
 // file does not decode as an image.
 bool ReencodeAsPng(const std::string& path, std::string& pngBytes);
+// Rewrites an image file flipped vertically, in the format its extension names (by a
+// temporary file renamed into place); false when it cannot be loaded or saved.
+bool FlipImageVertically(const std::string& path);
 // Writes a file by a temporary name beside the target and renames it into place.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Folder where the program keeps its report files (per-user state folder when the

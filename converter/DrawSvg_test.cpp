@@ -503,3 +503,127 @@ TEST_F(SvgWriterTest, FontFamiliesAndWidthClasses) {
 }
 
 }  // namespace
+
+namespace {
+
+class SvgElementTest : public SvgWriterTest {
+ protected:
+  void Prepare(DRAWSVG& d) {
+    d.out = &stream_;
+    d.allExtents[0] = d.allExtents[1] = 0;
+    d.allExtents[2] = d.allExtents[3] = 100;
+  }
+  DocStream stream_;
+};
+
+TEST_F(SvgElementTest, BlockGroupForms) {
+  DRAWSVG d;
+  Prepare(d);
+  d.BeginSvgGroup(u"LINKED", u"https://x.test/?a=1&b=2", u"", "");
+  d.EndSvgGroup(u"LINKED", true);
+  EXPECT_EQ(stream_.Text(), "<a href=\"https://x.test/?a=1&amp;b=2\" target=\"_blank\">\n</a>\n");
+  stream_.Clear();
+  d.BeginSvgGroup(u"TEXTNODE_2", u"", u"", "");
+  d.EndSvgGroup(u"TEXTNODE_2", false);
+  EXPECT_EQ(stream_.Text(), "");
+  d.BeginSvgGroup(u"It's \"q\"", u"javascript:alert(1)", u"", "");
+  d.EndSvgGroup(u"It's \"q\"", true);
+  EXPECT_EQ(stream_.Text(), "<g class=\"It_s_20__q_\" id=\"vz_Block_It_s_20__q__1\">\n</g>\n");
+}
+
+TEST_F(SvgElementTest, CirclesByWidthAndOpacity) {
+  DRAWSVG d;
+  Prepare(d);
+  d.currentColourText = "#F00";
+  Walker().modelSpace = true;
+  std::vector<EllipseElement> circles(4);
+  const double widths[4] = {0, 5, 0, 0};
+  const double radii[4] = {3, 4, 0.26, 0.25};
+  for (int i = 0; i < 4; ++i) {
+    circles[static_cast<size_t>(i)].kind = 4;
+    circles[static_cast<size_t>(i)].continuous = 1;
+    circles[static_cast<size_t>(i)].width = widths[i];
+    circles[static_cast<size_t>(i)].radius = radii[i];
+  }
+  EXPECT_TRUE(d.OutputCircles(circles, 0));
+  const std::string t = stream_.Text();
+  size_t a = t.find("r=\"3\""), b = t.find("r=\"4\""), c = t.find("r=\"0.26\"");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_LT(a, c);  // the widths in the order of first appearance
+  EXPECT_LT(c, b);
+  EXPECT_EQ(t.find("r=\"0.25\""), std::string::npos);
+  stream_.Clear();
+  EXPECT_FALSE(d.OutputCircles(circles, 0));  // all written already
+  EXPECT_TRUE(d.OutputCircles(circles, 3));
+  EXPECT_NE(stream_.Text().find("<g opacity=\"1\" fill=\"#F00\" >"), std::string::npos);
+}
+
+TEST_F(SvgElementTest, TextsAndVisibility) {
+  DRAWSVG d;
+  Prepare(d);
+  d.widthFactorOption = 1;
+  d.suppressedText = "HIDE";
+  TextElement t;
+  t.x = 10;
+  t.y = 20;
+  t.widthFactor = 1.0;
+  t.text = u"W";
+  TextElement r = t;
+  r.widthFactor = 0.9;
+  r.rotation = 0.005;
+  TextElement s = r;
+  s.text = u"HIDE";
+  s.rotation = 0;
+  d.OutputTexts({t, r, s}, false, "", false);
+  const std::string out = stream_.Text();
+  EXPECT_NE(out.find("transform=\"scale(1.11111 1) translate(9 80) \" >W</text>"), std::string::npos) << out;
+  EXPECT_NE(out.find("transform=\"translate(10 80) \" >W</text>"), std::string::npos) << out;
+  EXPECT_NE(out.find("x=\"10\" y=\"80\" ></text>"), std::string::npos) << out;
+
+  ColourGroup g;
+  PolylineElement p;
+  p.points = {{0, 0}, {0.5, 0}};
+  g.polylines.push_back(p);
+  std::list<ColourGroup> groups{g};
+  d.minSize = 0.001;
+  EXPECT_TRUE(d.HasVisibleContent(1, groups, 1));
+  EXPECT_FALSE(d.HasVisibleContent(0.001, groups, 1));
+  ColourGroup c;
+  EllipseElement e;
+  e.kind = 4;
+  e.radius = 0.5;
+  c.circles.push_back(e);
+  std::list<ColourGroup> circle{c};
+  EXPECT_TRUE(d.HasVisibleContent(0.001, circle, 1));
+  EXPECT_FALSE(d.HasVisibleContent(1, circle, 0));
+}
+
+TEST_F(SvgElementTest, LinkedPolylinesNeverFetchRemoteImages) {
+  DRAWSVG d;
+  Prepare(d);
+  PolylineElement local;
+  local.points = {{10, 10}, {20, 10}, {20, 20}};
+  local.pointCount = 3;
+  local.hyperlink = "pics/a.PNG";
+  PolylineElement remote = local;
+  remote.hyperlink = "https://remote.test/b.png";
+  d.OutputPath({local, remote}, false);
+  const std::string out = stream_.Text();
+  EXPECT_NE(out.find("<a href=\"pics/a.PNG\" target=\"_self\" class=\"hyperimage\">"), std::string::npos) << out;
+  EXPECT_NE(out.find("<image xlink:href=\"pics/a.PNG\" width=\"200\" height=\"200\""), std::string::npos);
+  EXPECT_NE(out.find("<a href=\"https://remote.test/b.png\" target=\"_blank\">"), std::string::npos);
+  EXPECT_EQ(out.find("<image xlink:href=\"https://"), std::string::npos);
+}
+
+TEST_F(SvgElementTest, PageFilesFromWriteNames) {
+  DRAWSVG d;
+  d.SetOutputFilePath(ToWide((dir_ / "book.svg").string()));
+  d.DefineView(u"Layout__A", 3);
+  EXPECT_EQ(d.WriteNames(), 0);
+  EXPECT_EQ(d.outputBaseName, u"book__Layout01");
+  EXPECT_EQ(ToNarrow(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "SvgMemoryFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -44,6 +45,7 @@ static bool GzipToTemp(const std::string& target, const std::string& temp, const
                        int sourceFd) {
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  fchmod(fd, 0644);
   gzFile gz = gzdopen(fd, "wb");
   if (!gz) {
     close(fd);

@@ -1608,8 +1608,9 @@ static bool FlipImageFile(const std::string& fileName) {
     PrintLine("Input Raster File Not Found: " + fileName);
     return true;
   }
-  // Flipping rewrites the file in its own format through the image library.
-  std::string png;
-  (void)png;
+  if (!FlipImageVertically(fileName)) {
+    PrintLine("Error loading or converter raster file: " + fileName);
+    return false;
+  }
   return true;
 }

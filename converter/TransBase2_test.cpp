@@ -1,6 +1,7 @@
 // Tests of the output device base: defaults, colours, views and layers, primitives,
 // view fitting, number formats, font map, rooms and name standardization.
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -398,6 +399,26 @@ TEST_F(DeviceBaseTest, EscapesAndLinks) {
   EXPECT_EQ(SanitizeFileComponent("../a/b"), "_._a_b");
   EXPECT_EQ(FormatNumber(1e20, false, 6), "1e+020");
   EXPECT_EQ(Base64Encode(std::string(100, 'x')).size(), 72u + 1 + 64 + 1);
+}
+
+TEST_F(DeviceBaseTest, TopDownImageIsStoredBottomUpWithItsFileFlipped) {
+  const std::string path = (dir_ / "flip.png").string();
+  FIBITMAP* bmp = FreeImage_Allocate(1, 2, 24);
+  FreeImage_GetScanLine(bmp, 0)[2] = 255;  // bottom row red
+  FreeImage_Save(FIF_PNG, bmp, path.c_str(), 0);
+  FreeImage_Unload(bmp);
+  TRANS_BASE2 d;
+  d.DefineView(u"ModelSpace", 1);
+  d.DrawImage(path, 1, 2, 0, 20, 10, 0, {}, 0, 0.0);
+  const auto& im = d.currentColourGroup->images.at(0);
+  EXPECT_EQ(im.y1, 0);
+  EXPECT_EQ(im.y2, 20);
+  EXPECT_EQ(im.imageType, 1);
+  FIBITMAP* flipped = FreeImage_Load(FIF_PNG, path.c_str(), 0);
+  ASSERT_NE(flipped, nullptr);
+  EXPECT_EQ(FreeImage_GetScanLine(flipped, 1)[2], 255);  // now the top row
+  EXPECT_EQ(FreeImage_GetScanLine(flipped, 0)[2], 0);
+  FreeImage_Unload(flipped);
 }
 
 }  // namespace
