@@ -274,6 +274,13 @@ void HatchCatcher::emitFillSlab(double p, double c, const OdGeSweepStatus& statu
       emitTrapezoid(s.lower, s.upper, trapezoidStart(s, xe), xe, left, right);
       closeEdges(s, xe);
       emitted[k] = 1;
+      // A span both of whose edges end here is complete: were it left in the
+      // cache, it would vanish at the next event and be emitted a second time
+      // from its edges' start.
+      if (!m_openEdges.count(s.lower) && !m_openEdges.count(s.upper)) {
+        auto it = m_openSpans.find(s.lower);
+        if (it != m_openSpans.end() && it->second.upper == s.upper) m_openSpans.erase(it);
+      }
       if (overLimit) return;
     }
   }

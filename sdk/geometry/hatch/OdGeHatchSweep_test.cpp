@@ -299,6 +299,9 @@ TEST(HatchSweep, SolidFillAreas) {
       {{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 3.0},                      // L hexagon
       {{{{0, 0}, {4, 0}, {2, 3}}}, 6.0},                                              // triangle
       {{{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2.0},                                      // bow tie
+      // Two edges from one vertex ending together at a later x: their span is
+      // complete there and must not be emitted again when it vanishes.
+      {{{{6, 5}, {0, 4}, {-8, 3}, {0, -5}, {3, -2}}}, 69.0},
   };
   for (const Case& c : cases) {
     Boundary b;
