@@ -402,6 +402,11 @@ bool OdGeCurve3dImpl::area(double, double, double&, const OdGeTolerance&) const 
   return false;
 }
 
+bool OdGeCurve3dImpl::isDegenerate(OdGeEntity3d*&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::isDegenerate");
+  return false;
+}
+
 bool OdGeCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
   OdGePoint3d s, e;
   if (!hasStartPoint(s) || !hasEndPoint(e)) return false;

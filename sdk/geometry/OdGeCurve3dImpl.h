@@ -92,6 +92,8 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // Area between the curve and its chord over [from, to].
   virtual bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The degenerate entity as a new public entity: not supported generically.
+  virtual bool isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // Both pieces are new objects owned by the caller (null when none).
   virtual void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const;
 

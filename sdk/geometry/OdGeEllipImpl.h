@@ -56,6 +56,7 @@ class EllipImpl : public CurveBase {
   bool isPeriodic(double& period) const override;
   bool area(double fromParam, double toParam, double& value,
             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  using CurveBase::isDegenerate;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const override;
   bool hasStartPoint(OdGePoint3d& point) const override;

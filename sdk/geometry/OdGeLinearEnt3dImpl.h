@@ -46,6 +46,7 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   bool isClosed(const OdGeTolerance& = odGeGlobalTolerance) const override { return false; }
   bool isPeriodic(double&) const override { return false; }
   double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const override;
+  using OdGeCurve3dImpl::isDegenerate;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Pieces of a bounded entity as segments (null at or beyond an end).
   void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const override;
@@ -147,6 +148,7 @@ class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
   bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   double length(double tol = 1e-10) const override;
   double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
+  using OdGeCurve3dImpl::isDegenerate;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool hasStartPoint(OdGePoint3d& point) const override {
     point = startPoint();

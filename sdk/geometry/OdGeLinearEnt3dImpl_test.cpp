@@ -178,6 +178,18 @@ TEST(OdGeLinearEnt3dImpl, ClosestPointsAndIntersections) {
   EXPECT_TRUE(odGeStaticLineZAxis().isPerpendicularToPlane(odGeStaticPlaneXY()));
 }
 
+TEST(OdGeLinearEnt3dImpl, InheritedReportNamesTheBase) {
+  const OdGeLineSeg3dImpl s(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  const OdGeCurve3dImpl& base = s;
+  OdGeEntity3d* degenerate = nullptr;
+  try {
+    base.isDegenerate(degenerate);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_NE(text(e).find("method OdGeCurve3dImpl::isDegenerate for Ge type kLineSeg3d"), std::string::npos);
+  }
+}
+
 TEST(OdGeLinearEnt3dImpl, TransformsAndEquality) {
   OdGeLineSeg3dImpl s(OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 0));
   std::unique_ptr<OdGeEntity3dImpl> c(s.copy());
