@@ -203,4 +203,44 @@ TEST(Tess2, SymmetricLAndUnbridgeableHole) {
   EXPECT_NEAR(total, 16.0, 1e-12);
 }
 
+TEST(Tess2, SeededStarsWithHolesCoverTheirArea) {
+  uint32_t state = 4242;
+  auto next = [&]() {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+  };
+  auto uniform = [&]() { return next() / 32767.0; };
+  for (int round = 0; round < 40; ++round) {
+    std::vector<OdGePoint2d> p;
+    std::vector<size_t> sizes;
+    double expected = 0;
+    for (int ring = 0; ring < 3; ++ring) {
+      const int n = ring == 0 ? 24 + next() % 20 : 5 + next() % 20;
+      const double cx = ring == 0 ? 0 : (ring == 1 ? -3 : 3), r0 = ring == 0 ? 12 : 2;
+      std::vector<OdGePoint2d> ringPts;
+      for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * (i + 0.8 * uniform()) / n;
+        const double r = r0 * (ring == 0 ? 0.9 + 0.1 * uniform() : 0.5 + 0.5 * uniform());
+        ringPts.push_back(OdGePoint2d(cx + r * std::cos(a), r * std::sin(a)));
+      }
+      // Holes are given counter-clockwise too: the bridging turns them.
+      const double a = area(ringPts);
+      expected += ring == 0 ? a : -a;
+      p.insert(p.end(), ringPts.begin(), ringPts.end());
+      sizes.push_back(ringPts.size());
+    }
+    OptimizedHolder h(3 * p.size(), 2 * p.size());
+    Contour* list = tessellateContours(build(h, p, sizes), 0, 0);
+    EXPECT_EQ(list->workFlags & kWorkHoleNotBridged, 0u) << round;
+    double total = 0;
+    for (const Piece& piece : pieces(list)) {
+      EXPECT_EQ(piece.work & kWorkDegenerateOrUnsplit, 0u) << round;
+      EXPECT_TRUE(convex(piece.pts)) << round;
+      for (size_t k = 1; k + 1 < piece.pts.size(); ++k)
+        total += area({piece.pts[0], piece.pts[k], piece.pts[k + 1]});
+    }
+    EXPECT_NEAR(total, expected, 1e-9 * expected) << round;
+  }
+}
+
 }  // namespace
