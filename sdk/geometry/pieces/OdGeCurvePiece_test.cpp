@@ -1,0 +1,209 @@
+#include "pieces/OdGeCurvePiece.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OdError.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeEllipArc3d.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeVector3d.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+OdGeNurbCurve3d makeNurbs(int degree, std::initializer_list<double> knots, std::initializer_list<OdGePoint3d> pts) {
+  OdGeDoubleArray k;
+  for (double v : knots) k.append(v);
+  OdGePoint3dArray p;
+  for (const OdGePoint3d& v : pts) p.append(v);
+  return OdGeNurbCurve3d(degree, odGeKnots(k, 1e-9), p);
+}
+
+// The cubic Bézier (0,0), (1,2), (3,2), (4,0): B(t) = (3t + 3t² - 2t³, 6t - 6t², 0).
+OdGeNurbCurve3d bezier() {
+  return makeNurbs(3, {0, 0, 0, 0, 1, 1, 1, 1}, {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});
+}
+OdGePoint3d bezierAt(double t) { return OdGePoint3d(3 * t + 3 * t * t - 2 * t * t * t, 6 * t - 6 * t * t, 0); }
+
+void expectPoint(const OdGePoint3d& p, const OdGePoint3d& q, double tol = 1e-12) {
+  EXPECT_NEAR(p.x, q.x, tol);
+  EXPECT_NEAR(p.y, q.y, tol);
+  EXPECT_NEAR(p.z, q.z, tol);
+}
+
+TEST(CurvePiece, WholeNurbsCurveBorrowedOrCopied) {
+  const OdGeNurbCurve3d c = bezier();
+  const double whole[2] = {0.0, 1.0};
+  OdGeCurvePiece borrowed = odGeMakeCurvePiece(c, whole, &g_geMallocAllocator, true);
+  ASSERT_TRUE(borrowed.hasLight());
+  EXPECT_EQ(borrowed.light.knots, c.knots().getPtr());
+  EXPECT_EQ(borrowed.light.allocator, nullptr);
+  borrowed.release();  // frees nothing
+  OdGeCurvePiece copied = odGeMakeCurvePiece(c, whole, &g_geMallocAllocator, false);
+  ASSERT_TRUE(copied.hasLight());
+  EXPECT_NE(copied.light.knots, c.knots().getPtr());
+  EXPECT_EQ(copied.light.allocator, &g_geMallocAllocator);
+  copied.release();
+  EXPECT_FALSE(copied.hasLight());
+  // The default piece has an empty range and the heap allocator.
+  const OdGeCurvePiece def;
+  EXPECT_FALSE(def.hasLight());
+  EXPECT_EQ(def.lower, 1e100);
+  EXPECT_EQ(def.upper, -1e100);
+  EXPECT_EQ(def.light.allocator, &g_geMallocAllocator);
+}
+
+TEST(CurvePiece, CutPieceEndsEvaluationAndBoxes) {
+  const OdGeNurbCurve3d c = bezier();
+  const double range[2] = {0.25, 0.75};
+  OdGeCurvePiece piece = odGeMakeCurvePiece(c, range, &g_geMallocAllocator, true);
+  ASSERT_TRUE(piece.hasLight());
+  expectPoint(piece.endPoint(c, 0), OdGePoint3d(0.90625, 1.125, 0));
+  expectPoint(piece.endPoint(c, 1), OdGePoint3d(3.09375, 1.125, 0));
+  OdGePoint3d out[2];
+  ASSERT_TRUE(piece.evaluate(c, 0.5, out, 2, 1e-9));
+  expectPoint(out[0], OdGePoint3d(2, 1.5, 0));
+  expectPoint(out[1], OdGePoint3d(4.5, 0, 0));  // B'(t) = (3 + 6t - 6t², 6 - 12t)
+  out[0] = OdGePoint3d(7, 7, 7);
+  EXPECT_FALSE(piece.evaluate(c, 0.9, out, 2, 1e-9));
+  EXPECT_EQ(out[0], OdGePoint3d(7, 7, 7));
+  // The control points of a piece bound it, and its ends are control points.
+  const OdGeExtents3d box = piece.extents(c);
+  for (double t = 0.25; t <= 0.75; t += 0.05) {
+    const OdGePoint3d p = bezierAt(t);
+    EXPECT_TRUE(p.x >= box.minPoint().x - 1e-12 && p.x <= box.maxPoint().x + 1e-12 && p.y <= box.maxPoint().y + 1e-12);
+  }
+  // A frame shifted by (1, 0, 0) and turned by 90° about z.
+  OdGeMatrix3d frame;
+  frame.entry[0][0] = 0;
+  frame.entry[1][0] = 1;
+  frame.entry[0][1] = -1;
+  frame.entry[1][1] = 0;
+  frame.entry[0][3] = 1;
+  const OdGeExtents3d f = piece.extentsInFrame(c, frame);
+  EXPECT_NEAR(f.minPoint().x, box.minPoint().y, 1e-12);
+  EXPECT_NEAR(f.maxPoint().y, 1 - box.minPoint().x, 1e-12);
+  const OdGePoint3d* hull = nullptr;
+  int count = 0;
+  ASSERT_TRUE(piece.hullPoints(hull, count));
+  EXPECT_EQ(count, 4);
+  piece.release();
+}
+
+TEST(CurvePiece, CutOutsideTheCurveThrows) {
+  const OdGeNurbCurve3d c = bezier();
+  const double outside[2] = {2.0, 3.0};
+  try {
+    odGeMakeCurvePiece(c, outside, &g_geMallocAllocator, false);
+    FAIL();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+    EXPECT_NE(e.description().find(OdString(u"Failed to cut NURBS curve on interval [2; 3]")), -1);
+  }
+}
+
+TEST(CurvePiece, SplitMasksAndClamping) {
+  const OdGeNurbCurve3d c = bezier();
+  const double whole[2] = {0.0, 1.0};
+  OdGeCurvePiece piece = odGeMakeCurvePiece(c, whole, &g_geMallocAllocator, true);
+  const struct {
+    double t;
+    int mask;
+    double cut;
+  } cases[] = {{0.0, 2, 0.0}, {1.0, 1, 1.0}, {0.5, 3, 0.5}, {-3.0, 2, 0.0}, {5.0, 1, 1.0}};
+  for (const auto& k : cases) {
+    OdGeCurvePiece left, right;
+    EXPECT_EQ(piece.split(k.t, left, right, &g_geMallocAllocator, 1e-9), k.mask) << k.t;
+    EXPECT_EQ(left.lower, 0.0);
+    EXPECT_EQ(left.upper, k.cut);
+    EXPECT_EQ(right.lower, k.cut);
+    if (k.mask == 3) {
+      expectPoint(left.endPoint(c, 1), OdGePoint3d(2, 1.5, 0));
+      expectPoint(right.endPoint(c, 0), OdGePoint3d(2, 1.5, 0));
+      expectPoint(left.endPoint(c, 0), OdGePoint3d(0, 0, 0));
+    }
+    left.release();
+    right.release();
+  }
+  OdGeCurvePiece first, second;
+  // A borrowed piece has no allocator of its own for the copies.
+  EXPECT_THROW(piece.splitOutside(0.25, 0.75, first, second, nullptr, 1e-9), OdError);
+  first.release();
+  second.release();
+  EXPECT_EQ(piece.splitOutside(0.25, 0.75, first, second, &g_geMallocAllocator, 1e-9), 3);
+  expectPoint(first.endPoint(c, 1), bezierAt(0.25));
+  expectPoint(second.endPoint(c, 0), bezierAt(0.75));
+  expectPoint(second.endPoint(c, 1), OdGePoint3d(4, 0, 0));
+  first.release();
+  second.release();
+  EXPECT_EQ(piece.splitOutside(-1.0, 0.5, first, second, &g_geMallocAllocator, 1e-9), 2);
+  first.release();
+  second.release();
+  // A piece without a light copy splits its range only.
+  const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
+  const double r[2] = {0.0, kPi};
+  const OdGeCurvePiece plain = odGeMakeCurvePiece(arc, r, &g_geMallocAllocator, false);
+  OdGeCurvePiece a, b;
+  EXPECT_EQ(plain.split(1.0, a, b, nullptr, 1e-9), 3);
+  EXPECT_EQ(a.upper, 1.0);
+  EXPECT_EQ(b.lower, 1.0);
+}
+
+TEST(CurvePiece, SizeMeasures) {
+  // The control polygon of the Bézier: |(1,2)| + 2 + |(1,-2)|.
+  const OdGeNurbCurve3d c = bezier();
+  const double whole[2] = {0.0, 1.0};
+  const OdGeCurvePiece piece = odGeMakeCurvePiece(c, whole, &g_geMallocAllocator, true);
+  EXPECT_NEAR(piece.sizeMeasure(c), 2 * std::sqrt(5.0) + 2, 1e-12);
+  // A circular arc measures its exact length; an elliptical arc the
+  // three-chord polyline (three chords of a quarter circle of radius 2).
+  const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 2.0);
+  const double quarter[2] = {0.0, kPi / 2};
+  EXPECT_NEAR(odGeMakeCurvePiece(arc, quarter, nullptr, false).sizeMeasure(arc), kPi, 1e-8);
+  const OdGeEllipArc3d ell(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 2.0, 2.0);
+  EXPECT_NEAR(odGeMakeCurvePiece(ell, quarter, nullptr, false).sizeMeasure(ell), 3 * 2 * 2 * std::sin(kPi / 12),
+              1e-12);
+  EXPECT_TRUE(piece.isLongerThan(0.5));
+  EXPECT_FALSE(piece.isLongerThan(1.0));
+}
+
+TEST(CurvePiece, KnotSnappingAndSpanBoxes) {
+  const OdGeNurbCurve3d c = makeNurbs(2, {0, 0, 0, 1, 2, 2, 2}, {{0, 0, 0}, {1, 3, 0}, {2, -1, 0}, {4, 0, 1}});
+  const double whole[2] = {0.0, 2.0};
+  const OdGeCurvePiece piece = odGeMakeCurvePiece(c, whole, &g_geMallocAllocator, true);
+  EXPECT_EQ(piece.snapToKnot(1.0004), 1.0);
+  EXPECT_EQ(piece.snapToKnot(0.9985), 1.0);
+  EXPECT_EQ(piece.snapToKnot(1.5), 1.5);
+  EXPECT_EQ(piece.snapToKnot(1.999), 2.0);
+  EXPECT_EQ(OdGeCurvePiece().snapToKnot(1.0004), 1.0004);
+
+  OdArray<OdGeCurvePieceBox> boxes;
+  const double part[2] = {0.5, 2.0};
+  odGeCurvePieceBoxes(c, part, boxes, 0.0);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].lower, 0.5);
+  EXPECT_EQ(boxes[0].upper, 1.0);
+  EXPECT_EQ(boxes[0].box.minPoint(), OdGePoint3d(0, -1, 0));
+  EXPECT_EQ(boxes[0].box.maxPoint(), OdGePoint3d(2, 3, 0));
+  EXPECT_EQ(boxes[1].lower, 1.0);
+  EXPECT_EQ(boxes[1].box.minPoint(), OdGePoint3d(1, -1, 0));
+  EXPECT_EQ(boxes[1].box.maxPoint(), OdGePoint3d(4, 3, 1));
+  // A span meeting the interval by less than x is left out.
+  boxes.clear();
+  const double touch[2] = {0.0, 1.05};
+  odGeCurvePieceBoxes(c, touch, boxes, 0.1);
+  EXPECT_EQ(boxes.size(), 1u);
+  // Other curves give one record of the whole interval.
+  boxes.clear();
+  const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
+  const double half[2] = {0.0, kPi};
+  odGeCurvePieceBoxes(arc, half, boxes, 0.0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NEAR(boxes[0].box.minPoint().y, 0.0, 1e-9);
+  EXPECT_NEAR(boxes[0].box.maxPoint().y, 1.0, 1e-6);
+}
+
+}  // namespace
