@@ -1,0 +1,105 @@
+// Roots of the 2d implementation objects: the entity base and the curve base
+// with its generic algorithms (end points, on-curve tests, sampled lengths and
+// parameters at a length, sampling by count, extents).
+#ifndef ODGECURVE2DIMPL_H_INCLUDED
+#define ODGECURVE2DIMPL_H_INCLUDED
+
+#include "OdGe.h"
+#include "OdGeDoubleArray.h"
+#include "OdGeExtents2d.h"
+#include "OdGeHeap.h"
+#include "OdGeInterval.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePoint2dArray.h"
+#include "OdGeTol.h"
+#include "OdGeVector2d.h"
+
+class OdGeEntity2d;
+
+class OdGeEntity2dImpl {
+ public:
+  OdGeEntity2dImpl() = default;
+  OdGeEntity2dImpl(const OdGeEntity2dImpl&) = default;
+  OdGeEntity2dImpl& operator=(const OdGeEntity2dImpl&) = default;
+  virtual ~OdGeEntity2dImpl() = default;
+
+  virtual bool isKindOf(OdGe::EntityKind kind) const { return kind == OdGe::kEntity2d; }
+  virtual OdGe::EntityKind type() const { return OdGe::kEntity2d; }
+  virtual OdGeEntity2dImpl* copy() const;
+  // False without a report.
+  virtual bool isEqualTo(const OdGeEntity2dImpl&, const OdGeTolerance& = odGeGlobalTolerance) const { return false; }
+  virtual OdGeEntity2dImpl& transformBy(const OdGeMatrix2d& xfm);
+  virtual OdGeEntity2dImpl& translateBy(const OdGeVector2d& v);
+  virtual OdGeEntity2dImpl& rotateBy(double angle, const OdGePoint2d& centre = OdGePoint2d::kOrigin);
+  // Reflection in the line through point along direction.
+  virtual OdGeEntity2dImpl& mirror(const OdGePoint2d& point, const OdGeVector2d& direction);
+  virtual OdGeEntity2dImpl& scaleBy(double factor, const OdGePoint2d& centre = OdGePoint2d::kOrigin);
+  virtual bool isOn(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+ protected:
+  void reportNotImplemented(const char* qualifiedOperation) const;
+};
+
+class OdGeCurve2dImpl : public OdGeEntity2dImpl {
+ public:
+  ODGE_HEAP_OPERATORS(OdGeCurve2dImpl)
+
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kCurve2d || OdGeEntity2dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kCurve2d; }
+  OdGeEntity2dImpl* copy() const override;
+  bool isOn(const OdGeEntity2d* owner, const OdGePoint2d& point,
+            const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
+  virtual void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint2d& startPoint, OdGePoint2d& endPoint) const;
+  virtual void getInterval(OdGeInterval& range) const;
+  virtual OdGeCurve2dImpl& reverseParam();
+  virtual bool setInterval(const OdGeInterval& range);
+  virtual OdGeCurve2dImpl& setInterval();
+  virtual double distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                            const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The closest-point and parameter searches run on a 3d view of the curve,
+  // which this library cannot build yet: not-implemented reports.
+  virtual OdGePoint2d closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point, double* param,
+                                     const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGePoint2d closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isOnCurve(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isOnWithParam(const OdGeEntity2d* owner, const OdGePoint2d& point, double& param,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isPeriodic(double& period) const;
+  // Lengths are sums of chords of the curve's own samples at deviation 0.
+  virtual double length(double tol = 1e-10) const;
+  virtual double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const;
+  virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
+  virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
+                                        const OdGeMatrix2d* matrix = nullptr) const;
+  virtual bool hasStartPoint(OdGePoint2d& point) const;
+  virtual bool hasEndPoint(OdGePoint2d& point) const;
+  virtual bool getPointAtNormalizedParam(OdGePoint2d& point, double t) const;
+  virtual OdGePoint2d evalPointAtNormalizedParam(double t) const;
+  virtual OdGePoint2d evalPointDerivs(double param, int n, OdGeVector2dArray& derivs) const;
+  virtual OdGePoint2d evalPoint(double param) const;
+  virtual void evaluate(double param, int n, OdGeVector2d* values) const;
+  virtual void getSamplePointsInRange(double from, double to, double deviation, OdGePoint2dArray& points,
+                                      OdGeDoubleArray* params) const;
+  virtual void getSamplePointsByCount(int count, OdGePoint2dArray& points) const;
+  virtual void getSamplePointsInRangeWithParams(double from, double to, double deviation, OdGePoint2dArray& points,
+                                                OdGeDoubleArray& params) const;
+  virtual void appendSamplePointsByCount(int count, OdGePoint2dArray& points) const;
+  // Every concrete curve supplies its own sampler.
+  virtual void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
+                                  OdGeDoubleArray* params) const = 0;
+};
+
+#endif  // ODGECURVE2DIMPL_H_INCLUDED
