@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -238,6 +239,82 @@ TEST(BoundaryToSegments, CoincidentPointsMarksAndTolerances) {
   segs.clear();
   boundaryToSegments({{0, 0}}, {}, {}, segs, 0, attrs);
   EXPECT_TRUE(segs.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+bool insideByParity(const OdArray<OdGeHatchSegment>& segs, const OdGePoint2d& p) {
+  bool in = false;
+  for (const auto& s : segs) {
+    if ((s.start.y > p.y) != (s.end.y > p.y)) {
+      const double x = s.start.x + (p.y - s.start.y) / (s.end.y - s.start.y) * (s.end.x - s.start.x);
+      if (x > p.x) in = !in;
+    }
+  }
+  return in;
+}
+
+double distanceToBoundary(const OdArray<OdGeHatchSegment>& segs, const OdGePoint2d& p) {
+  double best = 1e300;
+  for (const auto& s : segs) {
+    const OdGeVector2d d = s.end - s.start;
+    const double t = std::clamp((p - s.start).dotProduct(d) / d.lengthSqrd(), 0.0, 1.0);
+    best = std::min(best, p.distanceTo(s.start + d * t));
+  }
+  return best;
+}
+
+TEST(HatchPatternLines, SeededStrokesLieInsideAndFollowThePattern) {
+  uint32_t state = 2024;
+  auto next = [&]() {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+  };
+  auto uniform = [&]() { return next() / 32767.0; };
+  for (int round = 0; round < 20; ++round) {
+    Box b;
+    for (int ring = 0; ring < 2; ++ring) {
+      const int n = ring == 0 ? 12 + next() % 20 : 4 + next() % 8;
+      const double r0 = ring == 0 ? 10 : 3;
+      const int32_t id = static_cast<int32_t>(b.flags.size());
+      b.flags.append(ring == 0 ? 1 : 0);
+      std::vector<OdGePoint2d> pts;
+      for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * (i + 0.8 * uniform()) / n;
+        const double r = r0 * (0.8 + 0.2 * uniform());
+        pts.push_back(OdGePoint2d(r * std::cos(a), r * std::sin(a)));
+      }
+      for (size_t i = 0; i < pts.size(); ++i) {
+        b.segs.append(OdGeHatchSegment{pts[i], pts[(i + 1) % pts.size()]});
+        b.ids.append(id);
+      }
+    }
+    const double angle = M_PI * uniform();
+    const OdGeVector2d normal(-std::sin(angle), std::cos(angle));
+    const double spacing = 0.3 + uniform();
+    OdArray<OdGeHatchPatternLine> pats{
+        line(angle, {uniform(), uniform()}, normal * spacing + OdGeVector2d(std::cos(angle), std::sin(angle)) * 0.2,
+             {0.7, -0.3})};
+    Sink sink;
+    ASSERT_EQ(generatePatternLines(pats, b.segs, b.ids, b.flags, kTol, 0, -1, &sink, false, false), eOk);
+    ASSERT_FALSE(sink.strokes.empty());
+    for (const auto& s : sink.strokes) {
+      const OdGeVector2d d = s.second - s.first;
+      const double len = d.length();
+      EXPECT_LE(len, 0.7 + 1e-9);
+      if (len > 1e-9) {
+        EXPECT_NEAR(std::fabs(d.x * normal.x + d.y * normal.y) / len, 0.0, 1e-9);
+      }
+      const OdGePoint2d mid((s.first.x + s.second.x) / 2, (s.first.y + s.second.y) / 2);
+      EXPECT_TRUE(insideByParity(b.segs, mid) || distanceToBoundary(b.segs, mid) < 1e-9) << round;
+      // A dash cut short ends on the boundary.
+      if (len < 0.7 - 1e-9 && len > 1e-9) {
+        EXPECT_LT(std::min(distanceToBoundary(b.segs, s.first), distanceToBoundary(b.segs, s.second)), 1e-9) << round;
+      }
+    }
+  }
 }
 
 }  // namespace
