@@ -225,14 +225,15 @@ TEST_F(GiRootClasses, HatchFill)
 {
   OdGiFillHatchPtr fill = OdGiFillHatch::createObject();
   EXPECT_EQ(fill->numRefs(), 1);
+  EXPECT_EQ(fill->deviation(), 0.0);
   EXPECT_EQ(fill->patternScale(), 1.0);
   EXPECT_EQ(fill->patternIndex(), -1);
   EXPECT_TRUE(fill->backgroundColor().isNone());
   EXPECT_EQ(fill->transparency(), 0x20000FFu);
-  EXPECT_EQ(fill->attachedObject(), nullptr);
+  EXPECT_EQ(fill->nestedPattern(), nullptr);
   EXPECT_TRUE(fill->m_extents.isEmpty());
   EXPECT_EQ(fill->m_tolerance[0], 1e-10);
-  EXPECT_EQ(fill->m_evaluationDepth, 5);
+  EXPECT_EQ(fill->m_generationResult, 5);
 
   OdHatchPattern lines;
   OdHatchPatternLine line;
@@ -241,13 +242,16 @@ TEST_F(GiRootClasses, HatchFill)
   lines.append(line);
   OdGiFillHatchPtr other = OdGiFillHatch::createObject();
   other->setPatternLines(lines);
-  other->m_points.append(OdGePoint2d(1.0, 2.0));
-  EXPECT_FALSE(fill->isEqualTo(other));
+  other->m_boundary.append(OdGePoint2d(1.0, 2.0));
+  // Hatch fills compare by class only: their contents do not matter.
+  EXPECT_TRUE(fill->isEqualTo(other));
   fill->copyContentsFrom(other);
   EXPECT_TRUE(fill->isEqualTo(other));
-  EXPECT_EQ(fill->m_points.size(), 1u);
+  EXPECT_EQ(fill->m_boundary.size(), 1u);
+  EXPECT_EQ(fill->patternLines().size(), 1u);
 
   OdGiHatchPatternPtr pattern = OdGiHatchPattern::createObject();
+  EXPECT_FALSE(fill->isEqualTo(pattern));
   EXPECT_EQ(odTestErrorCode([&] { fill->copyContentsFrom(pattern); }), eNotApplicable);
   OdSmartPtr<OdGiWoodTexture> wood = OdGiWoodTexture::createObject();
   EXPECT_EQ(odTestErrorCode([&] { pattern->copyContentsFrom(wood); }), eNotApplicable);
