@@ -1,0 +1,229 @@
+#include "OdGeLinearEnt2dImpl.h"
+
+#include <cmath>
+#include <new>
+
+#include "OdError.h"
+#include "OdGeError.h"
+
+namespace {
+
+double clampInto(double t, const OdGeInterval& r) {
+  if (r.isBoundedAbove() && t >= r.upperBound()) t = r.upperBound();
+  if (r.isBoundedBelow() && t <= r.lowerBound()) t = r.lowerBound();
+  return t;
+}
+
+}  // namespace
+
+OdGeEntity2dImpl* OdGeLinearEnt2dImpl::copy() const {
+  reportNotImplemented("OdGeLinearEnt2dImpl::copy");
+  return nullptr;
+}
+
+bool OdGeLinearEnt2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != type()) return false;
+  const auto& o = static_cast<const OdGeLinearEnt2dImpl&>(other);
+  return m_point.isEqualTo(o.m_point, tol) && (m_direction - o.m_direction).length() <= tol.vectorTolerance();
+}
+
+OdGeLinearEnt2dImpl& OdGeLinearEnt2dImpl::transformBy(const OdGeMatrix2d& m) {
+  m_point.transformBy(m);
+  m_direction.transformBy(m);
+  return *this;
+}
+
+OdGeLinearEnt2dImpl& OdGeLinearEnt2dImpl::reverseParam() {
+  m_direction = -m_direction;
+  return *this;
+}
+
+OdGePoint2d OdGeLinearEnt2dImpl::closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point, double* param,
+                                                const OdGeInterval* range, const OdGeTolerance& tol) const {
+  const double t = paramOf(owner, point, range, tol);
+  if (param) *param = t;
+  return evalPoint(t);
+}
+
+bool OdGeLinearEnt2dImpl::isOnAtParam(double, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeLinearEnt2dImpl::isOn");
+  return false;
+}
+
+bool OdGeLinearEnt2dImpl::isOnCurve(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return isOnLine(point, tol);
+}
+
+double OdGeLinearEnt2dImpl::paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
+                                    const OdGeTolerance& tol) const {
+  const double t = paramOf(owner, point, tol);
+  OdGeInterval own;
+  if (!range) {
+    getInterval(own);
+    range = &own;
+  }
+  return clampInto(t, *range);
+}
+
+double OdGeLinearEnt2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return paramOfProjection(point, tol);
+}
+
+double OdGeLinearEnt2dImpl::paramAtLength(double datum, double length, bool forward, double) const {
+  const double d = m_direction.length();
+  // No length can be walked along a direction of no length.
+  if (!(d > 0.0)) return datum;
+  return forward ? datum + length / d : datum - length / d;
+}
+
+bool OdGeLinearEnt2dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  if (!(m_direction.length() <= tol.vectorTolerance())) return false;
+  kind = OdGe::kPosition2d;
+  return true;
+}
+
+OdGeExtents2d& OdGeLinearEnt2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
+                                                   const OdGeMatrix2d* matrix) const {
+  extents = OdGeExtents2d();
+  OdGeInterval own, r;
+  getInterval(own);
+  if (!own.boundedIntersectWith(range, r)) throw OdError(eInvalidInput);
+  OdGePoint2d a = evalPoint(r.lowerBound()), b = evalPoint(r.upperBound());
+  if (matrix) {
+    OdGeMatrix2d inv = *matrix;
+    const double det = inv[0][0] * inv[1][1] - inv[0][1] * inv[1][0];
+    if (std::fabs(det) <= 1e-100) {
+      odGeErrorFunc(eInvalidInput);
+      inv.setToIdentity();
+    } else {
+      inv.invert();
+    }
+    a.transformBy(inv);
+    b.transformBy(inv);
+  }
+  extents.addPoint(a);
+  extents.addPoint(b);
+  return extents;
+}
+
+void OdGeLinearEnt2dImpl::evaluate(double t, int n, OdGeVector2d* values) const {
+  if (!values) return;
+  values[0] = (m_point - OdGePoint2d::kOrigin) + m_direction * t;
+  if (n > 0) values[1] = m_direction;
+  for (int i = 2; i <= n; ++i) values[i] = OdGeVector2d();
+}
+
+void OdGeLinearEnt2dImpl::appendSamplePoints(double from, double to, double, OdGePoint2dArray& points,
+                                             OdGeDoubleArray* params) const {
+  points.append(evalPoint(from));
+  points.append(evalPoint(to));
+  if (params) {
+    params->append(from);
+    params->append(to);
+  }
+}
+
+bool OdGeLinearEnt2dImpl::intersectWith(const OdGeLinearEnt2dImpl& other, OdGePoint2d& point,
+                                        const OdGeTolerance& tol) const {
+  const OdGePoint2d P1 = pointOnLine(), P2 = other.pointOnLine();
+  const OdGeVector2d U1 = direction(), U2 = other.direction();
+  const OdGeVector2d V = P2 - P1;
+  const double c = U1.x * U2.y - U2.x * U1.y;
+  const double e = tol.vectorTolerance();
+  if (std::fabs(c) > e) {
+    const OdGePoint2d X = P1 + U1 * (V.crossProduct(U2) / c);
+    point = X;
+    if (type() != OdGe::kLine2d && !isOnAtParam(paramOfProjection(X, tol), tol)) return false;
+    if (other.type() != OdGe::kLine2d) return other.isOnAtParam(other.paramOfProjection(X, tol), tol);
+    return true;
+  }
+  if (!((V - U1 * V.dotProduct(U1)).length() <= tol.pointTolerance())) return false;
+  OdGePoint2d s1, e1, s2, e2;
+  if (!hasStartPoint(s1) || !other.hasStartPoint(s2) || !hasEndPoint(e1) || !other.hasEndPoint(e2)) return false;
+  const double d = U1.dotProduct(U2);
+  if ((s1.isEqualTo(s2, tol) && d < -e) || (s1.isEqualTo(e2, tol) && d > e)) {
+    point = s1;
+    return true;
+  }
+  if ((e1.isEqualTo(e2, tol) && d < -e) || (e1.isEqualTo(s2, tol) && d > e)) {
+    point = e1;
+    return true;
+  }
+  return false;
+}
+
+bool OdGeLinearEnt2dImpl::isParallelTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol) const {
+  const double e = tol.vectorTolerance();
+  const double l1 = m_direction.length(), l2 = other.m_direction.length();
+  if (!(l1 > e) || !(l2 > e)) {
+    odGeErrorFunc(eInvalidInput);
+    return false;
+  }
+  const OdGeVector2d u1 = m_direction / l1, u2 = other.m_direction / l2;
+  return (u1 - u2).length() <= e || (u1 + u2).length() <= e;
+}
+
+bool OdGeLinearEnt2dImpl::isPerpendicularTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol) const {
+  const double den = m_direction.length() * other.m_direction.length();
+  if (!(den > 0.0)) return true;
+  return std::fabs(m_direction.dotProduct(other.m_direction)) / den <= tol.vectorTolerance();
+}
+
+bool OdGeLinearEnt2dImpl::isColinearTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol) const {
+  return isParallelTo(other, tol);
+}
+
+OdGeVector2d OdGeLinearEnt2dImpl::direction() const {
+  const double len = m_direction.length();
+  return len > 1e-300 ? m_direction / len : m_direction;
+}
+
+double OdGeLinearEnt2dImpl::paramOfProjection(const OdGePoint2d& point, const OdGeTolerance&) const {
+  const double dd = m_direction.dotProduct(m_direction);
+  // A direction of no length projects everything to its point.
+  if (!(dd > 0.0)) return 0.0;
+  return (point - m_point).dotProduct(m_direction) / dd;
+}
+
+bool OdGeLinearEnt2dImpl::isOnLine(const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  const double len = m_direction.length();
+  if (!(len > tol.vectorTolerance())) return false;
+  return std::fabs((point - m_point).crossProduct(m_direction)) <= len * tol.pointTolerance();
+}
+
+void OdGeLinearEnt2dImpl::getPerpLine(const OdGePoint2d& point, OdGeLine2dImpl& line) const {
+  line.setFromPointVector(point, OdGeVector2d(m_direction.y, -m_direction.x));
+}
+
+void OdGeLinearEnt2dImpl::getLine(OdGeLine2dImpl& line) const { line.setFromPointVector(m_point, m_direction); }
+
+void OdGeLine2dImpl::getInterval(OdGeInterval& range) const {
+  const double tol = range.tolerance();
+  range = OdGeInterval();
+  range.setTolerance(tol);
+}
+
+double OdGeLine2dImpl::distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                                  const OdGeTolerance& tol) const {
+  return point.distanceTo(evalPoint(paramOf(owner, point, tol)));
+}
+
+namespace {
+
+// Static lines: built once in static storage, never released.
+template <class Make>
+const OdGeLine2dImpl& staticLine2d(Make make) {
+  alignas(OdGeLine2dImpl) static unsigned char storage[sizeof(OdGeLine2dImpl)];
+  static const OdGeLine2dImpl* line = new (storage) OdGeLine2dImpl(make());
+  return *line;
+}
+
+}  // namespace
+
+const OdGeLine2dImpl& odGeStaticLine2dXAxis() {
+  return staticLine2d([] { return OdGeLine2dImpl(OdGePoint2d::kOrigin, OdGeVector2d(1.0, 0.0)); });
+}
+
+const OdGeLine2dImpl& odGeStaticLine2dYAxis() {
+  return staticLine2d([] { return OdGeLine2dImpl(OdGePoint2d::kOrigin, OdGeVector2d(0.0, 1.0)); });
+}
