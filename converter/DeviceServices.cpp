@@ -13,7 +13,18 @@
 #include <iostream>
 #include <mutex>
 
+// Program options of the front end.
+extern bool VerboseMode;
+extern bool DebugMode;
+extern bool CleanMode;
+extern bool UnicodeFileNameMode;
+
 namespace devsvc {
+
+bool DebugOn() { return Flags().debugMode || ::VerboseMode; }
+bool AllMessagesOn() { return Flags().allMessages || ::DebugMode; }
+bool CleanOn() { return Flags().cleanMode || ::CleanMode; }
+bool UnicodeNamesOn() { return Flags().unicodeFileNames || ::UnicodeFileNameMode; }
 
 RunFlags& Flags() {
   static RunFlags flags;
@@ -75,11 +86,11 @@ void ResetPrintedOnce() { PrintedOnce().clear(); }
 void PrintLine(const std::string& text) { std::cout << text << '\n'; }
 
 void PrintTrace(const std::string& text) {
-  if (Flags().debugMode) PrintLine(text);
+  if (DebugOn()) PrintLine(text);
 }
 
 void ReportErrorOnce(const std::string& message) {
-  if (Flags().allMessages || PrintedOnce().insert(message).second) PrintLine(message);
+  if (AllMessagesOn() || PrintedOnce().insert(message).second) PrintLine(message);
 }
 
 void PrintLabelledOnce(const std::string& label, const WString& value) {
@@ -96,15 +107,15 @@ void PrintNumberMessage(const std::string& message, double value) {
 }
 
 void PrintLabelledDebug(const std::string& label, const WString& value) {
-  if (Flags().debugMode) PrintLine(label + ": " + ToNarrow(value));
+  if (DebugOn()) PrintLine(label + ": " + ToNarrow(value));
 }
 
 void PrintLabelledTextDebug(const std::string& value, const std::string& label) {
-  if (Flags().debugMode) PrintLine(label + ": " + value);
+  if (DebugOn()) PrintLine(label + ": " + value);
 }
 
 void PrintLabelledNumberDebug(const std::string& label, double value) {
-  if (Flags().debugMode) PrintLine(label + ": " + FormatNumber(value, false, 6));
+  if (DebugOn()) PrintLine(label + ": " + FormatNumber(value, false, 6));
 }
 
 // ---- text ------------------------------------------------------------------------

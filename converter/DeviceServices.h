@@ -23,6 +23,12 @@ struct RunFlags {
   std::string versionText = "V23.08.92";
 };
 RunFlags& Flags();
+// The flags in force: the device's own settings or the program's options (VERBOSE and
+// TRACE, DEBUG, CLEAN, UnicodeFileName).
+bool DebugOn();
+bool AllMessagesOn();
+bool CleanOn();
+bool UnicodeNamesOn();
 
 // ---- values the entity walker and the engine set ------------------------------------
 struct WalkerState {

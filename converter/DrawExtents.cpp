@@ -211,7 +211,7 @@ void DRAWEXTENTS::MarkBox(const Context& c, const double box[4], const uint8_t r
 }
 
 void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
-  if (Flags().allMessages) PrintLine("ProcessMText");
+  if (AllMessagesOn()) PrintLine("ProcessMText");
   *report_ << "    \"Contents\": \"" << EscapeContents(e.contents) << "\",\n";
   double B[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   if (e.boundingPoints.size() >= 2) {
@@ -237,7 +237,7 @@ void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
-  if (Flags().allMessages) PrintLine("ProcessCircle");
+  if (AllMessagesOn()) PrintLine("ProcessCircle");
   DocStream& o = *report_;
   o << "    \"Center\": {\n";
   o << "            \"x\": " << e.center[0] + c.ox << ",\n";
@@ -251,14 +251,14 @@ void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessInsert(const Context& c, const ExtentsEntity& e) {
-  if (Flags().allMessages) PrintLine("ProcessInsert");
+  if (AllMessagesOn()) PrintLine("ProcessInsert");
   double G[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   ExtentsBlock(c, e.extentsMin, e.extentsMax, G, true);
   MarkBox(c, G, kInsertColour);
 }
 
 void DRAWEXTENTS::ProcessPolyline(const Context& c, const ExtentsEntity& e) {
-  if (Flags().allMessages) PrintLine("ProcessPolyline");
+  if (AllMessagesOn()) PrintLine("ProcessPolyline");
   std::vector<std::array<double, 3>> V;
   if (e.kind == ExtentsEntity::kPolyline) {
     PrintLine("Polyline");

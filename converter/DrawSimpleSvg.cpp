@@ -748,7 +748,7 @@ bool DRAWSIMPLESVG::OutputCircles(std::vector<EllipseElement> circles) {
 // ---------------------------------------------------------------------------------------
 
 void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::string& P) const {
-  if (Flags().allMessages) PrintLabelledText(group.fontName, "Text Font");
+  if (AllMessagesOn()) PrintLabelledText(group.fontName, "Text Font");
   F = LowerAscii(group.fontName.empty() ? defaultFontName : group.fontName);
   P = LowerAscii(group.originalFontName);
   std::string D = LowerAscii(defaultFontName);
@@ -767,7 +767,7 @@ void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::
   } else {
     F += ", helvetica, sans-serif";
   }
-  if (Flags().allMessages) {
+  if (AllMessagesOn()) {
     PrintLine("-------------------------------");
     PrintLine("Font:          " + F);
     PrintLine("Original Font: " + P);

@@ -139,7 +139,7 @@ static WString ViewSuffix(const ViewRecord& view) {
 }
 
 static WString FileNameForm(const WString& name) {
-  if (!Flags().unicodeFileNames) return name;
+  if (!UnicodeNamesOn()) return name;
   return ToWide(EscapeUnicode(false, name, "_u", ""));
 }
 

@@ -1070,7 +1070,7 @@ bool DRAWSVG::OutputCirclesOfWidth(std::vector<EllipseElement>& circles, double 
 // ---------------------------------------------------------------------------------------
 
 void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string& P) const {
-  if (Flags().allMessages) PrintLabelledText(group.fontName, "Text Font");
+  if (AllMessagesOn()) PrintLabelledText(group.fontName, "Text Font");
   F = group.fontName.empty() ? defaultFontName : group.fontName;
   P = group.originalFontName;
   std::string D = LowerAscii(defaultFontName);
@@ -1096,7 +1096,7 @@ void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string
   else if (F.size() < 7) F += ", helvetica, sans-serif";
   else if (F.find("simplex") != std::string::npos) F = "arial, helvetica, sans-serif";
   else F += ", helvetica, sans-serif";
-  if (Flags().allMessages) {
+  if (AllMessagesOn()) {
     PrintLine("-------------------------------");
     PrintLine("Font:          " + F);
     PrintLine("Original Font: " + P);

@@ -64,7 +64,7 @@ TRANS_BASE2::TRANS_BASE2() {
   colorCount = 16;
   SetColor(7);
   LoadFontMap();
-  if (Flags().allMessages) {
+  if (AllMessagesOn()) {
     PrintLine("FontMap contains:");
     for (const auto& [key, entry] : fontMap)
       PrintLine(ToNarrow(key) + " => " + ToNarrow(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) + "," +
@@ -73,7 +73,7 @@ TRANS_BASE2::TRANS_BASE2() {
     PrintLine("StrokeFonts contains:");
     for (const auto& s : strokeFonts) PrintLine(s);
   }
-  if (!Flags().cleanMode) LoadUnmappedFonts();
+  if (!CleanOn()) LoadUnmappedFonts();
 }
 
 TRANS_BASE2::~TRANS_BASE2() {
@@ -241,7 +241,7 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
 // ---------------------------------------------------------------------------------------
 
 bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
-  if (Flags().debugMode) PrintLine("DefineView: " + ToNarrow(name));
+  if (DebugOn()) PrintLine("DefineView: " + ToNarrow(name));
   if (currentView && EqualsIgnoreCaseW(currentView->name, name)) return false;
   bool found = false;
   for (auto& v : views) {
@@ -909,13 +909,13 @@ bool TRANS_BASE2::FlushPendingPath(const WString& linetype, int32_t fixedWidth, 
 
 bool TRANS_BASE2::FitViewsToFrame(bool flag) {
   const double W = frameWidth, H = frameHeight;
-  const bool dbg = Flags().allMessages;
+  const bool dbg = AllMessagesOn();
   auto boxText = [](const double* b) {
     return FormatNumber(b[0], false, 6) + "/" + FormatNumber(b[1], false, 6) + "  " + FormatNumber(b[2], false, 6) +
            "/" + FormatNumber(b[3], false, 6);
   };
   for (auto& view : views) {
-    if (Flags().debugMode) PrintLine("View: " + ToNarrow(view.name));
+    if (DebugOn()) PrintLine("View: " + ToNarrow(view.name));
     if (dbg) PrintLine("       Extents: " + boxText(view.extents));
     double DX = view.extents[2] - view.extents[0];
     double DY = view.extents[3] - view.extents[1];
@@ -1139,7 +1139,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
       family = defaultFontName;
     }
     family = TrimBlanks(family);
-    if (Flags().allMessages) PrintLine("     Using Font Name: " + family);
+    if (AllMessagesOn()) PrintLine("     Using Font Name: " + family);
     WString t = text;
     static const char16_t* const pairs[16][2] = {
         {u"%2Edwg", u".dwg"}, {u"%2Edxf", u".dxf"}, {u"%2Edgn", u".dgn"}, {u"\\'", u"'"},       {u"\\\"", u"\""},
@@ -1210,7 +1210,7 @@ TextFontGroup* TRANS_BASE2::SetFont(const std::string& nameIn, const std::string
 bool TRANS_BASE2::FindFontMapping(const WString& name, WString& second, double& a, double& b) {
   auto pass = [&](const WString& what) {
     for (const auto& [key, entry] : fontMap) {
-      if (Flags().allMessages) PrintLine("Checking " + ToNarrow(key) + " against " + ToNarrow(what));
+      if (AllMessagesOn()) PrintLine("Checking " + ToNarrow(key) + " against " + ToNarrow(what));
       if (EqualsIgnoreCaseW(key, what)) {
         second = entry.mapped;
         a = entry.first;
@@ -1346,7 +1346,7 @@ void TRANS_BASE2::LoadUnmappedFonts() {
 
 void TRANS_BASE2::WriteUnmappedFonts() {
   if (unmappedFonts.empty()) return;
-  if (Flags().allMessages) {
+  if (AllMessagesOn()) {
     PrintLine("");
     PrintLine("Unmapped Fonts\n==============");
     for (const auto& n : unmappedFonts) PrintLine("   " + ToNarrow(n));

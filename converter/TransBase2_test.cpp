@@ -422,3 +422,23 @@ TEST_F(DeviceBaseTest, TopDownImageIsStoredBottomUpWithItsFileFlipped) {
 }
 
 }  // namespace
+
+#include "OutputDevices.h"
+
+namespace {
+TEST_F(DeviceBaseTest, DevicesByFormatCode) {
+  struct Case {
+    int32_t code;
+    int32_t answer;
+  };
+  for (const Case c : {Case{1016, 1016}, Case{1017, 1016}, Case{1018, 1018}, Case{1019, 1019}}) {
+    auto device = NewOutputDevice(c.code);
+    ASSERT_NE(device, nullptr) << c.code;
+    EXPECT_EQ(device->GetFormatCode(), c.answer);
+    EXPECT_TRUE(device->SupportsEllipses());
+    EXPECT_TRUE(device->CanAddColors());
+  }
+  EXPECT_EQ(NewOutputDevice(1000), nullptr);
+  EXPECT_EQ(NewOutputDevice(1019)->minSize, 0.01);
+}
+}  // namespace

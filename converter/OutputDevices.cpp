@@ -1,0 +1,19 @@
+#include "OutputDevices.h"
+
+#include "DrawExtents.h"
+#include "DrawSimpleSvg.h"
+#include "DrawSvg.h"
+
+std::unique_ptr<TRANS_BASE2> NewOutputDevice(int32_t formatCode) {
+  switch (formatCode) {
+    case 1016:
+    case 1017: return std::make_unique<DRAWSVG>();
+    case 1018: return std::make_unique<DRAWSIMPLESVG>();
+    case 1019: {
+      auto device = std::make_unique<DRAWEXTENTS>();
+      device->ResetFile();
+      return device;
+    }
+    default: return nullptr;
+  }
+}
