@@ -19,7 +19,9 @@ namespace {
 class DeviceBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::current_path() / "transbase2_test_files";
+    dir_ = std::filesystem::current_path() / "transbase2_test_files" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Engine().programDirectory = dir_.string() + "/";
     setenv("XDG_STATE_HOME", dir_.c_str(), 1);
