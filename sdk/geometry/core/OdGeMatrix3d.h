@@ -10,6 +10,8 @@
 #include "OdGeScale3d.h"
 
 class OdGeMatrix2d;
+class OdGePlanarEnt;
+class OdGePlane;
 
 class OdGeMatrix3d {
  public:
@@ -105,6 +107,21 @@ class OdGeMatrix3d {
   // A direction lying in the plane (k = n·direction zero, or not a number)
   // reports eInvalidInput and gives the identity instead of non-finite entries.
   OdGeMatrix3d& setToProjectionOnPlane(double a, double b, double c, double d, const OdGeVector3d& direction);
+
+  // Mirroring in a plane. The static coordinate planes are recognised by
+  // identity (YZ: m00 = −1, ZX: m11 = −1, XY: m22 = −1); any other plane gives
+  // P·diag(1, 1, −1, 1)·P⁻¹ with P its plane-to-world matrix.
+  OdGeMatrix3d& setToMirroring(const OdGePlane& plane);
+  static OdGeMatrix3d mirroring(const OdGePlane& plane);
+  // Oblique projection onto the plane along direction.
+  OdGeMatrix3d& setToProjection(const OdGePlane& plane, const OdGeVector3d& direction);
+  static OdGeMatrix3d projection(const OdGePlane& plane, const OdGeVector3d& direction);
+  // Columns: the entity's first axis, second axis, normal and origin.
+  OdGeMatrix3d& setToPlaneToWorld(const OdGePlanarEnt& plane);
+  static OdGeMatrix3d planeToWorld(const OdGePlanarEnt& plane);
+  // The inverse of the above (eDegenerateGeometry when singular).
+  OdGeMatrix3d& setToWorldToPlane(const OdGePlanarEnt& plane);
+  static OdGeMatrix3d worldToPlane(const OdGePlanarEnt& plane);
 
   // Entries with |value| ≤ pointTolerance become exactly 0.
   OdGeMatrix3d& validateZero(const OdGeTolerance& tol = odGeGlobalTolerance);

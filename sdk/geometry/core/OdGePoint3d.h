@@ -6,6 +6,8 @@
 
 class OdGeMatrix3d;
 class OdGePoint2d;
+class OdGePlanarEnt;
+class OdGePlane;
 
 class OdGePoint3d {
  public:
@@ -40,6 +42,14 @@ class OdGePoint3d {
   OdGePoint3d& rotateBy(double angle, const OdGeVector3d& axis, const OdGePoint3d& centre = kOrigin);
   // Each coordinate c becomes (c − centre)·factor + centre.
   OdGePoint3d& scaleBy(double factor, const OdGePoint3d& centre = kOrigin);
+
+  // The point of the planar entity nearest to this point.
+  OdGePoint3d orthoProject(const OdGePlanarEnt& plane) const;
+  // The intersection of the line through this point along direction with the
+  // plane; (0, 0, 0) and eInvalidAxis when the direction is parallel to it.
+  OdGePoint3d project(const OdGePlane& plane, const OdGeVector3d& direction) const;
+  // ((p − o)·u, (p − o)·w) in the planar entity's coordinate system.
+  OdGePoint2d convert2d(const OdGePlanarEnt& plane) const;
 
   OdGePoint3d operator+(const OdGeVector3d& v) const { return OdGePoint3d(x + v.x, y + v.y, z + v.z); }
   OdGePoint3d operator-(const OdGeVector3d& v) const { return OdGePoint3d(x - v.x, y - v.y, z - v.z); }

@@ -5,6 +5,8 @@
 #include "OdGeTol.h"
 
 class OdGeMatrix3d;
+class OdGePlanarEnt;
+class OdGeVector2d;
 
 class OdGeVector3d {
  public:
@@ -85,6 +87,11 @@ class OdGeVector3d {
   // The tip of the vector projected along direction onto the plane through the
   // origin with normal planeNormal; eInvalidAxis when that is impossible.
   OdGeVector3d project(const OdGeVector3d& planeNormal, const OdGeVector3d& direction) const;
+
+  // The 2d vector (v·u, v·w) in the planar entity's axes u and w.
+  OdGeVector2d convert2d(const OdGePlanarEnt& plane) const;
+  // The angle of that 2d vector, in [0, 2π).
+  double angleOnPlane(const OdGePlanarEnt& plane) const;
 
   OdGeVector3d operator-() const { return OdGeVector3d(-x, -y, -z); }
   OdGeVector3d operator+(const OdGeVector3d& v) const { return OdGeVector3d(x + v.x, y + v.y, z + v.z); }

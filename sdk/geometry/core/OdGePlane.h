@@ -1,0 +1,59 @@
+// Public planar entities: the planar-entity base and the infinite plane.
+#ifndef ODGEPLANE_H_INCLUDED
+#define ODGEPLANE_H_INCLUDED
+
+#include "OdGeEntity3d.h"
+
+class OdGePlanarEntImpl;
+class OdGePlaneImpl;
+
+class OdGePlanarEnt : public OdGeEntity3d {
+ public:
+  OdGePlanarEnt(const OdGePlanarEnt& source);
+  OdGePlanarEnt& operator=(const OdGePlanarEnt& source);
+
+  OdGePoint3d pointOnPlane() const;
+  OdGeVector3d normal() const;
+  // Origin and the two axes as stored.
+  void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
+  // a, b, c: the normal; d = −(origin · normal).
+  void getCoefficients(double& a, double& b, double& c, double& d) const;
+  bool isParallelTo(const OdGePlanarEnt& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isCoplanarTo(const OdGePlanarEnt& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The point of the planar entity nearest to point.
+  OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+ protected:
+  OdGePlanarEnt() = default;
+  OdGePlanarEntImpl* planarImpl(const char* operation) const;
+};
+
+class OdGePlane : public OdGePlanarEnt {
+ public:
+  // The XY plane.
+  OdGePlane();
+  OdGePlane(const OdGePlane& source);
+  // Axes from the origin to the two points.
+  OdGePlane(const OdGePoint3d& uPoint, const OdGePoint3d& origin, const OdGePoint3d& vPoint);
+  OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
+  OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
+  // In place when both hold planes; otherwise the generic assignment.
+  OdGePlane& operator=(const OdGePlane& source);
+
+  // The coordinate planes; their implementations live in static storage.
+  static const OdGePlane& kXYPlane();
+  static const OdGePlane& kYZPlane();
+  static const OdGePlane& kZXPlane();
+
+  double signedDistanceTo(const OdGePoint3d& point) const;
+  OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& normal);
+  OdGePlane& set(const OdGePoint3d& uPoint, const OdGePoint3d& origin, const OdGePoint3d& vPoint);
+  OdGePlane& set(double a, double b, double c, double d);
+  OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
+
+ private:
+  explicit OdGePlane(OdGePlaneImpl* impl);
+  OdGePlaneImpl* planeImpl(const char* operation) const;
+};
+
+#endif  // ODGEPLANE_H_INCLUDED
