@@ -11,6 +11,8 @@
 #include "OdGeExtents3d.h"
 #include "OdGePoint3d.h"
 
+class OdGeNurbCurve3d;
+
 class OdGeLightNurbCurve {
  public:
   // Largest degree and count the curve accepts.
@@ -68,6 +70,17 @@ class OdGeLightNurbCurve {
   // The split at an interior u; false (nothing allocated) when u is within tol
   // of an end or a knot there has a multiplicity above the degree.
   bool splitInternal(double u, OdGeLightNurbCurve& left, OdGeLightNurbCurve& right, double tol = 1e-10) const;
+
+  // A view of the knots, control points and weights of a 3d NURBS curve (which
+  // must outlive it), checked as setView checks (a curve without a definition
+  // gives an empty view); eInvalidInput when the curve's implementation is
+  // not a NURBS curve.
+  void setFromNurbCurve3d(const OdGeNurbCurve3d& curve);
+  // A new NURBS curve (owned by the caller) with this curve's data; this curve
+  // ends empty. Null for an empty curve or one the NURBS setter refuses.
+  OdGeNurbCurve3d* toNurbCurve3d(double knotTol);
+  // The same, leaving this curve as it is.
+  OdGeNurbCurve3d* copyToNurbCurve3d(double knotTol) const;
 
  private:
   void setOwned(double* k, int nk, OdGePoint3d* p, int np, double* w, int nw);
