@@ -318,3 +318,27 @@ TEST(HatchPatternLines, SeededStrokesLieInsideAndFollowThePattern) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HatchPatternLines, SlabEndsDrawALineOnAnInnerEventOnce) {
+  Box b;
+  b.flags.append(1);
+  const OdGePoint2d p[6] = {{-5, 0}, {-3, -4}, {3, -4}, {5, 0}, {3, 4}, {-3, 4}};
+  for (int i = 0; i < 6; ++i) {
+    b.segs.append(OdGeHatchSegment{p[i], p[(i + 1) % 6]});
+    b.ids.append(0);
+  }
+  OdArray<OdGeHatchPatternLine> pats{line(0, {0, 0}, {0, 1}, {})};
+  Sink sink;
+  ASSERT_EQ(generatePatternLines(pats, b.segs, b.ids, b.flags, kTol, 0, -1, &sink, false, true), eOk);
+  // Lines y = -4 .. 4, the boundary edges included, and y = 0 (through the
+  // two side vertices) once.
+  ASSERT_EQ(sink.strokes.size(), 9u);
+  std::vector<double> ys;
+  for (const auto& s : sink.strokes) ys.push_back(s.first.y);
+  std::sort(ys.begin(), ys.end());
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(ys[static_cast<size_t>(k)], k - 4.0, 1e-9);
+}
+
+}  // namespace
