@@ -2,12 +2,14 @@
 
 #include "FrontEndText.h"
 #include "RasterServices.h"
+#include "RxRasterProcessor.h"
 
 namespace
 {
 const STATIC_MODULE_DESC kConverterModules[] = {
-  {u"OdOleSsItemHandler", &OdRxStaticModule<OdOleSsItemHandlerModule>::createModule},
+  {u"RasterProcessor", &odRasterProcessorModuleEntry},
   {u"RxRasterServices", &createRasterServicesModule},
+  {u"OdOleSsItemHandler", &OdRxStaticModule<OdOleSsItemHandlerModule>::createModule},
   {nullptr, nullptr},
 };
 

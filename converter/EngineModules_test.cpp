@@ -6,6 +6,7 @@
 #include "ExSystemServices.h"
 #include "RasterServices.h"
 #include "RxInit.h"
+#include "RxRasterProcessor.h"
 
 TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker)
 {
@@ -27,5 +28,19 @@ TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker)
   module.release();
   odrxDynamicLinker()->unloadModule(OdString(u"RxRasterServices"));
   EXPECT_FALSE(LoadEngineModule("NoSuchModule"));
+  odrxUninitRuntime();
+}
+
+TEST(EngineModules, RasterProcessorIsInTheStaticModuleMap)
+{
+  OdStaticRxObject<ExSystemServices> services;
+  odrxInitRuntime(&services);
+  RegisterConverterModules();
+  OdRxModulePtr module = odrxDynamicLinker()->loadModule(OdString(u"RasterProcessor"), true);
+  ASSERT_FALSE(module.isNull());
+  EXPECT_TRUE(module->isKindOf(OdRasterProcessingServices::desc()));
+  module.release();
+  odrxDynamicLinker()->unloadModule(OdString(u"RasterProcessor"));
+  EXPECT_TRUE(odrxDynamicLinker()->getModule(OdString(u"RasterProcessor")).isNull());
   odrxUninitRuntime();
 }

@@ -108,6 +108,9 @@ const OdRxRootClassStep kInitGraphics[] = {
     {"OdGsCache", &OdGsCache::rxInit, nullptr},
     {"OdGsSimpleParam", &OdGsSimpleParam::rxInit, nullptr},
     {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxInit, nullptr},
+    // Registered with the graphics-interface root classes, beside the
+    // self-drawing interface it extends.
+    {"OdGiSelfGiDrawablePE", &OdGiSelfGiDrawablePE::rxInit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxInit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxInit, nullptr},
     {"OdFlatMemStream", &OdFlatMemStream::rxInit, nullptr},
@@ -258,6 +261,7 @@ const OdRxRootClassStep kUninitGraphics[] = {
     {"OdGsCache", &OdGsCache::rxUninit, nullptr},
     {"OdGsModel", &OdGsModel::rxUninit, nullptr},
     {"OdGiSelfGdiDrawable", &OdGiSelfGdiDrawable::rxUninit, nullptr},
+    {"OdGiSelfGiDrawablePE", &OdGiSelfGiDrawablePE::rxUninit, nullptr},
     {"OdStreamBuf", &OdStreamBuf::rxUninit, nullptr},
     {"OdMemoryStream", &OdMemoryStream::rxUninit, nullptr},
     {"OdFlatMemStream", &OdFlatMemStream::rxUninit, nullptr},

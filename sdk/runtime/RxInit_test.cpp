@@ -2,11 +2,17 @@
 
 #include "DvText.h"
 #include "ExSystemServices.h"
+#include "GiCommonDraw.h"
+#include "GiFill.h"
+#include "OdAsyncIOServiceImpl.h"
+#include "OdCryptoServicesImpl.h"
 #include "OdError.h"
+#include "RxAttribute.h"
 #include "RxClass.h"
 #include "RxInit.h"
 #include "RxModule.h"
 #include "RxProtocolReactor.h"
+#include "RxRootClasses.h"
 
 namespace
 {
@@ -70,6 +76,71 @@ TEST(RxInit, NestingAndTearDown)
 
   // And it starts again.
   EXPECT_TRUE(odrxInitRuntime(&services));
+  odrxUninitRuntime();
+}
+
+TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain)
+{
+  struct Expected
+  {
+    const char16_t* name;
+    OdRxClass* (*desc)();
+    OdRxClass* (*parent)();
+  };
+  const Expected classes[] = {
+      {u"OdCryptoServices", &OdCryptoServices::desc, &OdRxObject::desc},
+      {u"OdCryptoServicesWinImpl", &OdCryptoServicesWinImpl::desc, &OdCryptoServices::desc},
+      {u"OdAsyncIOService", &OdAsyncIOService::desc, &OdRxObject::desc},
+      {u"OdAsyncIOServiceImpl", &OdAsyncIOServiceImpl::desc, &OdAsyncIOService::desc},
+      {u"OdEdLispEngineReactor", &OdEdLispEngineReactor::desc, &OdRxObject::desc},
+      {u"OdEdLispEngine", &OdEdLispEngine::desc, &OdRxObject::desc},
+      {u"OdEdLispModule", &OdEdLispModule::desc, &OdRxModule::desc},
+      {u"OdRxProtocolReactor", &OdRxProtocolReactor::desc, &OdRxObject::desc},
+      {u"OdRxProtocolReactorManagerFactory", &OdRxProtocolReactorManagerFactory::desc, &OdRxObject::desc},
+      {u"OdGiSelfGiDrawablePE", &OdGiSelfGiDrawablePE::desc, &OdRxObject::desc},
+      {u"OdGiFill", &OdGiFill::desc, &OdRxObject::desc},
+      {u"OdGiHatchPattern", &OdGiHatchPattern::desc, &OdGiFill::desc},
+      {u"OdGiFillHatch", &OdGiFillHatch::desc, &OdGiHatchPattern::desc},
+      {u"OdRxAttribute", &OdRxAttribute::desc, &OdRxObject::desc},
+      {u"OdRxLocalizedNameAttribute", &OdRxLocalizedNameAttribute::desc, &OdRxAttribute::desc},
+  };
+  OdStaticRxObject<ExSystemServices> services;
+  ASSERT_TRUE(odrxInitRuntime(&services));
+  {
+    OdRxDictionaryPtr dictionary = odrxGetClassDictionary();
+    for (const Expected& expected : classes)
+    {
+      const OdString name(expected.name);
+      SCOPED_TRACE(narrow(name));
+      OdRxObjectPtr entry = dictionary->lookupByKey(name);
+      ASSERT_FALSE(entry.isNull());
+      EXPECT_EQ(entry.get(), expected.desc());
+      EXPECT_EQ(expected.desc()->myParent(), expected.parent());
+    }
+    // Classes with a pseudo-constructor are made by name.
+    OdRxObjectPtr asyncService = odrxCreateObjectByClassName(OdString(u"OdAsyncIOServiceImpl"));
+    ASSERT_FALSE(asyncService.isNull());
+    EXPECT_TRUE(asyncService->isKindOf(OdAsyncIOService::desc()));
+    OdRxObjectPtr pattern = odrxCreateObjectByClassName(OdString(u"OdGiHatchPattern"));
+    ASSERT_FALSE(pattern.isNull());
+    EXPECT_TRUE(pattern->isKindOf(OdGiFill::desc()));
+    // The crypto service is found by its key and created through its class.
+    OdRxObjectPtr cryptoEntry = odrxGetServiceDictionary()->lookupByKey(OdString(u"OdCryptoServices"));
+    ASSERT_FALSE(cryptoEntry.isNull());
+    EXPECT_EQ(cryptoEntry.get(), OdCryptoServicesWinImpl::desc());
+    OdRxObjectPtr crypto = OdCryptoServicesWinImpl::desc()->create();
+    ASSERT_FALSE(crypto.isNull());
+    EXPECT_TRUE(crypto->isKindOf(OdCryptoServices::desc()));
+  }
+  odrxUninitRuntime();
+  for (const Expected& expected : classes)
+    EXPECT_EQ(expected.desc(), nullptr) << narrow(OdString(expected.name));
+  EXPECT_TRUE(odrxGetServiceDictionary().isNull());
+
+  // A second start registers them again.
+  ASSERT_TRUE(odrxInitRuntime(&services));
+  EXPECT_NE(OdGiSelfGiDrawablePE::desc(), nullptr);
+  EXPECT_TRUE(odrxGetServiceDictionary()->hasKey(OdString(u"OdCryptoServices")));
   odrxUninitRuntime();
 }
 
