@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "OdGePlane.h"
+
 int odGeFitPlaneToPoints(const OdGePoint3d* points, int count, OdGePoint3d& origin, OdGeVector3d& normal,
                          const OdGeTolerance& tol, bool checkAll) {
   if (count <= 0 || points == nullptr) return 13;
@@ -56,6 +58,24 @@ int odGeNormalOfPoints(const OdGePoint3d* points, int count, OdGeVector3d* norma
   if (n.isEqualTo(OdGeVector3d::kZAxis, tol)) n = OdGeVector3d::kZAxis;
   if (normal) *normal = n;
   return 0;
+}
+
+int odGePlaneFromPoints(const OdGePoint3d* points, int count, OdGePlane& plane, const OdGeTolerance& tol,
+                        bool checkAll) {
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  const int status = odGeFitPlaneToPoints(points, count, origin, normal, tol, checkAll);
+  if (status == 0) plane.set(origin, normal);
+  return status;
+}
+
+int odGePlaneOfPointArray(const OdGePoint3dArray& points, OdGePlane& plane, const OdGeTolerance& tol,
+                          bool checkAll) {
+  return odGePlaneFromPoints(points.getPtr(), static_cast<int>(points.size()), plane, tol, checkAll);
+}
+
+int odGeNormalOfPoints(const OdGePoint3dArray& points, OdGeVector3d* normal, const OdGeTolerance& tol) {
+  return odGeNormalOfPoints(points.getPtr(), static_cast<int>(points.size()), normal, tol);
 }
 
 int odGeMeshVolume(const OdGePoint3d* points, int count, double& volume, const OdGePoint3d* base) {

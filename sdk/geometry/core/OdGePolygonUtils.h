@@ -7,7 +7,7 @@
 #define ODGEPOLYGONUTILS_H_INCLUDED
 
 #include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
+#include "OdGePoint3dArray.h"
 
 // The plane through the points: its origin (the middle of the longest axis
 // extent) and unit normal. The plane-entity forms (odGePlaneFromPoints,
@@ -15,9 +15,18 @@
 int odGeFitPlaneToPoints(const OdGePoint3d* points, int count, OdGePoint3d& origin, OdGeVector3d& normal,
                          const OdGeTolerance& tol = odGeGlobalTolerance, bool checkAll = false);
 
+class OdGePlane;
+// The plane through the points, set on success (status as above).
+int odGePlaneFromPoints(const OdGePoint3d* points, int count, OdGePlane& plane,
+                        const OdGeTolerance& tol = odGeGlobalTolerance, bool checkAll = false);
+int odGePlaneOfPointArray(const OdGePoint3dArray& points, OdGePlane& plane,
+                          const OdGeTolerance& tol = odGeGlobalTolerance, bool checkAll = false);
+
 // The unit normal of a planar point list (normal may be null), snapped to
 // exactly (0, 0, 1) when it equals it within vectorTolerance.
 int odGeNormalOfPoints(const OdGePoint3d* points, int count, OdGeVector3d* normal,
+                       const OdGeTolerance& tol = odGeGlobalTolerance);
+int odGeNormalOfPoints(const OdGePoint3dArray& points, OdGeVector3d* normal,
                        const OdGeTolerance& tol = odGeGlobalTolerance);
 
 // The volume enclosed by a triangle list (three points a triangle), measured

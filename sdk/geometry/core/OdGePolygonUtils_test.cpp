@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OdGePlane.h"
 #include "OdGePolygonUtils.h"
 
 TEST(GePlaneFit, SquareAndStatuses) {
@@ -61,4 +62,21 @@ TEST(GePolygonUtils, SignedAreaAndEquality) {
   EXPECT_TRUE(odGePolygonsEqual(a, 3, c, 3, true));
   EXPECT_FALSE(odGePolygonsEqual(a, 3, sq, 4, false));
   EXPECT_FALSE(odGePolygonsEqual(sq, 4, a, 3, false));
+}
+
+TEST(GePlaneFit, PlaneEntityForms) {
+  OdGePoint3dArray pts;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 3), OdGePoint3d(2, 0, 3), OdGePoint3d(2, 1, 3), OdGePoint3d(0, 1, 3)})
+    pts.append(p);
+  OdGePlane plane;
+  ASSERT_EQ(odGePlaneOfPointArray(pts, plane), 0);
+  EXPECT_TRUE(plane.pointOnPlane().isEqualTo(OdGePoint3d(1, 0, 3)));
+  EXPECT_EQ(plane.normal().z, -1.0);
+  EXPECT_DOUBLE_EQ(plane.signedDistanceTo(OdGePoint3d(0, 0, 0)), 3.0);
+  OdGePlane untouched(OdGePoint3d(0, 0, 9), OdGeVector3d(1, 0, 0));
+  EXPECT_EQ(odGePlaneFromPoints(pts.getPtr(), 0, untouched), 13);
+  EXPECT_EQ(untouched.pointOnPlane().z, 9.0);
+  OdGeVector3d n;
+  EXPECT_EQ(odGeNormalOfPoints(pts, &n), 0);
+  EXPECT_EQ(n.z, -1.0);
 }
