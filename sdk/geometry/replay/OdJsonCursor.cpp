@@ -298,7 +298,15 @@ JValue* JReader::hasProperty(JCursorFrame& frame, const char* name, JType type) 
 }
 
 void JReader::registerObject(int32_t typeTag, void* object, const JNode* node) {
-  m_registered[node] = Registration{typeTag, object};
+  auto it = m_registered.find(node);
+  const size_t order = it == m_registered.end() ? m_registered.size() : it->second.order;
+  m_registered[node] = Registered{typeTag, object, order};
+}
+
+std::vector<JReader::Registration> JReader::registrations() const {
+  std::vector<Registration> out(m_registered.size());
+  for (const auto& [node, r] : m_registered) out[r.order] = Registration{node, r.tag, r.object};
+  return out;
 }
 
 void JReader::resolveLink(const JNode* target, void** destination, int32_t expectedTag, bool allowUntyped) {
@@ -390,7 +398,10 @@ void JWriter::beginObject(const char* name, bool compact) {
   m_cursor.enter(node);
 }
 
-void JWriter::registerObject(int32_t, const void* object, JNode* node) { m_registered[object] = node; }
+void JWriter::registerObject(int32_t typeTag, const void* object, JNode* node) {
+  m_registered[object] = node;
+  m_registrations.push_back(Registration{typeTag, object, node});
+}
 
 void JWriter::finish() {
   for (auto& [prop, object] : m_pending) {
@@ -398,6 +409,34 @@ void JWriter::finish() {
     prop->setLink(it == m_registered.end() ? nullptr : it->second);
   }
   m_pending.clear();
+}
+
+// ------------------------------------------------------------------ link tables
+
+void JLinkTable::takeFromReader(const JReader& reader) {
+  m_reader.clear();
+  m_writer.clear();
+  for (const JReader::Registration& r : reader.registrations()) {
+    m_reader.push_back(ReaderEntry{r.node, r.tag, r.object});
+    m_writer.push_back(WriterEntry{r.tag, r.object, const_cast<JNode*>(r.node)});
+  }
+}
+
+void JLinkTable::takeFromWriter(const JWriter& writer) {
+  m_reader.clear();
+  m_writer.clear();
+  for (const JWriter::Registration& r : writer.registrations()) {
+    m_writer.push_back(WriterEntry{r.tag, r.object, r.node});
+    m_reader.push_back(ReaderEntry{r.node, r.tag, const_cast<void*>(r.object)});
+  }
+}
+
+void JLinkTable::registerInReader(JReader& reader) const {
+  for (const ReaderEntry& e : m_reader) reader.registerObject(e.tag, e.object, e.node);
+}
+
+void JLinkTable::registerInWriter(JWriter& writer) const {
+  for (const WriterEntry& e : m_writer) writer.registerObject(e.tag, e.object, e.node);
 }
 
 }  // namespace OdJsonData

@@ -99,14 +99,22 @@ class JReader {
   JValue* hasProperty(JCursorFrame& frame, const char* name, JType type);
 
   void registerObject(int32_t typeTag, void* object, const JNode* node);
+  // The registrations made so far, in the order they were made.
+  struct Registration {
+    const JNode* node;
+    int32_t tag;
+    void* object;
+  };
+  std::vector<Registration> registrations() const;
   void resolveLink(const JNode* target, void** destination, int32_t expectedTag, bool allowUntyped);
   void finish();
 
  private:
   JProperty* takeTyped(JCursorFrame& frame, const char* name, JType type);
-  struct Registration {
+  struct Registered {
     int32_t tag;
     void* object;
+    size_t order;
   };
   struct Request {
     const JNode* target;
@@ -114,7 +122,7 @@ class JReader {
     int32_t expected;
     bool allowUntyped;
   };
-  std::unordered_map<const JNode*, Registration> m_registered;
+  std::unordered_map<const JNode*, Registered> m_registered;
   std::vector<Request> m_requests;
   JCursor m_cursor;
 };
@@ -134,14 +142,47 @@ class JWriter {
   void beginArray(const char* name, bool compact);
   void beginObject(const char* name, bool compact);
   void registerObject(int32_t typeTag, const void* object, JNode* node);
+  struct Registration {
+    int32_t tag;
+    const void* object;
+    JNode* node;
+  };
+  std::vector<Registration> registrations() const { return m_registrations; }
   void finish();
 
  private:
   JFile& checkedFile();
   JFile* m_file = nullptr;
   std::unordered_map<const void*, JNode*> m_registered;
+  std::vector<Registration> m_registrations;
   std::vector<std::pair<JProperty*, const void*>> m_pending;
   JCursor m_cursor;
+};
+
+// The registrations of a finished reader or writer, kept so that a later
+// reader or writer over the same objects can reuse them.
+class JLinkTable {
+ public:
+  struct ReaderEntry {
+    const JNode* node;
+    int32_t tag;
+    void* object;
+  };
+  struct WriterEntry {
+    int32_t tag;
+    const void* object;
+    JNode* node;
+  };
+  void takeFromReader(const JReader& reader);
+  void takeFromWriter(const JWriter& writer);
+  void registerInReader(JReader& reader) const;
+  void registerInWriter(JWriter& writer) const;
+  const std::vector<ReaderEntry>& readerEntries() const { return m_reader; }
+  const std::vector<WriterEntry>& writerEntries() const { return m_writer; }
+
+ private:
+  std::vector<ReaderEntry> m_reader;
+  std::vector<WriterEntry> m_writer;
 };
 
 }  // namespace OdJsonData

@@ -143,6 +143,45 @@ TEST(JsonCursor, LinksThroughRegistrations) {
   EXPECT_EQ(got, &a);
 }
 
+TEST(JsonCursor, LinkTablesCarryRegistrationsOver) {
+  JFile file;
+  int a = 1, b = 2;
+  JWriter w;
+  w.setFile(&file);
+  w.beginObject("a", false);
+  JNode* na = w.cursor().top().node;
+  w.registerObject(3, &a, na);
+  w.cursor().exit();
+  w.beginObject("b", false);
+  JNode* nb = w.cursor().top().node;
+  w.registerObject(4, &b, nb);
+  w.cursor().exit();
+  w.finish();
+  JLinkTable table;
+  table.takeFromWriter(w);
+  ASSERT_EQ(table.readerEntries().size(), 2u);
+  EXPECT_EQ(table.readerEntries()[1].node, nb);
+  // A second writer links to the objects the first one wrote.
+  JWriter w2;
+  w2.setFile(&file);
+  table.registerInWriter(w2);
+  w2.writeLink(w2.cursor().top(), "toB", 4, &b);
+  w2.finish();
+  EXPECT_EQ(file.root()->findProperty("toB")->value.node, nb);
+  // A reader resolves links to them without reading them again.
+  JReader r;
+  table.registerInReader(r);
+  void* got = nullptr;
+  r.resolveLink(na, &got, 3, false);
+  r.finish();
+  EXPECT_EQ(got, &a);
+  JLinkTable fromReader;
+  fromReader.takeFromReader(r);
+  ASSERT_EQ(fromReader.writerEntries().size(), 2u);
+  EXPECT_EQ(fromReader.writerEntries()[0].object, &a);
+  EXPECT_EQ(fromReader.writerEntries()[0].tag, 3);
+}
+
 TEST(JsonCursor, FlagParsingAndLongFlagText) {
   JFile file;
   JWriter w;
