@@ -93,7 +93,16 @@ bool ValidJson(const std::string& text) {
   return !d.HasParseError();
 }
 
-std::vector<std::string> Ids(const std::string& doc) {
+// Ids of the elements of a document (comment payloads are not elements).
+std::vector<std::string> Ids(const std::string& text) {
+  std::string doc;
+  for (size_t p = 0; p < text.size();) {
+    size_t c = text.find("<!--", p);
+    doc += text.substr(p, c == std::string::npos ? std::string::npos : c - p);
+    if (c == std::string::npos) break;
+    size_t e = text.find("-->", c + 4);
+    p = e == std::string::npos ? text.size() : e + 3;
+  }
   std::vector<std::string> ids;
   size_t p = 0;
   while ((p = doc.find(" id=\"", p)) != std::string::npos) {
@@ -624,6 +633,76 @@ TEST_F(SvgElementTest, PageFilesFromWriteNames) {
   EXPECT_EQ(d.WriteNames(), 0);
   EXPECT_EQ(d.outputBaseName, u"book__Layout01");
   EXPECT_EQ(ToNarrow(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
+}
+
+}  // namespace
+
+namespace {
+
+// Names, texts and settings that hold markup, quotes, comment and CDATA ends and
+// control characters still give well-formed documents with unique ids.
+TEST_F(SvgWriterTest, HostileNamesStayWellFormed) {
+  for (int unified = 0; unified < 2; ++unified) {
+    DRAWSVG d;
+    d.unifiedOption = static_cast<uint8_t>(unified);
+    d.allHandles = 1;
+    const std::string name = unified ? "hostile_unified" : "hostile";
+    d.SetOutputFilePath(ToWide((dir_ / (name + ".svg")).string()));
+    d.buildingText = "B<1> & \"x\"";
+    d.unitsText = "in\"ch\\";
+    d.generatorName = "gen--erator-";
+    Engine().linetypePatterns.push_back({u"]]></style><x a='--'>", {1.0, -0.5}});
+    Engine().attributeStore.push_back({"AB", {{u"T\"a<g>", u"v'a\x01l]]>", 0}}});
+    d.SetBlockNames(u"B<lock> \"x\"");
+    d.AddPage(u"p\"a<g>e--", u"f\"ile.svg");
+    d.DefineView(u"ModelSpace", 1);
+    d.SetLayerName(u"L\"a<y>&e--r]]>\x01 \u05D0");
+    d.SetEntityHandle(0xAB);
+    d.entityClassName = "AcDb\"Line<";
+    d.DrawLine(0, 0, 50, 0, u"]]></style><x a='--'>", 1.0, 0, 10, false);
+    d.DrawText(5, 5, 0, 0, u"t<e>x\"t & -- ]]> \x02 \\U+0041 \\U+zz \\", 0, 1, 1, "f\"ont<", "", 2, 0, 0, 0, 0);
+    d.BeginGroup(u"B<lock> \"x\"");
+    d.SetLayerName(u"L\"a<y>&e--r]]>\x01 \u05D0");
+    d.SetAttributeTag(u"T\"a<g>", false);
+    d.DrawText(7, 7, 0, 0, u"v", 0, 1, 1, "", "", 2, 0, 0, 0, 0);
+    d.SetAttributeTag(u"", false);
+    d.DrawLine(0, 10, 50, 10, u"", 1.0, 1, 0, false);
+    d.EndGroup();
+    d.SetLayerName(u"layer_URLs");
+    d.DrawLine(0, 20, 50, 20, u"", 1.0, 1, 0, false);
+    HyperlinkArea a;
+    a.address = u"https://h.test/?q=\"<x>\"";
+    a.description = u"d\"--<>";
+    a.kind = 1;
+    d.hyperlinkAreas.push_back(a);
+    EndView(d);
+    EXPECT_FALSE(d.FitViewsToFrame(false));
+    if (unified) d.BeginMainGroup();
+    const fs::path p = dir_ / (name + ".svg");
+    ASSERT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(XmlWellFormed(p)) << p;
+    const std::string doc = ReadFile(p);
+    std::map<std::string, int> count;
+    for (const auto& id : Ids(doc)) ++count[id];
+    for (const auto& [id, n] : count) {
+      EXPECT_EQ(n, 1) << id;
+      for (unsigned char c : id) EXPECT_TRUE(std::isalnum(c) || c == '_' || c == '-') << id;
+    }
+    size_t pos = 0;
+    while ((pos = doc.find("<!--", pos)) != std::string::npos) {
+      size_t end = doc.find("-->", pos + 4);
+      ASSERT_NE(end, std::string::npos);
+      EXPECT_EQ(doc.substr(pos + 4, end - pos - 4).find("--"), std::string::npos);
+      pos = end + 3;
+    }
+    if (!unified) {
+      std::string pages = XmlUnescape(TextById(doc, "planvue_multiPages"));
+      EXPECT_TRUE(ValidJson(pages)) << pages;
+      EXPECT_TRUE(ValidJson(XmlUnescape(TextById(doc, "planvue_worldUnits"))));
+      EXPECT_NE(doc.find("&#x0041;"), std::string::npos);  // the valid escape
+      EXPECT_NE(doc.find("\\uzz"), std::string::npos);     // the invalid one stays text
+    }
+  }
 }
 
 }  // namespace
