@@ -175,3 +175,30 @@ TEST_F(SimpleSvgTest, NamesWidthsAndEmptyViews) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SimpleSvgTest, HostileTextsStayWellFormed) {
+  DRAWSIMPLESVG d;
+  d.SetOutputFilePath(ToWide((dir_ / "hostile.svg").string()));
+  d.buildingText = "<b>&\"";
+  d.unitsText = "\"\\";
+  d.generatorName = "a--b-";
+  d.AddPage(u"p\"<>--", u"f\"<.svg");
+  Engine().linetypePatterns.push_back({u"]]><x>", {1.0}});
+  d.DefineView(u"ModelSpace", 1);
+  d.SetLayerName(u"L\"<>");
+  d.DrawLine(0, 0, 40, 0, u"]]><x>", 1.0, 0, 10, false);
+  d.SetAttributeTag(u"t'\"<>\x01", true);
+  d.DrawText(5, 5, 0, 0, u"x<>&\"'\x03 ]]> -- \U0001F600", 0, 1, 1, "f\"o<nt", "a\"lt", 2, 0, 0, 0, 0);
+  EndView(d);
+  EXPECT_FALSE(d.FitViewsToFrame(false));
+  const fs::path p = dir_ / "hostile.svg";
+  ASSERT_TRUE(fs::exists(p));
+  EXPECT_TRUE(RunQuiet("xmllint --noout --nonet '" + p.string() + "'"));
+  const std::string doc = ReadFile(p);
+  rapidjson::Document json;
+  json.Parse(XmlUnescape(TextById(doc, "planvue_multiPages")).c_str());
+  EXPECT_FALSE(json.HasParseError());
+  EXPECT_NE(doc.find("&#x1F600;"), std::string::npos);
+}
+}  // namespace
