@@ -1,0 +1,48 @@
+// Parameters of points on curves and surfaces with option flags that choose
+// between the plain parameter-of-point operation, the closest point, and the
+// Newton refinements that follow.
+#ifndef ODGEPARAMWITHOPTIONS_H_INCLUDED
+#define ODGEPARAMWITHOPTIONS_H_INCLUDED
+
+#include <cstdint>
+
+#include "OdGeInterval.h"
+#include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeTol.h"
+
+class OdGeCurve3d;
+class OdGeEntity3d;
+class OdGeSurfaceImpl;
+
+struct OdGeParamOptions {
+  enum Flags : uint32_t {
+    // The public parameter-of-point operation instead of the ranged one
+    // (elliptical arcs: the search over [-pi, pi]; surfaces: Newton steps not
+    // clamped to the box and periodic parameters normalised afterwards).
+    kPublicParamOf = 0x1,
+    // Refine with the local minimiser after the first answer (implies bit 0).
+    kLocalMinimise = 0x2,
+    kSkipNewton = 0x10000,
+    // The closest-point operation with the range instead of parameter-of-point.
+    kClosestPoint = 0x20000,
+  };
+  uint32_t flags = 0;
+  // Curves: an OdGeInterval; surfaces: an OdGeUvBox. May be null.
+  const void* range = nullptr;
+};
+
+// The parameter of point on curve. Elliptical arcs always go through the
+// closest-point search. The local minimiser of bit 1 is not available yet:
+// that bit only selects the public parameter-of-point operation.
+double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol,
+                                   const OdGeParamOptions& options);
+
+// The (u, v) of point on the surface (owner is the public object of the
+// implementation, for its reports; may be null). Elliptical cones and
+// cylinders get three Newton steps unless bit 16 is set.
+OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const OdGeEntity3d* owner,
+                                         const OdGePoint3d& point, const OdGeTolerance& tol,
+                                         const OdGeParamOptions& options);
+
+#endif  // ODGEPARAMWITHOPTIONS_H_INCLUDED
