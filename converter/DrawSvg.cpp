@@ -9,9 +9,9 @@
 
 using namespace devsvc;
 
+#include "OdRandom.h"
+
 namespace {
-// The C library's generator sequence, so that runs can be reproduced.
-uint32_t gRandomState = 1;
 const char kRandomAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 const char kSvgNamespace[] = "http://www.w3.org/2000/svg";
 const char kXlinkNamespace[] = "http://www.w3.org/1999/xlink";
@@ -19,12 +19,10 @@ const char kViewerNamespace[] = "https://www.quillmont.example/vzjs";
 const char kMakerAddresses[] = "https://www.quillmont.example and https://viewer.quillmont.example";
 }  // namespace
 
-void DRAWSVG::SeedRandom(uint32_t seed) { gRandomState = seed; }
+// The program's shared stand-in for rand and srand.
+void DRAWSVG::SeedRandom(uint32_t seed) { odSrand(seed); }
 
-int DRAWSVG::Random() {
-  gRandomState = gRandomState * 214013u + 2531011u;
-  return static_cast<int>((gRandomState >> 16) & 0x7FFF);
-}
+int DRAWSVG::Random() { return odRand(); }
 
 DRAWSVG::DRAWSVG() {
   coordinateScale = 1.0;
