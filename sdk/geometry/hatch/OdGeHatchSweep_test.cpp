@@ -132,6 +132,45 @@ TEST(SweepLineEngine, CatcherAbortAndEventCap) {
   EXPECT_EQ(r.events.size(), 3u);
 }
 
+TEST(SweepLineEngine, TieOrderAroundAMeetingPointAndCrossingEntries) {
+  // a and b meet at (1,1): just left of it the steeper (a) is lower... of the
+  // two segments ending there; after it, c (slope 2) and d (slope -1) start
+  // there and the steeper lies above.
+  OdArray<OdGeSweepSegment> s{seg(0, -1, 1, 1), seg(0, 0.5, 1, 1), seg(1, 1, 2, 3), seg(1, 1, 2, 0)};
+  const double tol[2] = {1e-10, 1e-10};
+  struct Catcher : OdGeSwLnEventCatcher {
+    std::vector<std::vector<int32_t>> statuses;
+    std::vector<OdGeSweepEntries> entries;
+    void catchEvent(const OdGePoint2d&, const OdGeSweepStatus& st, const OdGeSweepEntries& e,
+                    const OdGeSweepEventQueue&) override {
+      std::vector<int32_t> v;
+      for (size_t i = 0; i < st.size(); ++i) v.push_back(st[i]);
+      statuses.push_back(v);
+      entries.push_back(e);
+    }
+  } c;
+  ASSERT_TRUE(OdGeSweepLineEngine::run(c, s, tol));
+  ASSERT_EQ(c.statuses.size(), 5u);  // (0,-1), (0,0.5), (1,1), (2,0), (2,3)
+  EXPECT_EQ(c.statuses[2], (std::vector<int32_t>{0, 1}));  // slope 2 below slope 0.5 just left
+  EXPECT_EQ(c.statuses[3], (std::vector<int32_t>{3, 2}));  // slope -1 below slope 2 just right
+  EXPECT_EQ(c.entries[2].size(), 4u);
+  // Nearly parallel segments never cross; a crossing at an existing event
+  // point joins it as crossing entries.
+  OdArray<OdGeSweepSegment> p{seg(0, 0, 10, 2e-10), seg(0, 1e-10, 10, 0)};
+  Recorder r;
+  ASSERT_TRUE(OdGeSweepLineEngine::run(r, p, tol));
+  EXPECT_EQ(r.events.size(), 4u);
+  OdArray<OdGeSweepSegment> x{seg(0, 0, 2, 2), seg(0, 2, 2, 0), seg(1, 1, 3, 1)};
+  Catcher cx;
+  ASSERT_TRUE(OdGeSweepLineEngine::run(cx, x, tol));
+  size_t crossingsAtCentre = 0;
+  for (size_t i = 0; i < cx.entries.size(); ++i)
+    for (const OdGeSweepEntry& e : cx.entries[i])
+      if (e.kind == kSweepCrossing) ++crossingsAtCentre;
+  EXPECT_EQ(crossingsAtCentre, 2u);
+  EXPECT_EQ(cx.statuses.size(), 6u);  // (0,0), (0,2), (1,1), (2,0), (2,2), (3,1)
+}
+
 TEST(SweepLineEngine, RangeContains) {
   EXPECT_TRUE(odGeRangeContains(1, 1, 1, 1e-10));
   EXPECT_TRUE(odGeRangeContains(0, 0.5, 1, 1e-10));
