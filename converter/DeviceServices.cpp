@@ -1,5 +1,7 @@
 #include "DeviceServices.h"
 
+#include "OdFormat.h"
+
 #include <FreeImage.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -355,17 +357,14 @@ int32_t LastPathSeparator(const WString& path) {
   return -1;
 }
 
+// Through the system's one bounded formatter (the design's C library conventions).
 std::string FormatC(const char* format, ...) {
-  std::vector<char> buf(128);
-  for (;;) {
-    va_list args;
-    va_start(args, format);
-    int n = vsnprintf(buf.data(), buf.size(), format, args);
-    va_end(args);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < buf.size()) return std::string(buf.data(), static_cast<size_t>(n));
-    buf.resize(static_cast<size_t>(n) + 1);
-  }
+  va_list args;
+  va_start(args, format);
+  std::string out;
+  odFormatNarrowV(out, format, args);
+  va_end(args);
+  return out;
 }
 
 std::string FormatNumber(double value, bool fixed, int precision) {
@@ -373,15 +372,7 @@ std::string FormatNumber(double value, bool fixed, int precision) {
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (precision < 0) precision = 6;
   if (precision > 40) precision = 40;
-  std::string s = fixed ? FormatC("%.*f", precision, value) : FormatC("%.*g", precision, value);
-  // Exponents get at least three digits, as the runtime's formatter writes them.
-  size_t e = s.find_first_of("eE");
-  if (e != std::string::npos && e + 2 < s.size()) {
-    std::string digits = s.substr(e + 2);
-    while (digits.size() < 3) digits = "0" + digits;
-    s = s.substr(0, e + 2) + digits;
-  }
-  return s;
+  return odFormatCDouble(value, fixed ? 'f' : 'g', precision);
 }
 
 // ---- output escaping ---------------------------------------------------------------
