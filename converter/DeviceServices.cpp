@@ -1,5 +1,6 @@
 #include "DeviceServices.h"
 
+#include "DvCaseFold.h"
 #include "OdFormat.h"
 
 #include <FreeImage.h>
@@ -232,18 +233,8 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-static char16_t FoldW(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char16_t>(c + 32);
-  return c;
-}
-
-bool EqualsIgnoreCaseW(const WString& a, const WString& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldW(a[i]) != FoldW(b[i])) return false;
-  return true;
-}
+// The system's one case-insensitive comparison (simple case folding).
+bool EqualsIgnoreCaseW(const WString& a, const WString& b) { return dv::compareIgnoreCase(a, b) == 0; }
 
 bool ListContains(const std::vector<std::string>& list, const std::string& text) {
   for (const auto& s : list)
@@ -281,17 +272,8 @@ std::string UpperAscii(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
-WString LowerW(WString text) {
-  for (char16_t& c : text) c = FoldW(c);
-  return text;
-}
-WString UpperW(WString text) {
-  for (char16_t& c : text) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c = static_cast<char16_t>(c - 32);
-  }
-  return text;
-}
+WString LowerW(WString text) { return dv::lowerCaseUtf16(text); }
+WString UpperW(WString text) { return dv::upperCaseUtf16(text); }
 
 std::string LowerCaseExtension(const std::string& text) {
   size_t p = text.rfind('.');
