@@ -31,6 +31,8 @@ class OdGeSurfaceAccess {
   // The point at (u, v); when du and dv are given, the first derivatives.
   virtual OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const = 0;
 
+  // The stored reversed-normal flag.
+  virtual bool isNormalReversed() const { return false; }
   // Tori: the major radius and the signed minor radius.
   virtual bool torusRadii(double& majorRadius, double& minorRadius) const {
     (void)majorRadius;

@@ -17,6 +17,7 @@ class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
   }
   bool isClosedInU(const OdGeTolerance& tol) const override { return m_surface.isClosedInU(tol); }
   bool isClosedInV(const OdGeTolerance& tol) const override { return m_surface.isClosedInV(tol); }
+  bool isNormalReversed() const override { return m_surface.isNormalReversed(); }
   // First derivatives from the evaluation grid: entry i·2 + j holds i
   // derivatives in u and j in v, so ∂S/∂u is entry 2 and ∂S/∂v entry 1.
   OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override;

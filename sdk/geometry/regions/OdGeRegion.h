@@ -9,12 +9,17 @@
 #ifndef ODGEREGION_H_INCLUDED
 #define ODGEREGION_H_INCLUDED
 
+#include <memory>
 #include <vector>
 
 #include "OdGe.h"
+#include "OdGeInterval.h"
 #include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeTol.h"
 #include "OdGeVector2d.h"
 
+class OdGeCurve3dImpl;
 class OdGeSurfaceAccess;
 
 class OdGeRegionCurve2d {
@@ -74,18 +79,52 @@ class OdGeRegionInterface {
   virtual void getLoopProps(int loop, bool& reversed, int& edgeCount) const = 0;
   virtual void getCurveProps2d(int loop, int edge, const OdGeRegionCurve2d*& curve, double range[2], bool& reversed,
                                OdGeVector2d& displacement) const = 0;
+  // The 3d curve of an edge (may be null), its range and reversed flag, and
+  // its tolerance when asked for. Regions without 3d data throw
+  // eNotImplementedYet "OdGeRegion::getCurveProps3d not implemented for this
+  // region type".
+  virtual void getCurveProps3d(int loop, int edge, const OdGeCurve3dImpl*& curve, double range[2], bool& reversed,
+                               double* tolerance) const;
+  // The vertex where edge `vertex` starts (vertex = edge count means 0): the
+  // midpoint of the adjacent edges' ends in model space (3d curves, else the
+  // 2d curves on the surface, else the xy plane); tolerance: the largest of
+  // 0.6 × their distance and the two edge tolerances.
+  virtual void getVertexProps3d(int loop, int vertex, OdGePoint3d& point, double* tolerance) const;
   virtual bool isPointInRegion3dEnabled() const { return false; }
 };
 
 // A region that stores its loops. Per-edge arrays may be empty (defaults: the
 // curve's interval, not reversed, no displacement); loopReversed may be empty.
 struct OdGeRegion : OdGeRegionInterface {
+  OdGeRegion() = default;
+  // Copies share the curves and surface; a source that owns geometry throws
+  // eInvalidInput "can't copy region with owned geometry". Vertex data is not
+  // copied (the copy computes vertices from its curves).
+  OdGeRegion(const OdGeRegion& source);
+  OdGeRegion& operator=(const OdGeRegion& source);
+
+  // A region bounded by the sides of the box (the envelope when null), run
+  // counter-clockwise (reversed with the surface's normal). Sides whose model
+  // length is within the point tolerance (a side at a pole) are dropped.
+  // Null for a null surface or a box open on any side.
+  static std::unique_ptr<OdGeRegion> createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
+                                                    const OdGeUvBox* box = nullptr);
+
   std::vector<bool> loopReversed;
   std::vector<std::vector<const OdGeRegionCurve2d*>> curves2d;
   std::vector<std::vector<std::pair<double, double>>> ranges2d;
   std::vector<std::vector<bool>> reversed2d;
   std::vector<std::vector<OdGeVector2d>> displacements2d;
   const OdGeSurfaceAccess* surface = nullptr;
+  std::vector<std::unique_ptr<OdGeRegionCurve2d>> ownedCurves2d;
+  std::vector<std::vector<const OdGeCurve3dImpl*>> curves3d;
+  std::vector<std::vector<std::pair<double, double>>> ranges3d;
+  std::vector<std::vector<bool>> reversed3d;
+  std::vector<std::vector<double>> curveTolerances;
+  std::vector<std::vector<OdGePoint3d>> vertexPoints;
+  std::vector<std::vector<double>> vertexTolerances;
+  bool pointInRegion3d = false;
+  bool assembled = false;
 
   void getRegionProps(const OdGeSurfaceAccess*& s, int& loopCount) const override;
   int loopIndex(int position) const override { return position; }
@@ -93,6 +132,10 @@ struct OdGeRegion : OdGeRegionInterface {
   void getLoopProps(int loop, bool& reversed, int& edgeCount) const override;
   void getCurveProps2d(int loop, int edge, const OdGeRegionCurve2d*& curve, double range[2], bool& reversed,
                        OdGeVector2d& displacement) const override;
+  void getCurveProps3d(int loop, int edge, const OdGeCurve3dImpl*& curve, double range[2], bool& reversed,
+                       double* tolerance) const override;
+  void getVertexProps3d(int loop, int vertex, OdGePoint3d& point, double* tolerance) const override;
+  bool isPointInRegion3dEnabled() const override { return pointInRegion3d; }
 };
 
 #endif  // ODGEREGION_H_INCLUDED
