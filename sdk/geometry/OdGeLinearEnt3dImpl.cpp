@@ -327,6 +327,19 @@ bool OdGeLinearEnt3dImpl::isColinearTo(const OdGeLinearEnt3dImpl& other, const O
   return carrier.isOnLine(other.m_point, tol) && direction().isParallelTo(other.direction());
 }
 
+bool OdGeLinearEnt3dImpl::getNormalPoint(const OdGePoint3d& point, double& param, const OdGeTolerance& tol) const {
+  const double t = paramOfProjection(point, tol);
+  if (!isOnAtParam(t, tol)) return false;
+  param = t;
+  return true;
+}
+
+void OdGeLinearEnt3dImpl::getPerpPlane(const OdGePoint3d& point, OdGePlaneImpl& plane) const {
+  plane.set(point, m_direction);
+}
+
+void OdGeLinearEnt3dImpl::getLine(OdGeLine3dImpl& line) const { line.setFromPointVector(pointOnLine(), direction()); }
+
 OdGeVector3d OdGeLinearEnt3dImpl::direction() const {
   return unitOrSelf(m_direction, odGeGlobalTolerance.vectorTolerance());
 }

@@ -6,6 +6,8 @@
 #include "OdGeCurve3dImpl.h"
 
 class OdGePlanarEntImpl;
+class OdGePlaneImpl;
+class OdGeLine3dImpl;
 
 class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
  public:
@@ -73,6 +75,13 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   virtual bool isPerpendicularTo(const OdGeLinearEnt3dImpl& other,
                                  const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isColinearTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The foot of the point when it lies within the entity (its parameter out).
+  virtual bool getNormalPoint(const OdGePoint3d& point, double& param,
+                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The plane through point with the stored direction as normal.
+  virtual void getPerpPlane(const OdGePoint3d& point, OdGePlaneImpl& plane) const;
+  // The carrier line through pointOnLine along the unit direction.
+  virtual void getLine(OdGeLine3dImpl& line) const;
   virtual OdGePoint3d pointOnLine() const { return m_point; }
   // Unit direction (the stored vector when it is of zero length).
   virtual OdGeVector3d direction() const;

@@ -178,6 +178,24 @@ TEST(OdGeLinearEnt3dImpl, ClosestPointsAndIntersections) {
   EXPECT_TRUE(odGeStaticLineZAxis().isPerpendicularToPlane(odGeStaticPlaneXY()));
 }
 
+TEST(OdGeLinearEnt3dImpl, NormalPointPerpPlaneAndLine) {
+  const OdGeLineSeg3dImpl s(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+  double t = -1;
+  ASSERT_TRUE(s.getNormalPoint(OdGePoint3d(1, 5, 0), t));
+  EXPECT_EQ(t, 0.25);
+  t = -1;
+  EXPECT_FALSE(s.getNormalPoint(OdGePoint3d(5, 5, 0), t));
+  EXPECT_EQ(t, -1.0);
+  OdGePlaneImpl plane;
+  s.getPerpPlane(OdGePoint3d(2, 7, 7), plane);
+  EXPECT_EQ(plane.normal(), OdGeVector3d(1, 0, 0));
+  EXPECT_NEAR(plane.signedDistanceTo(OdGePoint3d(2, 0, 0)), 0.0, 1e-15);
+  OdGeLine3dImpl line;
+  s.getLine(line);
+  EXPECT_EQ(line.direction(), OdGeVector3d(1, 0, 0));
+  EXPECT_TRUE(line.isOnLine(OdGePoint3d(-9, 0, 0)));
+}
+
 TEST(OdGeLinearEnt3dImpl, InheritedReportNamesTheBase) {
   const OdGeLineSeg3dImpl s(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
   const OdGeCurve3dImpl& base = s;
