@@ -474,9 +474,9 @@ public:
         digits += exponent;
     }
     if (digits == "." || digits.empty())
-      digits = "0";
+      digits.assign(1, '0');
     else if (digits[0] == '.')
-      digits.insert(0, "0");
+      digits.insert(digits.begin(), '0');
     value = odCharsToDouble(digits.c_str());
     (void)start;
     return true;
