@@ -90,7 +90,8 @@ void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* wd) {
 bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdGePoint3d* P, int pointCount,
                       const double* W, int weightCount, double spanTol, OdGeVector3d* out) {
   const long long p = static_cast<long long>(knotCount) - pointCount - 1;
-  if (p < 1 || p > kOdGeNurbMaxDegree || pointCount < p + 1 || d < 0 || !out) return false;
+  // Derivative orders are bounded so that a wild count cannot exhaust memory.
+  if (p < 1 || p > kOdGeNurbMaxDegree || pointCount < p + 1 || d < 0 || d > 1000 || !out) return false;
   if (weightCount != 0 && weightCount != pointCount) return false;
   const int deg = static_cast<int>(p);
   const int span = odGeNurbSpanOf(x, deg, U, pointCount, spanTol);

@@ -41,7 +41,8 @@ void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* weight
 // The point and derivatives 1..d at x into out[0..d] (out[0] as a vector from
 // the origin). The degree is knotCount - pointCount - 1. False (nothing
 // written) when the counts are not consistent (degree < 1 or above the limit,
-// fewer than degree + 1 points, a weight count other than 0 or pointCount).
+// fewer than degree + 1 points, a weight count other than 0 or pointCount,
+// more than 1000 derivatives).
 bool odGeNurbEvaluate(double x, int d, const double* knots, int knotCount, const OdGePoint3d* points, int pointCount,
                       const double* weights, int weightCount, double spanTol, OdGeVector3d* out);
 
