@@ -1,5 +1,6 @@
 #include "DeviceServices.h"
 
+#include "ConsoleOutput.h"
 #include "DvCaseFold.h"
 #include "OdFormat.h"
 
@@ -80,25 +81,30 @@ bool FindAttributeList(const std::string& handle, AttributeRecord& record) {
 }
 
 // ---- console ---------------------------------------------------------------------
-static std::set<std::string>& PrintedOnce() {
-  static std::set<std::string> printed;
-  return printed;
-}
-void ResetPrintedOnce() { PrintedOnce().clear(); }
+// The front end's console: one line printer and one list of texts printed once.
+void ResetPrintedOnce() { ::PrintedMessages.clear(); }
 
-void PrintLine(const std::string& text) { std::cout << text << '\n'; }
+void PrintLine(const std::string& text) { ::ConsoleLine(text); }
 
 void PrintTrace(const std::string& text) {
   if (DebugOn()) PrintLine(text);
 }
 
+static bool RememberOnce(const std::string& line) {
+  for (const auto& m : ::PrintedMessages)
+    if (m == line) return false;
+  ::PrintedMessages.push_back(line);
+  return true;
+}
+
 void ReportErrorOnce(const std::string& message) {
-  if (AllMessagesOn() || PrintedOnce().insert(message).second) PrintLine(message);
+  if (AllMessagesOn()) PrintLine(message);
+  else if (RememberOnce(message)) PrintLine(message);
 }
 
 void PrintLabelledOnce(const std::string& label, const WString& value) {
   std::string line = label + ": " + ToNarrow(value);
-  if (PrintedOnce().insert(line).second) PrintLine(line);
+  if (RememberOnce(line)) PrintLine(line);
 }
 
 void PrintLabelledText(const std::string& value, const std::string& label) {
