@@ -7,6 +7,7 @@
 
 #include "OdGeInterval.h"
 #include "OdGePeriodicUtils.h"
+#include "queries/OdGeParamSpaceKernels.h"
 #include "OdGeSurfaceAccess.h"
 
 namespace {
@@ -77,6 +78,64 @@ uint32_t OdGeCurveOnSurfaceRefiner::refine(double& t, double& bestT, double& bes
   }
   bestDist = std::sqrt(h);
   return status;
+}
+
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGePeriodicSearchCurve2d& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol) {
+  double period[2] = {0.0, 0.0};
+  bool periodic[2] = {false, false};
+  for (int d = 0; d < 2; ++d) {
+    double p = 0.0;
+    periodic[d] = odGeSurfacePeriodIn(d == 0, &surface, tol, &p) && p > 0.0 && std::isfinite(p);
+    if (periodic[d]) period[d] = p;
+  }
+  // Shift ranges per direction: 0..0 unless periodic.
+  double kLo[2] = {0.0, 0.0}, kHi[2] = {0.0, 0.0};
+  if (periodic[0] || periodic[1]) {
+    OdGePoint2d lo, hi;
+    curve.extents(interval, lo, hi);
+    const double x[2] = {uv.x, uv.y};
+    const double mn[2] = {lo.x, lo.y}, mx[2] = {hi.x, hi.y};
+    for (int d = 0; d < 2; ++d) {
+      if (!periodic[d]) continue;
+      const double T = period[d];
+      double centre = std::nearbyint((0.5 * (mn[d] + mx[d]) - x[d]) / T);
+      if (!std::isfinite(centre) || std::fabs(centre) > 1e15) centre = 0.0;
+      double a = std::ceil((mn[d] - x[d] - 0.1 * T) / T);
+      double b = std::floor((mx[d] - x[d] + 0.1 * T) / T);
+      if (!(a <= b)) a = b = centre;
+      // A huge box or a tiny period would give any number of shifts.
+      kLo[d] = std::max(a, centre - 4);
+      kHi[d] = std::min(b, centre + 4);
+      if (!(kLo[d] <= kHi[d])) kLo[d] = kHi[d] = centre;
+    }
+  }
+  const double lower = interval.isBoundedBelow() ? interval.lowerBound() : -1e100;
+  const double upper = interval.isBoundedAbove() ? interval.upperBound() : 1e100;
+  OdGeRefinerSettings settings;
+  settings.minIterations = 10;
+  const OdGeCurveOnSurfaceRefiner refiner(surface, curve, point, lower, upper);
+  bool found = false;
+  double bestLength = 0.0, bestParam = 0.0;
+  for (double ku = kLo[0]; ku <= kHi[0]; ++ku)
+    for (double kv = kLo[1]; kv <= kHi[1]; ++kv) {
+      const OdGePoint2d shifted(uv.x + ku * period[0], uv.y + kv * period[1]);
+      double t = curve.paramOf(shifted, interval), bestT = t, dist = 0.0;
+      refiner.refine(t, bestT, dist, settings);
+      OdGeVector2d dc;
+      const OdGePoint2d q = curve.evaluate(bestT, dc);
+      const double from[2] = {shifted.x, shifted.y}, to[2] = {q.x, q.y};
+      const double length = odGeSurfaceChordLength(from, to, surface, 3);
+      if (!found || length < bestLength) {
+        found = true;
+        bestLength = length;
+        bestParam = bestT;
+      }
+    }
+  OdGeVector2d dc;
+  uv = curve.evaluate(bestParam, dc);
+  param = bestParam;
 }
 
 OdGeVector2d odGeParamFromPoleDirection(OdGeVector2d& step, const OdGeSurfaceAccess& surface, const OdGePoint2d& pole,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "OdGeInterval.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeVector2d.h"
@@ -60,6 +61,24 @@ class OdGeCurveOnSurfaceRefiner {
   double m_lower;
   double m_upper;
 };
+
+// What the periodic search asks of a curve in a surface's parameter space.
+class OdGePeriodicSearchCurve2d : public OdGeCurveOnSurfaceRefiner::Curve2d {
+ public:
+  // 2d box of the curve over range.
+  virtual void extents(const OdGeInterval& range, OdGePoint2d& minPt, OdGePoint2d& maxPt) const = 0;
+  // Parameter of a point near the curve within range (tolerance 1e-10; the
+  // closest-point search for elliptical arcs).
+  virtual double paramOf(const OdGePoint2d& point, const OdGeInterval& range) const = 0;
+};
+
+// The point lies on the surface at uv; uv and param become the curve's point
+// and parameter found through the periodic image of uv nearest to the curve
+// (whole shifts meeting the curve's box widened by a tenth of a period, at
+// most 4 each way from the nearest one).
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGePeriodicSearchCurve2d& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol);
 
 // Where parameter index (0 u, 1 v) of the surface degenerates at pole, the
 // value of the other parameter at which the surface leaves the edge in the

@@ -144,6 +144,69 @@ TEST(PointParams, RefinerStopsAtABoundAndOnStagnation) {
   SUCCEED();
 }
 
+// A cylinder (cos v, sin v, u) with v periodic.
+class Cylinder : public OdGeSurfaceAccess {
+ public:
+  int type() const override { return OdGe::kCylinder; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(-10.0, 10.0);
+    v = OdGeInterval(0.0, 2 * kPi);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return true; }
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override {
+    if (du) *du = OdGeVector3d(0, 0, 1);
+    if (dv) *dv = OdGeVector3d(-std::sin(uv.y), std::cos(uv.y), 0);
+    return OdGePoint3d(std::cos(uv.y), std::sin(uv.y), uv.x);
+  }
+};
+
+// The parameter-space segment from a to b over [0, 1].
+struct UvSegment : OdGePeriodicSearchCurve2d {
+  UvSegment(OdGePoint2d a, OdGePoint2d b) : a(a), b(b) {}
+  OdGePoint2d evaluate(double t, OdGeVector2d& d) const override {
+    d = OdGeVector2d(b.x - a.x, b.y - a.y);
+    return OdGePoint2d(a.x + t * d.x, a.y + t * d.y);
+  }
+  void extents(const OdGeInterval&, OdGePoint2d& lo, OdGePoint2d& hi) const override {
+    lo = OdGePoint2d(std::min(a.x, b.x), std::min(a.y, b.y));
+    hi = OdGePoint2d(std::max(a.x, b.x), std::max(a.y, b.y));
+  }
+  double paramOf(const OdGePoint2d& p, const OdGeInterval&) const override {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    return std::min(1.0, std::max(0.0, t));
+  }
+  OdGePoint2d a, b;
+};
+
+TEST(PointParams, BestParameterOverPeriodicImages) {
+  const Cylinder cyl;
+  // The ruling v = 1 from u = 0 to u = 4; the point's v is one period off.
+  const UvSegment ruling(OdGePoint2d(0, 1), OdGePoint2d(4, 1));
+  const struct {
+    double shift;
+  } cases[] = {{0.0}, {2 * kPi}, {-2 * kPi}, {-6 * kPi}};
+  for (const auto& c : cases) {
+    OdGePoint2d uv(2.0, 1.0 + c.shift);
+    double t = -1;
+    odGeBestParamOverPeriods(cyl, ruling, OdGeInterval(0.0, 1.0), OdGePoint3d(std::cos(1.0), std::sin(1.0), 2.0), uv,
+                             t, 1e-10);
+    EXPECT_NEAR(t, 0.5, 1e-12) << c.shift;
+    EXPECT_NEAR(uv.x, 2.0, 1e-12);
+    EXPECT_NEAR(uv.y, 1.0, 1e-12);  // the curve's v, not the point's
+  }
+  // A billion periods away: the shifts start next to the curve, so the
+  // search stays short and still returns a point of the curve.
+  OdGePoint2d uv(2.0, 1.0 + 1e9 * 2 * kPi);
+  double t = -1;
+  odGeBestParamOverPeriods(cyl, ruling, OdGeInterval(0.0, 1.0), OdGePoint3d(std::cos(1.0), std::sin(1.0), 2.0), uv, t,
+                           1e-10);
+  EXPECT_GE(t, 0.0);
+  EXPECT_LE(t, 1.0);
+  EXPECT_EQ(uv.y, 1.0);
+}
+
 TEST(PointParams, PoleDirection) {
   const Surface sphere(true);
   // At the north pole (u = π/2) the surface leaves along -(cos v, sin v, 0)
