@@ -42,6 +42,8 @@ struct OdGiFillReadCursor
       : m_pos(bytes.getPtr()), m_end(bytes.getPtr() + bytes.size())
   {
   }
+  // The cursor points into the array: a temporary array would leave it dangling.
+  explicit OdGiFillReadCursor(OdUInt8Array&&) = delete;
   size_t remaining() const { return size_t(m_end - m_pos); }
 };
 

@@ -168,7 +168,6 @@ TEST_F(GiFillTest, OlderVersionsLeaveLaterFieldsAlone)
   EXPECT_EQ(target->transparency(), 0x01000000u);
 
   // Reading shrinks the line array to the stored count.
-  OdGiFillReadCursor cursor3(save(*OdGiHatchPattern::createObject()));
   OdUInt8Array empty = save(*OdGiHatchPattern::createObject());
   OdGiFillReadCursor cursor4(empty);
   target->readFromByteArray(cursor4);
