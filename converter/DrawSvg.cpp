@@ -136,9 +136,13 @@ static WString ViewSuffix(const ViewRecord& view) {
   }
 }
 
+// With the Unicode file-name option the file part of a name is escaped; the folder
+// part is kept as it is, so the file stays in the output folder.
 static WString FileNameForm(const WString& name) {
   if (!UnicodeNamesOn()) return name;
-  return ToWide(EscapeUnicode(false, name, "_u", ""));
+  int32_t sep = LastPathSeparator(name);
+  size_t start = sep >= 0 ? static_cast<size_t>(sep) + 1 : 0;
+  return name.substr(0, start) + ToWide(EscapeUnicode(false, name.substr(start), "_u", ""));
 }
 
 bool DRAWSVG::OutputDrawing(bool plainFirstName) {

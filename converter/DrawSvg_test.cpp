@@ -706,3 +706,25 @@ TEST_F(SvgWriterTest, HostileNamesStayWellFormed) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
+  const fs::path folder = dir_ / "\xD7\x90-dir";
+  fs::create_directories(folder);
+  Flags().unicodeFileNames = true;
+  {
+    DRAWSVG d;
+    d.SetOutputFilePath(ToWide((folder / "plan.svg").string()));
+    d.DefineView(u"ModelSpace", 1);
+    d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
+    EndView(d);
+    d.DefineView(u"L\u05D0", 3);
+    d.DrawLine(0, 0, 20, 5, u"", 1.0, 1, 0, false);
+    EndView(d);
+    d.FitViewsToFrame(false);
+  }
+  Flags().unicodeFileNames = false;
+  EXPECT_TRUE(fs::exists(folder / "plan.svg"));
+  EXPECT_TRUE(fs::exists(folder / "plan_Layout_L_u05D0.svg"));
+}
+}  // namespace
