@@ -1,160 +1,296 @@
-// Point parameters: ellipse closest angles and the curve-on-surface refiner.
+// Point parameters: refiner, pole directions and ellipse angles.
 #include "queries/OdGePointParams.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "OdGeInterval.h"
+#include "OdGePeriodicUtils.h"
+#include "queries/OdGeParamSpaceKernels.h"
+#include "OdGeSurfaceAccess.h"
 
 namespace {
 
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
 
-double squaredDistance(double a, double b, double x, double y, double t) {
-  const double dx = a * std::cos(t) - x, dy = b * std::sin(t) - y;
+}  // namespace
+
+double OdGeCurveOnSurfaceRefiner::clamp(double t) const {
+  if (t < m_lower) t = m_lower;
+  if (t > m_upper) t = m_upper;
+  return t;
+}
+
+uint32_t OdGeCurveOnSurfaceRefiner::refine(double& t, double& bestT, double& bestDist,
+                                           const OdGeRefinerSettings& s) const {
+  t = clamp(t);
+  bestT = t;
+  double h = 1e200, previous = 1e200;
+  int iterations = 0, nearHits = 0;
+  const double diverge2 = s.divergeFactor * s.divergeFactor;
+  const double stop2 = s.stopDist * s.stopDist, near2 = s.nearDist * s.nearDist, ratio2 = s.minRatio * s.minRatio;
+  uint32_t status = kStopped;
+  for (;;) {
+    OdGeVector2d dc;
+    const OdGePoint2d uv = m_curve.evaluate(t, dc);
+    OdGeVector3d su, sv;
+    const OdGePoint3d p = m_surface.evaluate(uv, &su, &sv);
+    const OdGeVector3d tangent = su * dc.x + sv * dc.y;
+    const OdGeVector3d w = p - m_target;
+    const double b = w.dotProduct(w);
+    const double len2 = tangent.dotProduct(tangent);
+    const double step = len2 > 1e-40 ? w.dotProduct(tangent) / len2 : 0.0;
+    // Comparisons are written so that a NaN distance stops the refiner.
+    if (!(b <= (h + 1) * diverge2)) {
+      status = kStopped;
+      break;
+    }
+    if (b <= h) {
+      h = b;
+      bestT = t;
+    }
+    if (b <= stop2) {
+      status = kReachedStop;
+      break;
+    }
+    const bool nearHit = b <= near2;
+    if (nearHit && ++nearHits > s.maxNearHits) {
+      status = kNearHits;
+      break;
+    }
+    if (!(nearHit || iterations < s.minIterations || previous > b * ratio2)) {
+      status = kStopped;
+      break;
+    }
+    const double next = clamp(t - step);
+    if (next == t || std::isnan(next)) {
+      status = nearHit ? kStalledNear : kStalledAtBound;
+      break;
+    }
+    previous = b;
+    t = next;
+    if (++iterations >= kMaxIterations) {
+      status = kStopped;
+      break;
+    }
+  }
+  bestDist = std::sqrt(h);
+  return status;
+}
+
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGePeriodicSearchCurve2d& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol) {
+  double period[2] = {0.0, 0.0};
+  bool periodic[2] = {false, false};
+  for (int d = 0; d < 2; ++d) {
+    double p = 0.0;
+    periodic[d] = odGeSurfacePeriodIn(d == 0, &surface, tol, &p) && p > 0.0 && std::isfinite(p);
+    if (periodic[d]) period[d] = p;
+  }
+  // Shift ranges per direction: 0..0 unless periodic.
+  double kLo[2] = {0.0, 0.0}, kHi[2] = {0.0, 0.0};
+  if (periodic[0] || periodic[1]) {
+    OdGePoint2d lo, hi;
+    curve.extents(interval, lo, hi);
+    const double x[2] = {uv.x, uv.y};
+    const double mn[2] = {lo.x, lo.y}, mx[2] = {hi.x, hi.y};
+    for (int d = 0; d < 2; ++d) {
+      if (!periodic[d]) continue;
+      const double T = period[d];
+      double centre = std::nearbyint((0.5 * (mn[d] + mx[d]) - x[d]) / T);
+      if (!std::isfinite(centre) || std::fabs(centre) > 1e15) centre = 0.0;
+      double a = std::ceil((mn[d] - x[d] - 0.1 * T) / T);
+      double b = std::floor((mx[d] - x[d] + 0.1 * T) / T);
+      if (!(a <= b)) a = b = centre;
+      // A huge box or a tiny period would give any number of shifts.
+      kLo[d] = std::max(a, centre - 4);
+      kHi[d] = std::min(b, centre + 4);
+      if (!(kLo[d] <= kHi[d])) kLo[d] = kHi[d] = centre;
+    }
+  }
+  const double lower = interval.isBoundedBelow() ? interval.lowerBound() : -1e100;
+  const double upper = interval.isBoundedAbove() ? interval.upperBound() : 1e100;
+  OdGeRefinerSettings settings;
+  settings.minIterations = 10;
+  const OdGeCurveOnSurfaceRefiner refiner(surface, curve, point, lower, upper);
+  bool found = false;
+  double bestLength = 0.0, bestParam = 0.0;
+  for (double ku = kLo[0]; ku <= kHi[0]; ++ku)
+    for (double kv = kLo[1]; kv <= kHi[1]; ++kv) {
+      const OdGePoint2d shifted(uv.x + ku * period[0], uv.y + kv * period[1]);
+      double t = curve.paramOf(shifted, interval), bestT = t, dist = 0.0;
+      refiner.refine(t, bestT, dist, settings);
+      OdGeVector2d dc;
+      const OdGePoint2d q = curve.evaluate(bestT, dc);
+      const double from[2] = {shifted.x, shifted.y}, to[2] = {q.x, q.y};
+      const double length = odGeSurfaceChordLength(from, to, surface, 3);
+      if (!found || length < bestLength) {
+        found = true;
+        bestLength = length;
+        bestParam = bestT;
+      }
+    }
+  OdGeVector2d dc;
+  uv = curve.evaluate(bestParam, dc);
+  param = bestParam;
+}
+
+OdGeVector2d odGeParamFromPoleDirection(OdGeVector2d& step, const OdGeSurfaceAccess& surface, const OdGePoint2d& pole,
+                                        const OdGeVector3d& direction, int index, bool negate, double& edgeParam) {
+  const int other = 1 - (index ? 1 : 0);
+  OdGeInterval range[2];
+  surface.getEnvelope(range[0], range[1]);
+  const double lo = range[other].isBoundedBelow() ? range[other].lowerBound() : -1e100;
+  const double hi = range[other].isBoundedAbove() ? range[other].upperBound() : 1e100;
+  OdGeVector3d samples[17];
+  double params[17], q[17], residual[17];
+  int best = -1;
+  for (int j = 0; j <= 16; ++j) {
+    params[j] = lo + (hi - lo) * (j / 16.0);
+    OdGePoint2d uv = pole;
+    (other == 0 ? uv.x : uv.y) = params[j];
+    OdGeVector3d du, dv;
+    surface.evaluate(uv, &du, &dv);
+    OdGeVector3d d = index ? dv : du;
+    if (negate) d = -d;
+    samples[j] = d;
+    const double len2 = d.dotProduct(d);
+    q[j] = len2 > 0.0 ? std::max(0.0, direction.dotProduct(d) / len2) : 0.0;
+    const OdGeVector3d r = direction - d * q[j];
+    residual[j] = r.dotProduct(r);
+    if (best < 0 || residual[j] < residual[best]) best = j;
+  }
+  double bestParam = params[best], bestQ = q[best], bestResidual = residual[best];
+  // The two intervals next to the best sample, the one below first (cyclic
+  // over the 16 intervals).
+  for (int side = 0; side < 2; ++side) {
+    const int i0 = side == 0 ? (best + 15) % 16 : best % 16;
+    const int i1 = i0 + 1;
+    const OdGeVector3d& d0 = samples[i0];
+    const OdGeVector3d& d1 = samples[i1];
+    // Decomposition direction = c0·d0 + c1·d1 by the normal equations.
+    const double g00 = d0.dotProduct(d0), g01 = d0.dotProduct(d1), g11 = d1.dotProduct(d1);
+    const double r0 = direction.dotProduct(d0), r1 = direction.dotProduct(d1);
+    const double det = g00 * g11 - g01 * g01;
+    if (!(std::fabs(det) > 1.1e-15 * (g00 + g11) * (g00 + g11))) continue;
+    const double c0 = (r0 * g11 - r1 * g01) / det;
+    const double c1 = (r1 * g00 - r0 * g01) / det;
+    if (!(c0 >= 0.0 && c1 >= 0.0 && c0 + c1 >= 1e-10)) continue;
+    const double f = c1 / (c0 + c1);
+    const OdGeVector3d r = direction - d0 * c0 - d1 * c1;
+    const double res = r.dotProduct(r);
+    if (res < bestResidual) {
+      bestResidual = res;
+      bestParam = params[i0] + f * (params[i1] - params[i0]);
+      bestQ = (1 - f) * q[i0] + f * q[i1];
+    }
+  }
+  step = OdGeVector2d(0.0, 0.0);
+  (index ? step.y : step.x) = negate ? -bestQ : bestQ;
+  edgeParam = bestParam;
+  return step;
+}
+
+namespace {
+
+double distance2(double a, double b, double x, double y, double theta) {
+  const double dx = a * std::cos(theta) - x, dy = b * std::sin(theta) - y;
   return dx * dx + dy * dy;
 }
 
-// θ moved by whole turns into the window of one turn centred on centre.
-double normalised(double theta, double centre) {
-  return theta - kTwoPi * std::floor((theta - (centre - kPi)) / kTwoPi);
-}
-
-// The unconstrained nearest angle for x, y ≥ 0 and a ≥ b.
-double nearestAngleFirstQuadrant(double a, double b, double x, double y) {
-  const double g = a * a - b * b;
-  double c = 1.0, s = 0.0;
-  const double h0 = b > 0.0 ? std::max(y, (a * x - g) / b) : y;
-  if (!(h0 > 1e-50)) {
-    if (g <= 0.0 || x >= g / a) {
-      c = 1.0;
-      s = 0.0;
-    } else {
-      c = x * a / g;
-      s = std::sqrt(std::max(0.0, 1.0 - c * c));
+// The stationary points of the distance in [start, end]: sign changes of the
+// tangency condition on a fine grid, bisected.
+double bestStationaryInRange(double a, double b, double x, double y, double start, double end, double best,
+                             double bestD) {
+  auto f = [&](double t) {
+    return (a * a - b * b) * std::sin(t) * std::cos(t) - a * x * std::sin(t) + b * y * std::cos(t);
+  };
+  const int n = 64;
+  double t0 = start, f0 = f(t0);
+  for (int k = 1; k <= n; ++k) {
+    const double t1 = start + (end - start) * k / n;
+    const double f1 = f(t1);
+    if ((f0 < 0) != (f1 < 0)) {
+      double lo = t0, hi = t1, flo = f0;
+      for (int it = 0; it < 100 && lo < hi; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo || mid >= hi) break;
+        const double fm = f(mid);
+        if ((fm < 0) == (flo < 0)) {
+          lo = mid;
+          flo = fm;
+        } else {
+          hi = mid;
+        }
+      }
+      const double t = 0.5 * (lo + hi);
+      const double d = distance2(a, b, x, y, t);
+      if (d < bestD) {
+        bestD = d;
+        best = t;
+      }
     }
-  } else {
-    double h = h0;
-    for (int i = 0; i < 100; ++i) {
-      const double den = g / a + (b / a) * h;
-      c = x / den;
-      s = y / h;
-      const double corr = (s * s + c * c - 1.0) / (2.0 * (a * s * s / h + b * c * c / den));
-      if (!(corr > 0.0) || h + a * corr == h) break;
-      h += a * corr;
-    }
+    t0 = t1;
+    f0 = f1;
   }
-  return std::atan2(s, c);
-}
-
-// The unconstrained nearest angle, reduced to the first quadrant by symmetry.
-double nearestAngle(double a, double b, double x, double y) {
-  if (y < 0) return -nearestAngle(a, b, x, -y);
-  if (x < 0) return kPi - nearestAngle(a, b, -x, y);
-  if (a < b) return kPi / 2 - nearestAngle(b, a, y, x);
-  return nearestAngleFirstQuadrant(a, b, x, y);
+  return best;
 }
 
 }  // namespace
 
 double odGeEllipseClosestAngle(double a, double b, double x, double y, double start, double end) {
-  a = std::fabs(a);
-  b = std::fabs(b);
-  const double centre = 0.5 * (start + end);
-  const double theta = normalised(nearestAngle(a, b, x, y), centre);
-  if (start <= theta && theta <= end) return theta;
-  // Outside the range: the nearest of the ends, the mirrored angle and the
-  // best local minimum inside the range (sampled, then narrowed by golden
-  // sections), the start winning ties.
-  double best = start, bestD = squaredDistance(a, b, x, y, start);
-  auto consider = [&](double t) {
-    if (!(t >= start && t <= end)) return;
-    const double d = squaredDistance(a, b, x, y, t);
-    if (d < bestD) {
-      bestD = d;
-      best = t;
-    }
-  };
-  consider(end);
-  consider(normalised(-theta, centre));
-  const int n = 64;
-  const double step = (end - start) / n;
-  if (step > 0.0) {
-    int bi = 0;
-    double bd = squaredDistance(a, b, x, y, start);
-    for (int i = 1; i <= n; ++i) {
-      const double d = squaredDistance(a, b, x, y, start + i * step);
-      if (d < bd) {
-        bd = d;
-        bi = i;
-      }
-    }
-    double lo = start + std::max(0, bi - 1) * step, hi = start + std::min(n, bi + 1) * step;
-    const double r = 0.6180339887498949;
-    for (int k = 0; k < 100 && hi - lo > 1e-15 * (1.0 + std::fabs(lo)); ++k) {
-      const double m1 = hi - r * (hi - lo), m2 = lo + r * (hi - lo);
-      if (squaredDistance(a, b, x, y, m1) <= squaredDistance(a, b, x, y, m2))
-        hi = m2;
-      else
-        lo = m1;
-    }
-    consider(0.5 * (lo + hi));
-  }
-  return best;
-}
+  if (y < 0) return -odGeEllipseClosestAngle(a, b, x, -y, -end, -start);
+  if (x < 0) return kPi - odGeEllipseClosestAngle(a, b, -x, y, kPi - end, kPi - start);
+  if (a < b) return kPi / 2 - odGeEllipseClosestAngle(b, a, y, x, kPi / 2 - end, kPi / 2 - start);
 
-int OdGeCurveOnSurfaceRefiner::refine(double& t, double& bestParam, double& bestDist,
-                                      const OdGeRefinerSettings& s) const {
-  t = std::clamp(t, m_lower, std::max(m_lower, m_upper));
-  bestParam = t;
-  double h = 1e200, previous = 1e200;
-  int iterations = 0, nearHits = 0;
-  int status = 0x200;
-  for (;;) {
-    OdGePoint2d uv;
-    OdGeVector2d duv;
-    m_curve.evaluate(t, uv, duv);
-    OdGeVector3d su, sv;
-    const OdGePoint3d p = m_surface.evaluate(uv, &su, &sv);
-    const OdGeVector3d tangent = su * duv.x + sv * duv.y;
-    const OdGeVector3d w = p - m_target;
-    const double B = w.lengthSqrd();
-    const double tl = tangent.lengthSqrd();
-    const double step = tl > 1e-40 ? w.dotProduct(tangent) / tl : 0.0;
-    if (!(B <= (h + 1) * s.divergeFactor * s.divergeFactor)) {
-      status = 0x200;
-      break;
+  const double g = a * a - b * b;
+  double c = 1.0, s = 0.0;
+  const double m = std::max(y, (a * x - g) / b);
+  if (!(m > 1e-50)) {
+    if (x >= g / a) {
+      c = 1.0;
+      s = 0.0;
+    } else {
+      c = x * a / g;
+      s = std::sqrt(std::max(0.0, 1 - c * c));
     }
-    if (B <= h) {
-      h = B;
-      bestParam = t;
+  } else {
+    double h = m;
+    for (int it = 0; it < 100; ++it) {
+      const double k = g / a + (b / a) * h;
+      c = x / k;
+      s = y / h;
+      const double corr = (s * s + c * c - 1) / (2 * (a * s * s / h + b * c * c / k));
+      if (!(corr > 0) || h + a * corr == h) break;
+      h += a * corr;
     }
-    if (B <= s.stopDist * s.stopDist) {
-      status = 0x20000;
-      break;
-    }
-    const bool nearHit = B <= s.nearDist * s.nearDist;
-    if (nearHit && ++nearHits > s.maxNearHits) {
-      status = 0x10000;
-      break;
-    }
-    if (!(nearHit || iterations < s.minIterations || previous > B * s.minRatio * s.minRatio)) {
-      status = 0x200;
-      break;
-    }
-    // A bound on the iterations: a slowly creeping sequence stops here.
-    if (iterations >= 200) {
-      status = 0x200;
-      break;
-    }
-    const double next = std::clamp(t - step, m_lower, std::max(m_lower, m_upper));
-    if (next == t) {
-      status = nearHits > 0 ? 0x10010 : 0x210;
-      break;
-    }
-    t = next;
-    previous = B;
-    ++iterations;
   }
-  bestDist = std::sqrt(h);
-  return status;
+  const double mid = 0.5 * (start + end);
+  auto normalise = [mid](double t) {
+    if (!std::isfinite(t) || !std::isfinite(mid)) return t;
+    return odGeReduceToPeriod(t, mid, kTwoPi);
+  };
+  const double theta = normalise(std::atan2(s, c));
+  if (start <= theta && theta <= end) return theta;
+
+  // Outside the range: the nearer end point, or a stationary point in range.
+  double best = start, bestD = distance2(a, b, x, y, start);
+  const double dEnd = distance2(a, b, x, y, end);
+  if (dEnd < bestD) {
+    best = end;
+    bestD = dEnd;
+  }
+  const double mirrored = normalise(-theta);
+  if (start <= mirrored && mirrored <= end) {
+    const double d = distance2(a, b, x, y, mirrored);
+    if (d < bestD) {
+      best = mirrored;
+      bestD = d;
+    }
+  }
+  if (!(end > start) || !(end - start < 1e6)) return best;
+  return bestStationaryInRange(a, b, x, y, start, end, best, distance2(a, b, x, y, best));
 }

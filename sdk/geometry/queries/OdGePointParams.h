@@ -1,25 +1,20 @@
-// Parameters of points: the closest angle on an ellipse within an angular
-// range, and the Newton refiner of a curve that lives in a surface's
-// parameter space.
+// Point parameters: the Newton refiner of curves that live in the parameter
+// space of a surface, the parameter of an approach direction at a singular
+// surface edge, and the closest angle on an ellipse.
 #ifndef ODGEPOINTPARAMS_H_INCLUDED
 #define ODGEPOINTPARAMS_H_INCLUDED
 
+#include <cstdint>
+
+#include "OdGeInterval.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
-#include "OdGeSurfaceAccess.h"
 #include "OdGeVector2d.h"
+#include "OdGeVector3d.h"
 
-// The angle θ in [start, end] whose ellipse point (a cos θ, b sin θ) is
-// nearest to (x, y), given in the ellipse's own frame.
-double odGeEllipseClosestAngle(double a, double b, double x, double y, double start, double end);
+class OdGeSurfaceAccess;
 
-// A curve in parameter space with its first derivative.
-class OdGeParamCurve2d {
- public:
-  virtual ~OdGeParamCurve2d() = default;
-  virtual void evaluate(double t, OdGePoint2d& point, OdGeVector2d& derivative) const = 0;
-};
-
+// Settings of the refiner; all comparisons use the squares of the distances.
 struct OdGeRefinerSettings {
   double nearDist = 0.0;
   double stopDist = 0.0;
@@ -29,22 +24,73 @@ struct OdGeRefinerSettings {
   double divergeFactor = 100000.0;
 };
 
-// Newton steps on C(t) = S(c(t)) towards a target point, clamped to [lower,
-// upper]. Status: 0x20000 reached stopDist, 0x10000 too many near hits,
-// 0x10010 or 0x210 stalled at a bound, 0x200 diverged, stopped decreasing or
-// ran 200 iterations.
+// Newton steps on t for the composed curve C(t) = S(c(t)) towards a target
+// point, within [lower, upper].
 class OdGeCurveOnSurfaceRefiner {
  public:
-  OdGeCurveOnSurfaceRefiner(const OdGeSurfaceAccess& surface, const OdGeParamCurve2d& curve, const OdGePoint3d& target,
+  // What the refiner asks of the parameter-space curve.
+  class Curve2d {
+   public:
+    virtual ~Curve2d() = default;
+    virtual OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const = 0;
+  };
+
+  // Stop reasons.
+  enum Status : uint32_t {
+    kStopped = 0x200,         // diverged, stopped decreasing or ran out of iterations
+    kStalledAtBound = 0x210,  // the step did not move t
+    kNearHits = 0x10000,      // too many steps within nearDist
+    kStalledNear = 0x10010,   // the step did not move t after a near hit
+    kReachedStop = 0x20000,   // within stopDist
+  };
+  // Iterations at most; the refiner stops with kStopped after them.
+  static constexpr int kMaxIterations = 200;
+
+  OdGeCurveOnSurfaceRefiner(const OdGeSurfaceAccess& surface, const Curve2d& curve, const OdGePoint3d& target,
                             double lower, double upper)
       : m_surface(surface), m_curve(curve), m_target(target), m_lower(lower), m_upper(upper) {}
-  int refine(double& t, double& bestParam, double& bestDist, const OdGeRefinerSettings& settings) const;
+
+  // t is moved by the steps; bestT and bestDist give the nearest point found.
+  uint32_t refine(double& t, double& bestT, double& bestDist, const OdGeRefinerSettings& settings) const;
 
  private:
+  double clamp(double t) const;
   const OdGeSurfaceAccess& m_surface;
-  const OdGeParamCurve2d& m_curve;
+  const Curve2d& m_curve;
   OdGePoint3d m_target;
-  double m_lower, m_upper;
+  double m_lower;
+  double m_upper;
 };
+
+// What the periodic search asks of a curve in a surface's parameter space.
+class OdGePeriodicSearchCurve2d : public OdGeCurveOnSurfaceRefiner::Curve2d {
+ public:
+  // 2d box of the curve over range.
+  virtual void extents(const OdGeInterval& range, OdGePoint2d& minPt, OdGePoint2d& maxPt) const = 0;
+  // Parameter of a point near the curve within range (tolerance 1e-10; the
+  // closest-point search for elliptical arcs).
+  virtual double paramOf(const OdGePoint2d& point, const OdGeInterval& range) const = 0;
+};
+
+// The point lies on the surface at uv; uv and param become the curve's point
+// and parameter found through the periodic image of uv nearest to the curve
+// (whole shifts meeting the curve's box widened by a tenth of a period, at
+// most 4 each way from the nearest one).
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGePeriodicSearchCurve2d& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol);
+
+// Where parameter index (0 u, 1 v) of the surface degenerates at pole, the
+// value of the other parameter at which the surface leaves the edge in the
+// given direction: 17 samples over the other parameter's envelope, refined
+// between the neighbours of the best one. Returns the (u, v) step, zero except
+// at index, where it is the projection length of the direction (negated with
+// negate); the edge parameter through edgeParam.
+OdGeVector2d odGeParamFromPoleDirection(OdGeVector2d& step, const OdGeSurfaceAccess& surface, const OdGePoint2d& pole,
+                                        const OdGeVector3d& direction, int index, bool negate, double& edgeParam);
+
+// The angle in [start, end] (taken in the period window centred on its
+// middle) of the point of the ellipse (a cos θ, b sin θ) nearest to (x, y).
+double odGeEllipseClosestAngle(double a, double b, double x, double y, double start, double end);
 
 #endif  // ODGEPOINTPARAMS_H_INCLUDED
