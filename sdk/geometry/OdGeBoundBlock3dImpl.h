@@ -10,7 +10,7 @@
 // half-lengths along the three axes.
 class OdGeBoundBlock3dImpl : public OdGeEntity3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeBoundBlock3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeBoundBlock3dImpl)
 
   // The empty box.
   OdGeBoundBlock3dImpl();

@@ -7,7 +7,7 @@
 
 class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
  public:
-  ODGE_HEAP_OPERATORS(OdGeCircArc3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeCircArc3dImpl)
 
   // The unit circle in the XY plane over [0, 2 pi].
   OdGeCircArc3dImpl() = default;

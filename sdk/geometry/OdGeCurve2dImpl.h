@@ -7,6 +7,7 @@
 #include "OdGe.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeExtents2d.h"
+#include "OdGeEntity3dImpl.h"  // ODGE_POOLED_OPERATORS
 #include "OdGeHeap.h"
 #include "OdGeInterval.h"
 #include "OdGeMatrix2d.h"
@@ -43,7 +44,7 @@ class OdGeEntity2dImpl {
 
 class OdGeCurve2dImpl : public OdGeEntity2dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeCurve2dImpl)
+  ODGE_POOLED_OPERATORS(OdGeCurve2dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {
     return kind == OdGe::kCurve2d || OdGeEntity2dImpl::isKindOf(kind);

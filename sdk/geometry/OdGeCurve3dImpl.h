@@ -14,7 +14,7 @@
 
 class OdGeCurve3dImpl : public OdGeEntity3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeCurve3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeCurve3dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {
     return kind == OdGe::kCurve3d || OdGeEntity3dImpl::isKindOf(kind);

@@ -8,7 +8,7 @@ class OdGeCircArc3dImpl;
 
 class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
  public:
-  ODGE_HEAP_OPERATORS(OdGeEllipArc3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeEllipArc3dImpl)
 
   // The unit circle in the XY plane over [0, 2 pi].
   OdGeEllipArc3dImpl() = default;

@@ -2,13 +2,35 @@
 #ifndef ODGEENTITY3DIMPL_H_INCLUDED
 #define ODGEENTITY3DIMPL_H_INCLUDED
 
+#include <cstddef>
+#include <new>
+
 #include "OdGe.h"
+#include "OdGeHeap.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
 #include "OdGeTol.h"
 #include "OdGeVector3d.h"
 
 class OdGeEntity3d;
+
+// Allocation operators of a pooled implementation class: objects of exactly
+// this class come from its pool of the geometry heap; a subclass that has no
+// pool of its own (its size differs) uses the general heap instead of being
+// refused. Deletion sees the size of the object's own class, so each block
+// goes back where it came from.
+#define ODGE_POOLED_OPERATORS(ClassName)                                                         \
+  static void* operator new(size_t size) {                                                      \
+    return size == sizeof(ClassName) ? odGeHeapFor<ClassName>().allocate(size) : ::operator new(size); \
+  }                                                                                              \
+  static void operator delete(void* payload, size_t size) {                                     \
+    if (size == sizeof(ClassName))                                                               \
+      odGeHeapFor<ClassName>().release(payload);                                                 \
+    else                                                                                         \
+      ::operator delete(payload);                                                                \
+  }                                                                                              \
+  static void* operator new(size_t, void* place) { return place; }                              \
+  static void operator delete(void*, void*) {}
 
 // A public 3d entity owns one object of this family and forwards each call to
 // one virtual operation. Operations a class does not support answer with the

@@ -9,7 +9,7 @@ class OdGeLine2dImpl;
 
 class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeLinearEnt2dImpl)
+  ODGE_POOLED_OPERATORS(OdGeLinearEnt2dImpl)
 
   OdGeLinearEnt2dImpl() = default;
   OdGeLinearEnt2dImpl(const OdGeLinearEnt2dImpl&) = default;
@@ -68,7 +68,7 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
 
 class OdGeLine2dImpl : public OdGeLinearEnt2dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeLine2dImpl)
+  ODGE_POOLED_OPERATORS(OdGeLine2dImpl)
 
   OdGeLine2dImpl() = default;
   OdGeLine2dImpl(const OdGeLine2dImpl&) = default;

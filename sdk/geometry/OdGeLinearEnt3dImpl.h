@@ -11,7 +11,7 @@ class OdGeLine3dImpl;
 
 class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeLinearEnt3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeLinearEnt3dImpl)
 
   OdGeLinearEnt3dImpl() = default;
   OdGeLinearEnt3dImpl(const OdGeLinearEnt3dImpl&) = default;
@@ -97,7 +97,7 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
 
 class OdGeLine3dImpl : public OdGeLinearEnt3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeLine3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeLine3dImpl)
 
   OdGeLine3dImpl() = default;
   OdGeLine3dImpl(const OdGeLine3dImpl&) = default;
@@ -128,7 +128,7 @@ class OdGeLine3dImpl : public OdGeLinearEnt3dImpl {
 
 class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeLineSeg3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeLineSeg3dImpl)
 
   OdGeLineSeg3dImpl() = default;
   OdGeLineSeg3dImpl(const OdGeLineSeg3dImpl&) = default;

@@ -11,7 +11,7 @@ class OdGeEllipArc3dImpl;
 
 class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeNurbCurve3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeNurbCurve3dImpl)
 
   // dimension: only its lowest bit is kept (set for a 3d curve; a 2d curve's
   // inner object passes 2).

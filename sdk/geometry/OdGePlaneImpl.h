@@ -7,7 +7,7 @@
 
 class OdGePlanarEntImpl : public OdGeSurfaceImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGePlanarEntImpl)
+  ODGE_POOLED_OPERATORS(OdGePlanarEntImpl)
 
   // All vectors zero, both intervals open.
   OdGePlanarEntImpl() = default;
@@ -93,7 +93,7 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
 
 class OdGePlaneImpl : public OdGePlanarEntImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGePlaneImpl)
+  ODGE_POOLED_OPERATORS(OdGePlaneImpl)
 
   // The XY plane.
   OdGePlaneImpl();

@@ -9,7 +9,7 @@
 
 class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeSplineEnt3dImpl)
+  ODGE_POOLED_OPERATORS(OdGeSplineEnt3dImpl)
 
   OdGeSplineEnt3dImpl() = default;
   OdGeSplineEnt3dImpl(const OdGeSplineEnt3dImpl&) = default;

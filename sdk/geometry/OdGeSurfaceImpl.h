@@ -31,7 +31,7 @@ struct OdGeSurfacePoles {
 
 class OdGeSurfaceImpl : public OdGeEntity3dImpl {
  public:
-  ODGE_HEAP_OPERATORS(OdGeSurfaceImpl)
+  ODGE_POOLED_OPERATORS(OdGeSurfaceImpl)
 
   OdGeSurfaceImpl() = default;
   OdGeSurfaceImpl(const OdGeSurfaceImpl&) = default;
