@@ -1,0 +1,149 @@
+#include "OdGeSurfaceCurve2dTo3dImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "OdError.h"
+#include "OdGeError.h"
+
+namespace {
+
+OdGeCurve2dImpl* copyCurve(const OdGeCurve2dImpl& c) {
+  OdGeEntity2dImpl* e = c.copy();
+  OdGeCurve2dImpl* r = dynamic_cast<OdGeCurve2dImpl*>(e);
+  if (!r) {
+    delete e;
+    throw OdError(eNullPtr);
+  }
+  return r;
+}
+
+OdGeSurfaceImpl* copySurface(const OdGeSurfaceImpl& s) {
+  OdGeEntity3dImpl* e = s.copy();
+  OdGeSurfaceImpl* r = dynamic_cast<OdGeSurfaceImpl*>(e);
+  if (!r) {
+    delete e;
+    throw OdError(eNullPtr);
+  }
+  return r;
+}
+
+}  // namespace
+
+OdGeSurfaceCurve2dTo3dImpl::OdGeSurfaceCurve2dTo3dImpl(const OdGeCurve2dImpl& curve, const OdGeSurfaceImpl& surface) {
+  m_curve = copyCurve(curve);
+  m_ownsCurve = true;
+  try {
+    m_surface = copySurface(surface);
+  } catch (...) {
+    delete m_curve;
+    throw;
+  }
+  m_ownsSurface = true;
+}
+
+OdGeSurfaceCurve2dTo3dImpl::OdGeSurfaceCurve2dTo3dImpl(OdGeCurve2dImpl* curve, OdGeSurfaceImpl* surface, int mode) {
+  const int cm = mode & 3, sm = mode & 12;
+  auto fail = [&](OdResult code) {
+    if (cm == kAdoptCurve) delete curve;
+    if (sm == kAdoptSurface) delete surface;
+    throw OdError(code);
+  };
+  if (!curve || !surface) fail(eNullPtr);
+  if (cm == 0 || sm == 0) fail(eInvalidInput);
+  OdGeCurve2dImpl* c = nullptr;
+  try {
+    c = cm == kCopyCurve ? copyCurve(*curve) : curve;
+    m_surface = sm == kCopySurface ? copySurface(*surface) : surface;
+  } catch (...) {
+    if (cm == kCopyCurve) delete c;
+    if (cm == kAdoptCurve) delete curve;
+    if (sm == kAdoptSurface) delete surface;
+    throw;
+  }
+  m_curve = c;
+  m_ownsCurve = cm != kReferCurve;
+  m_ownsSurface = sm != kReferSurface;
+}
+
+OdGeSurfaceCurve2dTo3dImpl::OdGeSurfaceCurve2dTo3dImpl(const OdGeSurfaceCurve2dTo3dImpl& source)
+    : OdGeSurfaceCurve2dTo3dImpl(*source.m_curve, *source.m_surface) {}
+
+OdGeSurfaceCurve2dTo3dImpl::~OdGeSurfaceCurve2dTo3dImpl() {
+  if (m_ownsCurve) delete m_curve;
+  if (m_ownsSurface) delete m_surface;
+}
+
+OdGeEntity3dImpl* OdGeSurfaceCurve2dTo3dImpl::copy() const { return new OdGeSurfaceCurve2dTo3dImpl(*this); }
+
+OdGeSurfaceCurve2dTo3dImpl& OdGeSurfaceCurve2dTo3dImpl::transformBy(const OdGeMatrix3d& xfm) {
+  m_surface->transformBy(xfm);
+  return *this;
+}
+
+void OdGeSurfaceCurve2dTo3dImpl::getInterval(OdGeInterval& range) const { m_curve->getInterval(range); }
+
+OdGeSurfaceCurve2dTo3dImpl& OdGeSurfaceCurve2dTo3dImpl::reverseParam() {
+  m_curve->reverseParam();
+  return *this;
+}
+
+bool OdGeSurfaceCurve2dTo3dImpl::setInterval(const OdGeInterval& range) { return m_curve->setInterval(range); }
+
+bool OdGeSurfaceCurve2dTo3dImpl::isClosed(const OdGeTolerance& tol) const {
+  OdGeInterval range;
+  m_curve->getInterval(range);
+  if (!range.isBounded()) return false;
+  const OdGePoint3d a = m_surface->evalPoint(m_curve->evalPoint(range.lowerBound()));
+  const OdGePoint3d b = m_surface->evalPoint(m_curve->evalPoint(range.upperBound()));
+  return a.isEqualTo(b, tol);
+}
+
+bool OdGeSurfaceCurve2dTo3dImpl::isPeriodic(double& period) const { return m_curve->isPeriodic(period); }
+
+void OdGeSurfaceCurve2dTo3dImpl::evaluate(double param, int n, OdGeVector3d* out) const {
+  if (!out) return;
+  if (n >= 4 || n < 0) {
+    odGeErrorFunc(eNotImplementedYet);
+    return;
+  }
+  OdGeVector2d c[4];
+  m_curve->evaluate(param, n, c);
+  const OdGePoint2d uv(c[0].x, c[0].y);
+  OdGeVector3d g[16];
+  m_surface->evaluate(uv, n, g, nullptr);
+  const int w = n + 1;
+  auto S = [&](int i, int j) { return g[i * w + j]; };
+  out[0] = S(0, 0);
+  if (n < 1) return;
+  const double u1 = c[1].x, v1 = c[1].y;
+  out[1] = S(1, 0) * u1 + S(0, 1) * v1;
+  if (n < 2) return;
+  const double u2 = c[2].x, v2 = c[2].y;
+  out[2] = S(2, 0) * (u1 * u1) + S(1, 1) * (2 * u1 * v1) + S(0, 2) * (v1 * v1) + S(1, 0) * u2 + S(0, 1) * v2;
+  if (n < 3) return;
+  const double u3 = c[3].x, v3 = c[3].y;
+  out[3] = S(3, 0) * (u1 * u1 * u1) + S(2, 1) * (3 * u1 * u1 * v1) + S(1, 2) * (3 * u1 * v1 * v1) +
+           S(0, 3) * (v1 * v1 * v1) + S(2, 0) * (3 * u1 * u2) + S(1, 1) * (3 * (u1 * v2 + u2 * v1)) +
+           S(0, 2) * (3 * v1 * v2) + S(1, 0) * u3 + S(0, 1) * v3;
+}
+
+void OdGeSurfaceCurve2dTo3dImpl::appendSamplePoints(double from, double to, double deviation,
+                                                    OdGePoint3dArray& points, OdGeDoubleArray* params) const {
+  if (std::fabs(deviation) <= 1e-10) {
+    // A hundredth of the largest side of the box of ten sample points.
+    OdGePoint3dArray probe;
+    appendSamplePointsByCount(10, probe, nullptr);
+    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    for (const OdGePoint3d& p : probe) {
+      for (int k = 0; k < 3; ++k) {
+        lo[k] = std::min(lo[k], p[k]);
+        hi[k] = std::max(hi[k], p[k]);
+      }
+    }
+    double side = 0.0;
+    for (int k = 0; k < 3; ++k) side = std::max(side, hi[k] - lo[k]);
+    deviation = std::max(side / 100, 5e-10);
+  }
+  OdGeCurve3dImpl::appendSamplePoints(from, to, deviation, points, params);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OdError.h"
+#include "OdGeSurfaceCurve2dTo3dImpl.h"
+
+namespace {
+
+// The parabola (t, t²) over [0, 2].
+class Parabola : public OdGeCurve2dImpl {
+ public:
+  OdGeEntity2dImpl* copy() const override { return new Parabola(*this); }
+  void getInterval(OdGeInterval& range) const override { range = OdGeInterval(m_lo, m_hi); }
+  bool setInterval(const OdGeInterval& range) override {
+    m_lo = range.lowerBound();
+    m_hi = range.upperBound();
+    return true;
+  }
+  void evaluate(double t, int n, OdGeVector2d* v) const override {
+    v[0] = OdGeVector2d(t, t * t);
+    if (n >= 1) v[1] = OdGeVector2d(1, 2 * t);
+    if (n >= 2) v[2] = OdGeVector2d(0, 2);
+    if (n >= 3) v[3] = OdGeVector2d(0, 0);
+  }
+  bool isPeriodic(double&) const override { return false; }
+  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& points,
+                          OdGeDoubleArray*) const override {
+    points.append(evalPoint(from));
+    points.append(evalPoint(to));
+  }
+  double m_lo = 0, m_hi = 2;
+};
+
+// The unit cylinder (cos u, sin u, v), with all partial derivatives.
+class Cylinder : public OdGeSurfaceImpl {
+ public:
+  OdGeEntity3dImpl* copy() const override { return new Cylinder(*this); }
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* g, OdGeVector3d*) const override {
+    const int w = n + 1;
+    for (int i = 0; i <= n; ++i)
+      for (int j = 0; j <= n; ++j) {
+        OdGeVector3d d(0, 0, 0);
+        if (j == 0) {
+          // i-th derivative of (cos u, sin u): cos(u + iπ/2), sin(u + iπ/2).
+          d = OdGeVector3d(std::cos(uv.x + i * M_PI / 2), std::sin(uv.x + i * M_PI / 2), i == 0 ? uv.y : 0);
+        } else if (i == 0 && j == 1) {
+          d = OdGeVector3d(0, 0, 1);
+        }
+        g[i * w + j] = d;
+      }
+  }
+};
+
+TEST(SurfaceCurve2dTo3d, ChainRuleUpToTheThirdDerivative) {
+  Parabola p;
+  Cylinder s;
+  OdGeSurfaceCurve2dTo3dImpl c(p, s);
+  EXPECT_EQ(c.type(), OdGe::kSurfaceCurve2dTo3d);
+  EXPECT_TRUE(c.isKindOf(OdGe::kCurve3d));
+  // C(t) = (cos t, sin t, t²).
+  for (double t : {0.0, 0.7, 1.9}) {
+    OdGeVector3d v[4];
+    c.evaluate(t, 3, v);
+    EXPECT_NEAR(v[0].x, std::cos(t), 1e-14);
+    EXPECT_NEAR(v[0].z, t * t, 1e-14);
+    EXPECT_NEAR(v[1].x, -std::sin(t), 1e-14);
+    EXPECT_NEAR(v[1].y, std::cos(t), 1e-14);
+    EXPECT_NEAR(v[1].z, 2 * t, 1e-14);
+    EXPECT_NEAR(v[2].x, -std::cos(t), 1e-14);
+    EXPECT_NEAR(v[2].y, -std::sin(t), 1e-14);
+    EXPECT_NEAR(v[2].z, 2, 1e-14);
+    EXPECT_NEAR(v[3].x, std::sin(t), 1e-14);
+    EXPECT_NEAR(v[3].y, -std::cos(t), 1e-14);
+    EXPECT_NEAR(v[3].z, 0, 1e-14);
+  }
+  OdGeVector3d v[5];
+  EXPECT_THROW(c.evaluate(0, 4, v), OdError);
+  OdGeInterval r;
+  c.getInterval(r);
+  EXPECT_EQ(r.upperBound(), 2.0);
+  EXPECT_FALSE(c.isClosed());
+}
+
+TEST(SurfaceCurve2dTo3d, ClosedOnTheSurfaceAndSampling) {
+  Parabola p;
+  p.m_lo = 0;
+  p.m_hi = 2 * M_PI;
+  // Along v = 0 only: (t, 0) runs round the cylinder once.
+  class Circle2d : public Parabola {
+   public:
+    OdGeEntity2dImpl* copy() const override { return new Circle2d(*this); }
+    void evaluate(double t, int n, OdGeVector2d* v) const override {
+      v[0] = OdGeVector2d(t, 0);
+      for (int k = 1; k <= n; ++k) v[k] = OdGeVector2d(k == 1, 0);
+    }
+  } ring;
+  ring.m_lo = 0;
+  ring.m_hi = 2 * M_PI;
+  Cylinder s;
+  OdGeSurfaceCurve2dTo3dImpl c(ring, s);
+  EXPECT_TRUE(c.isClosed());
+  OdGePoint3dArray pts;
+  c.appendSamplePoints(0, 2 * M_PI, 0.0, pts, nullptr);  // default deviation: 2/100
+  ASSERT_GT(pts.size(), 8u);
+  for (unsigned i = 0; i + 1 < pts.size(); ++i) {
+    EXPECT_NEAR(std::hypot(pts[i].x, pts[i].y), 1.0, 1e-12);
+    const double mx = (pts[i].x + pts[i + 1].x) / 2, my = (pts[i].y + pts[i + 1].y) / 2;
+    EXPECT_LE(1 - std::hypot(mx, my), 0.02 + 1e-9);
+  }
+}
+
+TEST(SurfaceCurve2dTo3d, OwnershipModes) {
+  Cylinder s;
+  EXPECT_THROW(OdGeSurfaceCurve2dTo3dImpl(nullptr, &s, 1 | 12), OdError);
+  // An adopted curve is destroyed when the mode is refused (ASan checks).
+  EXPECT_THROW(OdGeSurfaceCurve2dTo3dImpl(new Parabola, &s, 2 | 0), OdError);
+  Parabola p;
+  {
+    OdGeSurfaceCurve2dTo3dImpl refer(&p, &s, 3 | 12);
+    EXPECT_EQ(refer.curve2d(), &p);
+    OdGeEntity3dImpl* dup = refer.copy();  // copies own their objects
+    EXPECT_NE(static_cast<OdGeSurfaceCurve2dTo3dImpl*>(dup)->curve2d(), &p);
+    delete dup;
+  }
+  OdGeSurfaceCurve2dTo3dImpl adopt(new Parabola, new Cylinder, 2 | 8);
+  EXPECT_NEAR(adopt.evalPoint(1).z, 1.0, 1e-14);
+}
+
+}  // namespace
