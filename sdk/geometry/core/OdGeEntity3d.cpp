@@ -3,6 +3,7 @@
 
 #include "OdError.h"
 #include "OdGeEntity3dImpl.h"
+#include "OdGePlane.h"
 
 OdGeEntity3d::~OdGeEntity3d() { delete m_pImpl; }
 
@@ -53,6 +54,15 @@ OdGeEntity3d& OdGeEntity3d::translateBy(const OdGeVector3d& v) {
 
 OdGeEntity3d& OdGeEntity3d::rotateBy(double angle, const OdGeVector3d& axis, const OdGePoint3d& centre) {
   checkedImpl().rotateBy(angle, axis, centre);
+  return *this;
+}
+
+OdGeEntity3d& OdGeEntity3d::mirror(const OdGePlane& plane) {
+  OdGeEntity3dImpl& self = checkedImpl();
+  // A plane of another kind reports once (a returning callback leaves the
+  // entity as it is).
+  const OdGePoint3d origin = plane.pointOnPlane();
+  if (plane.isKindOf(OdGe::kPlanarEnt)) self.mirror(origin, plane.normal());
   return *this;
 }
 

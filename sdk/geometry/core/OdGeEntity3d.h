@@ -11,6 +11,7 @@
 #include "OdGeTol.h"
 
 class OdGeEntity3dImpl;
+class OdGePlane;
 
 class OdGeEntity3d {
  public:
@@ -30,6 +31,9 @@ class OdGeEntity3d {
   OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm);
   OdGeEntity3d& translateBy(const OdGeVector3d& v);
   OdGeEntity3d& rotateBy(double angle, const OdGeVector3d& axis, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
+  // Reflection in the plane (a plane holding another kind of entity gets the
+  // not-implemented report and leaves the entity unchanged).
+  OdGeEntity3d& mirror(const OdGePlane& plane);
   OdGeEntity3d& scaleBy(double factor, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
 
   // Generic assignment: the implementation is replaced by a copy of other's.

@@ -7,6 +7,8 @@
 
 #include "OdGePoint2d.h"
 
+class OdGeLine2d;
+
 class OdGeMatrix2d {
  public:
   constexpr OdGeMatrix2d() : entry{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}} {}
@@ -54,6 +56,10 @@ class OdGeMatrix2d {
   static OdGeMatrix2d scaling(double factor, const OdGePoint2d& centre = OdGePoint2d::kOrigin);
   // Reflection across the line through point along direction.
   OdGeMatrix2d& setToMirroringLine(const OdGePoint2d& point, const OdGeVector2d& direction);
+  // Reflection across the line (the not-implemented report for a line
+  // holding another kind of entity).
+  OdGeMatrix2d& setToMirroring(const OdGeLine2d& line);
+  static OdGeMatrix2d mirroring(const OdGeLine2d& line);
   // To × From⁻¹; a singular From reports eInvalidInput and is taken as identity.
   OdGeMatrix2d& setToAlignCoordSys(const OdGePoint2d& fromOrigin, const OdGeVector2d& fromXAxis,
                                    const OdGeVector2d& fromYAxis, const OdGePoint2d& toOrigin,

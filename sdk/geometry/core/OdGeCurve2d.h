@@ -1,0 +1,73 @@
+// Public base of the 2d curves: forwards each curve operation to the 2d curve
+// implementation it owns.
+#ifndef ODGECURVE2D_H_INCLUDED
+#define ODGECURVE2D_H_INCLUDED
+
+#include "OdGeDoubleArray.h"
+#include "OdGeEntity2d.h"
+#include "OdGeExtents2d.h"
+#include "OdGeInterval.h"
+#include "OdGePoint2dArray.h"
+
+class OdGeCurve2dImpl;
+
+class OdGeCurve2d : public OdGeEntity2d {
+ public:
+  OdGeCurve2d(const OdGeCurve2d& source);
+  // Both plain 2d curves (kind kCurve2d): nothing to copy. Otherwise the
+  // generic assignment.
+  OdGeCurve2d& operator=(const OdGeCurve2d& source);
+
+  void getInterval(OdGeInterval& range, OdGePoint2d& startPoint, OdGePoint2d& endPoint) const;
+  void getInterval(OdGeInterval& range) const;
+  OdGeCurve2d& reverseParam();
+  bool setInterval(const OdGeInterval& range);
+  OdGeCurve2d& setInterval();
+
+  double distanceTo(const OdGePoint2d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGePoint2d closestPointTo(const OdGePoint2d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  double paramOf(const OdGePoint2d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  double paramOf(const OdGePoint2d& point, const OdGeInterval& range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  using OdGeEntity2d::isOn;
+  bool isOn(const OdGePoint2d& point, double& param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isOn(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isPeriodic(double& period) const;
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  double length(double tol = 1e-10) const;
+  double length(double fromParam, double toParam, double tol = 1e-10) const;
+  double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
+
+  bool hasStartPoint(OdGePoint2d& point) const;
+  bool hasEndPoint(OdGePoint2d& point) const;
+  OdGePoint2d evalPoint(double param) const;
+  OdGePoint2d evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const;
+  // The point at the parameter (1 - t) * upper + t * lower: t = 0 gives the
+  // end of the interval, t = 1 its start. t outside [0, 1] throws
+  // eNotApplicable, an interval open at either end eCurveEndsMissed.
+  OdGePoint2d pointAtFraction(double t) const;
+
+  OdGeExtents2d getGeomExtents(const OdGeInterval& range, const OdGeMatrix2d* matrix = nullptr) const;
+
+  // points (and params) are emptied first.
+  void getSamplePoints(int numSample, OdGePoint2dArray& points) const;
+  void getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& points,
+                       OdGeDoubleArray& params) const;
+  void getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& points,
+                       OdGeDoubleArray* params = nullptr) const;
+  // Appended to what the arrays hold.
+  void appendSamplePoints(int numSample, OdGePoint2dArray& points) const;
+  void appendSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& points,
+                          OdGeDoubleArray* params = nullptr) const;
+
+ protected:
+  OdGeCurve2d() = default;
+  // The curve implementation; a foreign one makes the not-implemented report
+  // and gives null.
+  OdGeCurve2dImpl* curveImpl(const char* operation) const;
+};
+
+#endif  // ODGECURVE2D_H_INCLUDED

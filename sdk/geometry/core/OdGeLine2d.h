@@ -1,0 +1,59 @@
+// Public straight 2d curves: the linear-entity base and the infinite line.
+#ifndef ODGELINE2D_H_INCLUDED
+#define ODGELINE2D_H_INCLUDED
+
+#include "OdGeCurve2d.h"
+
+class OdGeHeap;
+class OdGeLinearEnt2dImpl;
+class OdGeLine2dImpl;
+
+class OdGeLinearEnt2d : public OdGeCurve2d {
+ public:
+  OdGeLinearEnt2d(const OdGeLinearEnt2d& source);
+  OdGeLinearEnt2d& operator=(const OdGeLinearEnt2d& source);
+
+  // The crossing point of the two carrier lines (true when they cross).
+  bool intersectWith(const OdGeLinearEnt2d& other, OdGePoint2d& point,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // perpLine becomes the line through point perpendicular to this entity.
+  void getPerpLine(const OdGePoint2d& point, OdGeLine2d& perpLine) const;
+  bool isParallelTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGePoint2d pointOnLine() const;
+  // The unit direction (a zero direction as stored).
+  OdGeVector2d direction() const;
+
+ protected:
+  OdGeLinearEnt2d() = default;
+  friend class OdGeEntity2d;
+  // The straight implementation; another kind makes the not-implemented
+  // report and gives null.
+  OdGeLinearEnt2dImpl* linearImpl(const char* operation) const;
+};
+
+class OdGeLine2d : public OdGeLinearEnt2d {
+ public:
+  // Through the origin along the x axis.
+  OdGeLine2d();
+  OdGeLine2d(const OdGeLine2d& source);
+  // Through p1 with direction p2 - p1 (equal points give a zero direction;
+  // nothing is checked).
+  OdGeLine2d(const OdGePoint2d& p1, const OdGePoint2d& p2);
+  OdGeLine2d(const OdGePoint2d& point, const OdGeVector2d& direction);
+  // Two lines: the values are copied into the target's own implementation.
+  // Otherwise the target takes a copy of the source's implementation.
+  OdGeLine2d& operator=(const OdGeLine2d& source);
+
+  OdGeLine2d& set(const OdGePoint2d& p1, const OdGePoint2d& p2);
+  OdGeLine2d& set(const OdGePoint2d& point, const OdGeVector2d& direction);
+
+ private:
+  OdGeLine2dImpl* lineImpl(const char* operation) const;
+};
+
+// The block pool of the 2d line implementations, and the release of one of
+// its blocks (null is ignored).
+OdGeHeap& odGeLine2dImplPool();
+void odGeLine2dImplRelease(void* block);
+
+#endif  // ODGELINE2D_H_INCLUDED
