@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "GeTestSupport.h"
@@ -353,5 +354,20 @@ TEST(OdGeCurve3dImpl, PeriodicReduce) {
   } catch (const OdError& e) {
     EXPECT_EQ(e.code(), eGeneralModelingFailure);
     EXPECT_EQ(describe(e), "Period must be positive");
+  }
+}
+
+TEST(OdGeCurve3dImpl, PooledAllocationBySize) {
+  // A subclass without a pool of its own comes from the general heap.
+  std::unique_ptr<OdGeCurve3dImpl> c(new TestCurve(TestCurve::parabola, OdGeInterval(0, 1)));
+  EXPECT_EQ(c->evalPoint(1.0), OdGePoint3d(1, 1, 0));
+  // An object of the pooled class itself comes from the pool and goes back.
+  if (!OdGeHeap::isDisabled()) {
+    const int before = odGeHeapFor<OdGeCurve3dImpl>().blocksInUse();
+    OdGeCurve3dImpl* base = new OdGeCurve3dImpl();
+    EXPECT_EQ(odGeHeapFor<OdGeCurve3dImpl>().blocksInUse(), before + 1);
+    delete base;
+    EXPECT_EQ(odGeHeapFor<OdGeCurve3dImpl>().blocksInUse(), before);
+    odGeHeapReleaseCachedBlocks();
   }
 }
