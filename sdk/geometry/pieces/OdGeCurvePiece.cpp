@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OdError.h"
 #include "OdFormat.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve3d.h"
@@ -147,6 +148,7 @@ double OdGeCurvePiece::sizeMeasure(const OdGeCurve3d& curve) const {
 
 int OdGeCurvePiece::split(double t, OdGeCurvePiece& left, OdGeCurvePiece& right, OdGeAllocator* allocator,
                           double e) const {
+  if (std::isnan(t)) throw OdError(eInvalidInput);
   const double c = std::min(std::max(t, lower), upper);
   const double lo = lower, hi = upper;
   bool leftDegenerate = lo + e >= c;
@@ -170,6 +172,7 @@ int OdGeCurvePiece::split(double t, OdGeCurvePiece& left, OdGeCurvePiece& right,
 
 int OdGeCurvePiece::splitOutside(double t0, double t1, OdGeCurvePiece& first, OdGeCurvePiece& second,
                                  OdGeAllocator* allocator, double e) const {
+  if (std::isnan(t0) || std::isnan(t1)) throw OdError(eInvalidInput);
   const double lo = lower, hi = upper;
   const double c0 = std::min(std::max(t0, lo), hi);
   const double c1 = std::min(std::max(t1, lo), hi);

@@ -142,6 +142,10 @@ TEST(CurvePiece, SplitMasksAndClamping) {
   EXPECT_EQ(piece.splitOutside(-1.0, 0.5, first, second, &g_geMallocAllocator, 1e-9), 2);
   first.release();
   second.release();
+  // A NaN parameter is refused instead of reaching the knot insertion.
+  OdGeCurvePiece l2, r2;
+  EXPECT_THROW(piece.split(std::nan(""), l2, r2, &g_geMallocAllocator, 1e-9), OdError);
+  EXPECT_THROW(piece.splitOutside(0.2, std::nan(""), l2, r2, &g_geMallocAllocator, 1e-9), OdError);
   // A piece without a light copy splits its range only.
   const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
   const double r[2] = {0.0, kPi};

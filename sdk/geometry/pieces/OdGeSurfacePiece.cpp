@@ -2,8 +2,10 @@
 #include "pieces/OdGeSurfacePiece.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "OdError.h"
 #include "OdGeSurfaceImpl.h"
 
 namespace {
@@ -66,6 +68,7 @@ double OdGeSurfacePiece::sizeMeasure(int direction, const OdGeSurfaceImpl& surfa
 
 int OdGeSurfacePiece::split(int direction, double t, OdGeSurfacePiece& left, OdGeSurfacePiece& right,
                             double e) const {
+  if (std::isnan(t)) throw OdError(eInvalidInput);
   const OdGeSurfacePiece source = *this;  // the outputs may be this piece
   const double lo = direction == 0 ? source.uLower : source.vLower;
   const double hi = direction == 0 ? source.uUpper : source.vUpper;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "OdError.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurfaceImpl.h"
 
@@ -70,6 +71,7 @@ TEST(SurfacePiece, EvaluateSplitAndBoxes) {
   EXPECT_EQ(self.uUpper, 0.5);
   EXPECT_EQ(b.uLower, 0.5);
   EXPECT_EQ(piece.snapToKnot(0, 0.3), 0.3);
+  EXPECT_THROW(piece.split(0, std::nan(""), a, b, 1e-9), OdError);
 
   OdArray<OdGeSurfacePieceBox> boxes;
   odGeSurfacePieceBoxes(s, OdGeInterval(-1.0, 1.0), OdGeInterval(0.0, 1.0), boxes, 0, 0);
