@@ -318,7 +318,8 @@ bool odGeIntersectLinePlane(const OdGePoint3d& planePoint, const OdGeVector3d& p
                             OdGePoint3d& result, const OdGeTolerance& tol) {
   const double s = lineDirection.dotProduct(planeNormal);
   const double h = (planePoint - linePoint).dotProduct(planeNormal);
-  if (!(std::fabs(s) >= tol.vectorTolerance())) {  // parallel (or not a number)
+  // Parallel, not a number, or exactly parallel under a zero tolerance (no division by zero).
+  if (!(std::fabs(s) >= tol.vectorTolerance()) || s == 0.0) {
     inPlane = tol.pointTolerance() >= std::fabs(h);
     return inPlane;
   }

@@ -279,6 +279,22 @@ TEST(GePoint3d, IntersectLinePlane) {
   EXPECT_TRUE(inPlane);
 }
 
+TEST(GePoint3d, IntersectLinePlaneWithZeroToleranceNeverDividesByZero) {
+  const OdGeTolerance zero(0.0, 0.0);
+  bool inPlane = true;
+  OdGePoint3d r(9, 9, 9);
+  // Exactly parallel and off the plane: no intersection, the result untouched.
+  EXPECT_FALSE(odGeIntersectLinePlane(OdGePoint3d(0, 0, 2), OdGeVector3d(0, 0, 1), OdGePoint3d(1, 1, 0),
+                                      OdGeVector3d(1, 0, 0), inPlane, r, zero));
+  EXPECT_FALSE(inPlane);
+  EXPECT_EQ(r.x, 9.0);
+  // Exactly parallel and inside the plane.
+  EXPECT_TRUE(odGeIntersectLinePlane(OdGePoint3d(0, 0, 2), OdGeVector3d(0, 0, 1), OdGePoint3d(1, 1, 2),
+                                     OdGeVector3d(1, 0, 0), inPlane, r, zero));
+  EXPECT_TRUE(inPlane);
+  EXPECT_EQ(r.x, 9.0);
+}
+
 TEST(GePoint3d, TransformsAndScale) {
   OdGePoint3d p(2, 0, 0);
   p.rotateBy(kPi / 2, OdGeVector3d(0, 0, 1), OdGePoint3d(1, 0, 0));
