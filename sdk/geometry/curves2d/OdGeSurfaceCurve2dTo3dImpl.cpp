@@ -147,3 +147,75 @@ void OdGeSurfaceCurve2dTo3dImpl::appendSamplePoints(double from, double to, doub
   }
   OdGeCurve3dImpl::appendSamplePoints(from, to, deviation, points, params);
 }
+
+double OdGeSurfaceCurve2dTo3dImpl::surfaceCurveParam(const OdGePoint3d& point, const OdGeInterval* range, bool* on,
+                                                     const OdGeTolerance& tol) const {
+  // The surface offers no periodicity query yet: the point's own surface
+  // parameter is searched, without whole-period shifts.
+  const OdGePoint2d uv = m_surface->paramOf(nullptr, point, tol);
+  double best = m_curve->paramOf(nullptr, uv, range, tol);
+  const double tol2 = tol.pointTolerance() * tol.pointTolerance();
+  double bestDist2 = (m_surface->evalPoint(m_curve->evalPoint(best)) - point).lengthSqrd();
+  bool isOn = bestDist2 < tol2;
+  if (!isOn) {
+    double ends[2];
+    int count = 0;
+    OdGeInterval own;
+    const OdGeInterval* r = range;
+    if (!r) {
+      m_curve->getInterval(own);
+      r = &own;
+    }
+    if (r->isBoundedBelow()) ends[count++] = r->lowerBound();
+    if (r->isBoundedAbove()) ends[count++] = r->upperBound();
+    for (int i = 0; i < count; ++i) {
+      const double d2 = (m_surface->evalPoint(m_curve->evalPoint(ends[i])) - point).lengthSqrd();
+      if (d2 < bestDist2) {
+        bestDist2 = d2;
+        best = ends[i];
+      }
+      if (d2 < tol2) {
+        isOn = true;
+        break;
+      }
+    }
+  }
+  if (on) *on = isOn;
+  return best;
+}
+
+double OdGeSurfaceCurve2dTo3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeInterval* range,
+                                           const OdGeTolerance& tol) const {
+  return surfaceCurveParam(point, range, nullptr, tol);
+}
+
+double OdGeSurfaceCurve2dTo3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point,
+                                           const OdGeTolerance& tol) const {
+  return surfaceCurveParam(point, nullptr, nullptr, tol);
+}
+
+bool OdGeSurfaceCurve2dTo3dImpl::isOnWithParam(const OdGeEntity3d*, const OdGePoint3d& point, double& param,
+                                               const OdGeTolerance& tol) const {
+  bool on = false;
+  param = surfaceCurveParam(point, nullptr, &on, tol);
+  return on;
+}
+
+bool OdGeSurfaceCurve2dTo3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  OdGeInterval range;
+  m_curve->getInterval(range);
+  double lo = 0.0, hi = 1.0;
+  if (range.isBounded()) {
+    lo = range.lowerBound();
+    hi = range.upperBound();
+  }
+  const OdGePoint3d p0 = evalPoint(lo);
+  const double fractions[4] = {0.3395766778, 0.5, 0.694827501, 1.0};
+  const int count = m_curve->isKindOf(OdGe::kLinearEnt2d) ? 1 : 4;
+  for (int i = 0; i < count; ++i) {
+    const double f = fractions[i];
+    if (!evalPoint(lo * (1 - f) + hi * f).isEqualTo(p0, tol)) return false;
+  }
+  kind = OdGe::kPosition3d;
+  return true;
+}

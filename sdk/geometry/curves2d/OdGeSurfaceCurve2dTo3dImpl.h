@@ -44,6 +44,19 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
                           OdGeDoubleArray* params) const override;
 
+  // Parameter of the curve point nearest to the point's surface parameter;
+  // the ends of the range (or the curve) stand in when that point is off.
+  double surfaceCurveParam(const OdGePoint3d& point, const OdGeInterval* range, bool* on,
+                           const OdGeTolerance& tol) const;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // True (kind kPosition3d) when the curve maps to a single surface point.
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
   const OdGeCurve2dImpl* curve2d() const { return m_curve; }
   const OdGeSurfaceImpl* surface() const { return m_surface; }
 

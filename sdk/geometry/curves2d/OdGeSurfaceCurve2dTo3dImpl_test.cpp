@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "OdError.h"
@@ -125,6 +126,58 @@ TEST(SurfaceCurve2dTo3d, OwnershipModes) {
   }
   OdGeSurfaceCurve2dTo3dImpl adopt(new Parabola, new Cylinder, 2 | 8);
   EXPECT_NEAR(adopt.evalPoint(1).z, 1.0, 1e-14);
+}
+
+// The line (t, t / 2) on a cylinder whose parameters come back from points.
+class Helix2d : public Parabola {
+ public:
+  OdGeEntity2dImpl* copy() const override { return new Helix2d(*this); }
+  void evaluate(double t, int n, OdGeVector2d* v) const override {
+    v[0] = OdGeVector2d(t, t / 2);
+    for (int k = 1; k <= n; ++k) v[k] = k == 1 ? OdGeVector2d(1, 0.5) : OdGeVector2d(0, 0);
+  }
+  double paramOf(const OdGeEntity2d*, const OdGePoint2d& p, const OdGeInterval* range,
+                 const OdGeTolerance&) const override {
+    double t = (p.x + p.y / 2) / 1.25;
+    OdGeInterval own(m_lo, m_hi);
+    const OdGeInterval& r = range ? *range : own;
+    return std::clamp(t, r.lowerBound(), r.upperBound());
+  }
+};
+
+class ParamCylinder : public Cylinder {
+ public:
+  OdGeEntity3dImpl* copy() const override { return new ParamCylinder(*this); }
+  OdGePoint2d paramOf(const OdGeEntity3d*, const OdGePoint3d& p, const OdGeTolerance&) const override {
+    return OdGePoint2d(std::atan2(p.y, p.x), p.z);
+  }
+};
+
+TEST(SurfaceCurve2dTo3d, ParametersOfPointsAndDegeneracy) {
+  Helix2d h;
+  ParamCylinder s;
+  OdGeSurfaceCurve2dTo3dImpl c(h, s);
+  double t = -1;
+  EXPECT_TRUE(c.isOnWithParam(nullptr, OdGePoint3d(std::cos(1.3), std::sin(1.3), 0.65), t));
+  EXPECT_NEAR(t, 1.3, 1e-12);
+  EXPECT_FALSE(c.isOnWithParam(nullptr, OdGePoint3d(std::cos(1.3), std::sin(1.3), 1.5), t));
+  // Beyond the end of the range: the end stands in.
+  const OdGeInterval range(0.0, 1.0);
+  EXPECT_NEAR(c.paramOf(nullptr, OdGePoint3d(std::cos(1.8), std::sin(1.8), 0.9), &range), 1.0, 1e-12);
+  OdGe::EntityKind kind = OdGe::kEntity3d;
+  EXPECT_FALSE(c.isDegenerate(kind));
+  // A curve standing still in (u, v) maps to one point.
+  class Still : public Parabola {
+   public:
+    OdGeEntity2dImpl* copy() const override { return new Still(*this); }
+    void evaluate(double, int n, OdGeVector2d* v) const override {
+      v[0] = OdGeVector2d(0.5, 0.25);
+      for (int k = 1; k <= n; ++k) v[k] = OdGeVector2d(0, 0);
+    }
+  } still;
+  OdGeSurfaceCurve2dTo3dImpl d(still, s);
+  EXPECT_TRUE(d.isDegenerate(kind));
+  EXPECT_EQ(kind, OdGe::kPosition3d);
 }
 
 }  // namespace
