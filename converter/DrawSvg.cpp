@@ -75,6 +75,7 @@ int DRAWSVG::ResetFile() {
     background = 255;
     currentColor = entityColor = -1;
     inGroup = false;
+    currentAttributeGroupName.clear();
     hyperlinkSuppressed = false;
     elementCounter = 0;
     currentColourGroup = nullptr;

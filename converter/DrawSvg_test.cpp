@@ -728,3 +728,15 @@ TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
   EXPECT_TRUE(fs::exists(folder / "plan_Layout_L_u05D0.svg"));
 }
 }  // namespace
+
+namespace {
+TEST_F(SvgWriterTest, MissingOutputFolderIsReportedAtOpen) {
+  DRAWSVG d;
+  d.SetOutputFilePath(ToWide((dir_ / "no-such-folder" / "plan.svg").string()));
+  d.DefineView(u"ModelSpace", 1);
+  d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
+  EndView(d);
+  EXPECT_TRUE(d.FitViewsToFrame(false));
+  EXPECT_FALSE(fs::exists(dir_ / "no-such-folder"));
+}
+}  // namespace

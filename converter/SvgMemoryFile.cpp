@@ -17,7 +17,17 @@ std::string DocStream::Number(double value) const {
 }
 
 int SMEMORYFILE::Open(const devsvc::WString& path) {
-  fileName_ = devsvc::ToNarrow(path);
+  std::string name = devsvc::ToNarrow(path);
+  // The file itself is created when the document is complete; its folder must
+  // already take new files, so that a document that cannot be written is refused now.
+  if (!name.empty()) {
+    size_t sep = name.rfind('/');
+    std::string folder = sep == std::string::npos ? std::string(".") : name.substr(0, sep == 0 ? 1 : sep);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return 1;
+  }
+  document_.Clear();
+  document_.ResetFormat();
+  fileName_ = name;
   open_ = true;
   return 0;
 }
