@@ -386,15 +386,40 @@ double OdGeCurve3dImpl::length(double tol) const {
   return 0.0;
 }
 
-double OdGeCurve3dImpl::lengthBetween(double fromParam, double toParam, double tol) const {
-  if (fromParam == toParam) return 0.0;
-  if (fromParam > toParam) return -odGeArcLengthIntegrate(*this, toParam, fromParam, tol);
-  return odGeArcLengthIntegrate(*this, fromParam, toParam, tol);
+double OdGeCurve3dImpl::lengthBetween(double fromParam, double toParam, double) const {
+  // The polyline of the finest samples stands for the curve.
+  OdGePoint3dArray pts;
+  getSamplePointsInRange(fromParam, toParam, 0.0, pts, nullptr);
+  double sum = 0.0;
+  for (OdUInt32 i = 1; i < pts.size(); ++i) sum += pts[i].distanceTo(pts[i - 1]);
+  return sum;
 }
 
-double OdGeCurve3dImpl::paramAtLength(double, double, bool, double) const {
-  reportNotImplemented("OdGeCurve3dImpl::paramAtLength");
-  return 0.0;
+double OdGeCurve3dImpl::paramAtLength(double d, double L, bool forward, double tol) const {
+  OdGeInterval r;
+  getInterval(r);
+  OdGePoint3dArray P;
+  OdGeDoubleArray u;
+  if (forward) {
+    getSamplePointsInRange(d, r.upperBound(), tol, P, &u);
+    double s = 0.0;
+    for (OdUInt32 i = 1; i < P.size() && i < u.size(); ++i) {
+      const double s0 = s;
+      s += P[i].distanceTo(P[i - 1]);
+      if (L < s) return u[i - 1] + (u[i] - u[i - 1]) * (L - s0) / (s - s0);
+    }
+    return r.upperBound();
+  }
+  getSamplePointsInRange(r.lowerBound(), d, 0.0, P, &u);
+  double s = 0.0;
+  const int n = static_cast<int>(std::min(P.size(), u.size()));
+  for (int i = n - 2; i >= 0; --i) {
+    const double s0 = s;
+    s += P[i].distanceTo(P[i + 1]);
+    if (L < s) return u[i + 1] - (u[i + 1] - u[i]) * (L - s0) / (s - s0);
+  }
+  if (L > s + tol) odGeErrorFunc(eInvalidInput);
+  return r.lowerBound();
 }
 
 bool OdGeCurve3dImpl::area(double, double, double&, const OdGeTolerance&) const {

@@ -86,8 +86,9 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
 
   // Measures.
   virtual double length(double tol = 1e-10) const;
-  // Arc length between two parameters (negative when to < from), integrated.
+  // Length of the polyline of the finest samples between two parameters.
   virtual double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const;
+  // The parameter at a length from the datum, walking the sample polyline.
   virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
   // Area between the curve and its chord over [from, to].
   virtual bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;

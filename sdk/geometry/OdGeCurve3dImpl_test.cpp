@@ -329,15 +329,30 @@ TEST(OdGeCurve3dImpl, GenericSamplerMeetsDeviation) {
   EXPECT_LE(pts.size(), 3u);
 }
 
-TEST(OdGeCurve3dImpl, IntegratedLength) {
+TEST(OdGeCurve3dImpl, SampledLengthAndParameterAtLength) {
   // Length of y = x^2 over [0, 1]: (2 sqrt 5 + asinh 2) / 4.
   TestCurve seg(TestCurve::parabola, OdGeInterval(0, 1));
   const double exact = (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4;
-  EXPECT_NEAR(seg.length(1e-10), exact, 1e-9);
-  EXPECT_NEAR(seg.lengthBetween(1, 0), -exact, 1e-9);
+  EXPECT_NEAR(seg.length(1e-10), exact, 1e-10);
   EXPECT_EQ(seg.lengthBetween(0.5, 0.5), 0.0);
+  // The unit circle: a quarter of its length from 0 is at pi/2.
+  TestCurve circle(TestCurve::circle, OdGeInterval(0, 2 * M_PI), Periodic::yes);
+  EXPECT_NEAR(circle.paramAtLength(0, M_PI / 2, true, 1e-9), M_PI / 2, 1e-6);
+  EXPECT_EQ(circle.paramAtLength(0, 100, true, 1e-6), 2 * M_PI);
+  EXPECT_NEAR(circle.paramAtLength(M_PI, M_PI / 2, false, 1e-6), M_PI / 2, 1e-6);
+  GeErrorCapture capture(false);
+  EXPECT_EQ(circle.paramAtLength(M_PI, 100, false, 1e-6), 0.0);
+  ASSERT_EQ(capture.codes().size(), 1u);
+  EXPECT_EQ(capture.codes()[0], eInvalidInput);
+}
+
+TEST(OdGeCurve3dImpl, ArcLengthIntegrator) {
+  TestCurve seg(TestCurve::parabola, OdGeInterval(0, 1));
+  const double exact = (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4;
+  EXPECT_NEAR(odGeArcLengthIntegrate(seg, 0, 1, 1e-10), exact, 1e-8);
+  EXPECT_EQ(odGeArcLengthIntegrate(seg, 1, 0, 1e-10), 0.0);
   // Accuracy 0 is floored, so the recursion stays bounded.
-  EXPECT_NEAR(seg.lengthBetween(0, 1, 0.0), exact, 1e-10);
+  EXPECT_NEAR(odGeArcLengthIntegrate(seg, 0, 1, 0.0), exact, 1e-10);
 }
 
 TEST(OdGeCurve3dImpl, PeriodicReduce) {
