@@ -459,6 +459,8 @@ int Converter::PrepareInput(const OdString& inputPath)
     PrintOnceOdString("Reading DWG and DXF drawings is not available in this build", inputPath);
     return kConverterStop;
   }
+  // Any other input ends the run: say so, so that a failure is never silent.
+  PrintOnceOdString("Input file type is not supported", inputPath);
   return kConverterUnknownExtension;
 }
 

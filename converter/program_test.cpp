@@ -214,3 +214,15 @@ TEST_F(ProgramRun, ConverterLogBesideTheOutput)
   EXPECT_NE(read(path("l out.log")).find("Output Name"), std::string::npos);
   EXPECT_TRUE(fs::exists(path("l out")));
 }
+
+TEST_F(ProgramRun, UnsupportedInputTypeIsNamed)
+{
+  // An input whose type the converter does not take ends with a message, not in silence.
+  std::string in = png("in.png");
+  std::string tiff = path("scan.tiff");
+  fs::copy_file(in, tiff);
+  RunResult r = runProgram(Q(tiff) + " " + Q(path("scan.png")) + " png");
+  EXPECT_EQ(r.status, Status(-1001));
+  EXPECT_NE(r.out.find("Input file type is not supported: " + tiff), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(path("scan.png")));
+}
