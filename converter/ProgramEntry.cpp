@@ -125,7 +125,8 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   std::string outputText = ToUtf8(settings.GetOutputFile());
   int err = 0;
   if (PathExists(outputText, err)) {
-    if (!Writable(outputText)) {
+    // A folder of that name cannot be rewritten as the output file either.
+    if (!Writable(outputText) || DirectoryExists(settings.GetOutputFile())) {
       PrintMessageOnceString(
         "Can not rewrite output file. Check if file is in use or directory permissions don't allow write", outputText);
       return -668;

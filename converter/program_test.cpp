@@ -226,3 +226,17 @@ TEST_F(ProgramRun, UnsupportedInputTypeIsNamed)
   EXPECT_NE(r.out.find("Input file type is not supported: " + tiff), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(path("scan.png")));
 }
+
+TEST_F(ProgramRun, OutputThatIsAFolderIsRefused)
+{
+  // An output name that is an existing folder cannot be written as a file.
+  std::string in = png("in.png");
+  fs::create_directories(path("folder.png"));
+  RunResult r = runProgram(Q(in) + " " + Q(path("folder.png")) + " png");
+  EXPECT_EQ(r.status, Status(-668));
+  EXPECT_NE(r.out.find("Can not rewrite output file. Check if file is in use or directory permissions don't allow "
+                       "write: " + path("folder.png")),
+            std::string::npos)
+    << r.out;
+  EXPECT_TRUE(fs::is_empty(path("folder.png")));
+}
