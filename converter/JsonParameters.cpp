@@ -607,6 +607,9 @@ void CONVERTER_SETTINGS::ReadJsonParameters()
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (doc.HasParseError()) {
+    // A name that is no file and no document: most likely a mistyped file name.
+    if (!fromFile && text[0] != '[' && text[0] != '{')
+      throw JsonParameterError("JSON parameter \"" + jsonFile + "\" is neither a readable file nor a JSON document");
     std::string where = fromFile ? "JSON parameter file \"" + jsonFile + "\"" : std::string("JSON parameter document");
     throw JsonParameterError(where + " does not parse: " + rapidjson::GetParseError_En(doc.GetParseError()) +
                              " (at offset " + std::to_string(doc.GetErrorOffset()) + ")");

@@ -159,7 +159,8 @@ TEST(JsonGeneral, WrongValuesNameTheKey)
   EXPECT_NE(ErrorOf("{\"General\":{\"InputFile\":\"a\",}}").find("does not parse"), std::string::npos);
   EXPECT_NE(ErrorOf("{\"General\": {\"InputFile\": \"C:\\dir\"}}").find("does not parse"), std::string::npos);
   EXPECT_EQ(ErrorOf("{\"General\":[1]}"), "JSON parameter section \"General\" must be an object");
-  EXPECT_NE(ErrorOf("/no/such/params.json").find("does not parse"), std::string::npos);
+  EXPECT_EQ(ErrorOf("/no/such/params.json"),
+            "JSON parameter \"/no/such/params.json\" is neither a readable file nor a JSON document");
   // Unknown keys are ignored.
   EXPECT_EQ(ErrorOf(General("\"Unknown\":null")), "");
 }

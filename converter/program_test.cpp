@@ -240,3 +240,16 @@ TEST_F(ProgramRun, OutputThatIsAFolderIsRefused)
     << r.out;
   EXPECT_TRUE(fs::is_empty(path("folder.png")));
 }
+
+TEST_F(ProgramRun, MissingJsonFileIsNamed)
+{
+  // A JSON parameter file that does not exist is named as such, not reported as a parse error.
+  std::string in = png("in.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("j.svg")) + " -JSON=" + Q(path("missing.json")));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Error: JSON parameter \"" + path("missing.json") +
+                       "\" is neither a readable file nor a JSON document"),
+            std::string::npos)
+    << r.out;
+  EXPECT_FALSE(fs::exists(path("j.svg")));
+}
