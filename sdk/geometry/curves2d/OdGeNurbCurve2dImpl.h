@@ -2,12 +2,13 @@
 // whose control points, fit points and tangents all have z = 0, and forwards
 // to it: 2d input is lifted with z = 0, 3d results have z dropped.
 //
-// The 2d curve base classes do not exist yet; the class offers the spline
-// operations that 2d boundaries need (definition, evaluation, sampling,
-// closedness, transforms) directly.
+// The spline-entity layer between the 2d curve base and this class does not
+// exist yet; the class answers the spline queries that 2d boundaries need
+// (definition, evaluation, sampling, closedness, transforms) itself.
 #ifndef ODGENURBCURVE2DIMPL_H_INCLUDED
 #define ODGENURBCURVE2DIMPL_H_INCLUDED
 
+#include "OdGeCurve2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
 #include "OdGeKnots.h"
@@ -16,26 +17,33 @@
 #include "OdGePoint2dArray.h"
 #include "OdGeTol.h"
 
-class OdGeNurbCurve2dImpl {
+class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
  public:
+  ODGE_POOLED_OPERATORS(OdGeNurbCurve2dImpl)
+
   OdGeNurbCurve2dImpl();
+  OdGeNurbCurve2dImpl(const OdGeNurbCurve2dImpl&) = default;
   OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                       const OdGeDoubleArray& weights, bool periodic = false);
   OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                       bool periodic = false);
 
-  int type() const { return 36; }  // kNurbCurve2d
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kNurbCurve2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kNurbCurve2d; }
+  OdGeEntity2dImpl* copy() const override { return new OdGeNurbCurve2dImpl(*this); }
 
   OdGeNurbCurve2dImpl& set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                            const OdGeDoubleArray& weights, bool periodic = false);
 
-  void getInterval(OdGeInterval& range) const { m_carrier.getInterval(range); }
-  OdGePoint2d evalPoint(double param) const;
+  void getInterval(OdGeInterval& range) const override { m_carrier.getInterval(range); }
+  OdGePoint2d evalPoint(double param) const override;
   // Point and n derivatives: values[0] the point, values[k] the k-th derivative.
-  void evaluate(double param, int n, OdGeVector2d* values) const;
+  void evaluate(double param, int n, OdGeVector2d* values) const override;
   void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
-                          OdGeDoubleArray* params = nullptr) const;
-  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const { return m_carrier.isClosed(tol); }
+                          OdGeDoubleArray* params = nullptr) const override;
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override { return m_carrier.isClosed(tol); }
 
   int degree() const { return m_carrier.degree(); }
   bool isRational() const { return m_carrier.isRational(); }
@@ -46,7 +54,7 @@ class OdGeNurbCurve2dImpl {
   OdGePoint2d endPoint() const;
 
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).
-  OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m);
+  OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m) override;
 
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }
 

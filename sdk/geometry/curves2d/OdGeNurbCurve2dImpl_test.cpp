@@ -13,7 +13,8 @@ odGeKnots knots(std::initializer_list<double> v) {
 
 TEST(NurbCurve2d, BezierPointAndDerivative) {
   OdGeNurbCurve2dImpl c(2, knots({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
-  EXPECT_EQ(c.type(), 36);
+  EXPECT_EQ(c.type(), OdGe::kNurbCurve2d);
+  EXPECT_TRUE(c.isKindOf(OdGe::kCurve2d));
   EXPECT_EQ(c.degree(), 2);
   EXPECT_EQ(c.numControlPoints(), 3);
   // B(t) = (1-t)² P0 + 2t(1-t) P1 + t² P2; B'(t) = 2((1-t)(P1-P0) + t(P2-P1)).

@@ -140,6 +140,27 @@ OdGePoint2d OdGePolyline2dImpl::evaluateWithSegment(double x, int n, OdGeVector2
   return m_vertices.last();
 }
 
+void OdGePolyline2dImpl::evaluate(double param, int n, OdGeVector2d* values) const {
+  if (!values) return;
+  int seg = 0;
+  OdGeVector2d d;
+  const OdGePoint2d p = evaluateWithSegment(param, n, &d, seg);
+  values[0] = p.asVector();
+  for (int k = 1; k <= n; ++k) values[k] = k == 1 ? d : OdGeVector2d(0, 0);
+}
+
+bool OdGePolyline2dImpl::hasStartPoint(OdGePoint2d& point) const {
+  if (m_vertices.isEmpty()) return false;
+  point = m_vertices.first();
+  return true;
+}
+
+bool OdGePolyline2dImpl::hasEndPoint(OdGePoint2d& point) const {
+  if (m_vertices.isEmpty()) return false;
+  point = m_vertices.last();
+  return true;
+}
+
 OdGePoint2d OdGePolyline2dImpl::evalPoint(double x) const {
   int seg;
   return evaluateWithSegment(x, 0, nullptr, seg);

@@ -1,13 +1,14 @@
 // Two-dimensional polyline parametrised by chord length, and the segment
 // chain that adds one bulge per segment (a circular arc where non-zero).
 //
-// The 2d curve base classes do not exist yet: these classes carry the
-// polyline's own operations (evaluation, sampling, area, parameters of
-// points, reversal) directly; the base-class forwarding comes with them.
+// The spline-entity layer between the 2d curve base and the polyline does not
+// exist yet: the polyline answers its spline queries (vertices as control and
+// fit points, knots) itself.
 #ifndef ODGEPOLYLINE2DIMPL_H_INCLUDED
 #define ODGEPOLYLINE2DIMPL_H_INCLUDED
 
 #include "OdArray.h"
+#include "OdGeCurve2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -15,14 +16,25 @@
 #include "OdGeTol.h"
 #include "OdGeVector2d.h"
 
-class OdGePolyline2dImpl {
+class OdGePolyline2dImpl : public OdGeCurve2dImpl {
  public:
+  ODGE_POOLED_OPERATORS(OdGePolyline2dImpl)
+
   OdGePolyline2dImpl();
   explicit OdGePolyline2dImpl(const OdGePoint2dArray& vertices);
-  virtual ~OdGePolyline2dImpl() = default;
+  OdGePolyline2dImpl(const OdGePolyline2dImpl&) = default;
 
-  virtual int type() const { return 34; }  // kPolyline2d
-  virtual bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return kind == OdGe::kPolyline2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
+  }
+  OdGe::EntityKind type() const override { return OdGe::kPolyline2d; }
+  OdGeEntity2dImpl* copy() const override { return new OdGePolyline2dImpl(*this); }
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  void getInterval(OdGeInterval& range) const override { range = m_interval; }
+  bool hasStartPoint(OdGePoint2d& point) const override;
+  bool hasEndPoint(OdGePoint2d& point) const override;
+  // values[0] the point, values[1] the first derivative; higher ones are 0.
+  void evaluate(double param, int n, OdGeVector2d* values) const override;
 
   // Knot j = cumulative chord length up to vertex j; interval [0, last knot].
   void refreshParameters();
@@ -34,10 +46,10 @@ class OdGePolyline2dImpl {
   // Point (and first derivative when n > 0) at x; outside the range the first
   // or last non-empty span is extrapolated. segment gets the span index.
   OdGePoint2d evaluateWithSegment(double x, int n, OdGeVector2d* derivative, int& segment) const;
-  OdGePoint2d evalPoint(double x) const;
+  OdGePoint2d evalPoint(double x) const override;
 
-  OdGePolyline2dImpl& reverseParam();
-  OdGePolyline2dImpl& transformBy(const class OdGeMatrix2d& m);
+  OdGePolyline2dImpl& reverseParam() override;
+  OdGePolyline2dImpl& transformBy(const OdGeMatrix2d& m) override;
   // Parameter of the point of the polyline nearest to p.
   virtual double paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir, const OdGeTolerance& tol = odGeGlobalTolerance) const;
@@ -49,7 +61,7 @@ class OdGePolyline2dImpl {
   // Samples [from, to] (from == to: the whole curve) so that no chord of an
   // arc strays more than epsilon from it; params gets the chain parameters.
   void appendSamplePoints(double from, double to, double epsilon, OdGePoint2dArray& points,
-                          OdGeDoubleArray* params = nullptr) const;
+                          OdGeDoubleArray* params = nullptr) const override;
 
   OdGePoint2d startPoint() const;  // eInvalidIndex when empty
   OdGePoint2d endPoint() const;    // eInvalidIndex when empty
@@ -76,8 +88,18 @@ class OdGePolyline2dImpl {
 // differ has a closing segment that takes the last bulge.
 class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
  public:
+  ODGE_POOLED_OPERATORS(OdGeSegmentChain2dImpl)
+
+  // Entity kind of the segment chain, outside the public kind table.
+  static constexpr int kSegmentChain2dKind = 82;
+
   OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges, bool closed);
-  int type() const override { return 82; }
+  OdGeSegmentChain2dImpl(const OdGeSegmentChain2dImpl&) = default;
+  OdGe::EntityKind type() const override { return static_cast<OdGe::EntityKind>(kSegmentChain2dKind); }
+  bool isKindOf(OdGe::EntityKind kind) const override {
+    return static_cast<int>(kind) == kSegmentChain2dKind || OdGePolyline2dImpl::isKindOf(kind);
+  }
+  OdGeEntity2dImpl* copy() const override { return new OdGeSegmentChain2dImpl(*this); }
   bool isClosed(const OdGeTolerance& = odGeGlobalTolerance) const override { return m_closed; }
   const OdGeDoubleArray& bulges() const { return m_bulges; }
 

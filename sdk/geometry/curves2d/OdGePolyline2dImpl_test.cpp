@@ -60,7 +60,8 @@ TEST(Polyline2d, ChainAreaAndSamplingWithArcs) {
   // A 10 x 10 square closed by a semicircle bulging outward.
   OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, OdGeDoubleArray{0, 0, 0, 1},
                                true);
-  EXPECT_EQ(chain.type(), 82);
+  EXPECT_EQ(static_cast<int>(chain.type()), 82);
+  EXPECT_TRUE(chain.isKindOf(OdGe::kCurve2d));
   double a = 0;
   ASSERT_TRUE(chain.area(0, 0, a));
   EXPECT_NEAR(a, 100 + kPi * 25 / 2, 1e-10);
