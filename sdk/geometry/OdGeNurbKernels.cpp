@@ -87,6 +87,25 @@ void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* wd) {
   }
 }
 
+void odGeNurbRatSurfaceDerivs(OdGePoint3d* S, int count, int ps, const double* W, int ws) {
+  if (count <= 0) return;
+  const int d = count - 1;
+  double w0 = W[0];
+  if (std::fabs(w0) < 1e-20) w0 = w0 < 0.0 ? -1e-20 : 1e-20;
+  const double inv = 1.0 / w0;
+  for (int k = 0; k <= d; ++k) {
+    for (int l = 0; l <= d - k; ++l) {
+      OdGeVector3d v = S[k * ps + l] - OdGePoint3d::kOrigin;
+      S[k * ps + l] = OdGePoint3d::kOrigin;
+      for (int i = 0; i <= k; ++i)
+        for (int j = 0; j <= l; ++j)
+          v -= (S[(k - i) * ps + (l - j)] - OdGePoint3d::kOrigin) *
+               (odGeBinomial(k, i) * odGeBinomial(l, j) * W[i * ws + j]);
+      S[k * ps + l] = OdGePoint3d::kOrigin + v * inv;
+    }
+  }
+}
+
 bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdGePoint3d* P, int pointCount,
                       const double* W, int weightCount, double spanTol, OdGeVector3d* out) {
   const long long p = static_cast<long long>(knotCount) - pointCount - 1;

@@ -38,6 +38,11 @@ int odGeNurbSpanOf(double x, int p, const double* knots, int pointCount, double 
 // place; a weight below 1e-20 in magnitude is taken as 1e-20 with its sign.
 void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* weightDerivs);
 
+// The surface form: S[k * pointStride + l] holds the mixed partials of the
+// homogeneous sum for k + l < count, W[k * weightStride + l] those of the weight
+// function; the rational partials replace S in place.
+void odGeNurbRatSurfaceDerivs(OdGePoint3d* S, int count, int pointStride, const double* W, int weightStride);
+
 // The point and derivatives 1..d at x into out[0..d] (out[0] as a vector from
 // the origin). The degree is knotCount - pointCount - 1. False (nothing
 // written) when the counts are not consistent (degree < 1 or above the limit,

@@ -194,3 +194,24 @@ TEST(OdGeNurbElevate, BezierAndShape) {
   const OdGeNurbCurve3dImpl elevated(3, 5, odGeKnots(K, 1e-9), Q, QW, false);
   for (double x : {0.0, 0.4, 1.0, 1.5, 2.0, 2.6, 3.0}) EXPECT_LT(orig.evalPoint(x).distanceTo(elevated.evalPoint(x)), 1e-12) << x;
 }
+
+TEST(OdGeNurbRational, SurfaceDerivatives) {
+  // Unit weights: the partials come back unchanged.
+  OdGePoint3d S[4] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {0, 0, 0}};  // stride 2: S00 S01 / S10 S11
+  const double one[4] = {1, 0, 0, 0};
+  odGeNurbRatSurfaceDerivs(S, 2, 2, one, 2);
+  EXPECT_EQ(S[1], OdGePoint3d(4, 5, 6));
+  EXPECT_EQ(S[2], OdGePoint3d(7, 8, 9));
+  // A weight function w(u, v) = 1 + u with A = w * (u, v, 0): at (0, 0) the
+  // rational surface is (u, v, 0), so d/du = (1, 0, 0) and d/dv = (0, 1, 0).
+  OdGePoint3d A[4] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+  const double W[4] = {1, 0, 1, 0};  // W00, W01, W10, W11
+  odGeNurbRatSurfaceDerivs(A, 2, 2, W, 2);
+  EXPECT_EQ(A[2], OdGePoint3d(1, 0, 0));
+  EXPECT_EQ(A[1], OdGePoint3d(0, 1, 0));
+  // A zero weight divides by 1e-20.
+  OdGePoint3d Z[1] = {{1, 0, 0}};
+  const double w0[1] = {0};
+  odGeNurbRatSurfaceDerivs(Z, 1, 1, w0, 1);
+  EXPECT_EQ(Z[0].x, 1e20);
+}
