@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGePlaneImpl.h"
+#include "OdGePolyline2dImpl.h"
 #include "OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
@@ -178,6 +180,24 @@ TEST(SurfaceCurve2dTo3d, ParametersOfPointsAndDegeneracy) {
   OdGeSurfaceCurve2dTo3dImpl d(still, s);
   EXPECT_TRUE(d.isDegenerate(kind));
   EXPECT_EQ(kind, OdGe::kPosition3d);
+}
+
+TEST(SurfaceCurve2dTo3d, PolylineOnTheXYPlane) {
+  // The segment (0,0)-(1,1) on the XY plane is the 3d segment (0,0,0)-(1,1,0).
+  OdGePolyline2dImpl seg(OdGePoint2dArray{{0, 0}, {1, 1}});
+  OdGePlaneImpl xy(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  OdGeSurfaceCurve2dTo3dImpl c(seg, xy);
+  const double len = std::sqrt(2.0);
+  for (double t : {0.0, 0.5, len}) {
+    OdGeVector3d v[2];
+    c.evaluate(t, 1, v);
+    EXPECT_NEAR(v[0].x, t / len, 1e-15);
+    EXPECT_NEAR(v[0].y, t / len, 1e-15);
+    EXPECT_EQ(v[0].z, 0.0);
+    EXPECT_NEAR(v[1].x, 1 / len, 1e-15);
+    EXPECT_NEAR(v[1].y, 1 / len, 1e-15);
+    EXPECT_EQ(v[1].z, 0.0);
+  }
 }
 
 }  // namespace
