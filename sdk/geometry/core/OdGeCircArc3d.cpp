@@ -5,6 +5,8 @@
 
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeError.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
 
 OdGeCircArc3d::OdGeCircArc3d() { setImpl(new OdGeCircArc3dImpl()); }
 
@@ -110,4 +112,16 @@ void OdGeCircArc3d::getExtentsCorners(OdGePoint3d& minPt, OdGePoint3d& maxPt) co
   const OdGeExtents3d e = a->getExactExtents();
   minPt = e.minPoint();
   maxPt = e.maxPoint();
+}
+
+bool OdGeCircArc3d::tangent(const OdGePoint3d& point, OdGeLine3d& line, const OdGeTolerance& tol) const {
+  const OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::tangent");
+  if (!a) return false;
+  OdGeLine3dImpl t;
+  if (!a->tangent(point, t, tol)) return false;
+  OdGePoint3d p;
+  OdGeVector3d v;
+  t.getPointAndVector(p, v);
+  line = OdGeLine3d(p, v);
+  return true;
 }

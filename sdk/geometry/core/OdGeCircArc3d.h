@@ -5,6 +5,7 @@
 #include "OdGeCurve3d.h"
 
 class OdGeCircArc3dImpl;
+class OdGeLine3d;
 
 class OdGeCircArc3d : public OdGeCurve3d {
  public:
@@ -35,6 +36,9 @@ class OdGeCircArc3d : public OdGeCurve3d {
   OdGeCircArc3d& setRadius(double r);
   // Grows this arc over the other, which must continue it on the same circle.
   OdGeCircArc3d& joinWith(const OdGeCircArc3d& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  // True when the point lies on the circle within the point tolerance; line
+  // then runs through the point along the tangent (otherwise it is unchanged).
+  bool tangent(const OdGePoint3d& point, OdGeLine3d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The corners of the arc's axis-aligned extents; the centre twice for a
   // radius within ±1e-10.
   void getExtentsCorners(OdGePoint3d& minPt, OdGePoint3d& maxPt) const;

@@ -4,6 +4,7 @@
 
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc3d.h"
+#include "OdGeLine3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;
@@ -49,4 +50,19 @@ TEST(GeCircArc3dPublic, AssignmentAndJoin) {
   static_cast<OdGeCurve3d&>(e) = a;
   EXPECT_EQ(e.type(), OdGe::kCircArc3d);
   EXPECT_NE(e.impl(), a.impl());
+}
+
+TEST(GeCircArc3dPublic, TangentLine) {
+  const OdGeCircArc3d circle(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 0, 1), 2.0);
+  OdGeLine3d line(OdGePoint3d(9, 9, 9), OdGeVector3d(1, 0, 0));
+  // At (3, 1, 0): through the point along z x (2, 0, 0) = (0, 2, 0).
+  EXPECT_TRUE(circle.tangent(OdGePoint3d(3, 1, 0), line));
+  EXPECT_TRUE(line.pointOnLine().isEqualTo(OdGePoint3d(3, 1, 0), kTight));
+  EXPECT_TRUE(line.direction().isEqualTo(OdGeVector3d(0, 1, 0), kTight));
+  EXPECT_NEAR(line.paramOf(OdGePoint3d(3, 3, 0)), 1.0, 1e-15);
+  // Off the circle (inside and outside): false, the line unchanged.
+  EXPECT_FALSE(circle.tangent(OdGePoint3d(1, 2, 0), line));
+  EXPECT_FALSE(circle.tangent(OdGePoint3d(1, 4, 0), line));
+  EXPECT_TRUE(line.pointOnLine().isEqualTo(OdGePoint3d(3, 1, 0), kTight));
+  EXPECT_TRUE(circle.tangent(OdGePoint3d(1, 3 + 1e-11, 0), line));
 }

@@ -1,10 +1,13 @@
 // Public planar entities.
 #include "OdGePlane.h"
 
+#include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlaneImpl.h"
 
-OdGePlanarEnt::OdGePlanarEnt(const OdGePlanarEnt& source) : OdGeEntity3d(source) {}
+OdGePlanarEnt::OdGePlanarEnt(const OdGePlanarEnt& source) : OdGeSurface(source) {}
 
 OdGePlanarEnt& OdGePlanarEnt::operator=(const OdGePlanarEnt& source) {
   OdGeEntity3d::operator=(source);
@@ -40,6 +43,29 @@ bool OdGePlanarEnt::isParallelTo(const OdGePlanarEnt& other, const OdGeTolerance
   const OdGePlanarEntImpl* p = planarImpl("OdGePlanarEnt::isParallelTo");
   const OdGePlanarEntImpl* q = other.planarImpl("OdGePlanarEnt::isParallelTo");
   return p && q ? p->isParallelTo(*q, tol) : false;
+}
+
+void OdGePlanarEnt::getNormalizedCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const {
+  if (const OdGePlanarEntImpl* p = planarImpl("OdGePlanarEnt::getNormalizedCoordSystem"))
+    p->getUnitCoordSystem(origin, uAxis, vAxis);
+}
+
+bool OdGePlanarEnt::isParallelTo(const OdGeLinearEnt3d& line, const OdGeTolerance& tol) const {
+  const OdGePlanarEntImpl* p = planarImpl("OdGePlanarEnt::isParallelTo");
+  if (!p) return false;
+  const OdGeEntity3dImpl* li = line.impl();
+  if (!li) throw OdError(eNullPtr);
+  const OdGeLinearEnt3dImpl* l =
+      li->isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<const OdGeLinearEnt3dImpl*>(li) : nullptr;
+  if (!l) {
+    odGeReportNotImplemented("OdGePlanarEnt::isParallelTo", li->type());
+    return false;
+  }
+  return l->isParallelToPlane(*p, tol);
+}
+
+bool OdGePlanarEnt::intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point, const OdGeTolerance& tol) const {
+  return line.intersectWith(*this, point, tol);
 }
 
 bool OdGePlanarEnt::isCoplanarTo(const OdGePlanarEnt& other, const OdGeTolerance& tol) const {

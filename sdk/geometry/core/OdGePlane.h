@@ -2,12 +2,13 @@
 #ifndef ODGEPLANE_H_INCLUDED
 #define ODGEPLANE_H_INCLUDED
 
-#include "OdGeEntity3d.h"
+#include "OdGeSurface.h"
 
+class OdGeLinearEnt3d;
 class OdGePlanarEntImpl;
 class OdGePlaneImpl;
 
-class OdGePlanarEnt : public OdGeEntity3d {
+class OdGePlanarEnt : public OdGeSurface {
  public:
   OdGePlanarEnt(const OdGePlanarEnt& source);
   OdGePlanarEnt& operator=(const OdGePlanarEnt& source);
@@ -16,10 +17,18 @@ class OdGePlanarEnt : public OdGeEntity3d {
   OdGeVector3d normal() const;
   // Origin and the two axes as stored.
   void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
+  // Origin and the two axes, each normalised with the global tolerance.
+  void getNormalizedCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
   // a, b, c: the normal; d = −(origin · normal).
   void getCoefficients(double& a, double& b, double& c, double& d) const;
   bool isParallelTo(const OdGePlanarEnt& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The normal is perpendicular to the linear entity's direction.
+  bool isParallelTo(const OdGeLinearEnt3d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Where the linear entity meets this planar entity (false when they do not).
+  bool intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool isCoplanarTo(const OdGePlanarEnt& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  using OdGeSurface::closestPointTo;
   // The point of the planar entity nearest to point.
   OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
