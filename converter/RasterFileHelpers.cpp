@@ -1,6 +1,9 @@
 #include "RasterFileHelpers.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+
+#include <cstdarg>
 
 #include <cstdio>
 #include <vector>
@@ -89,7 +92,28 @@ void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message)
   PrintOnce(message ? message : "");
 }
 
-void InstallRasterMessageHandler() { FreeImage_SetOutputMessage(ReportRasterMessage); }
+namespace
+{
+// The TIFF library behind the image library prints its own warnings and errors on
+// standard error; its TIFF reader asks it for EXIF tags it does not know, one
+// "Internal error" line each, on every TIFF file. A real failure reaches us as a
+// failed load (and its message), so the library's own lines are switched off. The
+// library is reached by name: it is loaded with the image library.
+void SilenceTiffLibrary()
+{
+  using Handler = void (*)(const char*, const char*, va_list);
+  using Setter = Handler (*)(Handler);
+  for (const char* name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
+    if (void* symbol = ::dlsym(RTLD_DEFAULT, name))
+      reinterpret_cast<Setter>(symbol)(nullptr);
+}
+}  // namespace
+
+void InstallRasterMessageHandler()
+{
+  FreeImage_SetOutputMessage(ReportRasterMessage);
+  SilenceTiffLibrary();
+}
 
 bool FindRasterImageFile(bool skipDirect, std::string& found, const std::string& imagePath,
                          const OdString& referencePath)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -252,4 +254,22 @@ TEST_F(ProgramRun, MissingJsonFileIsNamed)
             std::string::npos)
     << r.out;
   EXPECT_FALSE(fs::exists(path("j.svg")));
+}
+
+TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise)
+{
+  // The image library's TIFF reader asks for tags its TIFF library does not know;
+  // those complaints are no failure and must not reach the user as "Internal error" lines.
+  FreeImage_Initialise(FALSE);
+  FIBITMAP* bitmap = FreeImage_Allocate(8, 6, 24);
+  ASSERT_NE(bitmap, nullptr);
+  std::string tif = path("scan.tif");
+  ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, tif.c_str(), 0));
+  FreeImage_Unload(bitmap);
+  FreeImage_DeInitialise();
+  RunResult r = runProgram(Q(tif) + " " + Q(path("scan.png")) + " png -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("TIFF"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Internal error"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::exists(path("scan.png")));
 }
