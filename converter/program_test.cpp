@@ -273,3 +273,15 @@ TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise)
   EXPECT_EQ(r.out.find("Internal error"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::exists(path("scan.png")));
 }
+
+TEST_F(ProgramRun, LongestOutputNameIsWritten)
+{
+  // The output is written under a temporary name beside it first: that name must
+  // stay within the file-system limit even when the output's own name is at it.
+  std::string in = png("in.png");
+  std::string name = std::string(251, 'n') + ".png";
+  RunResult r = runProgram(Q(in) + " " + Q(path(name)) + " png -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(path(name)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}

@@ -141,7 +141,12 @@ FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
 
 std::string createTemporaryBeside(const std::string& target, std::string* error)
 {
-  std::string pattern = folderOf(target) + "." + fileNameOf(target) + ".XXXXXX";
+  // The temporary name adds 8 characters to the target's: a name near the
+  // file-system limit is shortened so that the temporary one still fits.
+  std::string name = fileNameOf(target);
+  if (name.size() > 200)
+    name.resize(200);
+  std::string pattern = folderOf(target) + "." + name + ".XXXXXX";
   return makeFromPattern(pattern, 0, error);
 }
 
