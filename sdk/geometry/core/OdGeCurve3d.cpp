@@ -69,6 +69,21 @@ double OdGeCurve3d::paramOf(const OdGePoint3d& point, const OdGeTolerance& tol) 
   return c ? c->paramOf(this, point, tol) : 0.0;
 }
 
+OdGePoint3d OdGeCurve3d::closestPointTo(const OdGeCurve3d& other, OdGePoint3d& pointOnOther,
+                                        const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::closestPointTo");
+  if (!c) return OdGePoint3d();
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::closestPointTo");
+  return o ? c->closestPointToCurve(this, *o, pointOnOther, tol) : OdGePoint3d();
+}
+
+double OdGeCurve3d::distanceTo(const OdGeCurve3d& other, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::distanceTo");
+  if (!c) return 0.0;
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::distanceTo");
+  return o ? c->distanceTo(this, *o, tol) : 0.0;
+}
+
 namespace {
 OdGeBoundBlock3d blockFrom(const OdGeBoundBlock3dImpl& b) {
   OdGePoint3d base;

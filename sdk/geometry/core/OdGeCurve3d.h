@@ -28,6 +28,11 @@ class OdGeCurve3d : public OdGeEntity3d {
   OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   double distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   double paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The point of this curve closest to the other curve; pointOnOther gets its
+  // partner on the other curve.
+  OdGePoint3d closestPointTo(const OdGeCurve3d& other, OdGePoint3d& pointOnOther,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  double distanceTo(const OdGeCurve3d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   OdGeBoundBlock3d boundBlock(const OdGeInterval& range) const;
   OdGeBoundBlock3d boundBlock() const;

@@ -172,3 +172,19 @@ TEST(GeLineSeg3d, WrongKindAndMissingImplementation) {
     }
   }
 }
+
+TEST(GeLineSeg3d, ClosestPointsToAnotherCurve) {
+  const OdGeLineSeg3d a(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0));
+  const OdGeLineSeg3d b(OdGePoint3d(1, 1, -1), OdGePoint3d(1, 1, 1));
+  OdGePoint3d onOther;
+  EXPECT_TRUE(near(a.closestPointTo(b, onOther), 1, 0, 0));
+  EXPECT_TRUE(near(onOther, 1, 1, 0));
+  EXPECT_NEAR(a.distanceTo(b), 1.0, 1e-12);
+  // The unit circle and the segment y = 3: (0, 1, 0) and (0, 3, 0), by the
+  // generic search.
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
+  const OdGeLineSeg3d c(OdGePoint3d(-5, 3, 0), OdGePoint3d(5, 3, 0));
+  EXPECT_TRUE(near(circle.closestPointTo(c, onOther), 0, 1, 0, 1e-6));
+  EXPECT_TRUE(near(onOther, 0, 3, 0, 1e-6));
+  EXPECT_NEAR(circle.distanceTo(c), 2.0, 1e-9);
+}
