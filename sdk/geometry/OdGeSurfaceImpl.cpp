@@ -9,6 +9,14 @@ namespace {
 
 bool bothBounded(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
 
+// The surface whose own pole report the examination is asking for: a class of
+// an analytic kind that keeps the generic getPoles must not examine itself
+// again from there.
+thread_local const OdGeSurfaceImpl* t_examining = nullptr;
+// Set when that surface turned out to have no report of its own: its poles are
+// then left to sampling.
+thread_local bool t_noOwnReport = false;
+
 }  // namespace
 
 OdGeEntity3dImpl* OdGeSurfaceImpl::copy() const {
@@ -154,6 +162,10 @@ bool OdGeSurfaceImpl::setEnvelope(const OdGeInterval&, const OdGeInterval&) {
 
 bool OdGeSurfaceImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray* uParams, OdGeDoubleArray* vParams,
                                OdGePoint3dArray* uPoints, OdGePoint3dArray* vPoints, double tol) const {
+  if (t_examining == this) {
+    t_noOwnReport = true;
+    return false;
+  }
   OdGeInterval iu, iv;
   getEnvelope(iu, iv);
   OdGeSurfacePoles poles;
@@ -188,7 +200,21 @@ void odGeSurfacePolesExamine(const OdGeSurfaceImpl& surface, OdGeSurfacePoles& p
     case OdGe::kEllipCylinder: {
       OdGeDoubleArray up, vp;
       OdGePoint3dArray upt, vpt;
-      surface.getPoles(nullptr, &up, &vp, &upt, &vpt, 1e-13);
+      const OdGeSurfaceImpl* outer = t_examining;
+      const bool outerFlag = t_noOwnReport;
+      t_examining = &surface;
+      t_noOwnReport = false;
+      try {
+        surface.getPoles(nullptr, &up, &vp, &upt, &vpt, 1e-13);
+      } catch (...) {
+        t_examining = outer;
+        t_noOwnReport = outerFlag;
+        throw;
+      }
+      const bool noOwnReport = t_noOwnReport;
+      t_examining = outer;
+      t_noOwnReport = outerFlag;
+      if (noOwnReport) break;
       poles.uCount = std::min<int>(4, static_cast<int>(upt.size()));
       for (int j = 0; j < poles.uCount; ++j) {
         if (j >= static_cast<int>(up.size())) throw OdError_InvalidIndex();

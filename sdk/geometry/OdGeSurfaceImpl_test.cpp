@@ -157,3 +157,21 @@ TEST(OdGeSurfaceImpl, GridExtents) {
   EXPECT_NEAR(e.maxPoint().y, 1.0, 1e-15);
   EXPECT_NEAR(e.minPoint().x, 0.0, 1e-15);
 }
+
+TEST(OdGeSurfaceImpl, AnalyticKindWithoutOwnPoleReport) {
+  // A surface that calls itself a sphere but keeps the generic pole search:
+  // the examination asks it once, does not recurse, and leaves the poles to
+  // sampling.
+  class FakeSphere : public Cone {
+   public:
+    OdGe::EntityKind type() const override { return OdGe::kSphere; }
+  } s;
+  OdGeDoubleArray up, vp;
+  OdGePoint3dArray upt, vpt;
+  ASSERT_TRUE(s.getPoles(nullptr, &up, &vp, &upt, &vpt, 1e-9));
+  EXPECT_EQ(vp.size(), 1u);  // the apex, found by sampling
+  OdGeSurfacePoles poles;
+  odGeSurfacePolesExamine(s, poles);
+  EXPECT_FALSE(poles.complete);
+  EXPECT_EQ(poles.uCount + poles.vCount, 0);
+}
