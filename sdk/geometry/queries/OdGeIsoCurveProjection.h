@@ -1,0 +1,36 @@
+// Projection of a 3d curve that runs along a parameter line of a surface:
+// its image in parameter space is a straight segment parametrised like the
+// 3d range.
+#ifndef ODGEISOCURVEPROJECTION_H_INCLUDED
+#define ODGEISOCURVEPROJECTION_H_INCLUDED
+
+#include "OdGeInterval.h"
+#include "OdGePoint2d.h"
+#include "OdGeTol.h"
+
+class OdGeCurve3d;
+class OdGeSurfaceImpl;
+
+// The image segment: c(t) = start + (t - lower)·(end - start)/(upper - lower).
+struct OdGeIsoCurveImage {
+  OdGePoint2d start;
+  OdGePoint2d end;
+  double lower = 0.0;
+  double upper = 0.0;
+  OdGePoint2d pointAt(double t) const {
+    const double f = (t - lower) / (upper - lower);
+    return OdGePoint2d(start.x + f * (end.x - start.x), start.y + f * (end.y - start.y));
+  }
+};
+
+// True with the image when the curve over range follows a parameter line of
+// the surface (its tangent at the middle parallel to one first derivative,
+// its ends on that line, poles and periodic seams handled) and samples
+// (sampleCount of them) of the image lie on the curve within the point
+// tolerance. The range and the whole envelope must be bounded.
+bool odGeProjectIsoparametricCurve(const OdGeSurfaceImpl& surface, const OdGeCurve3d& curve,
+                                   const OdGeInterval& envelopeU, const OdGeInterval& envelopeV,
+                                   const OdGeInterval& range, OdGeIsoCurveImage& image, OdGeInterval& range2d,
+                                   const OdGeTolerance& tol, int sampleCount);
+
+#endif  // ODGEISOCURVEPROJECTION_H_INCLUDED
