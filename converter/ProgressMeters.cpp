@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 #include "EngineConsole.h"
 
 void WriteConsoleText(const std::string& text)
 {
-  if (!stdout)
-    return;
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  // Through the console stream, so that an open converter log (which takes over
+  // that stream) receives these lines as well.
+  std::cout << text << std::flush;
 }
 
 void HostProgressMeter::start(const OdString& displayString)

@@ -285,3 +285,14 @@ TEST_F(ProgramRun, LongestOutputNameIsWritten)
   EXPECT_TRUE(fs::exists(path(name)));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
+
+TEST_F(ProgramRun, EngineLinesReachTheConverterLog)
+{
+  // While the converter log is open, the engine's own console lines go into it too.
+  std::string in = png("in.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("out.png")) + " png -LOG -VERBOSE");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::string log = read(path("out.log"));
+  EXPECT_NE(log.find("Start Conversion\n"), std::string::npos) << log;
+  EXPECT_EQ(r.out.find("Start Conversion"), std::string::npos) << r.out;
+}
