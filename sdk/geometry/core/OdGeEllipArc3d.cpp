@@ -5,6 +5,7 @@
 
 #include "OdGeEllipArc3dImpl.h"
 #include "OdGeError.h"
+#include "OdGePlane.h"
 
 OdGeEllipArc3d::OdGeEllipArc3d() { setImpl(new OdGeEllipArc3dImpl()); }
 
@@ -147,4 +148,11 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& centre, const OdGeVector3
   if (OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::set"))
     a->set(centre, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
   return *this;
+}
+
+void OdGeEllipArc3d::getPlane(OdGePlane& plane) const {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::getPlane");
+  if (!a) return;
+  // Through the plane's own operation; the result is always a plane.
+  plane = OdGePlane(a->center(), a->majorAxis(), a->minorAxis());
 }

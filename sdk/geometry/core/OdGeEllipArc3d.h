@@ -5,6 +5,7 @@
 #include "OdGeCurve3d.h"
 
 class OdGeEllipArc3dImpl;
+class OdGePlane;
 
 class OdGeEllipArc3d : public OdGeCurve3d {
  public:
@@ -38,6 +39,9 @@ class OdGeEllipArc3d : public OdGeCurve3d {
   OdGeVector3d tangentAt(double angle) const;
 
   // When start > end, end is raised by whole turns.
+  // plane becomes the plane of the arc: origin the centre, axes the major and
+  // minor axes.
+  void getPlane(OdGePlane& plane) const;
   OdGeEllipArc3d& setAngles(double startAng, double endAng);
   OdGeEllipArc3d& setCenter(const OdGePoint3d& centre);
   // |r| is stored; a negative radius reverses its axis.

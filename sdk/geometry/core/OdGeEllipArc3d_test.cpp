@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "OdGeEllipArc3d.h"
+#include "OdGePlane.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;
@@ -47,4 +48,21 @@ TEST(GeEllipArc3dPublic, AssignmentKeepsTheImplementation) {
   OdGeEllipArc3d c(a);
   EXPECT_NE(c.impl(), a.impl());
   EXPECT_TRUE(c == a);
+}
+
+TEST(GeEllipArc3dPublic, PlaneOfTheArc) {
+  // Major axis along (0, 1, 0), minor along (0, 0, 1): the plane x = 2.
+  const OdGeEllipArc3d arc(OdGePoint3d(2, 1, 1), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1), 3.0, 1.0);
+  OdGePlane plane;
+  OdGeEntity3dImpl* const kept = plane.impl();
+  arc.getPlane(plane);
+  EXPECT_EQ(plane.impl(), kept);
+  OdGePoint3d o;
+  OdGeVector3d u, v;
+  plane.getCoordSystem(o, u, v);
+  EXPECT_TRUE(o.isEqualTo(OdGePoint3d(2, 1, 1)));
+  EXPECT_TRUE(u.isEqualTo(OdGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(v.isEqualTo(OdGeVector3d(0, 0, 1)));
+  EXPECT_NEAR(plane.signedDistanceTo(OdGePoint3d(5, 7, -3)), 3.0, 1e-15);
+  EXPECT_TRUE(plane.isOn(arc.evalPoint(1.0)));
 }

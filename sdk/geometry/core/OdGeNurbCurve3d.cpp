@@ -34,6 +34,11 @@ OdGeNurbCurve3d::OdGeNurbCurve3d(int degree, const odGeKnots& knots, const OdGeP
                                   isPeriodic));
 }
 
+OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& fitTangents,
+                                 const OdGeTolerance& fitTolerance, bool) {
+  setImpl(new OdGeNurbCurve3dImpl(kDimension3d, fitPoints, fitTangents, fitTolerance));
+}
+
 OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGeEllipArc3d& arc, int numSpans) {
   const OdGeEntity3dImpl* src = arc.impl();
   const OdGeEllipArc3dImpl* arcImpl =

@@ -20,6 +20,12 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   // eInvalidInput.
   OdGeNurbCurve3d(int degree, const odGeKnots& knots, const OdGePoint3d* controlPoints, int pointCount,
                   const double* weights, int weightCount, bool isPeriodic = false);
+  // The cubic through the fit points with the given tangent at each (one per
+  // point; chord-length parameters). A fit tolerance above 1e-10 makes the
+  // not-implemented report first; fewer than two points give an empty curve.
+  // The curve is not made periodic: the flag is accepted for callers only.
+  OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& fitTangents,
+                  const OdGeTolerance& fitTolerance = odGeGlobalTolerance, bool isPeriodic = false);
   // The exact rational form of an elliptical arc (at least numSpans spans).
   OdGeNurbCurve3d(const OdGeEllipArc3d& arc, int numSpans = 0);
   // In place when both hold 3d NURBS curves; otherwise the generic assignment.

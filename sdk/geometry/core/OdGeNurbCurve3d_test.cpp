@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GeTestSupport.h"
 #include "OdError.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeNurbCurve3d.h"
@@ -61,4 +62,46 @@ TEST(GeNurbCurve3dPublic, FromArcAndAssignment) {
   OdGeNurbCurve3d copy(n);
   EXPECT_NE(copy.impl(), n.impl());
   EXPECT_TRUE(copy.endPoint().isEqualTo(n.endPoint()));
+}
+
+TEST(GeNurbCurve3dPublic, ThroughFitPointsWithTangents) {
+  OdGePoint3dArray fit;
+  fit.append(OdGePoint3d(0, 0, 0));
+  fit.append(OdGePoint3d(1, 1, 0));
+  fit.append(OdGePoint3d(2, 0, 0));
+  OdGeVector3dArray tangents;
+  tangents.append(OdGeVector3d(1, 1, 0));
+  tangents.append(OdGeVector3d(1, 0, 0));
+  tangents.append(OdGeVector3d(1, -1, 0));
+  const OdGeNurbCurve3d c(fit, tangents);
+  EXPECT_EQ(c.type(), OdGe::kNurbCurve3d);
+  EXPECT_EQ(c.degree(), 3);
+  EXPECT_TRUE(c.startPoint().isEqualTo(OdGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(c.endPoint().isEqualTo(OdGePoint3d(2, 0, 0)));
+  // The first derivative at the start runs along the first tangent.
+  OdGeVector3dArray d;
+  c.evalPoint(c.startParam(), 1, d);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_TRUE(d[0].isCodirectionalTo(OdGeVector3d(1, 1, 0)));
+  // The middle fit point sits at the double interior knot, where the
+  // tangent runs along x.
+  ASSERT_EQ(c.numKnots(), 10);
+  const double mid = c.knotAt(4);
+  EXPECT_EQ(c.knotAt(5), mid);
+  EXPECT_TRUE(c.evalPoint(mid, 1, d).isEqualTo(OdGePoint3d(1, 1, 0), OdGeTolerance(1e-12, 1e-12)));
+  EXPECT_TRUE(d[0].isCodirectionalTo(OdGeVector3d(1, 0, 0)));
+
+  // One point: an empty curve.
+  OdGePoint3dArray one;
+  one.append(OdGePoint3d(1, 1, 1));
+  OdGeVector3dArray oneTangent;
+  oneTangent.append(OdGeVector3d(1, 0, 0));
+  EXPECT_EQ(OdGeNurbCurve3d(one, oneTangent).numControlPoints(), 0);
+
+  // A fit tolerance the implementation cannot honour is reported first.
+  GeErrorCapture capture(false);
+  const OdGeNurbCurve3d loose(fit, tangents, OdGeTolerance(1e-3, 1e-3));
+  ASSERT_EQ(capture.codes().size(), 1u);
+  EXPECT_EQ(capture.codes()[0], eNotImplementedYet);
+  EXPECT_TRUE(loose.endPoint().isEqualTo(OdGePoint3d(2, 0, 0)));
 }
