@@ -521,11 +521,15 @@ bool Converter::ConvertRasterInput(const OdString& inputPath)
 
   if (direct != FIF_UNKNOWN) {
     FIBITMAP* bitmap = LoadRasterFile(source);
-    bool ok = bitmap && SaveRasterFile(bitmap, output, false, direct);
-    if (bitmap)
-      FreeImage_Unload(bitmap);
-    if (!ok)
+    if (!bitmap) {
       PrintOnceText("Error loading or converting raster file", source);
+      return false;
+    }
+    bool ok = SaveRasterFile(bitmap, output, false, direct);
+    FreeImage_Unload(bitmap);
+    // The input was read: a failure here is the output's.
+    if (!ok)
+      PrintOnceString("Unable to write raster file", output);
     return ok;
   }
 

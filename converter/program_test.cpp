@@ -296,3 +296,14 @@ TEST_F(ProgramRun, EngineLinesReachTheConverterLog)
   EXPECT_NE(log.find("Start Conversion\n"), std::string::npos) << log;
   EXPECT_EQ(r.out.find("Start Conversion"), std::string::npos) << r.out;
 }
+
+TEST_F(ProgramRun, RasterOutputThatCannotBeWrittenIsNamed)
+{
+  // A failed write names the output, not the input that was read well.
+  std::string in = png("in.png");
+  std::string out = path(std::string(300, 'x') + ".png");
+  RunResult r = runProgram(Q(in) + " " + Q(out) + " png -Q");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Unable to write raster file: " + out), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Error loading or converting raster file"), std::string::npos) << r.out;
+}
