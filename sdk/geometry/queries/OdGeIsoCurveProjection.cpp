@@ -124,3 +124,11 @@ bool odGeProjectIsoparametricCurve(const OdGeSurfaceImpl& surface, const OdGeCur
   range2d = range;
   return true;
 }
+
+bool odGePointNearLine(const OdGePoint3d& point, const OdGePoint3d& linePoint, const OdGeVector3d& direction,
+                       double distance) {
+  const OdGeVector3d w = point - linePoint;
+  const double len = direction.length();
+  if (!(len > distance)) return w.length() <= distance;
+  return w.crossProduct(direction).length() / len <= distance;
+}

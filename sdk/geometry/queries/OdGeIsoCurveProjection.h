@@ -6,7 +6,9 @@
 
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
 #include "OdGeTol.h"
+#include "OdGeVector3d.h"
 
 class OdGeCurve3d;
 class OdGeSurfaceImpl;
@@ -32,5 +34,11 @@ bool odGeProjectIsoparametricCurve(const OdGeSurfaceImpl& surface, const OdGeCur
                                    const OdGeInterval& envelopeU, const OdGeInterval& envelopeV,
                                    const OdGeInterval& range, OdGeIsoCurveImage& image, OdGeInterval& range2d,
                                    const OdGeTolerance& tol, int sampleCount);
+
+// True when point lies within distance of the line through linePoint along
+// direction; a direction not longer than distance stands for the line point
+// alone. The analytic projection cases test axes with it.
+bool odGePointNearLine(const OdGePoint3d& point, const OdGePoint3d& linePoint, const OdGeVector3d& direction,
+                       double distance);
 
 #endif  // ODGEISOCURVEPROJECTION_H_INCLUDED

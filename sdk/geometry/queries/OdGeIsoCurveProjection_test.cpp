@@ -130,4 +130,23 @@ TEST(IsoCurveProjection, MeridianFromPoleToPole) {
   expectUv(image.end, kPi / 2, 0.7);
 }
 
+TEST(IsoCurveProjection, PointNearLine) {
+  const struct {
+    OdGePoint3d p;
+    OdGeVector3d d;
+    double dist;
+    bool near;
+  } cases[] = {
+      {{5, 0.5, 0}, {2, 0, 0}, 0.5, true},       // exactly at the distance
+      {{5, 0.5, 0}, {2, 0, 0}, 0.49, false},
+      {{-1e6, 0, 1e-11}, {0, 0, 0.0}, 1e-10, false},  // zero direction: the point only
+      {{0, 0, 1e-11}, {0, 0, 0.0}, 1e-10, true},
+      {{3, 4, 0}, {0, 0, 1e-12}, 1e-10, false},  // direction shorter than the distance
+      {{0, 3, 4}, {1, 0, 0}, 5.0, true},
+      {{0, std::nan(""), 0}, {1, 0, 0}, 5.0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(odGePointNearLine(c.p, OdGePoint3d(0, 0, 0), c.d, c.dist), c.near) << c.p.x << " " << c.dist;
+}
+
 }  // namespace
