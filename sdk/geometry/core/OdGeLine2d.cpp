@@ -77,6 +77,20 @@ OdGeLine2d::OdGeLine2d(const OdGePoint2d& point, const OdGeVector2d& direction) 
   setImpl(new OdGeLine2dImpl(point, direction));
 }
 
+OdGeLine2d::OdGeLine2d(OdGeLine2dImpl* impl) { setImpl(impl); }
+
+// The constants hold the static implementations and are never destroyed, so
+// nothing ever deletes those.
+const OdGeLine2d& OdGeLine2d::kXAxis() {
+  static const OdGeLine2d* const line = new OdGeLine2d(const_cast<OdGeLine2dImpl*>(&odGeStaticLine2dXAxis()));
+  return *line;
+}
+
+const OdGeLine2d& OdGeLine2d::kYAxis() {
+  static const OdGeLine2d* const line = new OdGeLine2d(const_cast<OdGeLine2dImpl*>(&odGeStaticLine2dYAxis()));
+  return *line;
+}
+
 OdGeLine2dImpl* OdGeLine2d::lineImpl(const char* operation) const {
   OdGeEntity2dImpl& impl = checkedImpl();
   OdGeLine2dImpl* l = impl.isKindOf(OdGe::kLine2d) ? dynamic_cast<OdGeLine2dImpl*>(&impl) : nullptr;

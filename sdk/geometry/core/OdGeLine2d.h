@@ -44,10 +44,16 @@ class OdGeLine2d : public OdGeLinearEnt2d {
   // Otherwise the target takes a copy of the source's implementation.
   OdGeLine2d& operator=(const OdGeLine2d& source);
 
+  // The coordinate axes through the origin; their implementations live in
+  // static storage.
+  static const OdGeLine2d& kXAxis();
+  static const OdGeLine2d& kYAxis();
+
   OdGeLine2d& set(const OdGePoint2d& p1, const OdGePoint2d& p2);
   OdGeLine2d& set(const OdGePoint2d& point, const OdGeVector2d& direction);
 
  private:
+  explicit OdGeLine2d(OdGeLine2dImpl* impl);
   OdGeLine2dImpl* lineImpl(const char* operation) const;
 };
 

@@ -303,3 +303,21 @@ TEST(GeLine2d, WrongKindAndMissingImplementation) {
   target = line;
   EXPECT_EQ(target.impl(), nullptr);
 }
+
+TEST(GeLine2d, ConstantAxes) {
+  EXPECT_TRUE(near(OdGeLine2d::kXAxis().direction(), 1, 0));
+  EXPECT_TRUE(near(OdGeLine2d::kYAxis().direction(), 0, 1));
+  EXPECT_TRUE(near(OdGeLine2d::kYAxis().pointOnLine(), 0, 0));
+  EXPECT_EQ(&OdGeLine2d::kXAxis(), &OdGeLine2d::kXAxis());
+  // A copy owns a pooled implementation of its own; destroying it leaves the
+  // constant intact.
+  {
+    OdGeLine2d copy(OdGeLine2d::kXAxis());
+    EXPECT_NE(copy.impl(), OdGeLine2d::kXAxis().impl());
+    copy.set(OdGePoint2d(1, 1), OdGeVector2d(0, 2));
+  }
+  OdGePoint2d p(2, 5);
+  p.transformBy(OdGeMatrix2d::mirroring(OdGeLine2d::kYAxis()));
+  EXPECT_TRUE(near(p, -2, 5, 1e-15));
+  EXPECT_TRUE(near(OdGeLine2d::kXAxis().direction(), 1, 0));
+}

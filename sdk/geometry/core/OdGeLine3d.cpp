@@ -80,6 +80,25 @@ OdGeLine3d::OdGeLine3d(const OdGePoint3d& point, const OdGeVector3d& direction) 
   setImpl(new OdGeLine3dImpl(point, direction));
 }
 
+OdGeLine3d::OdGeLine3d(OdGeLine3dImpl* impl) { setImpl(impl); }
+
+// The constants hold the static implementations and are never destroyed, so
+// nothing ever deletes those.
+const OdGeLine3d& OdGeLine3d::kXAxis() {
+  static const OdGeLine3d* const line = new OdGeLine3d(const_cast<OdGeLine3dImpl*>(&odGeStaticLineXAxis()));
+  return *line;
+}
+
+const OdGeLine3d& OdGeLine3d::kYAxis() {
+  static const OdGeLine3d* const line = new OdGeLine3d(const_cast<OdGeLine3dImpl*>(&odGeStaticLineYAxis()));
+  return *line;
+}
+
+const OdGeLine3d& OdGeLine3d::kZAxis() {
+  static const OdGeLine3d* const line = new OdGeLine3d(const_cast<OdGeLine3dImpl*>(&odGeStaticLineZAxis()));
+  return *line;
+}
+
 OdGeLine3dImpl* OdGeLine3d::lineImpl(const char* operation) const {
   OdGeEntity3dImpl& impl = checkedImpl();
   OdGeLine3dImpl* l = impl.isKindOf(OdGe::kLine3d) ? dynamic_cast<OdGeLine3dImpl*>(&impl) : nullptr;

@@ -44,12 +44,19 @@ class OdGeLine3d : public OdGeLinearEnt3d {
   // Two lines: the values are copied into the target's own implementation.
   OdGeLine3d& operator=(const OdGeLine3d& source);
 
+  // The coordinate axes through the origin; their implementations live in
+  // static storage.
+  static const OdGeLine3d& kXAxis();
+  static const OdGeLine3d& kYAxis();
+  static const OdGeLine3d& kZAxis();
+
   // The first point and the difference vector.
   OdGeLine3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2);
   // Both stored unchanged.
   OdGeLine3d& set(const OdGePoint3d& point, const OdGeVector3d& direction);
 
  private:
+  explicit OdGeLine3d(OdGeLine3dImpl* impl);
   OdGeLine3dImpl* lineImpl(const char* operation) const;
 };
 

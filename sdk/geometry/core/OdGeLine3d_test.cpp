@@ -188,3 +188,19 @@ TEST(GeLineSeg3d, ClosestPointsToAnotherCurve) {
   EXPECT_TRUE(near(onOther, 0, 3, 0, 1e-6));
   EXPECT_NEAR(circle.distanceTo(c), 2.0, 1e-9);
 }
+
+TEST(GeLine3d, ConstantAxes) {
+  EXPECT_TRUE(near(OdGeLine3d::kXAxis().direction(), 1, 0, 0));
+  EXPECT_TRUE(near(OdGeLine3d::kYAxis().direction(), 0, 1, 0));
+  EXPECT_TRUE(near(OdGeLine3d::kZAxis().direction(), 0, 0, 1));
+  EXPECT_TRUE(near(OdGeLine3d::kZAxis().pointOnLine(), 0, 0, 0));
+  {
+    OdGeLine3d copy(OdGeLine3d::kZAxis());
+    EXPECT_NE(copy.impl(), OdGeLine3d::kZAxis().impl());
+    copy.set(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0));
+  }
+  EXPECT_TRUE(near(OdGeLine3d::kZAxis().direction(), 0, 0, 1));
+  OdGePoint3d x;
+  EXPECT_TRUE(OdGeLine3d::kZAxis().intersectWith(OdGePlane(OdGePoint3d(0, 0, 4), OdGeVector3d(1, 1, 1)), x));
+  EXPECT_TRUE(near(x, 0, 0, 4));
+}
