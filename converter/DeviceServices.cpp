@@ -400,6 +400,73 @@ std::string JsonEscape(const std::string& text) {
   return out;
 }
 
+std::string JsonInXml(const WString& name) {
+  WString t;
+  for (char16_t c : name) {
+    if (c == u'"' || c == u'\\') t += u'\\';
+    t += c;
+  }
+  return XmlEscape(EscapeUnicode(false, t, "\\u", ""));
+}
+
+std::string JsonInXml(const std::string& narrow) { return JsonInXml(ToWide(narrow)); }
+
+static bool IsHexDigitW(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+std::string SvgTextContent(const WString& text, bool simpleWriter) {
+  std::string out;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    char16_t c = text[i];
+    if (c == u'\\') {
+      if (i + 1 < n && text[i + 1] == u'\\') {
+        out += simpleWriter ? "\\" : "\\\\";
+        i += 2;
+        continue;
+      }
+      if (simpleWriter && i + 1 < n && text[i + 1] == u'(') {
+        out += "(";
+        i += 2;
+        continue;
+      }
+      size_t k = i + 1;
+      if (k < n && (text[k] == u'u' || text[k] == u'U')) {
+        size_t h = k + 1;
+        if (text[k] == u'U' && h < n && text[h] == u'+') ++h;
+        if (h + 4 <= n && IsHexDigitW(text[h]) && IsHexDigitW(text[h + 1]) && IsHexDigitW(text[h + 2]) &&
+            IsHexDigitW(text[h + 3])) {
+          unsigned v = static_cast<unsigned>(std::stoul(ToNarrow(text.substr(h, 4)), nullptr, 16));
+          out += (v >= 0x20 && !(v >= 0xD800 && v <= 0xDFFF) && v < 0xFFFE) ? FormatC("&#x%04X;", v) : "_";
+          i = h + 4;
+          continue;
+        }
+      }
+      out += "\\";
+      ++i;
+      continue;
+    }
+    if (c == u'&') out += "&amp;";
+    else if (c == u'<') out += "&lt;";
+    else if (c == u'>') out += "&gt;";
+    else if (c == u'(' && !simpleWriter) out += "\\(";
+    else if (c < 32) out += "_";
+    else if (c < 128) out += static_cast<char>(c);
+    else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      out += FormatC("&#x%X;", 0x10000 + ((c - 0xD800u) << 10) + (text[i + 1] - 0xDC00u));
+      ++i;
+    } else if ((c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE) {
+      out += "_";
+    } else {
+      out += FormatC("&#x%04X;", static_cast<unsigned>(c));
+    }
+    ++i;
+  }
+  return out;
+}
+
 std::string JsEscape(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {

@@ -118,6 +118,16 @@ std::string FormatNumber(double value, bool fixed, int precision);
 std::string XmlEscape(const std::string& text);      // text content and attribute values
 std::string JsonEscape(const std::string& text);     // inside a JSON string
 std::string JsEscape(const std::string& text);       // inside a JavaScript string
+// A name as JSON string content inside XML text: JSON escapes first (non-ASCII as
+// \uXXXX), then XML escapes.
+std::string JsonInXml(const WString& name);
+std::string JsonInXml(const std::string& narrow);
+// Text content of an SVG text element: markup characters escaped, the drawing's valid
+// Unicode escapes and every character outside ASCII as character references (surrogate
+// pairs as one), control characters and invalid code points as "_". The simple writer
+// restores escaped backslashes and parentheses ("\\\\" as "\\", "\\(" as "("); the full
+// writer keeps escaped backslashes doubled and escapes every "(" as "\\(".
+std::string SvgTextContent(const WString& text, bool simpleWriter);
 // Characters outside [A-Za-z0-9_-] become "_XX_" (hex of the byte), so that the result
 // is a valid XML id part and CSS identifier part.
 std::string IdToken(const std::string& text);

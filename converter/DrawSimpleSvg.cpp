@@ -18,73 +18,6 @@ WString PathWithoutExtension(const WString& path) {
   if (dot == WString::npos || static_cast<int32_t>(dot) < sep) return path;
   return path.substr(0, dot);
 }
-
-std::string JsonInXml(const WString& name) {
-  WString t;
-  for (char16_t c : name) {
-    if (c == u'"' || c == u'\\') t += u'\\';
-    t += c;
-  }
-  return XmlEscape(EscapeUnicode(false, t, "\\u", ""));
-}
-
-bool IsHexDigit(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-// Text content of the simple writer: markup escaped, escaped backslashes and
-// parentheses restored, control characters as "_", everything outside ASCII (and the
-// drawing's valid Unicode escapes) as character references.
-std::string SimpleTextContent(const WString& text) {
-  std::string out;
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    char16_t c = text[i];
-    if (c == u'\\') {
-      if (i + 1 < n && text[i + 1] == u'\\') {
-        out += "\\";
-        i += 2;
-        continue;
-      }
-      if (i + 1 < n && text[i + 1] == u'(') {
-        out += "(";
-        i += 2;
-        continue;
-      }
-      size_t k = i + 1;
-      if (k < n && (text[k] == u'u' || text[k] == u'U')) {
-        size_t h = k + 1;
-        if (text[k] == u'U' && h < n && text[h] == u'+') ++h;
-        if (h + 4 <= n && IsHexDigit(text[h]) && IsHexDigit(text[h + 1]) && IsHexDigit(text[h + 2]) &&
-            IsHexDigit(text[h + 3])) {
-          unsigned v = static_cast<unsigned>(std::stoul(ToNarrow(text.substr(h, 4)), nullptr, 16));
-          out += (v >= 0x20 && !(v >= 0xD800 && v <= 0xDFFF) && v < 0xFFFE) ? FormatC("&#x%04X;", v) : "_";
-          i = h + 4;
-          continue;
-        }
-      }
-      out += "\\";
-      ++i;
-      continue;
-    }
-    if (c == u'&') out += "&amp;";
-    else if (c == u'<') out += "&lt;";
-    else if (c == u'>') out += "&gt;";
-    else if (c < 32) out += "_";
-    else if (c < 128) out += static_cast<char>(c);
-    else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      out += FormatC("&#x%X;", 0x10000 + ((c - 0xD800u) << 10) + (text[i + 1] - 0xDC00u));
-      ++i;
-    } else if ((c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE) {
-      out += "_";
-    } else {
-      out += FormatC("&#x%04X;", static_cast<unsigned>(c));
-    }
-    ++i;
-  }
-  return out;
-}
 }  // namespace
 
 DRAWSIMPLESVG::DRAWSIMPLESVG() {
@@ -839,7 +772,7 @@ bool DRAWSIMPLESVG::OutputTexts(const std::vector<TextElement>& texts) {
       if (e.invisible) o << "style=\"visibility: hidden;\" ";
     }
     o << ">";
-    std::string content = SimpleTextContent(e.text);
+    std::string content = SvgTextContent(e.text, true);
     if (!suppressedText.empty() && EqualsIgnoreCase(suppressedText, content)) content.clear();
     if (tooltipsOption) o << content << "<title>" << content << "</title></text>\n";
     else o << content << "</text>\n";

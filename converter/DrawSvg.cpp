@@ -540,19 +540,6 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
 // Metadata
 // ---------------------------------------------------------------------------------------
 
-// A name as JSON string content inside XML text: JSON escapes first (non-ASCII as
-// \uXXXX), then XML escapes.
-static std::string JsonInXml(const WString& name) {
-  WString t;
-  for (char16_t c : name) {
-    if (c == u'"' || c == u'\\') t += u'\\';
-    t += c;
-  }
-  return XmlEscape(EscapeUnicode(false, t, "\\u", ""));
-}
-
-static std::string JsonInXml(const std::string& narrow) { return JsonInXml(ToWide(narrow)); }
-
 void DRAWSVG::WritePageList(int32_t currentPage) {
   DocStream& o = *out;
   o << "{ \"multiPages\": " << static_cast<int>(pages.size()) << ", \n";

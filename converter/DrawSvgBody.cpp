@@ -39,64 +39,6 @@ std::string AttributeEscape(const std::string& text) {
 }
 
 std::string E(const WString& text) { return EscapeUnicode(false, text, "\\u", ""); }
-
-bool IsHexDigit(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-// Text content: markup characters escaped, the drawing's Unicode escapes and every
-// character outside ASCII written as character references (surrogate pairs as one).
-std::string TextContent(const WString& text) {
-  std::string out;
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    char16_t c = text[i];
-    if (c == u'\\') {
-      if (i + 1 < n && text[i + 1] == u'\\') {
-        out += "\\\\";
-        i += 2;
-        continue;
-      }
-      size_t k = i + 1;
-      if (k < n && (text[k] == u'u' || text[k] == u'U')) {
-        size_t h = k + 1;
-        if (text[k] == u'U' && h < n && text[h] == u'+') ++h;
-        if (h + 4 <= n && IsHexDigit(text[h]) && IsHexDigit(text[h + 1]) && IsHexDigit(text[h + 2]) &&
-            IsHexDigit(text[h + 3])) {
-          std::string digits = ToNarrow(text.substr(h, 4));
-          unsigned v = static_cast<unsigned>(std::stoul(digits, nullptr, 16));
-          if (v >= 0x20 && !(v >= 0xD800 && v <= 0xDFFF) && v != 0xFFFE && v != 0xFFFF)
-            out += FormatC("&#x%04X;", v);
-          else
-            out += "_";
-          i = h + 4;
-          continue;
-        }
-      }
-      out += "\\";
-      ++i;
-      continue;
-    }
-    if (c == u'&') out += "&amp;";
-    else if (c == u'<') out += "&lt;";
-    else if (c == u'>') out += "&gt;";
-    else if (c == u'(') out += "\\(";
-    else if (c < 32) out += "_";
-    else if (c < 128) out += static_cast<char>(c);
-    else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      unsigned v = 0x10000 + ((c - 0xD800u) << 10) + (text[i + 1] - 0xDC00u);
-      out += FormatC("&#x%X;", v);
-      ++i;
-    } else if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) {
-      out += "_";
-    } else {
-      out += FormatC("&#x%04X;", static_cast<unsigned>(c));
-    }
-    ++i;
-  }
-  return out;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -1174,7 +1116,7 @@ bool DRAWSVG::OutputTexts(const std::vector<TextElement>& texts, bool smallText,
       if (e.invisible) o << "style=\"visibility: hidden;\" ";
     }
     o << ">";
-    std::string content = TextContent(e.text);
+    std::string content = SvgTextContent(e.text, false);
     if (!suppressedText.empty() && suppressedText == content) content.clear();
     if (tooltipsOption) {
       o << EscapeHyphens(content, escapeHyphens) << "<title>" << EscapeHyphens(content, escapeHyphens)
