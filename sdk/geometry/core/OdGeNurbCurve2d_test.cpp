@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GeTestSupport.h"
+#include "OdError.h"
+#include "OdGeLine2d.h"
+#include "OdGeNurbCurve2d.h"
+
+namespace {
+bool near(const OdGePoint2d& p, double x, double y, double tol = 1e-12) {
+  return std::fabs(p.x - x) <= tol && std::fabs(p.y - y) <= tol;
+}
+
+// The quadratic with control points (0, 0), (1, 2), (2, 0) over [0, 1].
+OdGeNurbCurve2d arch(bool rational) {
+  const double k[] = {0, 0, 0, 1, 1, 1};
+  const odGeKnots knots(6, k, 1e-9);
+  OdGePoint2dArray pts;
+  pts.append(OdGePoint2d(0, 0));
+  pts.append(OdGePoint2d(1, 2));
+  pts.append(OdGePoint2d(2, 0));
+  if (!rational) return OdGeNurbCurve2d(2, knots, pts);
+  OdGeDoubleArray w;
+  w.append(1.0);
+  w.append(2.0);
+  w.append(1.0);
+  return OdGeNurbCurve2d(2, knots, pts, w);
+}
+}  // namespace
+
+TEST(GeNurbCurve2dPublic, DefinitionAndEvaluation) {
+  const OdGeNurbCurve2d empty;
+  EXPECT_EQ(empty.type(), OdGe::kNurbCurve2d);
+  EXPECT_TRUE(empty.isKindOf(OdGe::kSplineEnt2d));
+  EXPECT_TRUE(empty.isKindOf(OdGe::kCurve2d));
+  EXPECT_EQ(empty.numControlPoints(), 0);
+  EXPECT_EQ(empty.numKnots(), 0);
+
+  const OdGeNurbCurve2d c = arch(false);
+  EXPECT_EQ(c.degree(), 2);
+  EXPECT_EQ(c.order(), 3);
+  EXPECT_EQ(c.numKnots(), 6);
+  EXPECT_EQ(c.knots().length(), 6);
+  EXPECT_EQ(c.knotAt(3), 1.0);
+  try {
+    c.knotAt(6);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError& err) {
+    EXPECT_EQ(err.code(), eInvalidIndex);
+  }
+  EXPECT_FALSE(c.isRational());
+  EXPECT_EQ(c.numControlPoints(), 3);
+  EXPECT_TRUE(near(c.controlPointAt(1), 1, 2));
+  EXPECT_EQ(c.startParam(), 0.0);
+  EXPECT_EQ(c.endParam(), 1.0);
+  EXPECT_TRUE(near(c.startPoint(), 0, 0));
+  EXPECT_TRUE(near(c.endPoint(), 2, 0));
+  // Bernstein weights (1/4, 1/2, 1/4) at 0.5.
+  EXPECT_TRUE(near(c.evalPoint(0.5), 1, 1));
+  OdGeVector2dArray d;
+  c.evalPoint(0.0, 1, d);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NEAR(d[0].x, 2.0, 1e-12);
+  EXPECT_NEAR(d[0].y, 4.0, 1e-12);
+  // Fraction 0.25 is the parameter 0.75: weights (1/16, 3/8, 9/16).
+  EXPECT_TRUE(near(c.pointAtFraction(0.25), 1.5, 0.75));
+  EXPECT_FALSE(c.isClosed());
+  OdGePoint2dArray pts;
+  c.getSamplePoints(3, pts);
+  ASSERT_EQ(pts.size(), 3u);
+  EXPECT_TRUE(near(pts[1], 1, 1));
+
+  // Weights (1, 2, 1): ((1, 2) + (0.5, 0)) / 1.5 at 0.5.
+  const OdGeNurbCurve2d r = arch(true);
+  EXPECT_TRUE(r.isRational());
+  EXPECT_TRUE(near(r.evalPoint(0.5), 1, 4.0 / 3.0));
+}
+
+TEST(GeNurbCurve2dPublic, TransformsAndAssignment) {
+  OdGeNurbCurve2d c = arch(false);
+  c.translateBy(OdGeVector2d(1, 1));
+  EXPECT_TRUE(near(c.startPoint(), 1, 1));
+  c.mirror(OdGeLine2d::kXAxis());
+  EXPECT_TRUE(near(c.controlPointAt(1), 2, -3));
+
+  OdGeNurbCurve2d target;
+  OdGeEntity2dImpl* const kept = target.impl();
+  target = c;
+  EXPECT_EQ(target.impl(), kept);
+  EXPECT_TRUE(target.isEqualTo(c));
+  const OdGeNurbCurve2d copied(c);
+  EXPECT_NE(copied.impl(), c.impl());
+  EXPECT_TRUE(copied == c);
+  EXPECT_FALSE(copied == arch(false));
+
+  OdGeDoubleArray noWeights;
+  const double k[] = {0, 0, 1, 1};
+  OdGePoint2dArray two;
+  two.append(OdGePoint2d(0, 0));
+  two.append(OdGePoint2d(4, 0));
+  EXPECT_EQ(&target.set(1, odGeKnots(4, k, 1e-9), two, noWeights), &target);
+  EXPECT_EQ(target.impl(), kept);
+  EXPECT_TRUE(near(target.evalPoint(0.25), 1, 0));
+}
+
+TEST(GeNurbCurve2dPublic, WrongKindAndMissingImplementation) {
+  OdGeNurbCurve2d c = arch(false);
+  OdGeEntity2d& base = c;
+  base = OdGeLine2d(OdGePoint2d(0, 0), OdGeVector2d(1, 1));
+  EXPECT_EQ(c.type(), OdGe::kLine2d);
+  {
+    GeErrorCapture capture(false);
+    EXPECT_EQ(c.degree(), 0);
+    EXPECT_EQ(c.knots().length(), 0);
+    OdGeDoubleArray w;
+    c.set(1, odGeKnots(), OdGePoint2dArray(), w);
+    ASSERT_EQ(capture.codes().size(), 3u);
+    for (OdResult code : capture.codes()) EXPECT_EQ(code, eNotImplementedYet);
+  }
+  try {
+    c.controlPointAt(0);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError_GeNotImplemted& err) {
+    EXPECT_TRUE(err.description() ==
+                OdString(u"Not implemented yet method OdGeSplineEnt2d::controlPointAt for Ge type kLine2d"));
+  }
+  // Assigning a NURBS curve back replaces the line by a copy.
+  const OdGeNurbCurve2d source = arch(false);
+  c = source;
+  EXPECT_EQ(c.type(), OdGe::kNurbCurve2d);
+  EXPECT_NE(c.impl(), source.impl());
+  EXPECT_TRUE(near(c.evalPoint(0.5), 1, 1));
+}
