@@ -338,16 +338,8 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
     if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath) + u".svg");
     current = i >= 0 ? i + 1 : 1;
   }
-  o << "{ \"multiPages\": " << static_cast<int>(pages.size()) << ", \n";
-  o << "                   \"currentPage\":" << current << ",\n";
-  o << "                   \"pages\" : [\n";
-  for (size_t i = 0; i < pages.size(); ++i) {
-    o << "                        { \"fileName\":\"" << JsonInXml(pages[i].second) << "\", \"pageName\":\""
-      << JsonInXml(pages[i].first) << "\"}";
-    if (i + 1 < pages.size()) o << ",";
-    o << "\n";
-  }
-  o << "                   ]\n}\n</text>\n</metadata>\n<g id=\"vz_main_drawing\">\n";
+  WritePageListJson(o, pages, current);
+  o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
   return 0;
 }
 

@@ -540,20 +540,6 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
 // Metadata
 // ---------------------------------------------------------------------------------------
 
-void DRAWSVG::WritePageList(int32_t currentPage) {
-  DocStream& o = *out;
-  o << "{ \"multiPages\": " << static_cast<int>(pages.size()) << ", \n";
-  o << "                   \"currentPage\":" << currentPage << ",\n";
-  o << "                   \"pages\" : [\n";
-  for (size_t i = 0; i < pages.size(); ++i) {
-    o << "                        { \"fileName\":\"" << JsonInXml(pages[i].second) << "\", \"pageName\":\""
-      << JsonInXml(pages[i].first) << "\"}";
-    if (i + 1 < pages.size()) o << ",";
-    o << "\n";
-  }
-  o << "                   ]\n}\n</text>\n";
-}
-
 void DRAWSVG::WriteViewMetadata(ViewRecord& view) {
   DocStream& o = *out;
   std::string suffix = idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
@@ -589,7 +575,7 @@ void DRAWSVG::WriteViewMetadata(ViewRecord& view) {
     if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath) + u".svg");
     current = i >= 0 ? i + 1 : 1;
   }
-  WritePageList(current);
+  WritePageListJson(o, pages, current);
   o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
 }
 
@@ -678,7 +664,7 @@ void DRAWSVG::WriteUnifiedPages(bool headWrittenNow) {
     o << "<text id=\"planvue_vqBuilding\"></text>\n";
     o << "<text id=\"planvue_vqFloor\"></text>\n";
     o << "<text id=\"planvue_multiPages\">\n";
-    WritePageList(formatCode == 1007 ? currentPageNumber : 1);
+    WritePageListJson(*out, pages, formatCode == 1007 ? currentPageNumber : 1);
     unifiedPageCounter_ = 0;
   }
   for (auto& view : views) {

@@ -55,7 +55,6 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   bool LinetypeDashArray(const WString& name, std::string& out, double scale);
   void WriteViewMetadata(ViewRecord& view);
   void WriteWorldUnits(const double world[4], const std::string& suffix, int32_t page);
-  void WritePageList(int32_t currentPage);
   void WriteUnifiedPages(bool headWrittenNow);
 
   // ---- body ----

@@ -124,3 +124,17 @@ bool GzipFile(const std::string& source, const std::string& target) {
   if (!ok) unlink(temp.c_str());
   return ok;
 }
+
+void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,
+                       int32_t currentPage) {
+  o << "{ \"multiPages\": " << static_cast<int>(pages.size()) << ", \n";
+  o << "                   \"currentPage\":" << currentPage << ",\n";
+  o << "                   \"pages\" : [\n";
+  for (size_t i = 0; i < pages.size(); ++i) {
+    o << "                        { \"fileName\":\"" << devsvc::JsonInXml(pages[i].second) << "\", \"pageName\":\""
+      << devsvc::JsonInXml(pages[i].first) << "\"}";
+    if (i + 1 < pages.size()) o << ",";
+    o << "\n";
+  }
+  o << "                   ]\n}\n</text>\n";
+}

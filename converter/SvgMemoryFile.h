@@ -2,7 +2,10 @@
 // The document stream of the SVG writers and the memory file that holds a whole
 // document until it is complete.
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DeviceServices.h"
 
@@ -88,3 +91,9 @@ class SMEMORYFILE {
 bool GzipFile(const std::string& source, const std::string& target);
 // Compresses text into a gzip file written atomically; false on any failure.
 bool WriteGzipFile(const std::string& path, const std::string& text);
+
+// The "multiPages" JSON record of the viewer metadata (the text of a <text> element,
+// which it closes): the page count, the current page (from 1) and every page's file
+// and page name.
+void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,
+                       int32_t currentPage);
