@@ -322,6 +322,20 @@ FIBITMAP* MakeBitmap(const OdGiRasterImage* image, int format, const OdUInt32* o
       bitmap = reduced;
     }
   }
+  // A depth the format cannot store (16-bit pixels for PNG or JPEG): the image
+  // library would write the rows as if they were of another depth, past their end.
+  // Widen to 24 bits, or give up when the format takes that neither.
+  FREE_IMAGE_FORMAT fif = static_cast<FREE_IMAGE_FORMAT>(format);
+  if (!FreeImage_FIFSupportsExportBPP(fif, static_cast<int>(FreeImage_GetBPP(bitmap)))) {
+    FIBITMAP* wider = FreeImage_ConvertTo24Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!wider || !FreeImage_FIFSupportsExportBPP(fif, 24)) {
+      if (wider)
+        FreeImage_Unload(wider);
+      return nullptr;
+    }
+    bitmap = wider;
+  }
   return bitmap;
 }
 

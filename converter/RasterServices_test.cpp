@@ -311,3 +311,30 @@ TEST_F(RasterServicesTest, FreeImageFormatsOptionsAndTypes)
   EXPECT_TRUE(module.isTypeSupported(RasterType::kPng));
   EXPECT_EQ(module.typeOfFile(W(Scratch("missing.png"))), -1);
 }
+
+TEST_F(RasterServicesTest, SixteenBitImagesSaveToFormatsWithoutThatDepth)
+{
+  // A plain 16-bit (5-5-5) BMP: PNG and JPEG hold no 16-bit pixels, so the image is
+  // widened before it is written, never handed over as it is.
+  std::string pixels = std::string("\x00\x7c\xe0\x03\0\0", 6) + std::string("\x1f\x00\xff\x7f\0\0", 6);
+  OdGiRasterImagePtr image = Load("rgb16.bmp", Bmp(2, 2, 16, 0, "", pixels));
+  ASSERT_FALSE(image.isNull());
+  ASSERT_EQ(image->colorDepth(), 16u);
+  for (const char* name : {"rgb16.png", "rgb16.jpg"}) {
+    std::string out = Scratch(name);
+    files.push_back(out);
+    ASSERT_TRUE(module.saveImage(image.get(), W(out))) << name;
+    FIBITMAP* back = FreeImage_Load(FreeImage_GetFileType(out.c_str(), 0), out.c_str(), 0);
+    ASSERT_NE(back, nullptr) << name;
+    EXPECT_EQ(FreeImage_GetWidth(back), 2u);
+    EXPECT_EQ(FreeImage_GetHeight(back), 2u);
+    if (FreeImage_GetFileType(out.c_str(), 0) == FIF_PNG) {
+      // Lossless: the bottom row's first pixel is pure red (JPEG blends 2 x 2 blocks).
+      RGBQUAD q{};
+      FreeImage_GetPixelColor(back, 0, 0, &q);
+      EXPECT_GE(q.rgbRed, 240);
+      EXPECT_LE(q.rgbGreen, 16);
+    }
+    FreeImage_Unload(back);
+  }
+}
