@@ -9,19 +9,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "DeviceTestSupport.h"
 #include "DrawExtents.h"
 
 using namespace devsvc;
+using namespace devtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 bool IsSet(FIBITMAP* image, unsigned x, unsigned y) {
   RGBQUAD q;
@@ -32,14 +27,8 @@ bool IsSet(FIBITMAP* image, unsigned x, unsigned y) {
 class ExtentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::current_path() / "drawextents_test_files" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     Engine() = EngineState();
-    Engine().programDirectory = dir_.string() + "/";
-    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
-    DeviceLists() = DeviceGlobals();
-    Walker() = WalkerState();
+    dir_ = FreshDeviceTestFolder("drawextents_test_files");
   }
   fs::path dir_;
 };

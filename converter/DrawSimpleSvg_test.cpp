@@ -9,42 +9,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "DeviceTestSupport.h"
 #include "DrawSimpleSvg.h"
 
 using namespace devsvc;
+using namespace devtest;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 bool RunQuiet(const std::string& cmd) { return std::system((cmd + " 2>/dev/null").c_str()) == 0; }
-
-bool RendersNonBlank(const fs::path& svg) {
-  fs::path png = svg;
-  png += ".png";
-  if (!RunQuiet("rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "'")) return false;
-  FIBITMAP* bmp = FreeImage_Load(FIF_PNG, png.c_str(), 0);
-  if (!bmp) return false;
-  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bmp);
-  FreeImage_Unload(bmp);
-  bool nonBlank = false;
-  for (unsigned y = 0; y < FreeImage_GetHeight(rgb) && !nonBlank; ++y) {
-    BYTE* line = FreeImage_GetScanLine(rgb, static_cast<int>(y));
-    for (unsigned x = 0; x < FreeImage_GetWidth(rgb) * 3; ++x)
-      if (line[x] != 255) {
-        nonBlank = true;
-        break;
-      }
-  }
-  FreeImage_Unload(rgb);
-  return nonBlank;
-}
 
 std::string XmlUnescape(std::string s) {
   ReplaceAll(s, "&quot;", "\"");
@@ -54,28 +28,14 @@ std::string XmlUnescape(std::string s) {
   return s;
 }
 
-std::string TextById(const std::string& doc, const std::string& id) {
-  std::string open = "<text id=\"" + id + "\">";
-  size_t p = doc.find(open);
-  if (p == std::string::npos) return "<missing>";
-  p += open.size();
-  return doc.substr(p, doc.find("</text>", p) - p);
-}
-
 class SimpleSvgTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FreeImage_Initialise(FALSE);
-    dir_ = fs::current_path() / "drawsimplesvg_test_files" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     Engine() = EngineState();
-    Engine().programDirectory = dir_.string() + "/";
+    dir_ = FreshDeviceTestFolder("drawsimplesvg_test_files");
     Engine().drawingOpen = true;
     Engine().linetypePatterns = {{u"Dash dot (x2)", {0.5, -0.25, 0.0, -0.25}}};
-    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
-    DeviceLists() = DeviceGlobals();
-    Walker() = WalkerState();
     ResetPrintedOnce();
     FIBITMAP* bmp = FreeImage_Allocate(4, 4, 24);
     FreeImage_Save(FIF_PNG, bmp, (dir_ / "img.png").c_str(), 0);

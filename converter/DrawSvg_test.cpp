@@ -14,47 +14,19 @@
 #include <map>
 #include <sstream>
 
+#include "DeviceTestSupport.h"
 #include "DrawSvg.h"
 #include "NameStandardization.h"
 
 using namespace devsvc;
+using namespace devtest;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 bool XmlWellFormed(const fs::path& p) {
   std::string cmd = "xmllint --noout --nonet '" + p.string() + "' 2>/dev/null";
   return std::system(cmd.c_str()) == 0;
-}
-
-// Renders with rsvg-convert and answers whether the picture holds anything but white.
-bool RendersNonBlank(const fs::path& svg) {
-  fs::path png = svg;
-  png += ".png";
-  std::string cmd = "rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "' 2>/dev/null";
-  if (std::system(cmd.c_str()) != 0) return false;
-  FIBITMAP* bmp = FreeImage_Load(FIF_PNG, png.c_str(), 0);
-  if (!bmp) return false;
-  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bmp);
-  FreeImage_Unload(bmp);
-  bool nonBlank = false;
-  for (unsigned y = 0; y < FreeImage_GetHeight(rgb) && !nonBlank; ++y) {
-    BYTE* line = FreeImage_GetScanLine(rgb, static_cast<int>(y));
-    for (unsigned x = 0; x < FreeImage_GetWidth(rgb); ++x)
-      if (line[x * 3] != 255 || line[x * 3 + 1] != 255 || line[x * 3 + 2] != 255) {
-        nonBlank = true;
-        break;
-      }
-  }
-  FreeImage_Unload(rgb);
-  return nonBlank;
 }
 
 std::string Gunzip(const fs::path& p) {
@@ -75,16 +47,6 @@ std::string XmlUnescape(std::string s) {
   ReplaceAll(s, "&gt;", ">");
   ReplaceAll(s, "&amp;", "&");
   return s;
-}
-
-// Content of the first text element with the given id.
-std::string TextById(const std::string& doc, const std::string& id) {
-  std::string open = "<text id=\"" + id + "\">";
-  size_t p = doc.find(open);
-  if (p == std::string::npos) return "<missing>";
-  p += open.size();
-  size_t e = doc.find("</text>", p);
-  return doc.substr(p, e - p);
 }
 
 bool ValidJson(const std::string& text) {
@@ -133,19 +95,13 @@ class SvgWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FreeImage_Initialise(FALSE);
-    dir_ = fs::current_path() / "drawsvg_test_files" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     Engine() = EngineState();
-    Engine().programDirectory = dir_.string() + "/";
+    dir_ = FreshDeviceTestFolder("drawsvg_test_files");
     Engine().drawingOpen = true;
     Engine().linetypePatterns = {{u"DASHED", {0.5, -0.25}}, {u"DOTTED", {0.0, -0.2}}};
     Engine().attributeStore = {{"2F3", {{u"TAG1", u"A<B>&C", 0}, {u"ROOMNO", u"R-101", 0}}}};
-    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
     setenv("DV_FIXED_SEED", "1", 1);
     DRAWSVG::SeedRandom(7);
-    DeviceLists() = DeviceGlobals();
-    Walker() = WalkerState();
     ResetPrintedOnce();
     WritePng(dir_ / "photo.png");
     std::ofstream(dir_ / "fake.png") << "this is not an image";

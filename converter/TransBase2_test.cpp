@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DeviceTestSupport.h"
 #include "DrawSvg.h"
 #include "NameStandardization.h"
 #include "TransBase2.h"
@@ -19,14 +20,7 @@ namespace {
 class DeviceBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::current_path() / "transbase2_test_files" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine().programDirectory = dir_.string() + "/";
-    setenv("XDG_STATE_HOME", dir_.c_str(), 1);
-    DeviceLists() = DeviceGlobals();
-    Walker() = WalkerState();
+    dir_ = devtest::FreshDeviceTestFolder("transbase2_test_files");
   }
   std::filesystem::path dir_;
 };

@@ -1,0 +1,76 @@
+#pragma once
+// Helpers the output-device tests share: a fresh output folder per test with the
+// program-wide device state reset, reading a written file back, and the checks made on
+// written SVG documents.
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TransBase2.h"
+
+namespace devtest {
+
+namespace fs = std::filesystem;
+
+// An empty folder <working folder>/<group>/<test name> for the running test. It is the
+// program folder and the per-user state folder of the run; the device lists and the
+// walker state start afresh. (Engine state other than the program folder is the
+// caller's to reset.)
+inline fs::path FreshDeviceTestFolder(const char* group) {
+  fs::path dir = fs::current_path() / group / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  devsvc::Engine().programDirectory = dir.string() + "/";
+  setenv("XDG_STATE_HOME", dir.c_str(), 1);
+  DeviceLists() = DeviceGlobals();
+  devsvc::Walker() = devsvc::WalkerState();
+  return dir;
+}
+
+inline std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Renders with rsvg-convert and answers whether the picture holds anything but white.
+inline bool RendersNonBlank(const fs::path& svg) {
+  fs::path png = svg;
+  png += ".png";
+  std::string cmd = "rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return false;
+  FIBITMAP* bmp = FreeImage_Load(FIF_PNG, png.c_str(), 0);
+  if (!bmp) return false;
+  FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bmp);
+  FreeImage_Unload(bmp);
+  bool nonBlank = false;
+  for (unsigned y = 0; y < FreeImage_GetHeight(rgb) && !nonBlank; ++y) {
+    BYTE* line = FreeImage_GetScanLine(rgb, static_cast<int>(y));
+    for (unsigned x = 0; x < FreeImage_GetWidth(rgb); ++x)
+      if (line[x * 3] != 255 || line[x * 3 + 1] != 255 || line[x * 3 + 2] != 255) {
+        nonBlank = true;
+        break;
+      }
+  }
+  FreeImage_Unload(rgb);
+  return nonBlank;
+}
+
+// Content of the first text element with the given id.
+inline std::string TextById(const std::string& doc, const std::string& id) {
+  std::string open = "<text id=\"" + id + "\">";
+  size_t p = doc.find(open);
+  if (p == std::string::npos) return "<missing>";
+  p += open.size();
+  size_t e = doc.find("</text>", p);
+  return doc.substr(p, e - p);
+}
+
+}  // namespace devtest
