@@ -3,6 +3,7 @@
 #define ODGECIRCARC3D_H_INCLUDED
 
 #include "OdGeCurve3d.h"
+#include "OdResult.h"
 
 class OdGeCircArc3dImpl;
 class OdGeLine3d;
@@ -16,6 +17,8 @@ class OdGeCircArc3d : public OdGeCurve3d {
                 double startAng, double endAng);
   // The full circle.
   OdGeCircArc3d(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
+  // Through three points (see set).
+  OdGeCircArc3d(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   // In place when both hold circular arcs; otherwise the generic assignment.
   OdGeCircArc3d& operator=(const OdGeCircArc3d& source);
 
@@ -32,6 +35,12 @@ class OdGeCircArc3d : public OdGeCurve3d {
                      double startAng, double endAng);
   // The full circle; the radius is stored as its absolute value.
   OdGeCircArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
+  // The arc from p1 through p2 to p3 (normal (p2 - p1) x (p3 - p1)).
+  // Collinear or coincident points report eInvalidInput and leave the arc.
+  OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
+  // The same; status gets eInvalidInput for such points instead of a report,
+  // eOk otherwise.
+  OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3, OdResult& status);
   // |r| is stored; a negative radius turns the arc half a turn about its normal.
   OdGeCircArc3d& setRadius(double r);
   // Grows this arc over the other, which must continue it on the same circle.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "GeTestSupport.h"
+#include "OdError.h"
+
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeLine3d.h"
@@ -65,4 +68,47 @@ TEST(GeCircArc3dPublic, TangentLine) {
   EXPECT_FALSE(circle.tangent(OdGePoint3d(1, 4, 0), line));
   EXPECT_TRUE(line.pointOnLine().isEqualTo(OdGePoint3d(3, 1, 0), kTight));
   EXPECT_TRUE(circle.tangent(OdGePoint3d(1, 3 + 1e-11, 0), line));
+}
+
+TEST(GeCircArc3dPublic, ThroughThreePoints) {
+  // Half of the unit circle, counter-clockwise about +z.
+  const OdGeCircArc3d upper(OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0));
+  EXPECT_TRUE(upper.center().isEqualTo(OdGePoint3d(0, 0, 0), kTight));
+  EXPECT_NEAR(upper.radius(), 1.0, 1e-15);
+  EXPECT_TRUE(upper.normal().isEqualTo(OdGeVector3d(0, 0, 1), kTight));
+  EXPECT_TRUE(upper.startPoint().isEqualTo(OdGePoint3d(1, 0, 0), kTight));
+  EXPECT_TRUE(upper.endPoint().isEqualTo(OdGePoint3d(-1, 0, 0), kTight));
+  EXPECT_NEAR(upper.endAng() - upper.startAng(), kPi, 1e-15);
+  EXPECT_TRUE(upper.isOn(OdGePoint3d(0, 1, 0)));
+  EXPECT_FALSE(upper.isOn(OdGePoint3d(0, -1, 0)));
+
+  // A skew triangle: the centre is equidistant and the middle point lies on
+  // the arc, which runs the long way round (sweep above pi).
+  OdGeCircArc3d arc;
+  const OdGePoint3d a(2, 0, 1), b(0, 3, 1), c(1, 1, 1);
+  arc.set(a, b, c);
+  const OdGePoint3d o = arc.center();
+  EXPECT_NEAR(o.distanceTo(a), o.distanceTo(b), 1e-12);
+  EXPECT_NEAR(o.distanceTo(a), o.distanceTo(c), 1e-12);
+  EXPECT_NEAR(arc.radius(), o.distanceTo(a), 1e-12);
+  EXPECT_TRUE(arc.isOn(b, OdGeTolerance(1e-9, 1e-9)));
+  EXPECT_TRUE(arc.endPoint().isEqualTo(c, OdGeTolerance(1e-12, 1e-12)));
+  // Circumcentre (5.5, 4.5) and the sweep from a to c, worked out in the plane.
+  EXPECT_TRUE(o.isEqualTo(OdGePoint3d(5.5, 4.5, 1), OdGeTolerance(1e-12, 1e-12)));
+  EXPECT_NEAR(arc.endAng() - arc.startAng(), 6.034475318086063, 1e-12);
+
+  // Collinear points: an error, or the status; the arc stays.
+  try {
+    arc.set(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1), OdGePoint3d(2, 2, 2));
+    ADD_FAILURE() << "no error";
+  } catch (const OdError& err) {
+    EXPECT_EQ(err.code(), eInvalidInput);
+  }
+  OdResult status = eOk;
+  arc.set(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 0), OdGePoint3d(2, 2, 2), status);
+  EXPECT_EQ(status, eInvalidInput);
+  EXPECT_TRUE(arc.center().isEqualTo(o));
+  arc.set(OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0), status);
+  EXPECT_EQ(status, eOk);
+  EXPECT_TRUE(arc.center().isEqualTo(OdGePoint3d(0, 0, 0), kTight));
 }
