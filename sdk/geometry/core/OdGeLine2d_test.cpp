@@ -321,3 +321,35 @@ TEST(GeLine2d, ConstantAxes) {
   EXPECT_TRUE(near(p, -2, 5, 1e-15));
   EXPECT_TRUE(near(OdGeLine2d::kXAxis().direction(), 1, 0));
 }
+
+TEST(GeEntity2d, BaseOperationsForward) {
+  const OdGeLine2d line(OdGePoint2d(1, 0), OdGeVector2d(0, 2));
+  OdGeEntity2d* copy = line.copy();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->type(), OdGe::kLine2d);
+  EXPECT_NE(copy->impl(), line.impl());
+  EXPECT_TRUE(copy->isEqualTo(line));
+  EXPECT_TRUE(*copy == line);
+
+  // Rotation by a quarter turn about (1, 0) leaves the point, turns the
+  // direction to (-2, 0).
+  copy->rotateBy(std::acos(-1.0) / 2, OdGePoint2d(1, 0));
+  EXPECT_TRUE(copy->isOn(OdGePoint2d(-5, 0)));
+  EXPECT_FALSE(copy->isOn(OdGePoint2d(1, 1)));
+  EXPECT_TRUE(*copy != line);
+  // Scaling about the origin by 3: the line x = 1 becomes x = 3.
+  OdGeLine2d scaled(line);
+  scaled.scaleBy(3.0);
+  EXPECT_TRUE(scaled.isOn(OdGePoint2d(3, 7)));
+  scaled.transformBy(OdGeMatrix2d::translation(OdGeVector2d(-3, 0)));
+  EXPECT_TRUE(scaled.isOn(OdGePoint2d(0, -4)));
+  scaled.translateBy(OdGeVector2d(0.5, 100));
+  EXPECT_TRUE(scaled.isOn(OdGePoint2d(0.5, 0)));
+  delete copy;
+
+  // Different kinds are never equal.
+  const TestCurve2d parabola(new ParabolaImpl);
+  EXPECT_FALSE(parabola.isEqualTo(line));
+  EXPECT_TRUE(parabola.isKindOf(OdGe::kEntity2d));
+  EXPECT_FALSE(parabola.isKindOf(OdGe::kLine2d));
+}
