@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCodedError.h"
+#include "OdGeCurve3dImpl.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
 #include "OdGeSilhouetteFunctions.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
@@ -260,8 +264,343 @@ void FaceSilhouetteTracer::addStartPoint(const OdGePoint2d& uv, int& first, int&
   last = static_cast<int>(m_nodes.size()) - 1;
 }
 
+namespace {
+
+// One edge of the face's boundary as the start point search sees it.
+struct SearchEdge {
+  const OdGeRegionCurve2d* curve2d = nullptr;
+  double lower = 0.0, upper = 0.0;
+  OdGeVector2d shift;
+  const OdGeCurve3dImpl* curve3d = nullptr;
+  double lower3d = 0.0, upper3d = 0.0;
+};
+
+struct EdgePiece {
+  double lower = 0.0, upper = 0.0;
+  int depth = 0;
+};
+
+// Derivative of the parameter-plane curve by central differences inside
+// [lower, upper] (the region's curves only evaluate points).
+OdGeVector2d curveDerivative(const OdGeRegionCurve2d& c, double t, double lower, double upper) {
+  const double h = std::max(1e-7 * (upper - lower), 1e-12);
+  const double a = std::max(lower, t - h), b = std::min(upper, t + h);
+  if (!(b > a)) return OdGeVector2d(0, 0);
+  return (c.evalPoint(b) - c.evalPoint(a)) / (b - a);
+}
+
+}  // namespace
+
+void FaceSilhouetteTracer::getEdgeSilhouette(int i, const OdGeRegionCurve2d*& curve2d,
+                                             const OdGeCurve3dImpl*& curve3d) const {
+  if (i < 0 || i >= numEdgeSilhouettes()) throw OdError_InvalidIndex();
+  curve2d = m_edgeCurves2d[i];
+  curve3d = m_edgeCurves3d[i];
+}
+
+void FaceSilhouetteTracer::findStartPoints() {
+  if (m_region == nullptr) throw OdError_InvalidIndex();
+  if (m_surface == nullptr) fail("Surface not set");
+  m_startPointsFound = true;
+
+  // The distinct edges of all loops.
+  std::vector<SearchEdge> edges;
+  const OdGeSurfaceAccess* regionSurface = nullptr;
+  int loopCount = 0;
+  m_region->getRegionProps(regionSurface, loopCount);
+  for (int position = 0; position < loopCount; ++position) {
+    const int loop = m_region->loopIndex(position);
+    bool loopReversed = false;
+    int edgeCount = 0;
+    m_region->getLoopProps(loop, loopReversed, edgeCount);
+    for (int e = 0; e < edgeCount; ++e) {
+      SearchEdge edge;
+      double range[2] = {0.0, 0.0};
+      bool reversed = false;
+      m_region->getCurveProps2d(loop, e, edge.curve2d, range, reversed, edge.shift);
+      if (edge.curve2d == nullptr) continue;
+      edge.lower = std::min(range[0], range[1]);
+      edge.upper = std::max(range[0], range[1]);
+      if (!std::isfinite(edge.lower) || !std::isfinite(edge.upper)) continue;
+      bool known = false;
+      for (const SearchEdge& other : edges)
+        if (other.curve2d == edge.curve2d) known = true;
+      if (known) continue;
+      double range3d[2] = {0.0, 0.0};
+      bool reversed3d = false;
+      try {
+        m_region->getCurveProps3d(loop, e, edge.curve3d, range3d, reversed3d, nullptr);
+      } catch (const OdError& err) {
+        // A region without 3d edges: the search runs on the 2d edges alone.
+        if (err.code() != eNotImplementedYet) throw;
+        edge.curve3d = nullptr;
+      }
+      edge.lower3d = std::min(range3d[0], range3d[1]);
+      edge.upper3d = std::max(range3d[0], range3d[1]);
+      edges.push_back(edge);
+    }
+  }
+
+  // Margin of the parameter boxes of edge pieces.
+  const double margin = 1e-8;
+  OdGeInterval env[2];
+  m_surface->getEnvelope(env[0], env[1]);
+  const SurfaceView view(*m_surface);
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(m_region).setTolerance2d(m_pointTol);
+
+  for (SearchEdge& edge : edges) {
+    const OdGeRegionCurve2d& c = *edge.curve2d;
+    std::vector<EdgePiece> work{EdgePiece{edge.lower, edge.upper, 0}};
+
+    // 3.2 An edge running along D is searched on a copy moved into the face.
+    bool alongD = false;
+    if (edge.curve3d != nullptr) {
+      OdGeSilhouetteFunctions::RangeArray ranges;
+      OdGeSilhouetteFunctions::parallelTangentRanges(ranges, *edge.curve3d, m_direction, m_pointTol);
+      alongD = ranges.size() == 1 && ranges[0].isBounded() &&
+               std::fabs(ranges[0].lowerBound() - edge.lower3d) <= m_pointTol &&
+               std::fabs(ranges[0].upperBound() - edge.upper3d) <= m_pointTol;
+    }
+    if (alongD) {
+      const double mid = 0.5 * (edge.lower + edge.upper);
+      const OdGePoint2d p = c.evalPoint(mid) + edge.shift;
+      const OdGeVector2d t = curveDerivative(c, mid, edge.lower, edge.upper);
+      const double len = t.length();
+      if (!(len > 0.0)) continue;
+      const OdGeVector2d unit(-t.y / len * m_pointTol, t.x / len * m_pointTol);
+      auto inside = [&](double k) {
+        return indicator.classifyPoint(p + unit * k) == 0 || indicator.classifyPoint(p - unit * k) == 0;
+      };
+      double k = 1.0;
+      int doublings = 0;
+      while (!inside(k) && doublings < 100) {
+        k *= 2.0;
+        ++doublings;
+      }
+      if (doublings > 0 && inside(k)) {
+        double lo = k * 0.5, hi = k;
+        for (int i = 0; i < 100; ++i) {
+          const double m = 0.5 * (lo + hi);
+          if (inside(m))
+            hi = m;
+          else
+            lo = m;
+        }
+        k = hi;
+      }
+      const OdGeVector2d o = unit * k;
+      // No copy of the edge reaches the inside: the edge alone gives no start
+      // points, the rest of the face is still searched.
+      if (indicator.classifyPoint(p + o) == 0)
+        edge.shift += o;
+      else if (indicator.classifyPoint(p - o) == 0)
+        edge.shift -= o;
+      else
+        continue;
+    }
+
+    // 3.3 Breadth-first halving that drops pieces whose surface patch has no
+    // normal perpendicular to D.
+    auto mayCarrySilhouette = [&](double lower, double upper) {
+      OdGePoint2d lo, hi;
+      c.boxOf(lower, upper, lo, hi);
+      lo += edge.shift;
+      hi += edge.shift;
+      double box[2][2] = {{lo.x - margin, hi.x + margin}, {lo.y - margin, hi.y + margin}};
+      for (int k = 0; k < 2; ++k) {
+        if (env[k].isBoundedBelow()) box[k][0] = std::max(box[k][0], env[k].lowerBound());
+        if (env[k].isBoundedAbove()) box[k][1] = std::min(box[k][1], env[k].upperBound());
+        if (box[k][1] < box[k][0]) box[k][1] = box[k][0];
+      }
+      // Unit normals on a 5 x 5 grid; the cone about their mean is widened by
+      // the largest angle between neighbouring samples to cover the gaps.
+      const int n = 5;
+      OdGeVector3d normals[n * n];
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          const OdGeVector3d nv = surfaceNormal(box[0][0] + (box[0][1] - box[0][0]) * i / (n - 1),
+                                                box[1][0] + (box[1][1] - box[1][0]) * j / (n - 1));
+          const double len = nv.length();
+          if (!(len > 1e-20)) return true;  // singular point: no bound
+          normals[i * n + j] = nv / len;
+        }
+      OdGeVector3d axis(0, 0, 0);
+      for (const OdGeVector3d& nv : normals) axis += nv;
+      const double axisLen = axis.length();
+      if (!(axisLen > 1e-12)) return true;
+      axis /= axisLen;
+      auto angle = [](const OdGeVector3d& x, const OdGeVector3d& y) {
+        return std::atan2(x.crossProduct(y).length(), x.dotProduct(y));
+      };
+      double spread = 0.0, gap = 0.0;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          spread = std::max(spread, angle(axis, normals[i * n + j]));
+          if (i + 1 < n) gap = std::max(gap, angle(normals[i * n + j], normals[(i + 1) * n + j]));
+          if (j + 1 < n) gap = std::max(gap, angle(normals[i * n + j], normals[i * n + j + 1]));
+        }
+      const double half = spread + gap;
+      if (half >= M_PI_2) return true;
+      const double dLen = m_direction.length();
+      if (!(dLen > 0.0)) return true;
+      const double c = std::fabs(axis.dotProduct(m_direction)) / dLen;
+      return c <= std::sin(half) + m_pointTol;
+    };
+    size_t head = 0;
+    while (head < work.size() && work[head].depth <= 5) {
+      const EdgePiece piece = work[head++];
+      const double split = 0.5 * (piece.lower + piece.upper);
+      for (int half = 0; half < 2; ++half) {
+        const EdgePiece next{half == 0 ? piece.lower : split, half == 0 ? split : piece.upper, piece.depth + 1};
+        if (mayCarrySilhouette(next.lower, next.upper)) work.push_back(next);
+      }
+    }
+    work.erase(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(head));
+
+    // 3.4 An edge whose pieces all survive and on which F vanishes is a
+    // silhouette over its whole length.
+    std::vector<double> candidates;
+    auto fAt = [&](double t) {
+      double f = 0.0, fu = 0.0, fv = 0.0;
+      silhouette(c.evalPoint(t) + edge.shift, f, fu, fv);
+      return f;
+    };
+    if (!work.empty()) {
+      OdGeSilhouetteFunctions::RangeArray ranges, merged;
+      for (const EdgePiece& piece : work) ranges.push_back(OdGeInterval(piece.lower, piece.upper));
+      OdGeSilhouetteFunctions::mergeRanges(merged, ranges, m_pointTol);
+      bool whole = merged.size() == 1 && std::fabs(merged[0].lowerBound() - edge.lower) <= 1e-10 &&
+                   std::fabs(merged[0].upperBound() - edge.upper) <= 1e-10;
+      // Every piece may merely contain a crossing: the function itself must
+      // vanish along the edge.
+      for (int i = 0; whole && i <= 64; ++i)
+        whole = std::fabs(fAt(edge.lower + (edge.upper - edge.lower) * i / 64)) <= m_pointTol;
+      if (whole) {
+        m_edgeCurves3d.push_back(edge.curve3d);
+        m_edgeCurves2d.push_back(edge.curve2d);
+        if (work.size() > 2) work.erase(work.begin() + 1, work.end() - 1);
+        candidates.push_back(merged[0].lowerBound());
+        candidates.push_back(merged[0].upperBound());
+      }
+    }
+
+    // 3.5 Newton on each remaining piece.
+    for (const EdgePiece& piece : work) {
+      auto clamp = [&](double t) { return std::min(std::max(t, piece.lower), piece.upper); };
+      double t = piece.lower, best = t, bestF2 = 1e200, previousF2 = 1e200;
+      int converged = 0, steps = 0;
+      bool success = false;
+      for (int guard = 0; guard < 1000; ++guard) {
+        double f = 0.0, fu = 0.0, fv = 0.0;
+        const OdGePoint2d uv = c.evalPoint(t) + edge.shift;
+        silhouette(uv, f, fu, fv);
+        const OdGeVector2d d = curveDerivative(c, t, edge.lower, edge.upper);
+        const double df = fu * d.x + fv * d.y;
+        const double f2 = f * f;
+        if (!std::isfinite(f2) || !std::isfinite(df)) break;
+        if (f2 > (bestF2 + 1.0) * 1e10) break;
+        if (f2 <= bestF2) {
+          bestF2 = f2;
+          best = t;
+        }
+        if (f2 == 0.0) {
+          success = true;
+          break;
+        }
+        const bool thisConverged = f2 <= m_pointTol * m_pointTol;
+        if (thisConverged && ++converged > 10) {
+          success = true;
+          break;
+        }
+        ++steps;
+        if (!(thisConverged || steps < 10 || f2 < 0.25 * previousF2)) break;
+        previousF2 = f2;
+        const double step = std::fabs(df) <= 1e-20 ? 0.0 : f / df;
+        const double next = clamp(t - step);
+        if (next == t) {
+          success = thisConverged;
+          break;
+        }
+        t = next;
+      }
+      if (success) candidates.push_back(best);
+    }
+
+    // 3.6 Start points, one per cluster of candidates closer than twice the
+    // point tolerance in 3d.
+    std::sort(candidates.begin(), candidates.end());
+    bool accepted = false;
+    OdGePoint3d lastPoint;
+    for (double t : candidates) {
+      const OdGePoint2d uv = c.evalPoint(t) + edge.shift;
+      const OdGePoint3d p = surfacePoint(uv.x, uv.y);
+      if (accepted && p.distanceTo(lastPoint) <= 2 * m_pointTol) continue;
+      accepted = true;
+      lastPoint = p;
+      int first = 0, last = 0;
+      addStartPoint(uv, first, last);
+      if (alongD)
+        for (int h = first; h <= last; ++h) {
+          m_nodeEdges[h] = edge.curve3d;
+          m_pointNodes.emplace_back(p, h);
+        }
+    }
+  }
+
+  // Node clean-up: a node whose parameter segment to an earlier node maps
+  // to a curve shorter than the point tolerance is a duplicate; nodes at one
+  // 3d point with different parameters (pole, seam) join one group. The image
+  // is never shorter than its chord, so far nodes are skipped at once.
+  for (size_t i = 0; i < m_nodes.size(); ++i) {
+    TraceNode* n = m_nodes[i];
+    if (n == nullptr) continue;
+    const OdGePoint3d pn(n->m_point[0], n->m_point[1], n->m_point[2]);
+    for (size_t j = 0; j < m_nodes.size(); ++j) {
+      TraceNode* m = m_nodes[j];
+      if (j == i || m == nullptr) continue;
+      const OdGePoint3d pm(m->m_point[0], m->m_point[1], m->m_point[2]);
+      if (!(pn.distanceTo(pm) < m_pointTol)) continue;
+      const OdGePoint2d a(n->m_point[3], n->m_point[4]), b(m->m_point[3], m->m_point[4]);
+      double length = 0.0;
+      OdGePoint3d prev = surfacePoint(a.x, a.y);
+      for (int k = 1; k <= 3; ++k) {
+        const OdGePoint2d q = a + (b - a) * (k / 3.0);
+        const OdGePoint3d pq = surfacePoint(q.x, q.y);
+        length += pq.distanceTo(prev);
+        prev = pq;
+      }
+      if (length < m_pointTol) {
+        m_nodes[j] = nullptr;
+      } else {
+        m->m_point[0] = pn.x;
+        m->m_point[1] = pn.y;
+        m->m_point[2] = pn.z;
+        m->m_group = n->m_group;
+      }
+    }
+  }
+  // Remaining handles stay in creation order; the recorded edge nodes follow.
+  std::map<int, const OdGeCurve3dImpl*> edgesByHandle;
+  std::vector<std::pair<OdGePoint3d, int>> pointNodes;
+  int kept = 0;
+  for (size_t i = 0; i < m_nodes.size(); ++i) {
+    if (m_nodes[i] == nullptr) continue;
+    const int h = static_cast<int>(i);
+    auto it = m_nodeEdges.find(h);
+    if (it != m_nodeEdges.end()) edgesByHandle[kept] = it->second;
+    for (const auto& pn : m_pointNodes)
+      if (pn.second == h) pointNodes.emplace_back(pn.first, kept);
+    m_nodes[kept++] = m_nodes[i];
+  }
+  m_nodes.resize(static_cast<size_t>(kept));
+  m_nodeEdges.swap(edgesByHandle);
+  m_pointNodes.swap(pointNodes);
+}
+
 bool FaceSilhouetteTracer::run() {
   if (m_surface == nullptr) fail("Surface not set");
+  if (m_region != nullptr && !m_startPointsFound) findStartPoints();
   const SurfaceView view(*m_surface);
   if (OdGeSilhouetteFunctions::isTangentEverywhere(view, m_direction, m_pointTol)) return true;
   bool anyStart = false;

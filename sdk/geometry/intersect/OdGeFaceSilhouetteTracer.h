@@ -8,7 +8,13 @@
 #include "OdGeVector3d.h"
 #include "OdGeZeroCurveTracer.h"
 
+#include <map>
+#include <vector>
+
 class OdGeSurfaceImpl;
+class OdGeRegionInterface;
+class OdGeRegionCurve2d;
+class OdGeCurve3dImpl;
 
 namespace OdGeZeroCurveTracerNamespace {
 
@@ -27,6 +33,19 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   // Nodes of kind 1 for a start point and its copies across closed seams;
   // first and last receive their handles.
   void addStartPoint(const OdGePoint2d& uv, int& first, int& last);
+  // The face's boundary: start points are searched along its edges by
+  // findStartPoints, which run calls once when a region is set.
+  void setRegion(const OdGeRegionInterface* region) { m_region = region; }
+  // Start nodes where the silhouette crosses the region's edges; whole-edge
+  // silhouettes are collected apart. OdError_InvalidIndex without a region;
+  // an edge along D that cannot be moved into the face is skipped.
+  void findStartPoints();
+  int numEdgeSilhouettes() const { return static_cast<int>(m_edgeCurves2d.size()); }
+  // Edge i that is a silhouette over its whole length. OdError_InvalidIndex
+  // past the end.
+  void getEdgeSilhouette(int i, const OdGeRegionCurve2d*& curve2d, const OdGeCurve3dImpl*& curve3d) const;
+  // Nodes placed on a copy of an edge running along D, with that edge.
+  const std::map<int, const OdGeCurve3dImpl*>& nodeEdges() const { return m_nodeEdges; }
   bool run();
 
   int numCurves() const { return static_cast<int>(m_branches.size()); }
@@ -54,6 +73,12 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   double m_pointTol = 1e-10;
   double m_vectorTol = 0.0;
   int m_groupCounter = 0;
+  const OdGeRegionInterface* m_region = nullptr;
+  bool m_startPointsFound = false;
+  std::vector<const OdGeRegionCurve2d*> m_edgeCurves2d;
+  std::vector<const OdGeCurve3dImpl*> m_edgeCurves3d;
+  std::map<int, const OdGeCurve3dImpl*> m_nodeEdges;
+  std::vector<std::pair<OdGePoint3d, int>> m_pointNodes;
 };
 
 }  // namespace OdGeZeroCurveTracerNamespace
