@@ -10,9 +10,17 @@
 
 namespace {
 
-// Beyond this many periods from the origin a period no longer moves a value
-// reliably (and counts would not fit); such samples are refused.
+// Farther than this many periods a sample cannot be moved by whole periods
+// without losing its position, and the counts stop fitting 32 bits; such
+// samples are refused.
 const double kMaxPeriods = 1073741824.0;  // 2^30
+
+// Distance of a value from the envelope's reach in one direction: from the
+// envelope's nearer end when it is bounded, else from the origin.
+double distanceFromEnvelope(double x, double lo, double hi) {
+  if (lo > -1e99 && hi < 1e99 && lo <= hi) return x < lo ? lo - x : (x > hi ? x - hi : 0.0);
+  return std::fabs(x);
+}
 
 }  // namespace
 
@@ -30,22 +38,69 @@ void OdGeLoopAssembler::setSurface(const OdGeSurfaceAccess* surface, const OdGeT
     m_periodic[d] = odGeSurfacePeriodIn(d == 0, surface, tol.pointTolerance(), &p) && p > 0.0 && std::isfinite(p);
     if (m_periodic[d]) m_period[d] = p;
   }
+  findPoles(*surface, tol);
 }
 
-void OdGeLoopAssembler::move(int i, int d, int k) {
-  for (int s = 0; s < 3; ++s) m_samples[3 * i + s][d] += k * m_period[d];
-  m_counts[2 * i + d] += k;
+// A pole of direction d is a line of constant parameter d at a bounded end of
+// the envelope whose points all coincide (sampled at nine points across).
+void OdGeLoopAssembler::findPoles(const OdGeSurfaceAccess& surface, const OdGeTolerance& tol) {
+  for (int d = 0; d < 2; ++d) {
+    m_poles[d].clear();
+    const int o = 1 - d;
+    const double lo = m_box[2 * o], hi = m_box[2 * o + 1];
+    if (!(lo > -1e99) || !(hi < 1e99) || !(lo <= hi)) continue;
+    for (int end = 0; end < 2; ++end) {
+      const double at = m_box[2 * d + end];
+      if (!(std::fabs(at) < 1e99)) continue;
+      if (end == 1 && m_box[2 * d] == m_box[2 * d + 1]) break;
+      OdGePoint3d first;
+      double spread = 0.0, size = 1.0;
+      for (int k = 0; k <= 8; ++k) {
+        OdGePoint2d uv;
+        uv[d] = at;
+        uv[o] = lo + (hi - lo) * (k / 8.0);
+        const OdGePoint3d p = surface.evaluate(uv, nullptr, nullptr);
+        if (k == 0) first = p;
+        spread = std::max(spread, p.distanceTo(first));
+        size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+      }
+      // Rounding of the evaluation grows with the coordinates.
+      if (spread <= std::max(tol.pointTolerance(), 1e-12 * size)) m_poles[d].push_back(at);
+    }
+  }
+}
+
+int OdGeLoopAssembler::poleMask(const OdGePoint2d& uv, double distance) const {
+  int mask = 0;
+  for (int d = 0; d < 2; ++d)
+    for (size_t j = 0; j < m_poles[d].size() && j < 4; ++j)
+      if (std::fabs(uv[d] - m_poles[d][j]) <= distance) mask |= 1 << (j + 4 * d);
+  return mask;
+}
+
+void OdGeLoopAssembler::move(int i, int d, double k) {
+  if (k == 0.0) return;
+  int& count = m_counts[2 * static_cast<size_t>(i) + d];
+  const double total = static_cast<double>(count) + k;
+  if (!(std::fabs(total) <= kMaxPeriods)) odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
+  count = static_cast<int>(total);
+  const double shift = k * m_period[d];
+  for (int s = 0; s < 3; ++s) m_samples[3 * static_cast<size_t>(i) + s][d] += shift;
 }
 
 void OdGeLoopAssembler::loadLoop(const std::vector<const OdGeRegionCurve2d*>& curves,
                                  const std::vector<OdGeInterval>& intervals, const std::vector<bool>& reversed,
-                                 bool) {
+                                 bool loopReversed) {
   if (curves.size() != intervals.size() || curves.size() != reversed.size())
     odGeThrowCodedError(eInvalidInput, "sizes of input arrays must be equal");
-  m_n = static_cast<int>(curves.size());
-  m_samples.assign(3 * static_cast<size_t>(m_n), OdGePoint2d());
-  m_counts.assign(2 * static_cast<size_t>(m_n), 0);
-  for (int i = 0; i < m_n; ++i) {
+  if (curves.size() > static_cast<size_t>(kMaxPeriods)) odGeThrowCodedError(eInvalidInput, "too many coedges");
+  const int n = static_cast<int>(curves.size());
+  m_n = 0;
+  // assign keeps the capacity, so the buffers only grow.
+  m_samples.assign(3 * static_cast<size_t>(n), OdGePoint2d());
+  m_counts.assign(2 * static_cast<size_t>(n), 0);
+  m_junctions.assign(2 * static_cast<size_t>(n) + 1, 0);
+  for (int i = 0; i < n; ++i) {
     if (!curves[i]) odGeThrowCodedError(eNullPtr, "coedge curve is null");
     if (!intervals[i].isBounded()) odGeThrowCodedError(eInfinite, "coedge domain interval is infinite");
     const double lo = intervals[i].lowerBound(), hi = intervals[i].upperBound();
@@ -56,29 +111,88 @@ void OdGeLoopAssembler::loadLoop(const std::vector<const OdGeRegionCurve2d*>& cu
     m_samples[3 * i + 2] = b;
     for (const OdGePoint2d& p : {a, m, b}) {
       for (int d = 0; d < 2; ++d) {
-        if (!std::isfinite(p[d])) throw OdError(eInvalidInput);
-        if (m_periodic[d] && std::fabs(p[d]) / m_period[d] > kMaxPeriods) throw OdError(eInvalidInput);
+        if (!std::isfinite(p[d])) odGeThrowCodedError(eInvalidInput, "coedge sample is not finite");
+        if (m_periodic[d] && !(distanceFromEnvelope(p[d], m_box[2 * d], m_box[2 * d + 1]) / m_period[d] <= kMaxPeriods))
+          odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
       }
     }
   }
-  if (m_n >= 2)
-    for (int g = 0; g < m_n; ++g) alignNext(g);
+  m_n = n;
+  if (n < 2) return;
+
+  // Align every coedge to the previous one and note the poles at the joints.
+  for (int g = 0; g < n; ++g) {
+    alignNext(g);
+    const OdGePoint2d& a = m_samples[3 * static_cast<size_t>(g) + 2];
+    const OdGePoint2d& b = m_samples[3 * static_cast<size_t>(wrap(g + 1))];
+    const int mask = poleMask(OdGePoint2d(0.5 * (a.x + b.x), 0.5 * (a.y + b.y)), 1e-5);
+    m_junctions[static_cast<size_t>(g) + 1] = mask;
+    m_junctions[static_cast<size_t>(n + g) + 1] = mask;
+  }
+  m_junctions[0] = m_junctions[static_cast<size_t>(n)];
+  int h = -1;
+  for (int k = 0; k < n && h < 0; ++k)
+    if (m_junctions[static_cast<size_t>(k)]) h = k;
+  if (h < 0) return;
+
+  // Cut the loop at its pole junctions into runs. A run of coedges that only
+  // lies along one pole (both ends on it, every sample at the pole) is dropped.
+  struct Run {
+    int start, end;
+  };
+  std::vector<Run> runs;
+  int s = h;
+  for (int i = h + 1; i <= h + n; ++i) {
+    const int32_t mi = m_junctions[static_cast<size_t>(i)];
+    if (!mi) continue;
+    const int d = mi > 15 ? 1 : 0;
+    const double o = m_samples[3 * static_cast<size_t>(wrap(i - 1)) + 2][d];
+    for (int k = s; k < i; ++k) alignNext(k - 1);
+    bool drop = true;
+    const double extent = m_box[2 * d + 1] - m_box[2 * d];
+    for (int j = s; j < i && drop; ++j) drop = m_junctions[static_cast<size_t>(j)] == mi;
+    for (int k = s; k < i && drop; ++k)
+      for (int t = 0; t < 3 && drop; ++t)
+        if (!(std::fabs(m_samples[3 * static_cast<size_t>(wrap(k)) + t][d] - o) <= 0.001 * extent)) drop = false;
+    if (!drop) runs.push_back(Run{s, i});
+    s = i;
+  }
+  if (runs.size() <= 1) return;
+
+  // Put each run that lies on a seam on the side its direction of travel and
+  // the loop's orientation call for.
+  for (const Run& run : runs) {
+    const int mask = centerRange(run.start, run.end);
+    const int d = m_junctions[static_cast<size_t>(run.end)] > 15 ? 1 : 0;
+    const int c = 1 - d;
+    const bool onLower = (mask & (1 << (2 * c))) != 0;
+    const bool onUpper = (mask & (2 << (2 * c))) != 0;
+    if (!onLower && !onUpper) continue;
+    const int sign = ((loopReversed ? 1 : 0) ^ (onLower ? 1 : 0) ^ d) ? 1 : -1;
+    const double travel = m_samples[3 * static_cast<size_t>(wrap(run.end - 1)) + 2][d] -
+                          m_samples[3 * static_cast<size_t>(wrap(run.start))][d];
+    if (travel * sign < 0)
+      for (int k = run.start; k < run.end; ++k) move(wrap(k), c, onLower ? 1.0 : -1.0);
+  }
 }
 
 void OdGeLoopAssembler::alignNext(int i) {
   if (m_n <= 0) return;
-  i = ((i % m_n) + m_n) % m_n;
-  const int p = (i + 1) % m_n;
+  i = wrap(i);
+  const int p = wrap(i + 1);
   for (int d = 0; d < 2; ++d) {
     if (!m_periodic[d]) continue;
     const double T = m_period[d];
-    const double end = m_samples[3 * i + 2][d];
-    const double delta = end - m_samples[3 * p][d];
-    if (!std::isfinite(delta) || std::fabs(delta) / T > 2 * kMaxPeriods) throw OdError(eInvalidInput);
-    if (std::fabs(delta) > 3 * T) move(p, d, static_cast<int>(std::trunc(delta / T)));
-    // After the jump at most a couple of single steps remain.
-    for (int pass = 0; pass < 2 && m_samples[3 * p][d] - end > T / 2; ++pass) move(p, d, -1);
-    for (int pass = 0; pass < 2 && end - m_samples[3 * p][d] > T / 2; ++pass) move(p, d, +1);
+    const double end = m_samples[3 * static_cast<size_t>(i) + 2][d];
+    const double delta = end - m_samples[3 * static_cast<size_t>(p)][d];
+    if (!std::isfinite(delta)) odGeThrowCodedError(eInvalidInput, "coedge sample is not finite");
+    // Jump by the truncated number of periods whenever the gap exceeds one
+    // period: the place reached is the one single steps would reach, and at
+    // most one step (two with rounding) remains. The bound on the steps keeps
+    // a value that one period no longer changes from looping for ever.
+    if (std::fabs(delta) > T) move(p, d, std::trunc(delta / T));
+    for (int pass = 0; pass < 2 && m_samples[3 * static_cast<size_t>(p)][d] - end > T / 2; ++pass) move(p, d, -1.0);
+    for (int pass = 0; pass < 2 && end - m_samples[3 * static_cast<size_t>(p)][d] > T / 2; ++pass) move(p, d, 1.0);
   }
 }
 
@@ -86,8 +200,8 @@ int OdGeLoopAssembler::centerRange(int start, int end) {
   if (end - start < 1 || m_n <= 0) return -1;
   double box[4] = {1e300, -1e300, 1e300, -1e300};
   for (int j = start; j < end; ++j) {
-    const int i = ((j % m_n) + m_n) % m_n;
-    for (int s = 0; s < 3; ++s) {
+    const size_t i = static_cast<size_t>(wrap(j));
+    for (size_t s = 0; s < 3; ++s) {
       const OdGePoint2d& p = m_samples[3 * i + s];
       box[0] = std::min(box[0], p.x);
       box[1] = std::max(box[1], p.x);
@@ -102,12 +216,11 @@ int OdGeLoopAssembler::centerRange(int start, int end) {
     double reduced = c;
     if (hi > lo && hi - lo < 1e99) reduced = odGeReduceToPeriod(c, 0.5 * (lo + hi), hi - lo);
     const double mm = std::floor((reduced - c) / m_period[d] + 0.5);
-    if (!(std::fabs(mm) <= kMaxPeriods)) throw OdError(eInvalidInput);
-    const int m = static_cast<int>(mm);
-    if (m == 0) continue;
-    for (int j = start; j < end; ++j) move(((j % m_n) + m_n) % m_n, d, m);
-    box[2 * d] += m * m_period[d];
-    box[2 * d + 1] += m * m_period[d];
+    if (!(std::fabs(mm) <= kMaxPeriods)) odGeThrowCodedError(eInvalidInput, "coedge is too many periods away");
+    if (mm == 0.0) continue;
+    for (int j = start; j < end; ++j) move(wrap(j), d, mm);
+    box[2 * d] += mm * m_period[d];
+    box[2 * d + 1] += mm * m_period[d];
   }
   int mask = 0;
   for (int d = 0; d < 2; ++d) {
