@@ -137,10 +137,8 @@ void OdGeLoopAssembler::loadLoop(const std::vector<const OdGeRegionCurve2d*>& cu
 
   // Cut the loop at its pole junctions into runs. A run of coedges that only
   // lies along one pole (both ends on it, every sample at the pole) is dropped.
-  struct Run {
-    int start, end;
-  };
-  std::vector<Run> runs;
+  std::vector<Run>& runs = m_runs;
+  runs.clear();
   int s = h;
   for (int i = h + 1; i <= h + n; ++i) {
     const int32_t mi = m_junctions[static_cast<size_t>(i)];
@@ -253,6 +251,9 @@ void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol) {
     return;
   }
   const size_t loops = region.curves2d.size();
+  // Reused from loop to loop, so that only the first loops allocate.
+  std::vector<OdGeInterval> intervals;
+  std::vector<bool> reversed;
   if (region.ranges2d.size() < loops || region.reversed2d.size() < loops || region.displacements2d.size() < loops)
     throw OdError_InvalidIndex();
   for (size_t l = 0; l < loops; ++l) {
@@ -260,8 +261,8 @@ void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol) {
     if (region.ranges2d[l].size() < n || region.reversed2d[l].size() < n || region.displacements2d[l].size() < n)
       throw OdError_InvalidIndex();
     if (n == 1) continue;
-    std::vector<OdGeInterval> intervals;
-    std::vector<bool> reversed;
+    intervals.clear();
+    reversed.clear();
     for (size_t e = 0; e < n; ++e) {
       const double lo = region.ranges2d[l][e].first, hi = region.ranges2d[l][e].second;
       OdGeInterval iv(lo, hi);

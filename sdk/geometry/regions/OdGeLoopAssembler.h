@@ -63,6 +63,12 @@ class OdGeLoopAssembler {
   std::vector<OdGePoint2d> m_samples;  // 3 per coedge
   std::vector<int> m_counts;           // u, v per coedge
   std::vector<int32_t> m_junctions;    // 2n + 1 junction pole masks
+  // Runs [start, end) of coedges between pole junctions. Like the other
+  // buffers it only grows, so loops after the first allocate nothing.
+  struct Run {
+    int start, end;
+  };
+  std::vector<Run> m_runs;
 };
 
 // Fills displacements2d of every loop of the region on its surface: (0, 0)

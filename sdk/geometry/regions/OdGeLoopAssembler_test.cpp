@@ -330,6 +330,26 @@ TEST(LoopAssembler, RegionDisplacements) {
   EXPECT_DOUBLE_EQ(r.displacements2d[0][0].x, 0.0);
   EXPECT_DOUBLE_EQ(r.displacements2d[0][0].y, 0.0);
   // On a surface periodic nowhere every displacement becomes (0, 0).
+  // A loop of one edge keeps its displacement; the other loop is assembled.
+  Loop second(-kTwoPi);
+  OdGeRegionLineSeg2d lone(OdGePoint2d(1, 0), OdGePoint2d(1, 1));
+  r.curves2d = {{&lone}, second.curves};
+  r.ranges2d = {{{0.0, 1.0}}, std::vector<std::pair<double, double>>(4, {0.0, 1.0})};
+  r.reversed2d = {{false}, std::vector<bool>(4, false)};
+  r.displacements2d = {{OdGeVector2d(7, 7)}, std::vector<OdGeVector2d>(4, OdGeVector2d(5, 5))};
+  odGeAssembleRegion(r, odGeGlobalTolerance);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][0].x, 7.0);
+  EXPECT_DOUBLE_EQ(r.displacements2d[0][0].y, 7.0);
+  EXPECT_DOUBLE_EQ(r.displacements2d[1][1].x, kTwoPi);
+  EXPECT_DOUBLE_EQ(r.displacements2d[1][2].x, 0.0);
+  // An edge missing its range is an index error.
+  r.ranges2d[1].pop_back();
+  EXPECT_THROW(odGeAssembleRegion(r, odGeGlobalTolerance), OdError_InvalidIndex);
+  r.ranges2d.pop_back();
+  EXPECT_THROW(odGeAssembleRegion(r, odGeGlobalTolerance), OdError_InvalidIndex);
+  r.curves2d = {loop.curves};
+  r.ranges2d = {std::vector<std::pair<double, double>>(4, {0.0, 1.0})};
+  r.reversed2d = {std::vector<bool>(4, false)};
   surface.kind = OdGe::kPlane;
   r.displacements2d = {std::vector<OdGeVector2d>(4, OdGeVector2d(5, 5))};
   odGeAssembleRegion(r, odGeGlobalTolerance);
