@@ -53,6 +53,16 @@ class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
   OdGePoint2d startPoint() const;
   OdGePoint2d endPoint() const;
 
+  // Signed area of the polygon through the sample points from 'from' to
+  // 'to' (sampled with the tolerance's point value): positive when the curve
+  // runs counter-clockwise. False without knots, output left alone.
+  bool area(double from, double to, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The two pieces of the curve on either side of param, each a new curve the
+  // caller owns, found by knot insertion (the shape is unchanged). Both pieces
+  // are null when param does not lie strictly inside the interval, for a
+  // periodic curve and for a curve without a definition.
+  void getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1, OdGeNurbCurve2dImpl*& piece2) const;
+
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).
   OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m) override;
 

@@ -62,3 +62,83 @@ TEST(NurbCurve2d, ClosedPolygonAndTransform) {
 }
 
 }  // namespace
+
+TEST(NurbCurve2d, SplitKeepsTheShape) {
+  // Quadratic with an interior knot, and the same shape with weights: each
+  // piece must trace the original curve over its half of the interval.
+  const odGeKnots k = knots({0, 0, 0, 1, 2, 2, 2});
+  const OdGePoint2dArray cps{{0, 0}, {1, 2}, {3, 2}, {4, 0}};
+  const OdGeNurbCurve2dImpl plain(2, k, cps);
+  const OdGeNurbCurve2dImpl weighted(2, k, cps, OdGeDoubleArray{1.0, 2.0, 0.5, 1.0});
+  for (const OdGeNurbCurve2dImpl* c : {&plain, &weighted})
+    for (double at : {0.5, 1.0, 1.5}) {
+      OdGeNurbCurve2dImpl *a = nullptr, *b = nullptr;
+      c->getSplitCurves(at, a, b);
+      ASSERT_NE(a, nullptr);
+      ASSERT_NE(b, nullptr);
+      OdGeInterval ia, ib;
+      a->getInterval(ia);
+      b->getInterval(ib);
+      EXPECT_EQ(ia.lowerBound(), 0.0);
+      EXPECT_EQ(ia.upperBound(), at);
+      EXPECT_EQ(ib.lowerBound(), at);
+      EXPECT_EQ(ib.upperBound(), 2.0);
+      EXPECT_EQ(a->isRational(), c->isRational());
+      for (int i = 0; i <= 8; ++i) {
+        const double ta = at * i / 8, tb = at + (2.0 - at) * i / 8;
+        EXPECT_NEAR(a->evalPoint(ta).distanceTo(c->evalPoint(ta)), 0.0, 1e-12) << at << " " << ta;
+        EXPECT_NEAR(b->evalPoint(tb).distanceTo(c->evalPoint(tb)), 0.0, 1e-12) << at << " " << tb;
+      }
+      delete a;
+      delete b;
+    }
+  // Outside the interval or at an end: no pieces.
+  for (double at : {0.0, 2.0, -1.0, 3.0, std::nan("")}) {
+    OdGeNurbCurve2dImpl *a = &const_cast<OdGeNurbCurve2dImpl&>(plain), *b = a;
+    plain.getSplitCurves(at, a, b);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+  }
+}
+
+TEST(NurbCurve2d, SplitAtABreak) {
+  // Degree 1: split at the corner knot, each piece one line.
+  const OdGeNurbCurve2dImpl c(1, knots({0, 0, 1, 2, 2}), OdGePoint2dArray{{0, 0}, {1, 1}, {2, 0}});
+  OdGeNurbCurve2dImpl *a = nullptr, *b = nullptr;
+  c.getSplitCurves(1.0, a, b);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->numControlPoints(), 2);
+  EXPECT_EQ(b->numControlPoints(), 2);
+  EXPECT_NEAR(a->endPoint().distanceTo(OdGePoint2d(1, 1)), 0.0, 1e-15);
+  EXPECT_NEAR(b->startPoint().distanceTo(OdGePoint2d(1, 1)), 0.0, 1e-15);
+  delete a;
+  delete b;
+}
+
+TEST(NurbCurve2d, AreaOfACircleAndItsSign) {
+  // The rational quadratic unit circle of 9 control points: area pi up to the
+  // chord error of the sampling, negative when run clockwise.
+  const double r = std::sqrt(0.5);
+  const OdGePoint2dArray cps{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+  const OdGeDoubleArray w{1, r, 1, r, 1, r, 1, r, 1};
+  const odGeKnots k = knots({0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4});
+  const OdGeNurbCurve2dImpl circle(2, k, cps, w);
+  double a = 0.0;
+  ASSERT_TRUE(circle.area(0.0, 4.0, a, OdGeTolerance(1e-10, 1e-6)));
+  EXPECT_NEAR(a, M_PI, 1e-5);
+  EXPECT_LT(a, M_PI);  // an inscribed polygon
+  OdGePoint2dArray reversed;
+  for (int i = 8; i >= 0; --i) reversed.append(cps[i]);
+  const OdGeNurbCurve2dImpl clockwise(2, k, reversed, w);
+  ASSERT_TRUE(clockwise.area(0.0, 4.0, a, OdGeTolerance(1e-10, 1e-6)));
+  EXPECT_NEAR(a, -M_PI, 1e-5);
+  // A quadrant closed by its chord: pi/4 - 1/2.
+  ASSERT_TRUE(circle.area(0.0, 1.0, a, OdGeTolerance(1e-10, 1e-6)));
+  EXPECT_NEAR(a, M_PI / 4 - 0.5, 1e-5);
+  // No definition: false, output untouched.
+  const OdGeNurbCurve2dImpl empty;
+  a = 7.0;
+  EXPECT_FALSE(empty.area(0.0, 1.0, a));
+  EXPECT_EQ(a, 7.0);
+}
