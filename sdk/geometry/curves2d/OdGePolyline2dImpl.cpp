@@ -102,9 +102,12 @@ OdGePolyline2dImpl::OdGePolyline2dImpl(const OdGePoint2dArray& vertices) : m_ver
 
 void OdGePolyline2dImpl::refreshParameters() {
   m_knots.clear();
+  ChainEvaluator ev;
+  ev.vertices = m_vertices;
+  if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
   double at = 0.0;
   for (unsigned j = 0; j < m_vertices.size(); ++j) {
-    if (j > 0) at += m_vertices[j].distanceTo(m_vertices[j - 1]);
+    if (j > 0) at += ev.length(j - 1);
     m_knots.append(at);
   }
   m_interval = OdGeInterval(0.0, m_knots.isEmpty() ? 0.0 : m_knots.last());
@@ -130,8 +133,17 @@ OdGePoint2d OdGePolyline2dImpl::evaluateWithSegment(double x, int n, OdGeVector2
     if ((std::fabs(d) > 1e-10 && x < m_knots[i]) || i == count - 1) {
       if (!(std::fabs(d) > 1e-10)) break;  // an empty last span
       const double t = (x - m_knots[i - 1]) / d;
-      if (n > 0 && derivative) *derivative = (m_vertices[i] - m_vertices[i - 1]) / d;
       segment = static_cast<int>(i - 1);
+      const OdGeDoubleArray* bulges = bulgeArray();
+      ArcData arc;
+      if (bulges && i - 1 < bulges->size() && arcOf(m_vertices[i - 1], m_vertices[i], (*bulges)[i - 1], arc)) {
+        // Along the arc by its angle; outside the span the circle continues.
+        const double ang = arc.a0 + arc.sweep * t;
+        if (n > 0 && derivative)
+          *derivative = OdGeVector2d(-std::sin(ang), std::cos(ang)) * (arc.radius * arc.sweep / d);
+        return OdGePoint2d(arc.centre.x + arc.radius * std::cos(ang), arc.centre.y + arc.radius * std::sin(ang));
+      }
+      if (n > 0 && derivative) *derivative = (m_vertices[i] - m_vertices[i - 1]) / d;
       return m_vertices[i - 1] + (m_vertices[i] - m_vertices[i - 1]) * t;
     }
   }
@@ -182,23 +194,79 @@ OdGePolyline2dImpl& OdGePolyline2dImpl::transformBy(const OdGeMatrix2d& m) {
   return *this;
 }
 
-double OdGePolyline2dImpl::paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance&) const {
-  const unsigned n = m_vertices.size();
+double OdGePolyline2dImpl::nearestParam(const OdGePoint2d& p, int s0, double u0, int s1, double u1) const {
+  const int n = static_cast<int>(m_vertices.size());
   if (n == 0) return 0.0;
-  double best = -1.0, param = m_knots[0];
-  for (unsigned i = 0; i + 1 < n; ++i) {
-    const OdGePoint2d& a = m_vertices[i];
-    const OdGeVector2d d = m_vertices[i + 1] - a;
+  if (n == 1) return m_knots[0];
+  const OdGeDoubleArray* bulges = bulgeArray();
+  double best = -1.0, param = m_knots[static_cast<unsigned>(std::clamp(s0, 0, n - 1))];
+  auto offer = [&](double dist2, int i, double u) {
+    if (best < 0 || dist2 < best) {
+      best = dist2;
+      param = m_knots[static_cast<unsigned>(i)] +
+              (m_knots[static_cast<unsigned>(i + 1)] - m_knots[static_cast<unsigned>(i)]) * u;
+    }
+  };
+  for (int i = std::max(s0, 0); i <= std::min(s1, n - 2); ++i) {
+    const double lo = i == s0 ? u0 : 0.0, hi = i == s1 ? u1 : 1.0;
+    if (!(lo <= hi)) continue;
+    const OdGePoint2d& a = m_vertices[static_cast<unsigned>(i)];
+    const OdGePoint2d& b = m_vertices[static_cast<unsigned>(i + 1)];
+    ArcData arc;
+    if (bulges && static_cast<unsigned>(i) < bulges->size() && arcOf(a, b, (*bulges)[static_cast<unsigned>(i)], arc)) {
+      // The foot on the circle when its angle lies inside [lo, hi] of the
+      // sweep, else the nearer end of the sub-arc.
+      for (double u : {lo, hi}) offer(arcPoint(arc, u).distanceTo(p) * arcPoint(arc, u).distanceTo(p), i, u);
+      if (!p.isEqualTo(arc.centre)) {
+        double delta = std::atan2(p.y - arc.centre.y, p.x - arc.centre.x) - arc.a0;
+        if (arc.sweep > 0) {
+          delta = std::fmod(delta, kTwoPi);
+          if (delta < 0) delta += kTwoPi;
+        } else {
+          delta = std::fmod(delta, kTwoPi);
+          if (delta > 0) delta -= kTwoPi;
+        }
+        const double u = delta / arc.sweep;
+        if (u >= lo && u <= hi) {
+          const double d = arcPoint(arc, u).distanceTo(p);
+          offer(d * d, i, u);
+        }
+      }
+      continue;
+    }
+    const OdGeVector2d d = b - a;
     const double l2 = d.lengthSqrd();
     if (!(l2 > 0.0)) continue;  // a zero-length segment has no parameter scale
-    const double t = std::clamp((p - a).dotProduct(d) / l2, 0.0, 1.0);
-    const OdGePoint2d foot = a + d * t;
-    const double dist = foot.distanceTo(p);
-    if (best < 0 || dist * dist < best) {
-      best = dist * dist;
-      param = m_knots[i] + (m_knots[i + 1] - m_knots[i]) * foot.distanceTo(a) / std::sqrt(l2);
-    }
+    const double t = std::clamp((p - a).dotProduct(d) / l2, lo, hi);
+    const double dist = (a + d * t).distanceTo(p);
+    offer(dist * dist, i, t);
   }
+  return param;
+}
+
+double OdGePolyline2dImpl::paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance&) const {
+  return nearestParam(p, 0, 0.0, static_cast<int>(m_vertices.size()) - 2, 1.0);
+}
+
+double OdGePolyline2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return paramOfWithTol(point, tol);
+}
+
+double OdGePolyline2dImpl::paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
+                                   const OdGeTolerance& tol) const {
+  if (range == nullptr || m_vertices.size() < 2) return paramOf(owner, point, tol);
+  const double lower = range->isBoundedBelow() ? range->lowerBound() : m_knots.first();
+  const double upper = range->isBoundedAbove() ? range->upperBound() : m_knots.last();
+  int s0 = 0, s1 = 0;
+  evaluateWithSegment(lower, 0, nullptr, s0);
+  evaluateWithSegment(upper, 0, nullptr, s1);
+  auto local = [&](int i, double x) {
+    const double a = m_knots[static_cast<unsigned>(i)], b = m_knots[static_cast<unsigned>(i + 1)];
+    return b > a ? std::clamp((x - a) / (b - a), 0.0, 1.0) : 0.0;
+  };
+  double param = nearestParam(point, s0, local(s0, lower), s1, local(s1, upper));
+  if (range->isBoundedAbove()) param = std::min(param, range->upperBound());
+  if (range->isBoundedBelow()) param = std::max(param, range->lowerBound());
   return param;
 }
 
@@ -366,4 +434,5 @@ OdGeSegmentChain2dImpl::OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices,
   // A bulge that is not a number counts as a straight segment.
   for (unsigned i = 0; i < m_bulges.size(); ++i)
     if (!std::isfinite(m_bulges[i])) m_bulges[i] = 0.0;
+  refreshParameters();  // the base measured chords before the bulges were known
 }

@@ -36,7 +36,8 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
   // values[0] the point, values[1] the first derivative; higher ones are 0.
   void evaluate(double param, int n, OdGeVector2d* values) const override;
 
-  // Knot j = cumulative chord length up to vertex j; interval [0, last knot].
+  // Knot j = cumulative length up to vertex j (chord, or arc for a bulged
+  // segment); interval [0, last knot].
   void refreshParameters();
   const OdGeInterval& getInterval() const { return m_interval; }
   const OdGeDoubleArray& knots() const { return m_knots; }
@@ -52,6 +53,12 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
   OdGePolyline2dImpl& transformBy(const OdGeMatrix2d& m) override;
   // Parameter of the point of the polyline nearest to p.
   virtual double paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The parameter of the nearest point within range (the whole interval
+  // without one), clamped into the range.
+  double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // |area| of the closed outline of [from, to] (the whole polyline when
@@ -75,6 +82,10 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
  protected:
   virtual const OdGeDoubleArray* bulgeArray() const { return nullptr; }
   virtual bool chainClosed() const { return false; }
+  // The parameter of the point nearest to p over segments s0 .. s1, the first
+  // starting at its local parameter u0 and the last ending at u1 (arcs of
+  // bulged segments followed as arcs).
+  double nearestParam(const OdGePoint2d& p, int s0, double u0, int s1, double u1) const;
   // Vertices and bulges of [from, to]; false when they cannot be cut out.
   bool extractRange(double from, double to, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const;
 
@@ -93,6 +104,8 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
   // Entity kind of the segment chain, outside the public kind table.
   static constexpr int kSegmentChain2dKind = 82;
 
+  // Knots are the cumulative lengths of the segments, arcs measured along
+  // the arc; evaluation follows the arcs.
   OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges, bool closed);
   OdGeSegmentChain2dImpl(const OdGeSegmentChain2dImpl&) = default;
   OdGe::EntityKind type() const override { return static_cast<OdGe::EntityKind>(kSegmentChain2dKind); }

@@ -132,3 +132,65 @@ TEST(Polyline2d, ErrorsAndLinearity) {
 }
 
 }  // namespace
+
+TEST(SegmentChain2d, BulgedSegmentsEvaluateAlongTheirArcs) {
+  // A lower semicircle (bulge 1, counter-clockwise) from (0,0) to (2,0) about
+  // (1,0), then a line up to (2,3). Lengths pi and 3: knots 0, pi, pi + 3.
+  const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}, {2, 3}}, OdGeDoubleArray{1.0, 0.0}, false);
+  ASSERT_EQ(chain.knots().size(), 3u);
+  EXPECT_NEAR(chain.knots()[1], M_PI, 1e-14);
+  EXPECT_NEAR(chain.knots()[2], M_PI + 3, 1e-14);
+  OdGeInterval range;
+  chain.getInterval(range);
+  EXPECT_NEAR(range.upperBound(), M_PI + 3, 1e-14);
+  for (int k = 0; k <= 8; ++k) {
+    // Arc-length parameter s on the arc: angle pi + s about (1, 0).
+    const double s = M_PI * k / 8;
+    OdGeVector2d v[2];
+    chain.evaluate(s, 1, v);
+    EXPECT_NEAR(v[0].x, 1 + std::cos(M_PI + s), 1e-12) << s;
+    EXPECT_NEAR(v[0].y, std::sin(M_PI + s), 1e-12) << s;
+    EXPECT_NEAR(v[1].x, -std::sin(M_PI + s), 1e-12) << s;  // unit speed
+    EXPECT_NEAR(v[1].y, std::cos(M_PI + s), 1e-12) << s;
+  }
+  const OdGePoint2d onLine = chain.evalPoint(M_PI + 1.5);
+  EXPECT_NEAR(onLine.x, 2.0, 1e-12);
+  EXPECT_NEAR(onLine.y, 1.5, 1e-12);
+  // Nearest points follow the arc: (1,-5) is nearest to (1,-1), the middle
+  // of the arc; (5,1) to (2,1) on the line; the centre to an arc end.
+  EXPECT_NEAR(chain.paramOfWithTol(OdGePoint2d(1, -5)), M_PI / 2, 1e-12);
+  EXPECT_NEAR(chain.paramOfWithTol(OdGePoint2d(1, -0.5)), M_PI / 2, 1e-12);
+  EXPECT_NEAR(chain.paramOfWithTol(OdGePoint2d(5, 1)), M_PI + 1, 1e-12);
+  const double atCentre = chain.paramOfWithTol(OdGePoint2d(1, 0));
+  EXPECT_TRUE(std::fabs(atCentre) < 1e-12 || std::fabs(atCentre - M_PI) < 1e-12) << atCentre;
+}
+
+TEST(Polyline2d, ParamOfWithinARange) {
+  const OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}});
+  struct Case {
+    OdGePoint2d point;
+    double lo, hi, expected;
+  };
+  const Case cases[] = {
+      {{0.5, 5}, 0.2, 0.7, 0.5},   // foot inside the range
+      {{0.5, 5}, 1.2, 2.0, 2.0},   // range on the second segment: its upper end (1,1)
+      {{0.5, -5}, 0.6, 1.5, 0.6},  // foot before the range: its lower end
+      {{3, 0.4}, 0.0, 2.0, 1.4},   // whole interval
+      {{3, 0.4}, 0.0, 1.2, 1.2},   // the foot (1, 0.4) lies past the range
+  };
+  for (const Case& c : cases) {
+    const OdGeInterval range(c.lo, c.hi);
+    EXPECT_NEAR(pl.paramOf(nullptr, c.point, &range), c.expected, 1e-12) << c.lo << " " << c.hi;
+  }
+  // Without a range, and with a range open above.
+  EXPECT_NEAR(pl.paramOf(nullptr, OdGePoint2d(0.25, 0.1), nullptr), 0.25, 1e-12);
+  const OdGeInterval openAbove(true, 1.5);  // [1.5, open): (1, 0.5) is nearest
+  EXPECT_NEAR(pl.paramOf(nullptr, OdGePoint2d(0.25, 0.1), &openAbove), 1.5, 1e-12);
+
+  // A range on a bulged chain stays on the sub-arc: (1,-5) is nearest to the
+  // end of [0, pi/4]; over [pi + 2, pi + 3] the point (1,-1) is nearest (2,2).
+  const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}, {2, 3}}, OdGeDoubleArray{1.0, 0.0}, false);
+  const OdGeInterval early(0.0, M_PI / 4), late(M_PI + 2, M_PI + 3);
+  EXPECT_NEAR(chain.paramOf(nullptr, OdGePoint2d(1, -5), &early), M_PI / 4, 1e-12);
+  EXPECT_NEAR(chain.paramOf(nullptr, OdGePoint2d(1, -1), &late), M_PI + 2, 1e-12);
+}
