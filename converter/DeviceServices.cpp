@@ -86,6 +86,11 @@ void ResetPrintedOnce() { ::PrintedMessages.clear(); }
 
 void PrintLine(const std::string& text) { ::ConsoleLine(text); }
 
+void ReportOutputOpenError() {
+  PrintLine("Output File Open Error");
+  PrintLine("File May Be In Use By Another Program");
+}
+
 void PrintTrace(const std::string& text) {
   if (DebugOn()) PrintLine(text);
 }

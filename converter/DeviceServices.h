@@ -87,6 +87,8 @@ void PrintLabelledDebug(const std::string& label, const WString& value);
 void PrintLabelledTextDebug(const std::string& value, const std::string& label);
 void PrintLabelledNumberDebug(const std::string& label, double value);
 void PrintLine(const std::string& text);
+// The two console lines of an output file that cannot be opened.
+void ReportOutputOpenError();
 void ResetPrintedOnce();  // tests
 
 // ---- text -------------------------------------------------------------------------

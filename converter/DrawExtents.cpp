@@ -73,8 +73,7 @@ double DRAWEXTENTS::GetLineWidthScale() { return Engine().layoutScales.size() ==
 
 bool DRAWEXTENTS::OpenOutputFile() {
   if (!OpenFile(ToNarrow(outputFilePath))) {
-    PrintLine("Output File Open Error");
-    PrintLine("File May Be In Use By Another Program");
+    ReportOutputOpenError();
     return true;
   }
   PrintTrace("Create File Header");

@@ -99,8 +99,7 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
       PrintLabelledDebug("Open Output File", documentName);
       outputFilePath = documentName;
       if (!OpenFile(ToNarrow(documentName) + ".svg")) {
-        PrintLine("Output File Open Error");
-        PrintLine("File May Be In Use By Another Program");
+        ReportOutputOpenError();
         return true;
       }
       BeginDrawingFile();
@@ -136,8 +135,7 @@ int32_t DRAWSIMPLESVG::WriteNames() {
   PrintLabelledDebug("OutputFile", outputFilePath);
   PrintLabelledDebug("BaseFileName", outputBaseName);
   if (!OpenFile(ToNarrow(outputFilePath))) {
-    PrintLine("Output File Open Error");
-    PrintLine("File May Be In Use By Another Program");
+    ReportOutputOpenError();
     return 1;
   }
   out = &Stream();

@@ -182,12 +182,7 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
       PrintLabelledDebug("Open Output File", documentName);
       outputFilePath = FileNameForm(documentName);
       WString fileName = outputFilePath + u".svg";
-      PrintLine("OpenFile: " + ToNarrow(fileName));
-      if (Open(fileName) != 0) {
-        PrintLine("Output File Open Error");
-        PrintLine("File May Be In Use By Another Program");
-        return true;
-      }
+      if (OpenDocumentFile(fileName)) return true;
       BeginDrawingFile();
       OutputHeader(view);
     }
@@ -199,6 +194,13 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
   return false;
 }
 
+bool DRAWSVG::OpenDocumentFile(const WString& fileName) {
+  PrintLine("OpenFile: " + ToNarrow(fileName));
+  if (Open(fileName) == 0) return false;
+  ReportOutputOpenError();
+  return true;
+}
+
 bool DRAWSVG::OutputUnifiedDrawing() {
   PrintTrace("Output Unified Drawing");
   bool headNow = false;
@@ -206,12 +208,7 @@ bool DRAWSVG::OutputUnifiedDrawing() {
     PrintLabelledDebug("Open Output File", drawingName);
     outputFilePath = FileNameForm(drawingName);
     WString fileName = outputFilePath + u".svg";
-    PrintLine("OpenFile: " + ToNarrow(fileName));
-    if (Open(fileName) != 0) {
-      PrintLine("Output File Open Error");
-      PrintLine("File May Be In Use By Another Program");
-      return true;
-    }
+    if (OpenDocumentFile(fileName)) return true;
     idPrefix.clear();
     if (idPrefixOption)
       for (int i = 0; i < 3; ++i) idPrefix += kRandomAlphabet[Random() % 36];
@@ -261,8 +258,7 @@ int32_t DRAWSVG::WriteNames() {
   PrintLabelledDebug("OutputFile", outputFilePath);
   PrintLabelledDebug("BaseFileName", outputBaseName);
   if (Open(outputFilePath) != 0) {
-    PrintLine("Output File Open Error");
-    PrintLine("File May Be In Use By Another Program");
+    ReportOutputOpenError();
     return 1;
   }
   PrintLine("Page #" + std::to_string(pageCounter) + "  File: " + ToNarrow(outputFilePath));

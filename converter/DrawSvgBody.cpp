@@ -405,12 +405,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     if (breakByLayer) {
       outputFilePath = documentName;
       WString fileName = outputFilePath + u"__" + ToWide(SanitizeFileComponent(ToNarrow(M))) + u".svg";
-      PrintLine("OpenFile: " + ToNarrow(fileName));
-      if (Open(fileName) != 0) {
-        PrintLine("Output File Open Error");
-        PrintLine("File May Be In Use By Another Program");
-        return true;
-      }
+      if (OpenDocumentFile(fileName)) return true;
       BeginDrawingFile();
       OutputHeader(view);
     }
