@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OdGeError.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePolyline2dImpl.h"
 
@@ -91,11 +92,15 @@ void OdGeNurbCurve2dImpl::getSplitCurves(double param, OdGeNurbCurve2dImpl*& pie
   OdGeDoubleArray weights;
   m_carrier.getDefinitionData(p, rational, periodic, knotVector, points, weights);
   const int n = static_cast<int>(points.size());
-  if (periodic || p < 1 || n < p + 1 || knotVector.length() != n + p + 1 || !std::isfinite(param)) return;
+  if (periodic || p < 1 || n < p + 1 || knotVector.length() != n + p + 1) return;
   if (rational && static_cast<int>(weights.size()) != n) return;
   const double knotTol = knotVector.tolerance();
   const double lo = knotVector[p], hi = knotVector[n];
-  if (!(param > lo + knotTol && param < hi - knotTol)) return;
+  if (!(param >= lo - knotTol && param <= hi + knotTol)) {
+    odGeErrorFunc(eInvalidInput);  // a returning callback leaves both null
+    return;
+  }
+  if (!(param > lo + knotTol && param < hi - knotTol)) return;  // at an end: nothing to cut
 
   // Homogeneous control points (w x, w y, w) and the knots as plain values.
   struct H {

@@ -59,8 +59,9 @@ class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
   bool area(double from, double to, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The two pieces of the curve on either side of param, each a new curve the
   // caller owns, found by knot insertion (the shape is unchanged). Both pieces
-  // are null when param does not lie strictly inside the interval, for a
-  // periodic curve and for a curve without a definition.
+  // are null at an end of the interval, for a periodic curve and for a curve
+  // without a definition; outside the interval eInvalidInput is reported
+  // through the geometry error callback.
   void getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1, OdGeNurbCurve2dImpl*& piece2) const;
 
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "OdError.h"
 #include "OdGeNurbCurve2dImpl.h"
 
 namespace {
@@ -92,10 +93,19 @@ TEST(NurbCurve2d, SplitKeepsTheShape) {
       delete a;
       delete b;
     }
-  // Outside the interval or at an end: no pieces.
+  // At an end: no pieces. Outside the interval: eInvalidInput.
   for (double at : {0.0, 2.0, -1.0, 3.0, std::nan("")}) {
     OdGeNurbCurve2dImpl *a = &const_cast<OdGeNurbCurve2dImpl&>(plain), *b = a;
-    plain.getSplitCurves(at, a, b);
+    if (at == 0.0 || at == 2.0) {
+      plain.getSplitCurves(at, a, b);
+    } else {
+      try {
+        plain.getSplitCurves(at, a, b);
+        ADD_FAILURE() << "no error at " << at;
+      } catch (const OdError& e) {
+        EXPECT_EQ(e.code(), eInvalidInput);
+      }
+    }
     EXPECT_EQ(a, nullptr);
     EXPECT_EQ(b, nullptr);
   }
