@@ -140,6 +140,9 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   std::string LayerIdOf(const WString& standardName) const;
   void WriteFillGroup(ColourGroup& g);
   void WriteStrokeGroup(ColourGroup& g, bool roomLayer);
+  // Opens a colour group's stroke group and writes its paths, lines, points, arcs and
+  // circles; the caller closes it.
+  void OpenStrokeGroup(ColourGroup& g, bool roomLayer);
   void WriteTextGroup(ColourGroup& g, bool escapeHyphens);
   void BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::string& handleText, bool flag,
                       bool escapeHyphens);

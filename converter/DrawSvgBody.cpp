@@ -242,6 +242,11 @@ void DRAWSVG::WriteFillGroup(ColourGroup& g) {
 
 void DRAWSVG::WriteStrokeGroup(ColourGroup& g, bool roomLayer) {
   if (g.polylines.empty() && g.lines.empty() && g.points.empty() && g.arcs.empty() && g.circles.empty()) return;
+  OpenStrokeGroup(g, roomLayer);
+  *out << "</g>\n";
+}
+
+void DRAWSVG::OpenStrokeGroup(ColourGroup& g, bool roomLayer) {
   currentColourText = GetColorHex(g.color);
   ++elementCounter;
   *out << "<g id=\"vzclr_" << P() << elementCounter << "\" stroke=\"" << currentColourText << "\" fill=\"none\">\n";
@@ -250,7 +255,6 @@ void DRAWSVG::WriteStrokeGroup(ColourGroup& g, bool roomLayer) {
   if (!g.points.empty()) OutputPoints(g.points);
   if (!g.arcs.empty()) OutputArcs(g.arcs);
   if (!g.circles.empty()) OutputCircles(g.circles, 0.0);
-  *out << "</g>\n";
 }
 
 void DRAWSVG::WriteTextGroup(ColourGroup& g, bool escapeHyphens) {
@@ -271,14 +275,7 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
     if (g.polylines.empty() && g.lines.empty() && g.points.empty() && g.arcs.empty() && g.circles.empty() &&
         g.fontGroups.empty())
       continue;
-    currentColourText = GetColorHex(g.color);
-    ++elementCounter;
-    *out << "<g id=\"vzclr_" << P() << elementCounter << "\" stroke=\"" << currentColourText << "\" fill=\"none\">\n";
-    if (!g.polylines.empty()) OutputPath(g.polylines, flag);
-    if (!g.lines.empty()) OutputLines(g.lines);
-    if (!g.points.empty()) OutputPoints(g.points);
-    if (!g.arcs.empty()) OutputArcs(g.arcs);
-    if (!g.circles.empty()) OutputCircles(g.circles, 0.0);
+    OpenStrokeGroup(g, flag);
     if (!g.fontGroups.empty()) OutputTextGroups(g.fontGroups, textHandle, escapeHyphens);
     if (roomPending && roomCount > 0) {
       WriteRoomNode(roomBox, roomCount, !roomIdText.empty() ? roomIdText : block.handle);
