@@ -156,6 +156,11 @@ TEST(OdGeFaceSilhouetteStartPoints, WholeEdgeSilhouetteAndSharedCorners) {
     for (size_t j = i + 1; j < nodes.size(); ++j)
       EXPECT_GT(std::hypot(nodes[i].x - nodes[j].x, nodes[i].y - nodes[j].y), 1e-9);
   }
+
+  // run succeeds with the whole-edge silhouette as its result.
+  Face traced(0, M_PI / 2, M_PI, OdGeVector3d(1, 0, 0));
+  EXPECT_TRUE(traced.tracer.run());
+  EXPECT_EQ(traced.tracer.numEdgeSilhouettes(), 1);
 }
 
 TEST(OdGeFaceSilhouetteStartPoints, EdgeAlongTheViewDirectionIsSearchedInside) {

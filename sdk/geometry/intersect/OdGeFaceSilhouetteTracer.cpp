@@ -607,7 +607,8 @@ bool FaceSilhouetteTracer::run() {
   for (const TraceNode* n : m_nodes)
     if (n != nullptr && n->m_kind == 1) anyStart = true;
   if (anyStart) traceAll();
-  return m_nodes.empty() || !m_branches.empty();
+  // An edge that is a silhouette over its whole length is a result too.
+  return m_nodes.empty() || !m_branches.empty() || !m_edgeCurves2d.empty();
 }
 
 bool FaceSilhouetteTracer::getCurve(int i, OdGeLightNurbCurve* curve3d, OdGeLightNurbCurve* curve2d) const {
