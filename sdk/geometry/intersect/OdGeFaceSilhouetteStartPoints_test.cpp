@@ -201,3 +201,31 @@ TEST(OdGeFaceSilhouetteStartPoints, RequiresARegion) {
     EXPECT_EQ(e.code(), eInvalidIndex);
   }
 }
+
+TEST(OdGeFaceSilhouetteStartPoints, SeamNodesShareAGroup) {
+  // Seen along y the silhouette is sin u = 0: u = pi and the seam u = 0 = 2 pi.
+  // Both seam sides are whole-edge silhouettes; the corner nodes on either
+  // side of the seam are one 3d point and join one group, duplicates vanish.
+  Face face(0, 0.0, 2 * M_PI, OdGeVector3d(0, 1, 0));
+  face.tracer.findStartPoints();
+  EXPECT_EQ(face.tracer.numEdgeSilhouettes(), 2);
+  const auto& nodes = face.tracer.m_nodes;
+  auto find = [&](double u, double v) -> const TraceNode* {
+    const TraceNode* found = nullptr;
+    for (const TraceNode* n : nodes)
+      if (std::fabs(n->m_point[3] - u) <= 1e-9 && std::fabs(n->m_point[4] - v) <= 1e-9) {
+        EXPECT_EQ(found, nullptr) << "duplicate node at " << u << " " << v;
+        found = n;
+      }
+    return found;
+  };
+  for (double v : {0.0, 1.0}) {
+    const TraceNode* a = find(0.0, v);
+    const TraceNode* b = find(2 * M_PI, v);
+    const TraceNode* c = find(M_PI, v);
+    ASSERT_TRUE(a && b && c) << v;
+    EXPECT_EQ(a->m_group, b->m_group);
+    EXPECT_NE(a->m_group, c->m_group);
+    EXPECT_NEAR(c->m_point[0], -1.0, 1e-12);  // (cos pi, sin pi, v)
+  }
+}
