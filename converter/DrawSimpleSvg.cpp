@@ -303,7 +303,7 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
     o << "\t\t." << LinetypeClassName(p.name) << " {\n\t\t    stroke-dasharray: " << list << ";\n\t\t}\n";
   }
   o << "\t]]></style>\n\t</defs>\n<metadata>\n";
-  std::string suffix = idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
+  std::string suffix = MetadataIdSuffix();
   if (view.hasWorldExtents) {
     double ox = globalOriginSet ? globalOriginX : std::min(w[0], w[2]);
     double oy = globalOriginSet ? globalOriginY : std::min(w[1], w[3]);
@@ -327,16 +327,7 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
   o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << XmlEscape(buildingText) << "</text>\n";
   o << "<text id=\"planvue_vqFloor" << suffix << "\">" << XmlEscape(floorText) << "</text>\n";
   o << "<text id=\"planvue_multiPages" << suffix << "\">\n";
-  int32_t current = 1;
-  if (formatCode == 1007) {
-    current = currentPageNumber;
-  } else {
-    int32_t i = FindPageByName(EscapeUnicode(false, view.name, "\\u", ""));
-    if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath));
-    if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath) + u".svg");
-    current = i >= 0 ? i + 1 : 1;
-  }
-  WritePageListJson(o, pages, current);
+  WritePageListJson(o, pages, CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
   o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
   return 0;
 }

@@ -52,7 +52,6 @@ class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
   bool LinetypeDashArray(const WString& name, double scale, std::string& out);
   void FontFamily(const TextFontGroup& group, std::string& family, std::string& prefix) const;
 
-  std::string idPrefix;
   std::vector<WString> standardNames;
   DocStream* out = nullptr;
   WString pageBasePath;
@@ -63,9 +62,6 @@ class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
   int32_t elementCounter = 0;
 
  private:
-  std::string P() const { return idPrefixOption ? idPrefix : std::string(); }
-  std::string X(double v) { return p2x(v - allExtents[0]); }
-  std::string Y(double v) { return p2y(allExtents[3] - v); }
   void WriteId(const char* opening);
   std::string WidthClass(const DrawElement& e);
   std::string DashArray(const DrawElement& e);

@@ -538,7 +538,7 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
 
 void DRAWSVG::WriteViewMetadata(ViewRecord& view) {
   DocStream& o = *out;
-  std::string suffix = idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
+  std::string suffix = MetadataIdSuffix();
   if (view.hasWorldExtents) {
     WriteWorldUnits(view.worldExtents, suffix, -1);
     const auto& boundaries = Walker().viewportClippingBoundaries;
@@ -562,16 +562,7 @@ void DRAWSVG::WriteViewMetadata(ViewRecord& view) {
   o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << XmlEscape(buildingText) << "</text>\n";
   o << "<text id=\"planvue_vqFloor" << suffix << "\">" << XmlEscape(floorText) << "</text>\n";
   o << "<text id=\"planvue_multiPages" << suffix << "\">\n";
-  int32_t current = 1;
-  if (formatCode == 1007) {
-    current = currentPageNumber;
-  } else {
-    int32_t i = FindPageByName(EscapeUnicode(false, view.name, "\\u", ""));
-    if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath));
-    if (i < 0) i = FindPageByFile(PathWithoutExtension(outputFilePath) + u".svg");
-    current = i >= 0 ? i + 1 : 1;
-  }
-  WritePageListJson(o, pages, current);
+  WritePageListJson(o, pages, CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
   o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
 }
 
@@ -652,7 +643,7 @@ std::string DRAWSVG::CaptureEnd() {
 
 void DRAWSVG::WriteUnifiedPages(bool headWrittenNow) {
   DocStream& o = *out;
-  std::string suffix = idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
+  std::string suffix = MetadataIdSuffix();
   if (headWrittenNow) {
     o << "<text id=\"planvue_worldUnits\"></text>\n";
     o << "<text id=\"planvue_drawingCoordinates\"></text>\n";

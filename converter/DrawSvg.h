@@ -92,7 +92,6 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   bool unifiedHeadWritten = false;
   bool linetypeClassesOff = false;
   WString drawingName;
-  std::string idPrefix;
   std::vector<WString> layerRegistry;
   DocStream* out = nullptr;
   WString pageBasePath;
@@ -124,9 +123,6 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   std::set<std::string> documentIds;
 
  private:
-  std::string P() const { return idPrefixOption ? idPrefix : std::string(); }
-  std::string X(double v) { return p2x(v - allExtents[0]); }
-  std::string Y(double v) { return p2y(allExtents[3] - v); }
   void WriteId(const char* opening);
   void ApplyLinetypeOff(DrawElement& e) const;
   std::string ViewportClass(const DrawElement& e) const;

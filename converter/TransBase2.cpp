@@ -1603,6 +1603,18 @@ int32_t TRANS_BASE2::FindPageByFile(const WString& fileIn) const {
   return -1;
 }
 
+int32_t TRANS_BASE2::CurrentPageFor(const ViewRecord& view, const WString& documentWithoutExtension) const {
+  if (formatCode == 1007) return currentPageNumber;
+  int32_t i = FindPageByName(EscapeUnicode(false, view.name, "\\u", ""));
+  if (i < 0) i = FindPageByFile(documentWithoutExtension);
+  if (i < 0) i = FindPageByFile(documentWithoutExtension + u".svg");
+  return i >= 0 ? i + 1 : 1;
+}
+
+std::string TRANS_BASE2::MetadataIdSuffix() const {
+  return idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
+}
+
 static bool FlipImageFile(const std::string& fileName) {
   if (!FileExists(fileName)) {
     PrintLine("Input Raster File Not Found: " + fileName);

@@ -354,6 +354,13 @@ class TRANS_BASE2 {
   int32_t AddPage(const WString& name, const WString& path);
   int32_t FindPageByName(const std::string& name) const;
   int32_t FindPageByFile(const WString& file) const;
+  // The number (from 1) of the page a view's document is: the current page number for
+  // the unified format, else the page listed under the view's name or under the document
+  // file (given without and with ".svg"), else 1.
+  int32_t CurrentPageFor(const ViewRecord& view, const WString& documentWithoutExtension) const;
+  // The suffix of the viewer metadata ids: "_" and the id prefix without its last
+  // character when the id prefix option is on, else empty.
+  std::string MetadataIdSuffix() const;
 
   // ---- fields ----
   WString attributeTag;
@@ -471,6 +478,7 @@ class TRANS_BASE2 {
   uint8_t unifiedOption = 0;
   uint8_t breakByLayer = 0;
   uint8_t idPrefixOption = 0;
+  std::string idPrefix;  // prefix of the ids the writers make (with the id prefix option)
   int32_t svgVersion = 2;
   std::string generatorName;
   uint8_t globalOriginSet = 0;
@@ -504,6 +512,10 @@ class TRANS_BASE2 {
   int32_t attributeGroupCounter = 0;
 
  protected:
+  // The id prefix in force; document coordinates (y downwards) of drawing coordinates.
+  std::string P() const { return idPrefixOption ? idPrefix : std::string(); }
+  std::string X(double v) { return p2x(v - allExtents[0]); }
+  std::string Y(double v) { return p2y(allExtents[3] - v); }
   void StoreHead(DrawElement& element, const WString& linetype, double linetypeScale, uint8_t continuous,
                  double width, uint8_t fixed);
   bool AddLine(std::vector<DrawPoint>& pending, std::vector<LineElement>* destination, const WString& linetype,
