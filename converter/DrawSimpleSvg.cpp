@@ -313,15 +313,7 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
     o << "\t\t\t\t\t\t\"svgToWorldUnits\": " << r << "\n";
     o << "}\n</text>\n";
     o << "<text id=\"planvue_drawingCoordinates" << suffix << "\">\n";
-    o << "{ \"DWG\": \n";
-    o << "    { \"lowerLeft\": { \"x\": " << w[0] << ", \"y\" : " << w[1] << "}, \n";
-    o << "      \"upperRight\": { \"x\": " << w[2] << ", \"y\" : " << w[3] << "} \n";
-    o << "    },\n";
-    o << " \"SVG\": \n";
-    o << "    { \"lowerLeft\": { \"x\": " << markedExtents[0] << ", \"y\" : " << markedExtents[3] << "}, \n";
-    o << "      \"upperRight\": { \"x\": " << markedExtents[2] << ", \"y\" : " << markedExtents[1] << "} \n";
-    o << "    },\n";
-    o << " \"Drawing Height\": " << frameHeight << "\n";
+    WriteDrawingCoordinatesJson(o, w, markedExtents, frameHeight);
     o << "}\n</text>\n";
   }
   o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << XmlEscape(buildingText) << "</text>\n";

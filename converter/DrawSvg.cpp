@@ -593,15 +593,7 @@ void DRAWSVG::WriteWorldUnits(const double world[4], const std::string& suffix, 
   o << "\t\t\t\t\t\t\"worldToSVGUnits\": " << ratio << "\n";
   close();
   open("drawingCoordinates");
-  o << "{ \"DWG\": \n";
-  o << "    { \"lowerLeft\": { \"x\": " << world[0] << ", \"y\" : " << world[1] << "}, \n";
-  o << "      \"upperRight\": { \"x\": " << world[2] << ", \"y\" : " << world[3] << "} \n";
-  o << "    },\n";
-  o << " \"SVG\": \n";
-  o << "    { \"lowerLeft\": { \"x\": " << markedExtents[0] << ", \"y\" : " << markedExtents[3] << "}, \n";
-  o << "      \"upperRight\": { \"x\": " << markedExtents[2] << ", \"y\" : " << markedExtents[1] << "} \n";
-  o << "    },\n";
-  o << " \"Drawing Height\": " << frameHeight << "\n";
+  WriteDrawingCoordinatesJson(o, world, markedExtents, frameHeight);
   close();
   if (geoLocationSet) {
     open("geoLocation");

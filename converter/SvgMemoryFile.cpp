@@ -138,3 +138,15 @@ void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString
   }
   o << "                   ]\n}\n</text>\n";
 }
+
+void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const double marked[4], int32_t frameHeight) {
+  o << "{ \"DWG\": \n";
+  o << "    { \"lowerLeft\": { \"x\": " << world[0] << ", \"y\" : " << world[1] << "}, \n";
+  o << "      \"upperRight\": { \"x\": " << world[2] << ", \"y\" : " << world[3] << "} \n";
+  o << "    },\n";
+  o << " \"SVG\": \n";
+  o << "    { \"lowerLeft\": { \"x\": " << marked[0] << ", \"y\" : " << marked[3] << "}, \n";
+  o << "      \"upperRight\": { \"x\": " << marked[2] << ", \"y\" : " << marked[1] << "} \n";
+  o << "    },\n";
+  o << " \"Drawing Height\": " << frameHeight << "\n";
+}

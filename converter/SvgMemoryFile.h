@@ -97,3 +97,8 @@ bool WriteGzipFile(const std::string& path, const std::string& text);
 // and page name.
 void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,
                        int32_t currentPage);
+
+// The body of the "drawingCoordinates" JSON record of the viewer metadata, up to its
+// closing brace: the drawing's corners (world), the marked extents in the document and
+// the frame height.
+void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const double marked[4], int32_t frameHeight);
