@@ -19,7 +19,8 @@ namespace {
 class GridSurface : public OdGeSurfaceImpl {
  public:
   // kind 0: unit cylinder (cos u, sin u, v) over [0, 2 pi] x [0, 1];
-  // kind 1: saddle (u, v, 4 u v) over [0, 1] x [0, 1].
+  // kind 1: saddle (u, v, 4 u v) over [0, 1] x [0, 1];
+  // kind 2: (u, v, u (v - 1/2)^2) over [0, 1] x [0, 1].
   explicit GridSurface(int kind) : m_kind(kind) {}
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = m_kind == 0 ? OdGeInterval(0.0, 2 * M_PI) : OdGeInterval(0.0, 1.0);
@@ -39,6 +40,17 @@ class GridSurface : public OdGeSurfaceImpl {
         grid[1] = OdGeVector3d(0, 0, 1);
       }
       if (n >= 2) grid[2 * s] = OdGeVector3d(-std::cos(u), -std::sin(u), 0);
+    } else if (m_kind == 2) {
+      const double w = v - 0.5;
+      grid[0] = OdGeVector3d(u, v, u * w * w);
+      if (n >= 1) {
+        grid[s] = OdGeVector3d(1, 0, w * w);
+        grid[1] = OdGeVector3d(0, 1, 2 * u * w);
+      }
+      if (n >= 2) {
+        grid[s + 1] = OdGeVector3d(0, 0, 2 * w);
+        grid[2] = OdGeVector3d(0, 0, 2 * u);
+      }
     } else {
       grid[0] = OdGeVector3d(u, v, 4 * u * v);
       if (n >= 1) {
@@ -228,4 +240,48 @@ TEST(OdGeFaceSilhouetteStartPoints, SeamNodesShareAGroup) {
     EXPECT_NE(a->m_group, c->m_group);
     EXPECT_NEAR(c->m_point[0], -1.0, 1e-12);  // (cos pi, sin pi, v)
   }
+}
+
+TEST(OdGeFaceSilhouetteStartPoints, BranchEndsReturnToAnEdgeAlongTheViewDirection) {
+  // (u, v, u (v - 1/2)^2) seen along y: F = -2u (v - 1/2). The side u = 0 is
+  // the line (0, v, 0) along D; the silhouette v = 1/2 leaves it at (0, 1/2, 0)
+  // and reaches the side u = 1. Its start on the side u = 0 is found on a copy
+  // moved into the face; after tracing the branch end goes back onto the side.
+  const OdGeLineSeg3dImpl side(OdGePoint3d(0, 1, 0), OdGePoint3d(0, 0, 0));
+  Face face(2, 0.0, 1.0, OdGeVector3d(0, 1, 0));
+  face.region->curves3d = {{nullptr, nullptr, nullptr, &side}};
+  ASSERT_TRUE(face.tracer.run());
+  EXPECT_EQ(face.tracer.nodeEdges().size(), 1u);
+  // The zero set also holds the side itself (F = 0 on u = 0), which the
+  // corners (0, 0) and (0, 1) may trace; the branch across the face is the
+  // one that leaves the side.
+  int across = -1;
+  for (int i = 0; i < face.tracer.numCurves(); ++i) {
+    OdGeLightNurbCurve c;
+    ASSERT_TRUE(face.tracer.getCurve(i, &c, nullptr));
+    if (c.evalPoint(0.5 * (c.startParam() + c.endParam())).x > 0.25) {
+      EXPECT_EQ(across, -1);
+      across = i;
+    }
+    c.clear();
+  }
+  ASSERT_GE(across, 0);
+  OdGeLightNurbCurve c3, c2;
+  ASSERT_TRUE(face.tracer.getCurve(across, &c3, &c2));
+  OdGePoint3d ends[2] = {c3.evalPoint(c3.startParam()), c3.evalPoint(c3.endParam())};
+  if (ends[0].x > ends[1].x) std::swap(ends[0], ends[1]);
+  EXPECT_EQ(ends[0].x, 0.0);  // exactly on the side, not 1e-10 inside
+  EXPECT_NEAR(ends[0].y, 0.5, 1e-12);
+  EXPECT_NEAR(ends[1].x, 1.0, 1e-12);
+  OdGePoint3d uvEnds[2] = {c2.evalPoint(c2.startParam()), c2.evalPoint(c2.endParam())};
+  if (uvEnds[0].x > uvEnds[1].x) std::swap(uvEnds[0], uvEnds[1]);
+  EXPECT_NEAR(uvEnds[0].x, 0.0, 1e-15);
+  EXPECT_NEAR(uvEnds[0].y, 0.5, 1e-12);
+  for (int k = 0; k <= 10; ++k) {
+    const OdGePoint3d p = c3.evalPoint(c3.startParam() + (c3.endParam() - c3.startParam()) * k / 10);
+    EXPECT_NEAR(p.y, 0.5, 1e-9);
+    EXPECT_NEAR(p.z, 0.0, 1e-9);
+  }
+  c3.clear();
+  c2.clear();
 }

@@ -487,6 +487,10 @@ void FaceSilhouetteTracer::findStartPoints() {
 
     // 3.5 Newton on each remaining piece.
     for (const EdgePiece& piece : work) {
+      // On the copy of an edge along D, F is about as small as the offset
+      // everywhere, so the convergence test alone would accept every piece:
+      // there only pieces where F changes sign give a candidate.
+      if (alongD && fAt(piece.lower) * fAt(piece.upper) > 0.0) continue;
       auto clamp = [&](double t) { return std::min(std::max(t, piece.lower), piece.upper); };
       double t = piece.lower, best = t, bestF2 = 1e200, previousF2 = 1e200;
       int converged = 0, steps = 0;
@@ -598,15 +602,90 @@ void FaceSilhouetteTracer::findStartPoints() {
   m_pointNodes.swap(pointNodes);
 }
 
+void FaceSilhouetteTracer::snapEndsToEdges() {
+  if (m_nodeEdges.empty() || m_region == nullptr) return;
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(m_region).setTolerance2d(m_pointTol);
+  for (TraceBranch* branch : m_branches) {
+    if (branch == nullptr || branch->m_points.empty()) continue;
+    for (int side = 0; side < 2; ++side) {
+      BranchEnd* end = side == 0 ? branch->m_start : branch->m_end;
+      if (end == nullptr || end->m_node == nullptr || (end->m_kind != kEndStart && end->m_kind != kEndReached))
+        continue;
+      TraceNode* node = end->m_node;
+      if (node->m_point.size() < 5) continue;
+      const OdGePoint2d nodeUv(node->m_point[3], node->m_point[4]);
+      if (indicator.classifyPoint(nodeUv) == 2) continue;
+      const OdGePoint3d nodePoint(node->m_point[0], node->m_point[1], node->m_point[2]);
+      const OdGeCurve3dImpl* edge = nullptr;
+      for (const auto& entry : m_pointNodes)
+        if (entry.first.x == nodePoint.x && entry.first.y == nodePoint.y && entry.first.z == nodePoint.z) {
+          auto it = m_nodeEdges.find(entry.second);
+          if (it != m_nodeEdges.end()) edge = it->second;
+          break;
+        }
+      if (edge == nullptr) continue;
+      TracePoint& tp = side == 0 ? branch->m_points.front() : branch->m_points.back();
+      if (tp.m_value.size() < 5 || tp.m_deriv.size() < 3) continue;
+      const OdGePoint3d p(tp.m_value[0], tp.m_value[1], tp.m_value[2]);
+      OdGeVector3d t(tp.m_deriv[0], tp.m_deriv[1], tp.m_deriv[2]);
+      if (side == 0) t = -t;
+      const double tLen = t.length();
+      // The edge runs along D, so it is straight: the point of its line
+      // nearest to the branch's tangent line.
+      OdGeInterval range;
+      edge->getInterval(range);
+      if (!range.isBounded()) continue;
+      const OdGePoint3d a = edge->evalPoint(range.lowerBound()), b = edge->evalPoint(range.upperBound());
+      const OdGeVector3d e = b - a;
+      const double eLen = e.length();
+      if (!(tLen > 0.0) || !(eLen > 0.0)) continue;
+      const OdGeVector3d eu = e / eLen, tu = t / tLen;
+      const double k = eu.dotProduct(tu), denom = 1.0 - k * k;
+      const OdGeVector3d w = a - p;
+      double s = denom > 1e-12 ? (k * w.dotProduct(tu) - w.dotProduct(eu)) / denom : -w.dotProduct(eu);
+      s = std::clamp(s, 0.0, eLen);
+      const OdGePoint3d c = a + eu * s;
+      // Its surface parameters by Gauss-Newton from the node's, which lie
+      // within a few point tolerances.
+      OdGePoint2d uv = nodeUv;
+      bool found = false;
+      for (int it = 0; it < 20; ++it) {
+        OdGeVector3d g[4];
+        m_surface->evaluate(uv, 1, g, nullptr);
+        const OdGeVector3d r = (OdGePoint3d::kOrigin + g[0]) - c;
+        if (r.length() <= 1e-3 * m_pointTol) {
+          found = true;
+          break;
+        }
+        const OdGeVector3d &su = g[2], &sv = g[1];
+        const double a11 = su.dotProduct(su), a12 = su.dotProduct(sv), a22 = sv.dotProduct(sv);
+        const double det = a11 * a22 - a12 * a12;
+        if (!(std::fabs(det) > 1e-300)) break;
+        const double b1 = su.dotProduct(r), b2 = sv.dotProduct(r);
+        const OdGePoint2d next(uv.x - (a22 * b1 - a12 * b2) / det, uv.y - (a11 * b2 - a12 * b1) / det);
+        if (!std::isfinite(next.x) || !std::isfinite(next.y)) break;
+        found = next.isEqualTo(uv, OdGeTolerance(0.0, 0.0));
+        uv = next;
+        if (found) break;
+      }
+      if (!found || !(surfacePoint(uv.x, uv.y).distanceTo(c) <= m_pointTol)) continue;
+      const double values[5] = {c.x, c.y, c.z, uv.x, uv.y};
+      for (int i = 0; i < 5; ++i) tp.m_value[i] = node->m_point[i] = values[i];
+    }
+  }
+}
+
 bool FaceSilhouetteTracer::run() {
   if (m_surface == nullptr) fail("Surface not set");
-  if (m_region != nullptr && !m_startPointsFound) findStartPoints();
   const SurfaceView view(*m_surface);
   if (OdGeSilhouetteFunctions::isTangentEverywhere(view, m_direction, m_pointTol)) return true;
+  if (m_region != nullptr && !m_startPointsFound) findStartPoints();
   bool anyStart = false;
   for (const TraceNode* n : m_nodes)
     if (n != nullptr && n->m_kind == 1) anyStart = true;
   if (anyStart) traceAll();
+  snapEndsToEdges();
   // An edge that is a silhouette over its whole length is a result too.
   return m_nodes.empty() || !m_branches.empty() || !m_edgeCurves2d.empty();
 }

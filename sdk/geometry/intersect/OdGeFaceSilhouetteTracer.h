@@ -65,6 +65,9 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   bool offsetNodePoint(double, double, const TraceNode&, StateVector&) override { return false; }
 
  private:
+  // Moves branch ends at nodes placed off an edge running along D back onto
+  // that edge.
+  void snapEndsToEdges();
   OdGePoint3d surfacePoint(double u, double v) const;
   OdGeVector3d surfaceNormal(double u, double v) const;
 
