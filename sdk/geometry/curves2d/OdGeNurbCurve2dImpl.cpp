@@ -168,3 +168,9 @@ void OdGeNurbCurve2dImpl::getSplitCurves(double param, OdGeNurbCurve2dImpl*& pie
   piece1 = make(0, first + p - 1, 0, first - 1, false);
   piece2 = make(last - p + 1, static_cast<int>(u.size()) - 1, last - p, count - 1, true);
 }
+
+bool OdGeNurbCurve2dImpl::explode(std::vector<std::unique_ptr<OdGeCurve2dImpl>>& curves) const {
+  odGeReportNotImplemented("OdGeCurve3dImpl::explode", OdGe::kNurbCurve3d);
+  curves.clear();
+  return false;
+}

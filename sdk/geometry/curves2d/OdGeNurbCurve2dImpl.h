@@ -8,6 +8,9 @@
 #ifndef ODGENURBCURVE2DIMPL_H_INCLUDED
 #define ODGENURBCURVE2DIMPL_H_INCLUDED
 
+#include <memory>
+#include <vector>
+
 #include "OdGeCurve2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
@@ -63,6 +66,11 @@ class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
   // without a definition; outside the interval eInvalidInput is reported
   // through the geometry error callback.
   void getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1, OdGeNurbCurve2dImpl*& piece2) const;
+
+  // The curve's pieces as separate curves. A NURBS curve is one spline that
+  // does not explode: the 3d curve base's not-implemented report, then false
+  // with the list emptied when the callback returns.
+  bool explode(std::vector<std::unique_ptr<OdGeCurve2dImpl>>& curves) const;
 
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).
   OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m) override;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "OdError.h"
+#include "OdGeError.h"
 #include "OdGeNurbCurve2dImpl.h"
 
 namespace {
@@ -151,4 +154,22 @@ TEST(NurbCurve2d, AreaOfACircleAndItsSign) {
   a = 7.0;
   EXPECT_FALSE(empty.area(0.0, 1.0, a));
   EXPECT_EQ(a, 7.0);
+}
+
+namespace {
+void returningErrorFunc(OdResult) {}
+}  // namespace
+
+TEST(NurbCurve2d, ExplodeIsNotSupportedForOneSpline) {
+  const OdGeNurbCurve2dImpl c(1, knots({0, 0, 1, 2, 2}), OdGePoint2dArray{{0, 0}, {1, 1}, {2, 0}});
+  std::vector<std::unique_ptr<OdGeCurve2dImpl>> pieces;
+  EXPECT_THROW(c.explode(pieces), OdError_GeNotImplemted);
+  // With a callback that returns: false and an empty list.
+  pieces.emplace_back(new OdGeNurbCurve2dImpl(c));
+  const OdGeErrorFuncPtr saved = odGeErrorFunc;
+  odGeErrorFunc = returningErrorFunc;
+  const bool answer = c.explode(pieces);
+  odGeErrorFunc = saved;
+  EXPECT_FALSE(answer);
+  EXPECT_TRUE(pieces.empty());
 }
