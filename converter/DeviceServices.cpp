@@ -656,6 +656,19 @@ bool FlipImageVertically(const std::string& path) {
   return ok;
 }
 
+bool WriteAllToFile(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (path.empty()) return false;
   std::string temp = path + ".XXXXXX";
@@ -663,17 +676,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   name.push_back('\0');
   int fd = mkstemp(name.data());
   if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(w);
-  }
+  bool ok = WriteAllToFile(fd, bytes);
   if (fchmod(fd, 0644) != 0) ok = ok && true;
   if (close(fd) != 0) ok = false;
   if (ok && rename(name.data(), path.c_str()) != 0) ok = false;

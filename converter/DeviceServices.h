@@ -151,6 +151,9 @@ bool ReencodeAsPng(const std::string& path, std::string& pngBytes);
 // Rewrites an image file flipped vertically, in the format its extension names (by a
 // temporary file renamed into place); false when it cannot be loaded or saved.
 bool FlipImageVertically(const std::string& path);
+// Writes all bytes to an open file descriptor, retrying interrupted writes; false on
+// any failure.
+bool WriteAllToFile(int fd, const std::string& bytes);
 // Writes a file by a temporary name beside the target and renames it into place.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Folder where the program keeps its report files (per-user state folder when the

@@ -30,17 +30,7 @@ bool SFILE::OpenFile(const std::string& path) {
 bool SFILE::CloseFile() {
   if (fd_ < 0) return true;
   const std::string& text = stream_.Text();
-  bool ok = true;
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t w = write(fd_, text.data() + done, text.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(w);
-  }
+  bool ok = devsvc::WriteAllToFile(fd_, text);
   if (close(fd_) != 0) ok = false;
   fd_ = -1;
   if (ok && rename(temp_.c_str(), path_.c_str()) != 0) ok = false;
