@@ -77,11 +77,7 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
   bool firstDone = false;
   for (auto& view : views) {
     SetExtents(view);
-    if (!(view.extents[3] - view.extents[1] > 0) || !(view.extents[2] - view.extents[0] > 0)) {
-      WString label = view.kind == 0 ? u"LastSavedView." : view.kind == 1 ? u"ModelSpace" : view.kind == 2 ? u"PaperSpace" : view.name;
-      PrintLabelledOnce("Empty View", label);
-      continue;
-    }
+    if (ReportIfEmptyView(view)) continue;
     WString documentName = baseName;
     bool suffix = firstDone || !(plainFirstName || view.kind <= 2);
     if (suffix) {

@@ -1611,6 +1611,13 @@ int32_t TRANS_BASE2::CurrentPageFor(const ViewRecord& view, const WString& docum
   return i >= 0 ? i + 1 : 1;
 }
 
+bool TRANS_BASE2::ReportIfEmptyView(const ViewRecord& view) {
+  if (view.extents[3] - view.extents[1] > 0 && view.extents[2] - view.extents[0] > 0) return false;
+  WString label = view.kind == 0 ? u"LastSavedView." : view.kind == 1 ? u"ModelSpace" : view.kind == 2 ? u"PaperSpace" : view.name;
+  PrintLabelledOnce("Empty View", label);
+  return true;
+}
+
 std::string TRANS_BASE2::MetadataIdSuffix() const {
   return idPrefixOption && !idPrefix.empty() ? "_" + idPrefix.substr(0, idPrefix.size() - 1) : "";
 }

@@ -361,6 +361,9 @@ class TRANS_BASE2 {
   // The suffix of the viewer metadata ids: "_" and the id prefix without its last
   // character when the id prefix option is on, else empty.
   std::string MetadataIdSuffix() const;
+  // True, after the once-only "Empty View" line naming it, when a view's extents hold no
+  // area (nothing is written for it).
+  bool ReportIfEmptyView(const ViewRecord& view);
 
   // ---- fields ----
   WString attributeTag;
