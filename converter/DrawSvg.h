@@ -130,6 +130,9 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   std::string WidthClass(const DrawElement& e);
   std::string DashArray(const DrawElement& e);
   void ViewerAttributes(const DrawElement& e, const char* opening);
+  // Opens a path element up to its "d" attribute: id, classes (viewport, linetype, the
+  // text class when asked, width), handles and dash array.
+  void StartPathElement(const DrawElement& e, bool textClass);
   void CollectRoomPoint(double x, double y);
   void WriteStep(double dx, double dy, double px, double py, double tolerance);
   std::string UniqueDocumentId(const std::string& id);

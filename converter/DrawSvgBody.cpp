@@ -54,6 +54,19 @@ void DRAWSVG::ApplyLinetypeOff(DrawElement& e) const {
   }
 }
 
+void DRAWSVG::StartPathElement(const DrawElement& e, bool textClass) {
+  DocStream& o = *out;
+  WriteId("<path id=\"vz_");
+  o << "class=\"" << ViewportClass(e) << LinetypeClass(e) << (textClass ? "STxt " : "") << WidthClass(e);
+  if (writeHandles) {
+    o << " vzjs_handles " << IdToken(e.className);
+    ViewerAttributes(e, "\" vzjs:handle='");
+  } else {
+    o << "\" ";
+  }
+  o << DashArray(e) << "d=\"";
+}
+
 std::string DRAWSVG::ViewportClass(const DrawElement& e) const {
   if (Walker().modelSpace) return std::string();
   return "sLO_" + std::to_string(e.viewportIndex) + " ";
@@ -599,15 +612,7 @@ bool DRAWSVG::OutputLines(std::vector<LineElement> lines) {
       if (open) o << "\" />\n";
       pathViewport = e.viewportIndex;
       pathLinetype = e.linetype;
-      WriteId("<path id=\"vz_");
-      o << "class=\"" << ViewportClass(e) << LinetypeClass(e) << (e.fromText ? "STxt " : "") << WidthClass(e);
-      if (writeHandles) {
-        o << " vzjs_handles " << IdToken(e.className);
-        ViewerAttributes(e, "\" vzjs:handle='");
-      } else {
-        o << "\" ";
-      }
-      o << DashArray(e) << "d=\"";
+      StartPathElement(e, e.fromText != 0);
       open = true;
     }
     if (start || std::fabs(e.x1 - endX) > t || std::fabs(e.y1 - endY) > t) o << "M" << X(e.x1) << "," << Y(e.y1);
@@ -645,15 +650,7 @@ void DRAWSVG::OutputArcs(std::vector<ArcElement> arcs) {
       if (!first) o << "\" />";
       pathViewport = e.viewportIndex;
       pathLinetype = e.linetype;
-      WriteId("<path id=\"vz_");
-      o << "class=\"" << ViewportClass(e) << LinetypeClass(e) << WidthClass(e);
-      if (writeHandles) {
-        o << " vzjs_handles " << IdToken(e.className);
-        ViewerAttributes(e, "\" vzjs:handle='");
-      } else {
-        o << "\" ";
-      }
-      o << DashArray(e) << "d=\"";
+      StartPathElement(e, false);
     }
     first = false;
     prevWidth = e.width;
