@@ -56,6 +56,8 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   void WriteViewMetadata(ViewRecord& view);
   void WriteWorldUnits(const double world[4], const std::string& suffix, int32_t page);
   void WriteUnifiedPages(bool headWrittenNow);
+  // XML declaration, generator comments and DOCTYPE of a document.
+  void WriteDocumentProlog();
   // Prints "OpenFile: <name>" and opens the document; true (after the error lines) when
   // it cannot be opened.
   bool OpenDocumentFile(const WString& fileName);
