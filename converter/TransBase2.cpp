@@ -844,48 +844,48 @@ void TRANS_BASE2::AddTextLabel(const WString& text, double x, double y, double x
       TextLabel{text, x * coordinateScale, y * coordinateScale, x2 * coordinateScale, y2 * coordinateScale, used});
 }
 
-bool TRANS_BASE2::AddLine(std::vector<DrawPoint>& pending, std::vector<LineElement>* destination,
-                          const WString& linetype, int32_t fixedWidth, double ltScale, double width) {
+// Stores one element of a pending path: its head (kind, linetype, width), the points
+// the caller's fill copies and the current hyperlink. True (after an error line) when
+// there is no destination list.
+template <class Element, class FillPoints>
+bool TRANS_BASE2::StorePendingElement(std::vector<Element>* destination, const char* caller, int32_t kind,
+                                      const WString& linetype, int32_t fixedWidth, double ltScale, double width,
+                                      FillPoints fillPoints) {
   if (!destination) {
-    ReportErrorOnce("NULL Path in AddLine");
+    ReportErrorOnce(std::string("NULL Path in ") + caller);
     return true;
   }
   try {
-    LineElement e;
-    e.kind = 3;
+    Element e;
+    e.kind = kind;
     StoreHead(e, linetype, ltScale, 0, width, fixedWidth ? 1 : 0);
     e.fromText = 0;
-    e.x1 = pending[0].x;
-    e.y1 = pending[0].y;
-    e.x2 = pending[1].x;
-    e.y2 = pending[1].y;
+    fillPoints(e);
     if (!hyperlink.empty()) e.hyperlink = ToNarrow(hyperlink);
     destination->push_back(std::move(e));
   } catch (...) {
-    PrintLine("Problem in AddLine");
+    PrintLine(std::string("Problem in ") + caller);
   }
   return false;
 }
 
+bool TRANS_BASE2::AddLine(std::vector<DrawPoint>& pending, std::vector<LineElement>* destination,
+                          const WString& linetype, int32_t fixedWidth, double ltScale, double width) {
+  return StorePendingElement(destination, "AddLine", 3, linetype, fixedWidth, ltScale, width, [&](LineElement& e) {
+    e.x1 = pending[0].x;
+    e.y1 = pending[0].y;
+    e.x2 = pending[1].x;
+    e.y2 = pending[1].y;
+  });
+}
+
 bool TRANS_BASE2::AddPolyline(std::vector<DrawPoint>& pending, std::vector<PolylineElement>* destination,
                               const WString& linetype, int32_t fixedWidth, double ltScale, double width) {
-  if (!destination) {
-    ReportErrorOnce("NULL Path in AddPolyline");
-    return true;
-  }
-  try {
-    PolylineElement e;
-    e.kind = 2;
-    StoreHead(e, linetype, ltScale, 0, width, fixedWidth ? 1 : 0);
-    e.fromText = 0;
-    e.points = pending;
-    e.pointCount = static_cast<int32_t>(pending.size());
-    if (!hyperlink.empty()) e.hyperlink = ToNarrow(hyperlink);
-    destination->push_back(std::move(e));
-  } catch (...) {
-    PrintLine("Problem in AddPolyline");
-  }
-  return false;
+  return StorePendingElement(destination, "AddPolyline", 2, linetype, fixedWidth, ltScale, width,
+                             [&](PolylineElement& e) {
+                               e.points = pending;
+                               e.pointCount = static_cast<int32_t>(pending.size());
+                             });
 }
 
 bool TRANS_BASE2::FlushPendingPath(const WString& linetype, int32_t fixedWidth, double ltScale, double width) {

@@ -525,6 +525,10 @@ class TRANS_BASE2 {
                int32_t fixedWidth, double linetypeScale, double width);
   bool AddPolyline(std::vector<DrawPoint>& pending, std::vector<PolylineElement>* destination,
                    const WString& linetype, int32_t fixedWidth, double linetypeScale, double width);
+  template <class Element, class FillPoints>
+  bool StorePendingElement(std::vector<Element>* destination, const char* caller, int32_t kind,
+                           const WString& linetype, int32_t fixedWidth, double linetypeScale, double width,
+                           FillPoints fillPoints);
   void FlushCsv();
 
   std::vector<std::string> linkedLabels_;
