@@ -312,11 +312,8 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
     WriteDrawingCoordinatesJson(o, w, markedExtents, frameHeight);
     o << "}\n</text>\n";
   }
-  o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << XmlEscape(buildingText) << "</text>\n";
-  o << "<text id=\"planvue_vqFloor" << suffix << "\">" << XmlEscape(floorText) << "</text>\n";
-  o << "<text id=\"planvue_multiPages" << suffix << "\">\n";
-  WritePageListJson(o, pages, CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
-  o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
+  WriteMetadataTail(o, suffix, buildingText, floorText, pages,
+                    CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
   return 0;
 }
 

@@ -556,11 +556,8 @@ void DRAWSVG::WriteViewMetadata(ViewRecord& view) {
       o << "   ]\n}\n</text>\n";
     }
   }
-  o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << XmlEscape(buildingText) << "</text>\n";
-  o << "<text id=\"planvue_vqFloor" << suffix << "\">" << XmlEscape(floorText) << "</text>\n";
-  o << "<text id=\"planvue_multiPages" << suffix << "\">\n";
-  WritePageListJson(o, pages, CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
-  o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
+  WriteMetadataTail(o, suffix, buildingText, floorText, pages,
+                    CurrentPageFor(view, PathWithoutExtension(outputFilePath)));
 }
 
 void DRAWSVG::WriteWorldUnits(const double world[4], const std::string& suffix, int32_t page) {

@@ -150,3 +150,12 @@ void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const doub
   o << "    },\n";
   o << " \"Drawing Height\": " << frameHeight << "\n";
 }
+
+void WriteMetadataTail(DocStream& o, const std::string& suffix, const std::string& building, const std::string& floor,
+                       const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages, int32_t currentPage) {
+  o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << devsvc::XmlEscape(building) << "</text>\n";
+  o << "<text id=\"planvue_vqFloor" << suffix << "\">" << devsvc::XmlEscape(floor) << "</text>\n";
+  o << "<text id=\"planvue_multiPages" << suffix << "\">\n";
+  WritePageListJson(o, pages, currentPage);
+  o << "</metadata>\n<g id=\"vz_main_drawing\">\n";
+}

@@ -102,3 +102,8 @@ void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString
 // closing brace: the drawing's corners (world), the marked extents in the document and
 // the frame height.
 void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const double marked[4], int32_t frameHeight);
+
+// The end of a view document's viewer metadata: building and floor records, the page
+// list, and the opening of the main drawing group.
+void WriteMetadataTail(DocStream& o, const std::string& suffix, const std::string& building, const std::string& floor,
+                       const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages, int32_t currentPage);
