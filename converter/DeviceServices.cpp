@@ -669,18 +669,25 @@ bool WriteAllToFile(int fd, const std::string& bytes) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
+int CreateTempFileBeside(const std::string& path, std::string& tempName) {
   std::string temp = path + ".XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());
+  if (fd >= 0) tempName = name.data();
+  return fd;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  std::string temp;
+  int fd = CreateTempFileBeside(path, temp);
   if (fd < 0) return false;
   bool ok = WriteAllToFile(fd, bytes);
   if (fchmod(fd, 0644) != 0) ok = ok && true;
   if (close(fd) != 0) ok = false;
-  if (ok && rename(name.data(), path.c_str()) != 0) ok = false;
-  if (!ok) unlink(name.data());
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
   return ok;
 }
 

@@ -154,6 +154,9 @@ bool FlipImageVertically(const std::string& path);
 // Writes all bytes to an open file descriptor, retrying interrupted writes; false on
 // any failure.
 bool WriteAllToFile(int fd, const std::string& bytes);
+// Creates a file with a unique name "<path>.XXXXXX" beside the target (mkstemp); its
+// descriptor, or -1. The name is set only on success.
+int CreateTempFileBeside(const std::string& path, std::string& tempName);
 // Writes a file by a temporary name beside the target and renames it into place.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Folder where the program keeps its report files (per-user state folder when the

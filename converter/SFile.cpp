@@ -15,15 +15,13 @@ bool SFILE::OpenFile(const std::string& path) {
   stream_.Clear();
   stream_.ResetFormat();
   if (path.empty()) return false;
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  std::string temp;
+  int fd = devsvc::CreateTempFileBeside(path, temp);
   if (fd < 0) return false;
   fchmod(fd, 0644);
   fd_ = fd;
   path_ = path;
-  temp_ = name.data();
+  temp_ = temp;
   return true;
 }
 

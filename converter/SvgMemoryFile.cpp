@@ -92,13 +92,11 @@ static bool GzipToTemp(const std::string& target, const std::string& temp, const
 }
 
 static std::string TempNameBeside(const std::string& path) {
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  std::string temp;
+  int fd = devsvc::CreateTempFileBeside(path, temp);
   if (fd < 0) return std::string();
   close(fd);
-  return std::string(name.data());
+  return temp;
 }
 
 bool WriteGzipFile(const std::string& path, const std::string& text) {
