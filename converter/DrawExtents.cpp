@@ -48,7 +48,7 @@ int DRAWEXTENTS::ResetFile() {
     PrintTrace("In ResetFile EXTENTS");
     minSize = 1.0 / std::pow(10.0, coordinatePrecision);
     SetColor(7);
-    currentLayerName = u"0";
+    currentLayerName.assign(1, u'0');
     background = 255;
     currentColor = entityColor = -1;
     nodeName.clear();

@@ -681,9 +681,15 @@ void DRAWSVG::FinishOutput() {
   for (const auto& name : layerRegistry) entries.push_back("layer_" + P() + LayerIdOf(name));
   std::string base = ToNarrow(outputBaseName);
   o += "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<HTML>\n <head>\n";
-  o += "  <title>" + XmlEscape(base) + "</title>\n";
+  o += "  <title>";
+  o += XmlEscape(base);
+  o += "</title>\n";
   o += " </head>\n <body onload=\"init()\">\n  <script>\n   <!--\nvar layers = new Array(\n";
-  for (const auto& e : entries) o += "\"" + JsEscape(e) + "\",\n";
+  for (const auto& e : entries) {
+    o += '"';
+    o += JsEscape(e);
+    o += "\",\n";
+  }
   o += "\"All Off\",\n\"All On\");\n";
   static const char* const script[] = {
       "function init() {",

@@ -274,7 +274,7 @@ bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
 
 int TRANS_BASE2::SetAttributes() {
   try {
-    if (currentLayerName.empty()) currentLayerName = u"0";
+    if (currentLayerName.empty()) currentLayerName.assign(1, u'0');
     if (EqualsIgnoreCase(ToNarrow(currentLayerName), ToNarrow(appliedLayerName)) && appliedColor == currentColor &&
         currentColourGroup)
       return 0;
