@@ -504,7 +504,7 @@ void formatImpl(std::basic_string<Ch>& out, const Ch* fmt, va_list args)
     const Ch conv = *p;
     if (!conv)
     {
-      // An incomplete specification at the end is written as it stands.
+      // An incomplete conversion directive at the end is written as it stands.
       out.append(specStart, static_cast<size_t>(p - specStart));
       break;
     }
