@@ -65,6 +65,7 @@ int DRAWSIMPLESVG::BeginDrawingFile() {
     outputBaseName = PathWithoutExtension(file);
   }
   pageBasePath = PathWithoutExtension(outputFilePath);
+  StartDocumentColors();
   return 0;
 }
 
@@ -102,7 +103,9 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
       OutputHeader(view);
     }
     PrintLabelledOnce("Drawing Name", documentName);
-    if (out) OutputLayers(view, view.layers, documentName);
+    // With the break-by-layer option every layer opens its own document; a file that
+    // cannot be opened ends the run as in per-view output.
+    if (OutputLayers(view, view.layers, documentName) != 0) return true;
     if (!breakByLayer) {
       *out << "</g></svg>";
       PrintTrace("  Close File");
@@ -330,8 +333,7 @@ bool DRAWSIMPLESVG::LayerSelected(const std::string& n) {
   return v;
 }
 
-int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString&) {
-  DocStream& o = *out;
+int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString& documentName) {
   // The layers of the view, then the layer records of its block groups, so that the
   // geometry of block references is written too.
   std::vector<LayerRecord*> all;
@@ -341,6 +343,45 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
   std::vector<LayerRecord*> selected;
   for (auto* l : all)
     if (LayerSelected(ToNarrow(l->name))) selected.push_back(l);
+  if (!breakByLayer) {
+    WriteLayerContent(selected);
+    return 0;
+  }
+  // One document per layer beside the view's document name. Records that name the same
+  // file (a layer and its block-reference records, or names that differ only in case or
+  // in characters a file name cannot hold) share one document, so no file is written
+  // twice in a run.
+  std::vector<std::pair<std::string, std::vector<LayerRecord*>>> files;
+  for (auto* l : selected) {
+    if (l->groups.empty()) continue;
+    std::string component = SanitizeFileComponent(ToNarrow(l->name));
+    auto it = std::find_if(files.begin(), files.end(),
+                           [&](const auto& f) { return LowerAscii(f.first) == LowerAscii(component); });
+    if (it == files.end()) files.push_back({component, {l}});
+    else it->second.push_back(l);
+  }
+  for (auto& [component, records] : files) {
+    outputFilePath = documentName;
+    WString fileName = documentName + u"__" + ToWide(component) + u".svg";
+    PrintLabelledDebug("Open Output File", fileName);
+    if (!OpenFile(ToNarrow(fileName))) {
+      ReportOutputOpenError();
+      return 1;
+    }
+    BeginDrawingFile();
+    OutputHeader(view);
+    WriteLayerContent(records);
+    *out << "</g></svg>";
+    PrintTrace("  Close File");
+    if (!CloseFile()) ReportErrorOnce("Output File Write Error: " + ToNarrow(fileName));
+  }
+  return 0;
+}
+
+// The images of the given layer records, then per record its fill, stroke and text
+// groups.
+void DRAWSIMPLESVG::WriteLayerContent(const std::vector<LayerRecord*>& selected) {
+  DocStream& o = *out;
   for (auto* l : selected)
     for (auto& g : l->groups)
       if (!g.images.empty()) {
@@ -377,7 +418,6 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
       OutputTextGroups(g.fontGroups);
     }
   }
-  return 0;
 }
 
 bool DRAWSIMPLESVG::OutputFill(const std::vector<PolylineElement>& fills) {

@@ -66,5 +66,6 @@ class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
   std::string WidthClass(const DrawElement& e);
   std::string DashArray(const DrawElement& e);
   bool LayerSelected(const std::string& name);
+  void WriteLayerContent(const std::vector<LayerRecord*>& records);
   bool linetypeScaleApplied_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include "DeviceTestSupport.h"
 #include "DrawSimpleSvg.h"
+#include "DrawSvg.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -160,5 +161,101 @@ TEST_F(SimpleSvgTest, HostileTextsStayWellFormed) {
   json.Parse(XmlUnescape(TextById(doc, "planvue_multiPages")).c_str());
   EXPECT_FALSE(json.HasParseError());
   EXPECT_NE(doc.find("&#x1F600;"), std::string::npos);
+}
+}  // namespace
+
+namespace {
+TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
+  DRAWSIMPLESVG d;
+  d.breakByLayer = 1;
+  d.SetOutputFilePath(ToWide((dir_ / "split.svg").string()));
+  d.DefineView(u"ModelSpace", 1);
+  d.SetLayerName(u"Walls");
+  d.entityColor = 1;
+  d.DrawLine(0, 0, 80, 0, u"", 1.0, 1, 30, false);
+  d.SetLayerName(u"../evil");
+  d.entityColor = 3;
+  d.DrawCircle(1, u"", 1, 0, 40, 20, 10, 1.0, 40);
+  d.DrawText(5, 20, 0, 0, u"note", 0, 1.0, 1, "romans", "", 2, 0, 0, 0, 0);
+  d.SetLayerName(u"Pictures");
+  d.DrawImage((dir_ / "img.png").string(), 4, 4, 85, 0, 95, 10, {{85, 0}, {90, 5}}, 0, 0);
+  d.BeginGroup(u"DOOR");
+  d.SetLayerName(u"Walls");
+  d.entityColor = 5;
+  d.DrawLine(10, 10, 20, 30, u"", 1.0, 1, 0, false);
+  d.EndGroup();
+  EndView(d);
+  EXPECT_FALSE(d.FitViewsToFrame(false));
+
+  // No document for the view itself; one per layer, named from the layer as a single
+  // file name component inside the output folder.
+  EXPECT_FALSE(fs::exists(dir_ / "split.svg"));
+  EXPECT_FALSE(fs::exists(dir_.parent_path() / "evil.svg"));
+  const fs::path walls = dir_ / "split__Walls.svg", evil = dir_ / "split___._evil.svg",
+                 pictures = dir_ / "split__Pictures.svg";
+  size_t count = 0;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().extension() == ".svg") ++count;
+  EXPECT_EQ(count, 3u);
+  for (const auto& p : {walls, evil, pictures}) {
+    ASSERT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(RunQuiet("xmllint --noout --nonet '" + p.string() + "'")) << p;
+    EXPECT_TRUE(RendersNonBlank(p)) << p;
+    const std::string doc = ReadFile(p);
+    EXPECT_EQ(doc.rfind("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n", 0), 0u) << p;
+    EXPECT_EQ(doc.substr(doc.size() - 10), "</g></svg>") << p;
+  }
+  // Each document holds its own layer only; the block geometry on "Walls" joins the
+  // layer's document.
+  const std::string w = ReadFile(walls), e = ReadFile(evil), pic = ReadFile(pictures);
+  EXPECT_EQ(w.find("<circle"), std::string::npos);
+  EXPECT_EQ(w.find("data:image/png"), std::string::npos);
+  EXPECT_NE(w.find("stroke=\"" + d.GetColorHex(1) + "\""), std::string::npos);
+  EXPECT_NE(w.find("stroke=\"" + d.GetColorHex(5) + "\""), std::string::npos);
+  EXPECT_NE(e.find("<circle"), std::string::npos);
+  EXPECT_NE(e.find(">note</text>"), std::string::npos);
+  EXPECT_EQ(e.find("data:image/png"), std::string::npos);
+  EXPECT_NE(pic.find("data:image/png;base64,"), std::string::npos);
+  EXPECT_EQ(pic.find("<circle"), std::string::npos);
+}
+
+TEST_F(SimpleSvgTest, BreakByLayerReportsAFileThatCannotBeOpened) {
+  DRAWSIMPLESVG d;
+  d.breakByLayer = 1;
+  d.SetOutputFilePath(ToWide((dir_ / "missing" / "split.svg").string()));
+  d.DefineView(u"ModelSpace", 1);
+  d.SetLayerName(u"Walls");
+  d.DrawLine(0, 0, 80, 0, u"", 1.0, 1, 30, false);
+  d.DrawLine(80, 0, 80, 40, u"", 1.0, 1, 30, false);
+  EndView(d);
+  EXPECT_TRUE(d.FitViewsToFrame(false));
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+// As a document begins, both current colour indexes take 7 when every colour prints
+// black or white, else the drawing colour the palette set up (7 without a palette).
+TEST_F(SimpleSvgTest, DocumentStartColoursOfBothWriters) {
+  struct Case {
+    uint8_t monochrome, palette;
+    int32_t contrast, expected;
+  };
+  const Case cases[] = {{0, 0, -1, 7}, {1, 0, -1, 7}, {0, 1, 3, 3}, {1, 1, 3, 7}, {0, 1, 0, 0}};
+  for (const Case& c : cases) {
+    DRAWSIMPLESVG s;
+    DRAWSVG v;
+    for (TRANS_BASE2* b : {static_cast<TRANS_BASE2*>(&s), static_cast<TRANS_BASE2*>(&v)}) {
+      b->SetOutputFilePath(ToWide((dir_ / "colours.svg").string()));
+      b->monochrome = c.monochrome;
+      b->paletteDefined = c.palette;
+      b->contrastIndex = c.contrast;
+      b->entityColor = b->currentColor = -1;
+    }
+    s.BeginDrawingFile();
+    v.BeginDrawingFile();
+    for (TRANS_BASE2* b : {static_cast<TRANS_BASE2*>(&s), static_cast<TRANS_BASE2*>(&v)}) {
+      EXPECT_EQ(b->entityColor, c.expected) << int(c.monochrome) << " " << int(c.palette) << " " << c.contrast;
+      EXPECT_EQ(b->currentColor, c.expected);
+    }
+  }
 }
 }  // namespace

@@ -112,6 +112,7 @@ int DRAWSVG::BeginDrawingFile() {
   }
   size_t dot = outputFilePath.rfind(u'.');
   pageBasePath = dot == WString::npos ? outputFilePath : outputFilePath.substr(0, dot);
+  StartDocumentColors();
   return 0;
 }
 

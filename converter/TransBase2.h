@@ -282,6 +282,10 @@ class TRANS_BASE2 {
   void BeginGroup(const WString& name);
   void EndGroup();
   int32_t SetColor(int32_t index);
+  // Sets both current colour indexes as a new document begins: 7 when every colour
+  // prints black or white, else the drawing colour the palette set up (the contrasting
+  // colour), or 7 while no palette is installed.
+  void StartDocumentColors() { entityColor = currentColor = monochrome ? 7 : (paletteDefined ? contrastIndex : 7); }
   int32_t SetColorRGB(int16_t red, int16_t green, int16_t blue);
   std::string GetColorName(int32_t index) const;
   std::string GetColorHex(int32_t index) const;
