@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
 
 namespace {
@@ -69,6 +70,19 @@ double odGeCurve3dChordLength(const OdGeCurve3dImpl& curve, const double range[2
   for (int i = 1; i <= n; ++i) {
     const double t = static_cast<double>(i) / n;
     const OdGePoint3d p = curve.evalPoint((1 - t) * range[0] + t * range[1]);
+    len += p.distanceTo(prev);
+    prev = p;
+  }
+  return len;
+}
+
+double odGeCurve2dChordLength(const OdGeCurve2dImpl& curve, const double range[2], int n) {
+  if (n <= 0) return 0.0;
+  OdGePoint2d prev = curve.evalPoint(range[0]);
+  double len = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    const OdGePoint2d p = curve.evalPoint((1 - t) * range[0] + t * range[1]);
     len += p.distanceTo(prev);
     prev = p;
   }

@@ -10,6 +10,7 @@
 #include "OdGeSurfaceAccess.h"
 #include "OdGeVector3d.h"
 
+class OdGeCurve2dImpl;
 class OdGeCurve3dImpl;
 
 // Ranges are (lower, upper) pairs; boxes a u range and a v range.
@@ -23,6 +24,7 @@ double odGeUvPointBoxGap(const double u[2], const double v[2], const double uv[2
 double odGeUvPointBoxSurfaceDistance(const double u[2], const double v[2], const double uv[2],
                                      const OdGeSurfaceAccess& surface);
 double odGeCurve3dChordLength(const OdGeCurve3dImpl& curve, const double range[2], int n);
+double odGeCurve2dChordLength(const OdGeCurve2dImpl& curve, const double range[2], int n);
 
 bool odGeSeparatedAlongAxes(const OdGePoint3d* a, int countA, const OdGePoint3d* b, int countB,
                             const OdGeVector3d* axes, int axisCount, double tolerance);
