@@ -1,0 +1,29 @@
+// Public point on a surface: a surface (not owned) and a (u, v) parameter.
+#ifndef ODGEPOINTONSURFACE_H_INCLUDED
+#define ODGEPOINTONSURFACE_H_INCLUDED
+
+#include "OdGeEntity3d.h"
+#include "OdGePoint2d.h"
+
+class OdGePointOnSurfaceImpl;
+class OdGeSurface;
+
+class OdGePointOnSurface : public OdGeEntity3d {
+ public:
+  OdGePointOnSurface();
+  OdGePointOnSurface(const OdGePointOnSurface& source);
+  // Copies in place when both are points on surfaces.
+  OdGePointOnSurface& operator=(const OdGePointOnSurface& source);
+
+  const OdGeSurface* surface() const;
+  OdGePoint2d parameter() const;
+  // The surface's point at the parameter; eNullPtr without a surface.
+  OdGePoint3d point() const;
+  OdGePointOnSurface& setSurface(const OdGeSurface& surface);
+  OdGePointOnSurface& setParameter(const OdGePoint2d& param);
+
+ private:
+  OdGePointOnSurfaceImpl& pointImpl() const;
+};
+
+#endif  // ODGEPOINTONSURFACE_H_INCLUDED
