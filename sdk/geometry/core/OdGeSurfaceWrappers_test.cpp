@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GeTestSupport.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdError.h"
 #include "OdGeEllipCone.h"
 #include "OdGeHeap.h"
@@ -111,6 +112,14 @@ TEST(OdGeSphereTest, PoolReusesReleasedBlocks) {
   }
   OdGeSphere again;
   EXPECT_EQ(static_cast<const void*>(again.impl()), first);
+}
+
+TEST(OdGeSphereTest, FailedConstructionGivesTheBlockBack) {
+  OdGeHeap& heap = odGeHeapFor<OdGeSphereImpl>();
+  OdGeSphere keep;  // makes sure the pool exists
+  const int inUse = heap.blocksInUse();
+  EXPECT_THROW(OdGeSphere(1.0, OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kXAxis), OdError);
+  EXPECT_EQ(heap.blocksInUse(), inUse);
 }
 
 TEST(OdGeTorusTest, PointsAndNormals) {
