@@ -817,8 +817,10 @@ int DRAWSIMPLESVG::OutputEmbeddedImages(const std::vector<ImageElement>& images)
       o << "<clipPath id=\"" << clipId << "\">\n   <path d=\"M" << X(b[0].x) << ",";
       o << Y(b[0].y);
       if (b.size() == 2) {
-        double dx = b[1].x - b[0].x, dy = std::fabs(b[1].y - b[0].y);
-        o << "h" << dx << "v" << dy << "h" << -dx << "v" << -dy;
+        // A rectangle from two corners: the steps keep their sign, so the outline covers
+        // the rectangle whichever corner comes first (y grows downwards in the document).
+        double dx = b[1].x - b[0].x, dy = b[1].y - b[0].y;
+        o << "h" << dx << "v" << -dy << "h" << -dx << "v" << dy;
       } else {
         for (size_t i = 1; i < b.size(); ++i) {
           o << "L" << X(b[i].x) << ",";

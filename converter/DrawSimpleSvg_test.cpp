@@ -179,6 +179,13 @@ TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
   d.DrawText(5, 20, 0, 0, u"note", 0, 1.0, 1, "romans", "", 2, 0, 0, 0, 0);
   d.SetLayerName(u"Pictures");
   d.DrawImage((dir_ / "img.png").string(), 4, 4, 85, 0, 95, 10, {{85, 0}, {90, 5}}, 0, 0);
+  // Two names that become the same file name share one document.
+  d.SetLayerName(u"a/b");
+  d.entityColor = 2;
+  d.DrawLine(0, 40, 10, 40, u"", 1.0, 1, 0, false);
+  d.SetLayerName(u"a:b");
+  d.entityColor = 4;
+  d.DrawLine(0, 45, 10, 45, u"", 1.0, 1, 0, false);
   d.BeginGroup(u"DOOR");
   d.SetLayerName(u"Walls");
   d.entityColor = 5;
@@ -196,8 +203,9 @@ TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
   size_t count = 0;
   for (const auto& e : fs::directory_iterator(dir_))
     if (e.path().extension() == ".svg") ++count;
-  EXPECT_EQ(count, 3u);
-  for (const auto& p : {walls, evil, pictures}) {
+  const fs::path shared = dir_ / "split__a_b.svg";
+  EXPECT_EQ(count, 4u);
+  for (const auto& p : {walls, evil, pictures, shared}) {
     ASSERT_TRUE(fs::exists(p)) << p;
     EXPECT_TRUE(RunQuiet("xmllint --noout --nonet '" + p.string() + "'")) << p;
     EXPECT_TRUE(RendersNonBlank(p)) << p;
@@ -217,6 +225,12 @@ TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
   EXPECT_EQ(e.find("data:image/png"), std::string::npos);
   EXPECT_NE(pic.find("data:image/png;base64,"), std::string::npos);
   EXPECT_EQ(pic.find("<circle"), std::string::npos);
+  // The clip rectangle, given from its lower corner, covers the image's lower corner
+  // inside the view box (the rendering check above fails when it points outside).
+  EXPECT_NE(pic.find("<path d=\"M2361.11,1250h138.889v-138.889h-138.889v138.889\" />"), std::string::npos);
+  const std::string ab = ReadFile(shared);
+  EXPECT_NE(ab.find("stroke=\"" + d.GetColorHex(2) + "\""), std::string::npos);
+  EXPECT_NE(ab.find("stroke=\"" + d.GetColorHex(4) + "\""), std::string::npos);
 }
 
 TEST_F(SimpleSvgTest, BreakByLayerReportsAFileThatCannotBeOpened) {

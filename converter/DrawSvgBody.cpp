@@ -1152,8 +1152,10 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
       o << "   <path d=\"M" << X(b[0].x) << ",";
       o << Y(b[0].y);
       if (b.size() == 2) {
-        double w = std::fabs(b[1].x - b[0].x), h = std::fabs(b[1].y - b[0].y);
-        o << "h" << w << "v" << h << "h" << -w << "v" << -h;
+        // A rectangle from two corners: the steps keep their sign, so the outline covers
+        // the rectangle whichever corner comes first (y grows downwards in the document).
+        double w = b[1].x - b[0].x, h = b[1].y - b[0].y;
+        o << "h" << w << "v" << -h << "h" << -w << "v" << h;
       } else {
         for (size_t i = 1; i < b.size(); ++i) {
           o << "L" << X(b[i].x) << ",";
