@@ -123,6 +123,10 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   bool linetypeScaleApplied = false;
   bool hyperlinkLayerWritten = false;
   std::set<std::string> documentIds;
+  // Per-layer file names handed out in this run (lower case), so that two layer names
+  // that give the same file name never overwrite each other's document.
+  std::set<std::string> layerFileNames;
+  WString LayerFileName(const WString& documentName, const WString& layerName);
 
  private:
   void WriteId(const char* opening);

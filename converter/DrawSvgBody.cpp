@@ -300,6 +300,13 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
   EndSvgGroup(block.name, !block.hyperlink.empty());
 }
 
+WString DRAWSVG::LayerFileName(const WString& documentName, const WString& layerName) {
+  std::string base = ToNarrow(documentName) + "__" + SanitizeFileComponent(ToNarrow(layerName));
+  std::string name = base;
+  for (int n = 2; !layerFileNames.insert(LowerAscii(name)).second; ++n) name = base + "_" + std::to_string(n);
+  return ToWide(name + ".svg");
+}
+
 bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString& documentName,
                            bool escapeHyphens) {
   DocStream* o = out;
@@ -357,8 +364,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     if (layer.groups.empty()) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
-      WString fileName =
-          outputFilePath + u"__" + ToWide(SanitizeFileComponent(ToNarrow(layer.name))) + u".svg";
+      WString fileName = LayerFileName(documentName, layer.name);
       PrintLabelledDebug("Open Output File", fileName);
       if (Open(fileName) != 0) return true;
       BeginDrawingFile();
@@ -414,7 +420,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     if (!LayerSelected(n, ToNarrow(O))) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
-      WString fileName = outputFilePath + u"__" + ToWide(SanitizeFileComponent(ToNarrow(M))) + u".svg";
+      WString fileName = LayerFileName(documentName, M);
       if (OpenDocumentFile(fileName)) return true;
       BeginDrawingFile();
       OutputHeader(view);

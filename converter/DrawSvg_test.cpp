@@ -416,6 +416,25 @@ TEST_F(SvgWriterTest, EmptyViewWritesNoFileAndBreakByLayerNamesStayInside) {
   EXPECT_FALSE(fs::exists(dir_.parent_path() / "evil.svg"));
 }
 
+TEST_F(SvgWriterTest, BreakByLayerNamesThatGiveOneFileNameKeepBothDocuments) {
+  DRAWSVG b;
+  b.breakByLayer = 1;
+  b.SetOutputFilePath(ToWide((dir_ / "split.svg").string()));
+  b.DefineView(u"ModelSpace", 1);
+  b.SetLayerName(u"a/b");
+  b.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
+  b.SetLayerName(u"a:b");
+  b.DrawLine(0, 10, 10, 0, u"", 1.0, 1, 0, false);
+  EndView(b);
+  EXPECT_FALSE(b.FitViewsToFrame(false));
+  for (const char* f : {"split__a_b.svg", "split__a_b_2.svg"}) {
+    ASSERT_TRUE(fs::exists(dir_ / f)) << f;
+    EXPECT_TRUE(XmlWellFormed(dir_ / f)) << f;
+  }
+  EXPECT_NE(ReadFile(dir_ / "split__a_b.svg").find("vzjs:layerName=\"a/b\""), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ / "split__a_b_2.svg").find("vzjs:layerName=\"a:b\""), std::string::npos);
+}
+
 TEST_F(SvgWriterTest, MergeCollinearPointsKeepsCurves) {
   DRAWSVG d;
   std::vector<DrawPoint> straight{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
