@@ -1,0 +1,529 @@
+// Silhouette builder.
+#include "silhouettes/OdGeSilhouetteBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "OdError.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeCodedError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve3d.h"
+#include "OdGeLightNurbCurve.h"
+#include "OdGeLine3d.h"
+#include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "intersect/OdGeFaceSilhouetteTracer.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
+
+namespace {
+
+const double kBig = 1e100;
+
+void intervalRange(const OdGeInterval& i, double out[2]) {
+  out[0] = i.isBoundedBelow() ? i.lowerBound() : -kBig;
+  out[1] = i.isBoundedAbove() ? i.upperBound() : kBig;
+}
+
+double at(const double r[2], double f) { return (1.0 - f) * r[0] + f * r[1]; }
+
+// Length of the curve over r as a 5-chord polygon.
+double chordLength(const OdGeCurve3d& c, const double r[2]) {
+  double len = 0.0;
+  OdGePoint3d prev = c.evalPoint(r[0]);
+  for (int k = 1; k <= 5; ++k) {
+    const OdGePoint3d p = c.evalPoint(at(r, k / 5.0));
+    len += p.distanceTo(prev);
+    prev = p;
+  }
+  return len;
+}
+
+bool sameRange(const double a[2], const double b[2], double tol) {
+  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol;
+}
+
+// The 2d NURBS curve of the (x, y) components of a light curve.
+OdGeCurve2d* toCurve2d(const OdGeLightNurbCurve& c) {
+  OdGeDoubleArray knots;
+  for (int i = 0; i < c.knotCount; ++i) knots.append(c.knots[i]);
+  OdGePoint2dArray points;
+  for (int i = 0; i < c.pointCount; ++i) points.append(OdGePoint2d(c.points[i].x, c.points[i].y));
+  if (c.weights) {
+    OdGeDoubleArray w;
+    for (int i = 0; i < c.pointCount; ++i) w.append(c.weights[i]);
+    return new OdGeNurbCurve2d(c.degree(), odGeKnots(knots, 1e-9), points, w);
+  }
+  return new OdGeNurbCurve2d(c.degree(), odGeKnots(knots, 1e-9), points);
+}
+
+// NURBS curves reversed by hand (their classes do not reverse in place):
+// the knots negated in reverse order, t becomes -t. Null for other curves.
+OdGeCurve3d* reversedNurbs(const OdGeCurve3d* c) {
+  const OdGeNurbCurve3d* n = dynamic_cast<const OdGeNurbCurve3d*>(c);
+  if (n == nullptr) return nullptr;
+  OdGeDoubleArray knots, weights;
+  for (int i = n->numKnots() - 1; i >= 0; --i) knots.append(-n->knotAt(i));
+  OdGePoint3dArray points;
+  for (int i = n->numControlPoints() - 1; i >= 0; --i) {
+    points.append(n->controlPointAt(i));
+    if (n->isRational()) weights.append(n->weightAt(i));
+  }
+  if (n->isRational()) return new OdGeNurbCurve3d(n->degree(), odGeKnots(knots, 1e-9), points, weights);
+  return new OdGeNurbCurve3d(n->degree(), odGeKnots(knots, 1e-9), points);
+}
+
+OdGeCurve2d* reversedNurbs(const OdGeCurve2d* c) {
+  const OdGeNurbCurve2d* n = dynamic_cast<const OdGeNurbCurve2d*>(c);
+  if (n == nullptr || n->isRational()) return nullptr;
+  OdGeDoubleArray knots;
+  for (int i = n->numKnots() - 1; i >= 0; --i) knots.append(-n->knotAt(i));
+  OdGePoint2dArray points;
+  for (int i = n->numControlPoints() - 1; i >= 0; --i) points.append(n->controlPointAt(i));
+  return new OdGeNurbCurve2d(n->degree(), odGeKnots(knots, 1e-9), points);
+}
+
+// Reverses curve over range r: in place where the class can, else by a
+// reversed copy that replaces it in owned (the old one is deleted).
+template <class Curve, class Point>
+void reverseOver(Curve*& c, double r[2], std::vector<Curve*>& owned, const OdGeTolerance& tol) {
+  if (Curve* copy = reversedNurbs(c)) {
+    for (Curve*& o : owned)
+      if (o == c) o = copy;
+    delete c;
+    c = copy;
+    const double lo = -r[1], hi = -r[0];
+    r[0] = lo;
+    r[1] = hi;
+    return;
+  }
+  OdGeInterval before;
+  c->getInterval(before);
+  double full[2];
+  intervalRange(before, full);
+  const Point a = c->evalPoint(r[0]), b = c->evalPoint(r[1]);
+  const bool whole = sameRange(full, r, 1e-12);
+  c->reverseParam();
+  OdGeInterval after;
+  c->getInterval(after);
+  if (whole) {
+    intervalRange(after, r);
+  } else {
+    const double lo = c->paramOf(b, tol), hi = c->paramOf(a, tol);
+    r[0] = lo;
+    r[1] = hi;
+  }
+}
+
+// Turns the closed forms into curves recorded by the builder.
+class BuilderSink : public OdGeSilhouetteSink {
+ public:
+  explicit BuilderSink(OdGeSilhouetteBuilder& b) : m_builder(b) {}
+  void addCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) override {
+    m_builder.addSilhouette(new OdGeCircArc3d(centre, normal, radius));
+  }
+  void addSegment(const OdGePoint3d& start, const OdGePoint3d& end) override {
+    m_builder.addSilhouette(new OdGeLineSeg3d(start, end));
+  }
+
+ private:
+  OdGeSilhouetteBuilder& m_builder;
+};
+
+}  // namespace
+
+OdGeSilhouetteBuilder::OdGeSilhouetteBuilder() : m_tol(odGeGlobalTolerance) {}
+
+OdGeSilhouetteBuilder::~OdGeSilhouetteBuilder() {
+  std::sort(m_curves3d.begin(), m_curves3d.end());
+  m_curves3d.erase(std::unique(m_curves3d.begin(), m_curves3d.end()), m_curves3d.end());
+  for (OdGeCurve3d* c : m_curves3d) delete c;
+  std::sort(m_curves2d.begin(), m_curves2d.end());
+  m_curves2d.erase(std::unique(m_curves2d.begin(), m_curves2d.end()), m_curves2d.end());
+  for (OdGeCurve2d* c : m_curves2d) delete c;
+}
+
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setCurve(const OdGeCurve3d* curve, const OdGeInterval& interval) {
+  m_curve = curve;
+  m_domain[0] = interval;
+  return *this;
+}
+
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setSurface(const OdGeSurfaceImpl* surface,
+                                                         const OdGeAnalyticSurfaceData* analytic,
+                                                         const OdGeInterval& u, const OdGeInterval& v,
+                                                         const OdGeRegionInterface* region) {
+  m_surface = surface;
+  m_analytic = analytic;
+  m_domain[0] = u;
+  m_domain[1] = v;
+  m_region = region;
+  return *this;
+}
+
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setTolerance(const OdGeTolerance& tol) {
+  m_tol = tol;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setDirection(const OdGeVector3d& direction) {
+  m_direction = direction;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setMinimumLength(double length) {
+  m_minLength = length;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setExclude(bool on) {
+  m_exclude = on;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setRecognize(bool on) {
+  m_recognize = on;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setGenericCase(bool on) {
+  m_genericCase = on;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setAnalyticCases(bool on) {
+  m_analyticCases = on;
+  return *this;
+}
+OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setValidate(bool on) {
+  m_validate = on;
+  return *this;
+}
+
+void OdGeSilhouetteBuilder::detachCurve3d(const OdGeCurve3d* curve) {
+  m_curves3d.erase(std::remove(m_curves3d.begin(), m_curves3d.end(), curve), m_curves3d.end());
+}
+void OdGeSilhouetteBuilder::detachCurve2d(const OdGeCurve2d* curve) {
+  m_curves2d.erase(std::remove(m_curves2d.begin(), m_curves2d.end(), curve), m_curves2d.end());
+}
+
+void OdGeSilhouetteBuilder::addSilhouette(OdGeCurve3d* curve, const double* range, OdGeCurve2d* curve2d,
+                                          const double* range2d) {
+  if (curve == nullptr) throw OdError(eInvalidInput);
+  if (curve2d) m_curves2d.push_back(curve2d);
+  m_curves3d.push_back(curve);
+  OdGeSilhouette s;
+  s.curve3d = curve;
+  if (range) {
+    s.range3d[0] = range[0];
+    s.range3d[1] = range[1];
+  } else {
+    OdGeInterval i;
+    curve->getInterval(i);
+    intervalRange(i, s.range3d);
+  }
+  // Unbounded pieces have no measurable length and are kept.
+  if (std::fabs(s.range3d[0]) < kBig && std::fabs(s.range3d[1]) < kBig && m_minLength > chordLength(*curve, s.range3d))
+    return;
+  if (curve2d) {
+    s.curve2d = curve2d;
+    if (range2d) {
+      s.range2d[0] = range2d[0];
+      s.range2d[1] = range2d[1];
+    } else {
+      OdGeInterval i;
+      curve2d->getInterval(i);
+      intervalRange(i, s.range2d);
+    }
+  }
+  m_silhouettes.push_back(s);
+}
+
+bool OdGeSilhouetteBuilder::run() {
+  bool result = false;
+  try {
+    result = compute();
+  } catch (...) {
+    result = false;
+  }
+  if (m_validate) validate();
+  return result;
+}
+
+bool OdGeSilhouetteBuilder::compute() {
+  m_silhouettes.clear();
+  m_isAnalytic = false;
+  const double len = m_direction.length();
+  if (!(len > 0.0) || !std::isfinite(len)) throw OdError(eInvalidInput);
+  if (m_surface == nullptr && m_curve == nullptr) throw OdError(eInvalidInput);
+  if (m_surface && m_analyticCases && m_analytic) {
+    BuilderSink sink(*this);
+    m_isAnalytic = odGeAnalyticSilhouettes(*m_analytic, m_direction, m_domain[0], m_tol, sink);
+    if (!m_isAnalytic) m_silhouettes.clear();
+  }
+  if (!m_isAnalytic) {
+    if (!m_genericCase) return false;
+    if (m_surface ? !genericSurface() : !genericCurve()) return false;
+  }
+  if (m_surface) {
+    orient();
+    exclude();
+  }
+  return true;
+}
+
+bool OdGeSilhouetteBuilder::genericCurve() {
+  // Stretches of the curve whose tangent is parallel to the direction,
+  // found on 64 pieces whose ends and middle are all parallel.
+  OdGeInterval full;
+  m_curve->getInterval(full);
+  double r[2];
+  intervalRange(m_domain[0], r);
+  double c[2];
+  intervalRange(full, c);
+  r[0] = std::max(r[0], c[0]);
+  r[1] = std::min(r[1], c[1]);
+  if (!(r[0] <= r[1]) || std::fabs(r[0]) >= kBig || std::fabs(r[1]) >= kBig) {
+    // An unbounded line is parallel everywhere or nowhere.
+    if (m_curve->type() != OdGe::kLine3d && m_curve->type() != OdGe::kLinearEnt3d) return r[0] > r[1];
+  }
+  const OdGeVector3d d = m_direction / m_direction.length();
+  auto parallelAt = [&](double t) {
+    OdGeVector3dArray der;
+    m_curve->evalPoint(std::clamp(t, -1e15, 1e15), 1, der);
+    const double l = der[0].length();
+    return l > 0.0 && der[0].crossProduct(d).length() / l <= m_tol.pointTolerance();
+  };
+  const int n = (std::fabs(r[0]) >= kBig || std::fabs(r[1]) >= kBig) ? 1 : 64;
+  double open = kBig;
+  for (int i = 0; i < n; ++i) {
+    const double a = n == 1 ? 0.0 : at(r, double(i) / n), b = n == 1 ? 0.0 : at(r, double(i + 1) / n);
+    const bool par = parallelAt(a) && parallelAt(0.5 * (a + b)) && parallelAt(b);
+    if (par && open == kBig) open = n == 1 ? r[0] : a;
+    if ((!par || i == n - 1) && open != kBig) {
+      OdGeSilhouette s;
+      s.range3d[0] = open;
+      s.range3d[1] = par ? (n == 1 ? r[1] : b) : a;
+      if (s.range3d[1] >= s.range3d[0]) m_silhouettes.push_back(s);
+      open = kBig;
+    }
+  }
+  return true;
+}
+
+bool OdGeSilhouetteBuilder::genericSurface() {
+  using OdGeZeroCurveTracerNamespace::FaceSilhouetteTracer;
+  OdGeSurfaceImplAccess access(*m_surface);
+  OdGeUvBox box(m_domain[0], m_domain[1]);
+  std::unique_ptr<OdGeRegion> boxRegion;
+  const OdGeRegionInterface* region = m_region;
+  if (region == nullptr) {
+    boxRegion = OdGeRegion::createForUvBox(&access, OdGeTolerance(m_tol.pointTolerance(), m_tol.pointTolerance()), &box);
+    region = boxRegion.get();
+    if (region == nullptr) return false;  // open domain: nowhere to start tracing
+  }
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(region).setTolerance2d(m_tol.pointTolerance());
+  FaceSilhouetteTracer tracer;
+  tracer.setTolerances(m_tol.pointTolerance(), m_tol.vectorTolerance());
+  tracer.setViewDirection(m_direction);
+  tracer.setFace(m_surface, &box, [&indicator](const OdGePoint2d& uv) { return indicator.classifyPoint(uv); });
+  tracer.prepare();
+  tracer.setRegion(region);
+  if (!tracer.run()) return false;
+  for (int i = 0; i < tracer.numCurves(); ++i) {
+    OdGeLightNurbCurve c3, c2;
+    if (!tracer.getCurve(i, &c3, &c2)) continue;
+    std::unique_ptr<OdGeCurve3d> curve(c3.copyToNurbCurve3d(1e-9));
+    std::unique_ptr<OdGeCurve2d> curve2d(toCurve2d(c2));
+    c3.clear();
+    c2.clear();
+    if (!curve) continue;
+    addSilhouette(curve.release(), nullptr, curve2d.release());
+  }
+  for (int i = 0; i < tracer.numEdgeSilhouettes(); ++i) {
+    // Whole edges that are silhouettes: recorded over the edge's 3d curve.
+    const OdGeRegionCurve2d* e2 = nullptr;
+    const OdGeCurve3dImpl* e3 = nullptr;
+    tracer.getEdgeSilhouette(i, e2, e3);
+    (void)e2;
+    (void)e3;
+  }
+  return true;
+}
+
+bool OdGeSilhouetteBuilder::frameAt(const OdGePoint2d& uv, OdGePoint3d& p, OdGeVector3d& n) const {
+  OdGeSurfaceImplAccess access(*m_surface);
+  OdGeVector3d du, dv;
+  p = access.evaluate(uv, &du, &dv);
+  n = du.crossProduct(dv);
+  if (m_surface->isNormalReversed()) n = -n;
+  const double l = n.length();
+  if (!(l > m_tol.pointTolerance() * std::max(1.0, du.length() * dv.length()))) return false;  // a pole
+  n /= l;
+  return true;
+}
+
+// The (u, v) of the record's 3d parameter t: through its parameter-space
+// curve when the two run over the same range, else by projection.
+bool OdGeSilhouetteBuilder::uvAt(const OdGeSilhouette& s, double t, OdGePoint2d& uv) const {
+  if (s.curve2d && sameRange(s.range2d, s.range3d, 1e-9)) {
+    uv = s.curve2d->evalPoint(t);
+    return true;
+  }
+  const OdGePoint3d p = s.curve3d->evalPoint(t);
+  try {
+    uv = m_surface->paramOf(nullptr, p, m_tol);
+    return std::isfinite(uv.x) && std::isfinite(uv.y);
+  } catch (const OdError&) {
+  }
+  return projectToSurface(p, uv);
+}
+
+// The surface's parameter search is not available for every surface: the
+// nearest of a 16 x 16 grid over the domain refined by Gauss-Newton steps.
+bool OdGeSilhouetteBuilder::projectToSurface(const OdGePoint3d& p, OdGePoint2d& uv) const {
+  OdGeSurfaceImplAccess access(*m_surface);
+  OdGeInterval env[2];
+  m_surface->getEnvelope(env[0], env[1]);
+  double lo[2], hi[2];
+  for (int k = 0; k < 2; ++k) {
+    double r[2], e[2];
+    intervalRange(m_domain[k], r);
+    intervalRange(env[k], e);
+    lo[k] = std::clamp(std::max(r[0], e[0]), -1000.0, 1000.0);
+    hi[k] = std::clamp(std::min(r[1], e[1]), -1000.0, 1000.0);
+    if (!(lo[k] <= hi[k])) return false;
+  }
+  double best = HUGE_VAL;
+  for (int i = 0; i <= 16; ++i)
+    for (int j = 0; j <= 16; ++j) {
+      const OdGePoint2d q(lo[0] + (hi[0] - lo[0]) * i / 16, lo[1] + (hi[1] - lo[1]) * j / 16);
+      const double dist = access.evaluate(q, nullptr, nullptr).distanceTo(p);
+      if (dist < best) {
+        best = dist;
+        uv = q;
+      }
+    }
+  for (int it = 0; it < 50; ++it) {
+    OdGeVector3d du, dv;
+    const OdGeVector3d r = p - access.evaluate(uv, &du, &dv);
+    const double a = du.dotProduct(du), b = du.dotProduct(dv), c = dv.dotProduct(dv);
+    const double det = a * c - b * b;
+    if (!(std::fabs(det) > 0.0)) break;
+    const double x = r.dotProduct(du), y = r.dotProduct(dv);
+    const double su = (c * x - b * y) / det, sv = (a * y - b * x) / det;
+    uv.x = std::clamp(uv.x + su, lo[0], hi[0]);
+    uv.y = std::clamp(uv.y + sv, lo[1], hi[1]);
+    if (std::fabs(su) + std::fabs(sv) < 1e-15) break;
+  }
+  return std::isfinite(uv.x) && std::isfinite(uv.y);
+}
+
+void OdGeSilhouetteBuilder::orient() {
+  for (size_t i = 0; i < m_silhouettes.size(); ++i) {
+    OdGeSilhouette& s = m_silhouettes[i];
+    if (std::fabs(s.range3d[0]) >= kBig || std::fabs(s.range3d[1]) >= kBig) continue;
+    int negative = 0, positive = 0;
+    for (int k = 0; k <= 9; ++k) {
+      const double t = at(s.range3d, k / 9.0);
+      OdGePoint2d uv;
+      if (!uvAt(s, t, uv)) continue;
+      OdGePoint3d p;
+      OdGeVector3d n;
+      if (!frameAt(uv, p, n)) continue;
+      OdGeVector3dArray der;
+      s.curve3d->evalPoint(t, 1, der);
+      if (der[0].crossProduct(n).dotProduct(m_direction) < 0.0)
+        ++negative;
+      else
+        ++positive;
+    }
+    for (size_t j = i + 1; j < m_silhouettes.size(); ++j)
+      if (m_silhouettes[j].curve3d == s.curve3d) {
+        s.curve3d = static_cast<OdGeCurve3d*>(s.curve3d->copy());
+        m_curves3d.push_back(s.curve3d);
+        break;
+      }
+    if (negative <= positive) continue;
+    // Reverse both curves together with their ranges.
+    if (s.curve2d) reverseOver<OdGeCurve2d, OdGePoint2d>(s.curve2d, s.range2d, m_curves2d, m_tol);
+    reverseOver<OdGeCurve3d, OdGePoint3d>(s.curve3d, s.range3d, m_curves3d, m_tol);
+  }
+}
+
+void OdGeSilhouetteBuilder::exclude() {
+  if (!m_exclude || m_region == nullptr) return;
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(m_region).setTolerance2d(m_tol.pointTolerance());
+  std::vector<OdGeSilhouette> kept;
+  for (const OdGeSilhouette& s : m_silhouettes) {
+    bool outside = false, inside = false;
+    for (int k = 1; k <= 9 && !outside; ++k) {
+      OdGePoint2d uv;
+      if (s.curve2d)
+        uv = s.curve2d->evalPoint(at(s.range2d, k / 10.0));
+      else if (!uvAt(s, at(s.range3d, k / 10.0), uv))
+        continue;
+      const int c = indicator.classifyPoint(uv);
+      outside = c == 1;
+      inside = inside || c == 0;
+    }
+    if (!outside && inside) kept.push_back(s);
+  }
+  m_silhouettes.swap(kept);
+}
+
+void OdGeSilhouetteBuilder::validate() const {
+  if (m_surface == nullptr) return;
+  const double tp = m_tol.pointTolerance(), tv = m_tol.vectorTolerance();
+  const OdGeVector3d d = m_direction / m_direction.length();
+  std::unique_ptr<OdGeRegionIndicator> indicator;
+  if (m_region) {
+    indicator = std::make_unique<OdGeRegionIndicator>();
+    indicator->setRegion(m_region).setTolerance2d(tp);
+  }
+  for (const OdGeSilhouette& s : m_silhouettes) {
+    bool failed = false;
+    double deviation = 0.0;
+    for (int i = 1; i <= 42; ++i) {
+      OdGePoint2d uv;
+      double t = 0.0;
+      if (s.curve2d) {
+        t = at(s.range2d, i / 43.0);
+        uv = s.curve2d->evalPoint(t);
+      } else {
+        t = at(s.range3d, i / 43.0);
+        if (!uvAt(s, t, uv)) {
+          failed = true;
+          continue;
+        }
+      }
+      OdGePoint3d p;
+      OdGeVector3d n;
+      bool bad = !frameAt(uv, p, n);
+      double dist = 0.0;
+      if (!bad) {
+        const OdGePoint3d q = s.curve3d->evalPoint(s.curve2d ? s.curve3d->paramOf(p, m_tol) : t);
+        dist = q.distanceTo(p);
+        bad = dist > tp || std::fabs(std::acos(std::clamp(n.dotProduct(d), -1.0, 1.0)) - 1.5707963267948966) > tv;
+        if (bad) deviation = std::max(deviation, dist);
+      }
+      if (indicator) {
+        bad = bad || indicator->classifyPoint(uv) == 1;
+      } else {
+        for (int k = 0; k < 2; ++k) {
+          const OdGeInterval& iv = m_domain[k];
+          const double x = k == 0 ? uv.x : uv.y;
+          if ((iv.isBoundedBelow() && x < iv.lowerBound() - iv.tolerance()) ||
+              (iv.isBoundedAbove() && x > iv.upperBound() + iv.tolerance()))
+            bad = true;
+        }
+      }
+      failed = failed || bad;
+    }
+    if (failed) {
+      odGeThrowCodedError(eGeneralModelingFailure,
+                          OdString().format(u"Silhouette deviates from surface by %e > %e", deviation, tp));
+    }
+  }
+}

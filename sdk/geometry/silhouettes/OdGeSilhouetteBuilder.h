@@ -1,0 +1,98 @@
+// Silhouettes of a surface face, or of a curve, seen along a view direction.
+// Surface mode finds the curves on the face where the surface normal is
+// perpendicular to the direction: by closed forms for analytic surfaces, else
+// by tracing. Curve mode finds the parameter ranges where the curve runs
+// parallel to the direction (where it is seen end-on).
+#ifndef ODGESILHOUETTEBUILDER_H_INCLUDED
+#define ODGESILHOUETTEBUILDER_H_INCLUDED
+
+#include <vector>
+
+#include "OdGeInterval.h"
+#include "OdGeTol.h"
+#include "OdGeVector3d.h"
+#include "silhouettes/OdGeAnalyticSilhouettes.h"
+
+class OdGeCurve2d;
+class OdGeCurve3d;
+class OdGeSurfaceImpl;
+class OdGeRegionInterface;
+
+// One result. Records do not own their curves: the builder does until the
+// caller detaches them. A range end of -1e100 or 1e100 is unbounded; the
+// range (1e100, -1e100) is empty or does not apply.
+struct OdGeSilhouette {
+  OdGeCurve3d* curve3d = nullptr;
+  double range3d[2] = {1e100, -1e100};
+  OdGeCurve2d* curve2d = nullptr;
+  double range2d[2] = {1e100, -1e100};
+};
+
+class OdGeSilhouetteBuilder {
+ public:
+  OdGeSilhouetteBuilder();
+  ~OdGeSilhouetteBuilder();
+  OdGeSilhouetteBuilder(const OdGeSilhouetteBuilder&) = delete;
+  OdGeSilhouetteBuilder& operator=(const OdGeSilhouetteBuilder&) = delete;
+
+  // Curve mode: the curve over the interval.
+  OdGeSilhouetteBuilder& setCurve(const OdGeCurve3d* curve, const OdGeInterval& interval);
+  // Surface mode: the surface over the (u, v) domain, with an optional face
+  // region. analytic, when given, describes the surface for the closed forms.
+  OdGeSilhouetteBuilder& setSurface(const OdGeSurfaceImpl* surface, const OdGeAnalyticSurfaceData* analytic,
+                                    const OdGeInterval& u, const OdGeInterval& v,
+                                    const OdGeRegionInterface* region = nullptr);
+  OdGeSilhouetteBuilder& setTolerance(const OdGeTolerance& tol);
+  OdGeSilhouetteBuilder& setDirection(const OdGeVector3d& direction);
+  OdGeSilhouetteBuilder& setMinimumLength(double length);
+  OdGeSilhouetteBuilder& setExclude(bool on);
+  OdGeSilhouetteBuilder& setRecognize(bool on);
+  OdGeSilhouetteBuilder& setGenericCase(bool on);
+  OdGeSilhouetteBuilder& setAnalyticCases(bool on);
+  OdGeSilhouetteBuilder& setValidate(bool on);
+
+  // Computes; true on success. Errors inside the computation make it false;
+  // a failed validation throws eGeneralModelingFailure.
+  bool run();
+  bool isAnalytic() const { return m_isAnalytic; }
+  const std::vector<OdGeSilhouette>& silhouettes() const { return m_silhouettes; }
+  // The caller takes over the curve (every occurrence leaves the owned list).
+  void detachCurve3d(const OdGeCurve3d* curve);
+  void detachCurve2d(const OdGeCurve2d* curve);
+
+  // Records curve (taken over) over range (its interval when null) with its
+  // parameter-space curve and range. A null curve throws eInvalidInput.
+  void addSilhouette(OdGeCurve3d* curve, const double* range = nullptr, OdGeCurve2d* curve2d = nullptr,
+                     const double* range2d = nullptr);
+
+ private:
+  bool compute();
+  bool genericCurve();
+  bool genericSurface();
+  void orient();
+  void exclude();
+  void validate() const;
+  bool uvAt(const OdGeSilhouette& s, double t, OdGePoint2d& uv) const;
+  bool projectToSurface(const OdGePoint3d& p, OdGePoint2d& uv) const;
+  bool frameAt(const OdGePoint2d& uv, OdGePoint3d& p, OdGeVector3d& n) const;
+
+  const OdGeCurve3d* m_curve = nullptr;
+  const OdGeSurfaceImpl* m_surface = nullptr;
+  const OdGeAnalyticSurfaceData* m_analytic = nullptr;
+  OdGeInterval m_domain[2];
+  const OdGeRegionInterface* m_region = nullptr;
+  OdGeTolerance m_tol;
+  double m_minLength = 0.0;
+  OdGeVector3d m_direction{1.0, 0.0, 0.0};
+  bool m_exclude = false;
+  bool m_recognize = false;
+  bool m_genericCase = true;
+  bool m_analyticCases = true;
+  bool m_validate = false;
+  bool m_isAnalytic = false;
+  std::vector<OdGeSilhouette> m_silhouettes;
+  std::vector<OdGeCurve3d*> m_curves3d;
+  std::vector<OdGeCurve2d*> m_curves2d;
+};
+
+#endif  // ODGESILHOUETTEBUILDER_H_INCLUDED

@@ -1,0 +1,253 @@
+#include "silhouettes/OdGeSilhouetteBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "OdError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve3d.h"
+#include "OdGeLine3d.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+
+namespace {
+
+const double kTwoPi = 6.283185307179586;
+
+// Cylinder or cone about z: P(u, v) = (r(u) cos v, r(u) sin v, u) with
+// r(u) = r0 + slope·u, u along the axis and v the angle from x.
+class RevolvedLineSurface : public OdGeSurfaceImpl {
+ public:
+  RevolvedLineSurface(double r0, double slope) : m_r0(r0), m_slope(slope) {}
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u.setUnbounded();
+    v = OdGeInterval(0.0, kTwoPi);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return true; }
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override {
+    const int s = n + 1;
+    for (int i = 0; i < s * s; ++i) grid[i] = OdGeVector3d(0, 0, 0);
+    const double c = std::cos(uv.y), d = std::sin(uv.y), r = m_r0 + m_slope * uv.x;
+    grid[0] = OdGeVector3d(r * c, r * d, uv.x);
+    if (n >= 1) {
+      grid[1 * s] = OdGeVector3d(m_slope * c, m_slope * d, 1);
+      grid[1] = OdGeVector3d(-r * d, r * c, 0);
+      grid[1 * s + 1] = OdGeVector3d(-m_slope * d, m_slope * c, 0);
+    }
+    if (n >= 2) grid[2] = OdGeVector3d(-r * c, -r * d, 0);
+    if (normal) *normal = grid[1 * s].crossProduct(grid[1]);
+  }
+
+ private:
+  double m_r0, m_slope;
+};
+
+OdGeAnalyticSurfaceData revolvedData(int kind, const OdGeSurfaceAccess& access, double r0, double slope) {
+  OdGeAnalyticSurfaceData d;
+  d.kind = kind;
+  d.axis = OdGeVector3d(0, 0, 1);
+  d.refAxis = OdGeVector3d(1, 0, 0);
+  d.radius = r0;
+  const double l = std::hypot(1.0, slope);
+  d.sinAngle = slope / l;
+  d.cosAngle = 1.0 / l;
+  d.surface = &access;
+  return d;
+}
+
+// Every sample of every record lies where the surface normal is
+// perpendicular to d, at the given distance from the axis in the view plane.
+void expectOnSilhouette(const OdGeSilhouetteBuilder& b, const OdGeVector3d& d, double slope) {
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    ASSERT_NE(s.curve3d, nullptr);
+    for (int k = 0; k <= 10; ++k) {
+      const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10);
+      const double rho = std::hypot(p.x, p.y);
+      const OdGeVector3d n(p.x / rho, p.y / rho, -slope);
+      EXPECT_NEAR(n.dotProduct(d), 0.0, 1e-8);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(OdGeSilhouetteBuilder, ClosedFormsAlongAndAcrossTheAxis) {
+  struct Case {
+    int kind;
+    double slope;
+    OdGeVector3d direction;
+    int records;
+  };
+  const Case cases[] = {
+      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 0, 0), 2},  {OdGe::kCylinder, 0.0, OdGeVector3d(0, 0, 3), 0},
+      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 1, 0), 2},  {OdGe::kCone, 0.5, OdGeVector3d(0, 1, 0), 2},
+      {OdGe::kCone, 0.5, OdGeVector3d(0, 0, -1), 0},     {OdGe::kCone, 0.5, OdGeVector3d(1, 0, 1), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " direction " << c.direction.x << " " << c.direction.y
+                                    << " " << c.direction.z);
+    const RevolvedLineSurface surface(2.0, c.slope);
+    const OdGeSurfaceImplAccess access(surface);
+    const OdGeAnalyticSurfaceData data = revolvedData(c.kind, access, 2.0, c.slope);
+    OdGeSilhouetteBuilder b;
+    b.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi))
+        .setTolerance(OdGeTolerance(1e-10, 1e-10))
+        .setDirection(c.direction)
+        .setValidate(true);
+    ASSERT_TRUE(b.run());
+    EXPECT_TRUE(b.isAnalytic());
+    ASSERT_EQ(b.silhouettes().size(), size_t(c.records));
+    expectOnSilhouette(b, c.direction / c.direction.length(), c.slope);
+    for (const OdGeSilhouette& s : b.silhouettes()) {
+      // Segments run the whole height of the domain.
+      const OdGePoint3d a = s.curve3d->evalPoint(s.range3d[0]), e = s.curve3d->evalPoint(s.range3d[1]);
+      EXPECT_NEAR(std::fabs(a.z - e.z), 3.0, 1e-9);
+    }
+  }
+}
+
+TEST(OdGeSilhouetteBuilder, CylinderSegmentsLieOnTheSideLinesAndAreDetachable) {
+  const RevolvedLineSurface surface(2.0, 0.0);
+  const OdGeSurfaceImplAccess access(surface);
+  const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(OdGeVector3d(1, 0, 0));
+  ASSERT_TRUE(b.run());
+  ASSERT_EQ(b.silhouettes().size(), 2u);
+  double ys[2];
+  for (int i = 0; i < 2; ++i) {
+    const OdGeSilhouette& s = b.silhouettes()[i];
+    const OdGePoint3d m = s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1]));
+    EXPECT_NEAR(m.x, 0.0, 1e-12);
+    ys[i] = m.y;
+    // Oriented so that (T x N) . d > 0 with N = Pu x Pv = (-x, -y, 0): the
+    // two sides run in opposite directions.
+    OdGeVector3dArray der;
+    const OdGePoint3d p = s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1]), 1, der);
+    EXPECT_GT(der[0].crossProduct(OdGeVector3d(-p.x, -p.y, 0)).dotProduct(OdGeVector3d(1, 0, 0)), 0.0);
+  }
+  EXPECT_NEAR(std::max(ys[0], ys[1]), 2.0, 1e-12);
+  EXPECT_NEAR(std::min(ys[0], ys[1]), -2.0, 1e-12);
+  // The caller keeps a detached curve after the builder is gone.
+  std::unique_ptr<OdGeCurve3d> kept(b.silhouettes()[0].curve3d);
+  b.detachCurve3d(kept.get());
+}
+
+TEST(OdGeSilhouetteBuilder, SphereGivesOneCircle) {
+  const RevolvedLineSurface surface(2.0, 0.0);  // only the closed form is read
+  OdGeAnalyticSurfaceData data;
+  data.kind = OdGe::kSphere;
+  data.centre = OdGePoint3d(1, 2, 3);
+  data.radius = 2;
+  data.axis = OdGeVector3d(0, 0, 1);
+  data.refAxis = OdGeVector3d(1, 0, 0);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&surface, &data, OdGeInterval(), OdGeInterval()).setDirection(OdGeVector3d(0, 0, 5));
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  ASSERT_EQ(b.silhouettes().size(), 1u);
+  const OdGeSilhouette& s = b.silhouettes()[0];
+  for (int k = 0; k < 8; ++k) {
+    const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 8);
+    EXPECT_NEAR(p.distanceTo(data.centre), 2.0, 1e-12);
+    EXPECT_NEAR(p.z, 3.0, 1e-12);
+  }
+}
+
+TEST(OdGeSilhouetteBuilder, TracedCylinderIsOrientedAndValid) {
+  // Without a closed form the silhouette is traced over the domain box.
+  const RevolvedLineSurface surface(2.0, 0.0);
+  const OdGeVector3d d(1, 0, 0);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&surface, nullptr, OdGeInterval(0.0, 1.0), OdGeInterval(0.0, kTwoPi))
+      .setTolerance(OdGeTolerance(1e-10, 1e-10))
+      .setDirection(d)
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_FALSE(b.isAnalytic());
+  ASSERT_EQ(b.silhouettes().size(), 2u);
+  expectOnSilhouette(b, d, 0.0);
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    ASSERT_NE(s.curve2d, nullptr);
+    // The parameter-space curve runs on v = pi/2 or 3 pi/2 and matches the 3d one.
+    const double t = 0.5 * (s.range2d[0] + s.range2d[1]);
+    const OdGePoint2d uv = s.curve2d->evalPoint(t);
+    EXPECT_NEAR(std::cos(uv.y), 0.0, 1e-8);
+    // Oriented: (T x N) . d is not negative, N = Pu x Pv.
+    OdGeVector3dArray der;
+    const OdGePoint3d p = s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1]), 1, der);
+    const OdGeVector3d n(-p.x, -p.y, 0.0);
+    EXPECT_GE(der[0].crossProduct(n).dotProduct(d), 0.0);
+  }
+  // No generic case: nothing to fall back on.
+  OdGeSilhouetteBuilder off;
+  off.setSurface(&surface, nullptr, OdGeInterval(0.0, 1.0), OdGeInterval(0.0, kTwoPi)).setGenericCase(false);
+  EXPECT_FALSE(off.run());
+}
+
+TEST(OdGeSilhouetteBuilder, MinimumLengthDropsShortPieces) {
+  const RevolvedLineSurface surface(2.0, 0.0);
+  const OdGeSurfaceImplAccess access(surface);
+  const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
+  for (double minLength : {0.0, 2.9, 3.1}) {
+    OdGeSilhouetteBuilder b;
+    b.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setMinimumLength(minLength);
+    ASSERT_TRUE(b.run());
+    EXPECT_EQ(b.silhouettes().size(), minLength > 3.0 ? 0u : 2u) << minLength;
+  }
+}
+
+TEST(OdGeSilhouetteBuilder, CurveModeFindsStretchesSeenEndOn) {
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+  OdGeInterval range;
+  seg.getInterval(range);
+  OdGeSilhouetteBuilder along;
+  along.setCurve(&seg, range).setDirection(OdGeVector3d(-2, 0, 0));
+  ASSERT_TRUE(along.run());
+  ASSERT_EQ(along.silhouettes().size(), 1u);
+  EXPECT_EQ(along.silhouettes()[0].curve3d, nullptr);
+  EXPECT_NEAR(along.silhouettes()[0].range3d[0], range.lowerBound(), 1e-12);
+  EXPECT_NEAR(along.silhouettes()[0].range3d[1], range.upperBound(), 1e-12);
+  EXPECT_EQ(along.silhouettes()[0].range2d[0], 1e100);
+  OdGeSilhouetteBuilder across;
+  across.setCurve(&seg, range).setDirection(OdGeVector3d(0, 1, 0));
+  ASSERT_TRUE(across.run());
+  EXPECT_TRUE(across.silhouettes().empty());
+}
+
+TEST(OdGeSilhouetteBuilder, Errors) {
+  OdGeSilhouetteBuilder b;
+  try {
+    b.addSilhouette(nullptr);
+    FAIL() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  // Nothing set, or a zero or NaN direction: false.
+  EXPECT_FALSE(b.run());
+  const RevolvedLineSurface surface(2.0, 0.0);
+  const OdGeSurfaceImplAccess access(surface);
+  const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
+  for (const OdGeVector3d& d : {OdGeVector3d(0, 0, 0), OdGeVector3d(std::nan(""), 0, 0)}) {
+    OdGeSilhouetteBuilder z;
+    z.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(d);
+    EXPECT_FALSE(z.run());
+  }
+  // A closed form that does not describe the surface fails validation.
+  OdGeAnalyticSurfaceData wrong = data;
+  wrong.kind = OdGe::kSphere;
+  wrong.centre = OdGePoint3d(10, 0, 0);
+  OdGeSilhouetteBuilder v;
+  v.setSurface(&surface, &wrong, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi))
+      .setDirection(OdGeVector3d(0, 0, 1))
+      .setValidate(true);
+  try {
+    v.run();
+    FAIL() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eGeneralModelingFailure);
+    EXPECT_NE(e.description().find(u"Silhouette deviates from surface by"), -1);
+  }
+}
