@@ -7,6 +7,7 @@
 #include "OdError.h"
 #include "OdGeError.h"
 #include "RxObject.h"
+#include "queries/OdGeClosestPointSearch.h"
 
 namespace {
 
@@ -80,10 +81,12 @@ OdGeCurve3dImpl& OdGeCurve3dImpl::setInterval() {
   return *this;
 }
 
-OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d&, double*, const OdGeInterval*,
-                                            const OdGeTolerance&) const {
-  reportNotImplemented("OdGeCurve3dImpl::closestPointTo");
-  return OdGePoint3d();
+OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, double* param,
+                                            const OdGeInterval* range, const OdGeTolerance& tol) const {
+  double t = 0.0;
+  const OdGePoint3d p = odGeCurveClosestPoint(*this, point, t, range, false, tol);
+  if (param) *param = t;
+  return p;
 }
 
 OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
@@ -91,10 +94,9 @@ OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdG
   return closestPointTo(owner, point, nullptr, nullptr, tol);
 }
 
-double OdGeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&, const OdGeInterval*,
-                                const OdGeTolerance&) const {
-  reportNotImplemented("OdGeCurve3dImpl::paramOf");
-  return 0.0;
+double OdGeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeInterval* range,
+                                const OdGeTolerance& tol) const {
+  return odGeCurveParamOf(*this, point, range, tol);
 }
 
 double OdGeCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeTolerance& tol) const {

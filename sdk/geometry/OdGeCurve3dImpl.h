@@ -31,9 +31,8 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   virtual bool setInterval(const OdGeInterval& range);
   virtual OdGeCurve3dImpl& setInterval();
 
-  // Closest points and parameters of points. The generic forms need the curve
-  // minimiser, which this library does not have yet: they make the
-  // not-implemented report.
+  // Closest points and parameters of points. The generic forms run the
+  // closest-point search over the range (the interval when null).
   virtual OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
                                      const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "queries/OdGeClosestPointSearch.h"
 
 namespace {
 
@@ -34,13 +35,11 @@ bool OdGeSurfaceImpl::isLeftHanded() const { return odGeSurfaceOrientationTest(*
 OdGePoint2d OdGeSurfaceImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
                                      const OdGeTolerance& tol) const {
   if (!box) return paramOf(owner, point, tol);
-  reportNotImplemented("OdGeSurfaceImpl::paramOf");
-  return OdGePoint2d();
+  return odGeSurfaceParamOf(*this, point, box, tol);
 }
 
-OdGePoint2d OdGeSurfaceImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&, const OdGeTolerance&) const {
-  reportNotImplemented("OdGeSurfaceImpl::paramOf");
-  return OdGePoint2d();
+OdGePoint2d OdGeSurfaceImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance& tol) const {
+  return odGeSurfaceParamOf(*this, point, nullptr, tol);
 }
 
 bool OdGeSurfaceImpl::isInsideEnvelope(const OdGePoint2d& uv, const OdGeTolerance& tol) const {
@@ -67,10 +66,9 @@ OdGePoint3d OdGeSurfaceImpl::closestPointTo(const OdGeEntity3d* owner, const OdG
   return closestPointTo(owner, point, uv, nullptr, tol);
 }
 
-OdGePoint3d OdGeSurfaceImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d&, OdGePoint2d&, const OdGeUvBox*,
-                                            const OdGeTolerance&) const {
-  reportNotImplemented("OdGeSurfaceImpl::closestPointTo");
-  return OdGePoint3d();
+OdGePoint3d OdGeSurfaceImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, OdGePoint2d& uv,
+                                            const OdGeUvBox* box, const OdGeTolerance& tol) const {
+  return odGeSurfaceClosestPoint(*this, point, uv, box, false, tol);
 }
 
 double OdGeSurfaceImpl::distanceTo(const OdGeEntity3d* owner, const OdGePoint3d& point,

@@ -47,8 +47,8 @@ class OdGeSurfaceImpl : public OdGeEntity3dImpl {
 
   // Whether the normal points against d/du x d/dv (sampled).
   virtual bool isLeftHanded() const;
-  // The parameter search needs the surface minimiser, which this library does
-  // not have yet: the generic forms make the not-implemented report.
+  // The generic parameter and closest-point forms run the closest-point
+  // search over the box (the envelope when null).
   virtual OdGePoint2d paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
                               const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual OdGePoint2d paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,

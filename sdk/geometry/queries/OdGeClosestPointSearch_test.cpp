@@ -192,3 +192,24 @@ TEST(GeClosestPointSearch, Curve2dChordLength) {
   EXPECT_EQ(odGeCurve2dChordLength(line, range, 0), 0.0);
   EXPECT_EQ(odGeCurve2dChordLength(line, range, -3), 0.0);
 }
+
+TEST(GeClosestPointSearch, CurveAndSurfaceBasesUseTheSearch) {
+  // The NURBS curve and a surface without their own closed forms answer
+  // through the generic forms of their bases.
+  const OdGeNurbCurve3dImpl c = cubicBezier();
+  expectPoint(c.closestPointTo(nullptr, OdGePoint3d(2, 5, 0)), 2, 1.5, 0);
+  EXPECT_NEAR(c.paramOf(nullptr, c.evalPoint(0.8)), 0.8, 1e-9);
+  const OdGeInterval range(0.0, 0.25);
+  double t = 0;
+  c.closestPointTo(nullptr, OdGePoint3d(2, 5, 0), &t, &range);
+  EXPECT_NEAR(t, 0.25, 1e-12);
+
+  const TestCylinder cyl(2.0, -1.0, 4.0);
+  expectPoint(cyl.closestPointTo(nullptr, OdGePoint3d(0, 7, 2)), 0, 2, 2);
+  const OdGePoint2d uv = cyl.paramOf(nullptr, OdGePoint3d(-2, 0, 3));
+  EXPECT_NEAR(uv.x, kPi, 1e-9);
+  EXPECT_NEAR(uv.y, 3.0, 1e-9);
+  OdGePoint2d on;
+  EXPECT_TRUE(cyl.isOnWithParam(nullptr, OdGePoint3d(0, -2, 1), on));
+  EXPECT_FALSE(cyl.isOnWithParam(nullptr, OdGePoint3d(0, -2.5, 1), on));
+}
