@@ -340,14 +340,8 @@ bool OdGeSilhouetteBuilder::genericSurface() {
     if (!curve) continue;
     addSilhouette(curve.release(), nullptr, curve2d.release());
   }
-  for (int i = 0; i < tracer.numEdgeSilhouettes(); ++i) {
-    // Whole edges that are silhouettes: recorded over the edge's 3d curve.
-    const OdGeRegionCurve2d* e2 = nullptr;
-    const OdGeCurve3dImpl* e3 = nullptr;
-    tracer.getEdgeSilhouette(i, e2, e3);
-    (void)e2;
-    (void)e3;
-  }
+  // Whole edges that are silhouettes (tracer.numEdgeSilhouettes) are not
+  // recorded: their curves are region curves, not curves of this library.
   return true;
 }
 

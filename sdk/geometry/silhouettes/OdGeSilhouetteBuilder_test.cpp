@@ -10,6 +10,7 @@
 #include "OdGeLine3d.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
+#include "regions/OdGeRegion.h"
 
 namespace {
 
@@ -250,4 +251,38 @@ TEST(OdGeSilhouetteBuilder, Errors) {
     EXPECT_EQ(e.code(), eGeneralModelingFailure);
     EXPECT_NE(e.description().find(u"Silhouette deviates from surface by"), -1);
   }
+}
+
+TEST(OdGeSilhouetteBuilder, ExclusionKeepsWhatLiesInTheRegion) {
+  // Seen along x the cylinder's sides are at v = pi/2 and 3 pi/2; the region
+  // covers v in [0, 2] only, so one side stays.
+  const RevolvedLineSurface surface(2.0, 0.0);
+  const OdGeSurfaceImplAccess access(surface);
+  const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
+  OdGeUvBox box(OdGeInterval(0.0, 3.0), OdGeInterval(0.0, 2.0));
+  std::unique_ptr<OdGeRegion> region = OdGeRegion::createForUvBox(&access, OdGeTolerance(1e-10, 1e-10), &box);
+  ASSERT_TRUE(region);
+  for (bool exclude : {false, true}) {
+    OdGeSilhouetteBuilder b;
+    b.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi), region.get())
+        .setDirection(OdGeVector3d(1, 0, 0))
+        .setExclude(exclude);
+    ASSERT_TRUE(b.run());
+    ASSERT_EQ(b.silhouettes().size(), exclude ? 1u : 2u);
+    if (exclude) {
+      const OdGeSilhouette& s = b.silhouettes()[0];
+      EXPECT_NEAR(s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1])).y, 2.0, 1e-9);
+    }
+  }
+  // A region lying on the boundary only: the side at v = pi/2 on the edge of
+  // [0, pi/2] is removed as well.
+  OdGeUvBox edge(OdGeInterval(0.0, 3.0), OdGeInterval(0.0, 1.5707963267948966));
+  std::unique_ptr<OdGeRegion> edgeRegion = OdGeRegion::createForUvBox(&access, OdGeTolerance(1e-10, 1e-10), &edge);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi), edgeRegion.get())
+      .setTolerance(OdGeTolerance(1e-8, 1e-8))
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setExclude(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.silhouettes().empty());
 }
