@@ -81,6 +81,32 @@ bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& s, const OdGeVector3
       }
       return true;
     }
+    case OdGe::kEllipCone: {
+      // Generators where m cos v (d.M) + R sin v (d.N) = (d.a) m tan(angle):
+      // p cos v + q sin v = k, so v = phi +- psi.
+      const OdGeVector3d& a = s.axis;
+      const OdGeVector3d& M = s.refAxis;
+      const OdGeVector3d N = a.crossProduct(M);
+      if (parallel(a, d, tv)) return true;
+      if (!(std::fabs(s.cosAngle) > 0.0) || !s.surface) return false;
+      const double p = d.dotProduct(M) * s.minorRadius, q = d.dotProduct(N) * s.majorRadius;
+      const double k = d.dotProduct(a) * s.minorRadius * s.sinAngle / s.cosAngle;
+      if (k * k > p * p + q * q) return true;  // seen from inside the opening
+      const double rho = std::sqrt(p * p + q * q);
+      if (!(rho > 0.0)) return true;
+      double phi = std::acos(std::clamp(p / rho, -1.0, 1.0));
+      const double psi = std::acos(std::clamp(k / rho, -1.0, 1.0));
+      OdGeVector3d du, dv;
+      s.surface->evaluate(OdGePoint2d(1.0, psi + phi), &du, &dv);
+      if (!perpendicular(du.crossProduct(dv), d, tv)) phi = -phi;
+      if (std::fabs(psi) > tv) {
+        segmentAt(s, uDomain, psi + phi, sink);
+        segmentAt(s, uDomain, phi - psi, sink);
+      } else {
+        segmentAt(s, uDomain, phi, sink);
+      }
+      return true;
+    }
     case OdGe::kTorus: {
       const double R = s.majorRadius, r = s.radius;
       if (parallel(s.axis, d, tv)) {

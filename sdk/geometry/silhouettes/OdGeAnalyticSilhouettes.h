@@ -17,10 +17,12 @@ struct OdGeAnalyticSurfaceData {
   OdGeVector3d axis;       // unit axis (sphere: north)
   OdGeVector3d refAxis;    // unit reference axis, perpendicular to the axis; angles are measured from it
   double radius = 0.0;     // sphere, cylinder; torus: the signed minor radius
-  double majorRadius = 0;  // torus
-  double sinAngle = 0.0;   // cone half angle
+  double majorRadius = 0;  // torus; elliptic cone: the radius along refAxis
+  double minorRadius = 0;  // elliptic cone: the radius along axis x refAxis
+  double sinAngle = 0.0;   // cone half angle (elliptic cone: measured along refAxis)
   double cosAngle = 1.0;
-  // Surface points at (u, v) for the segments of cylinders and cones
+  // Surface points at (u, v) for the segments of cylinders and cones (and
+  // the normal that picks the elliptic cone's side)
   // (u along the axis, v the angle about it from refAxis).
   const OdGeSurfaceAccess* surface = nullptr;
 };

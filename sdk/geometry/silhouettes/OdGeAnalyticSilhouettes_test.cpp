@@ -158,3 +158,66 @@ TEST(AnalyticSilhouettes, TorusAlongAndAcrossItsAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Elliptic cone about z: P(u, v) = (1 + u/4)(2 cos v, sin v) + u z, major
+// radius 2 along x, minor radius 1 along y, tan(half angle) = 1/2 along x.
+struct EllipticCone : OdGeSurfaceAccess {
+  int type() const override { return OdGe::kEllipCone; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u.setUnbounded();
+    v = OdGeInterval(0.0, 6.283185307179586);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return true; }
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override {
+    const double g = 1.0 + uv.x / 4, c = std::cos(uv.y), s = std::sin(uv.y);
+    if (du) *du = OdGeVector3d(0.5 * c, 0.25 * s, 1.0);
+    if (dv) *dv = OdGeVector3d(-2 * g * s, g * c, 0.0);
+    return OdGePoint3d(2 * g * c, g * s, uv.x);
+  }
+};
+
+}  // namespace
+
+TEST(AnalyticSilhouettes, EllipticConeGenerators) {
+  const EllipticCone cone;
+  OdGeAnalyticSurfaceData data;
+  data.kind = OdGe::kEllipCone;
+  data.axis = OdGeVector3d(0, 0, 1);
+  data.refAxis = OdGeVector3d(1, 0, 0);
+  data.majorRadius = 2;
+  data.minorRadius = 1;
+  data.sinAngle = 1 / std::sqrt(5.0);
+  data.cosAngle = 2 / std::sqrt(5.0);
+  data.surface = &cone;
+  struct Case {
+    OdGeVector3d d;
+    size_t segments;
+  };
+  // Along the axis and from inside the opening: nothing; across and
+  // obliquely: two generators whose normals are perpendicular to d.
+  const Case cases[] = {{OdGeVector3d(0, 0, 2), 0},     {OdGeVector3d(0.1, 0, 1), 0}, {OdGeVector3d(1, 0, 0), 2},
+                        {OdGeVector3d(1, 2, 0.3), 2},   {OdGeVector3d(-1, 0.5, -0.2), 2},
+                        {OdGeVector3d(0, 1, -0.4), 2},  {OdGeVector3d(1, -2, 0.3), 2}, {OdGeVector3d(-0.5, -1, 0.2), 2}};
+  for (const Case& c : cases) {
+    Recorder rec;
+    ASSERT_TRUE(odGeAnalyticSilhouettes(data, c.d, OdGeInterval(0.0, 2.0), OdGeTolerance(1e-10, 1e-10), rec));
+    ASSERT_EQ(rec.segments.size(), c.segments) << c.d.x << " " << c.d.y << " " << c.d.z;
+    const OdGeVector3d d = c.d / c.d.length();
+    for (const auto& seg : rec.segments) {
+      EXPECT_NEAR(seg.first.z, 0.0, 1e-12);
+      EXPECT_NEAR(seg.second.z, 2.0, 1e-12);
+      // At the base, v is the angle of (x / 2, y); the normal there is Pu x Pv.
+      const double v = std::atan2(seg.first.y, seg.first.x / 2);
+      OdGeVector3d du, dv;
+      cone.evaluate(OdGePoint2d(0.0, v), &du, &dv);
+      const OdGeVector3d n = du.crossProduct(dv);
+      EXPECT_NEAR(n.dotProduct(d) / n.length(), 0.0, 1e-9);
+    }
+    if (c.segments == 2) {
+      EXPECT_GT(rec.segments[0].first.distanceTo(rec.segments[1].first), 1e-3);
+    }
+  }
+}
