@@ -213,3 +213,19 @@ TEST(GeClosestPointSearch, CurveAndSurfaceBasesUseTheSearch) {
   EXPECT_TRUE(cyl.isOnWithParam(nullptr, OdGePoint3d(0, -2, 1), on));
   EXPECT_FALSE(cyl.isOnWithParam(nullptr, OdGePoint3d(0, -2.5, 1), on));
 }
+
+TEST(GeClosestPointSearch, OnEntityTestIsStrictAndExactModeRefines) {
+  const OdGeLineSeg3dImpl seg(OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0));
+  const OdGeTolerance tol(1e-10, 0.25);
+  double t = 0;
+  // Exactly at the tolerance: not on the segment; just inside: on it.
+  EXPECT_FALSE(odGeCurveIsOnWithParam(seg, OdGePoint3d(5, 0.25, 0), t, nullptr, tol));
+  EXPECT_TRUE(odGeCurveIsOnWithParam(seg, OdGePoint3d(5, 0.2499, 0), t, nullptr, tol));
+  const TestCylinder cyl(1.0, 0.0, 1.0);
+  OdGePoint2d uv;
+  EXPECT_FALSE(odGeSurfaceIsOnWithParam(cyl, OdGePoint3d(1.25, 0, 0.5), uv, nullptr, tol));
+  EXPECT_TRUE(odGeSurfaceIsOnWithParam(cyl, OdGePoint3d(1.2499, 0, 0.5), uv, nullptr, tol));
+  // Exact mode with a tiny tolerance finds the foot of the perpendicular.
+  const OdGePoint3d p = odGeCurveClosestPoint(seg, OdGePoint3d(3.3, 7, 0), t, nullptr, false, OdGeTolerance(0, 0));
+  expectPoint(p, 3.3, 0, 0, 1e-12);
+}
