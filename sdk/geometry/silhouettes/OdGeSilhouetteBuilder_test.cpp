@@ -286,3 +286,69 @@ TEST(OdGeSilhouetteBuilder, ExclusionKeepsWhatLiesInTheRegion) {
   ASSERT_TRUE(b.run());
   EXPECT_TRUE(b.silhouettes().empty());
 }
+
+namespace {
+
+// Torus about z with major radius 3 and minor radius 1: u around the axis,
+// v around the tube.
+class TorusSurface : public OdGeSurfaceImpl {
+ public:
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(0.0, kTwoPi);
+    v = OdGeInterval(0.0, kTwoPi);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return true; }
+  bool isClosedInV(const OdGeTolerance&) const override { return true; }
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override {
+    const int s = n + 1;
+    for (int i = 0; i < s * s; ++i) grid[i] = OdGeVector3d(0, 0, 0);
+    const double cu = std::cos(uv.x), su = std::sin(uv.x), cv = std::cos(uv.y), sv = std::sin(uv.y);
+    const double w = 3.0 + cv;
+    grid[0] = OdGeVector3d(w * cu, w * su, sv);
+    if (n >= 1) {
+      grid[1 * s] = OdGeVector3d(-w * su, w * cu, 0);
+      grid[1] = OdGeVector3d(-sv * cu, -sv * su, cv);
+      grid[1 * s + 1] = OdGeVector3d(sv * su, -sv * cu, 0);
+    }
+    if (n >= 2) {
+      grid[2 * s] = OdGeVector3d(-w * cu, -w * su, 0);
+      grid[2] = OdGeVector3d(-cv * cu, -cv * su, -sv);
+    }
+    if (normal) *normal = grid[1 * s].crossProduct(grid[1]);
+  }
+};
+
+}  // namespace
+
+TEST(OdGeSilhouetteBuilder, ObliqueTorusFallsBackToTracing) {
+  // The closed forms answer only along and across the axis; an oblique view
+  // is traced, and every traced point is a silhouette point on the torus.
+  const TorusSurface torus;
+  OdGeAnalyticSurfaceData data;
+  data.kind = OdGe::kTorus;
+  data.axis = OdGeVector3d(0, 0, 1);
+  data.refAxis = OdGeVector3d(1, 0, 0);
+  data.majorRadius = 3;
+  data.radius = 1;
+  const OdGeVector3d d(1, 0, 1);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&torus, &data, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi))
+      .setTolerance(OdGeTolerance(1e-6, 1e-6))
+      .setDirection(d)
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_FALSE(b.isAnalytic());
+  ASSERT_FALSE(b.silhouettes().empty());
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    ASSERT_NE(s.curve2d, nullptr);
+    for (int k = 0; k <= 10; ++k) {
+      const double t = s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10;
+      const OdGePoint3d p = s.curve3d->evalPoint(t);
+      // On the torus, with the tube normal perpendicular to d.
+      const double rho = std::hypot(p.x, p.y);
+      const OdGeVector3d n(p.x - 3 * p.x / rho, p.y - 3 * p.y / rho, p.z);
+      EXPECT_NEAR(n.length(), 1.0, 1e-6);
+      EXPECT_NEAR(n.dotProduct(d) / d.length(), 0.0, 1e-6);
+    }
+  }
+}
