@@ -40,7 +40,8 @@ int CONVERTER_SETTINGS::ReadWorkspaceFile()
       if (f == std::string::npos) continue;
       line.erase(f, folderMarker.size());
     }
-    xref += u";" + Utf8ToUtf16(line);
+    xref += u';';
+    xref += Utf8ToUtf16(line);
     PrintVerboseString("Add to XREF Path", line);
   }
   if (in.bad()) PrintMessageOnceString("Error while reading workspace file", name);

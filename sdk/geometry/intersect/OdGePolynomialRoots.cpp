@@ -107,7 +107,7 @@ int solveCubic(double a, double b, double c, double* roots, bool withMultiplicit
 
 int solveDepressedQuartic(double a, double b, double c, double* roots, bool withMultiplicity) {
   if (std::fabs(b) > kZero) {
-    double z[4];
+    double z[4] = {0.0, 0.0, 0.0, 0.0};
     const int nz = solveCubic(2.0 * a, a * a - 4.0 * c, -b * b, z, false);
     if (nz > 0) {
       double f = z[0];
