@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "OdError.h"
 #include "OdGeError.h"
+#include "OdGePeriodicUtils.h"
+#include "OdGeSurfaceImplAccess.h"
 
 namespace {
 
@@ -148,26 +151,114 @@ void OdGeSurfaceCurve2dTo3dImpl::appendSamplePoints(double from, double to, doub
   OdGeCurve3dImpl::appendSamplePoints(from, to, deviation, points, params);
 }
 
+OdGeExtents3d& OdGeSurfaceCurve2dTo3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                                          const OdGeMatrix3d* matrix) const {
+  extents = OdGeExtents3d();
+  if (!m_curve || !m_surface) throw OdError(eNullObjectPointer);
+  OdGeExtents2d box;
+  m_curve->getGeomExtents(box, range);
+  const OdGePoint2d lo = box.minPoint(), hi = box.maxPoint();
+  if (!(lo.x <= hi.x && lo.y <= hi.y)) throw OdError(eInvalidInput);
+  OdGeInterval u(lo.x, hi.x), v(lo.y, hi.y);
+  u.setTolerance(1e-12);
+  v.setTolerance(1e-12);
+  extents = m_surface->getGeomExtents(OdGeUvBox(u, v), matrix);
+  return extents;
+}
+
+namespace {
+
+// Whole-period shifts k with value + k·period inside [lower, upper] widened by
+// a tenth of the period, kept within ±kMaxShift so that a huge box or a tiny
+// period cannot make the search long. False when no shift fits.
+constexpr int kMaxShift = 4;
+
+bool periodShiftSpan(double value, double lower, double upper, double period, int& kMin, int& kMax) {
+  const double margin = period / 10;
+  const double a = std::ceil((lower - margin - value) / period);
+  const double b = std::floor((upper + margin - value) / period);
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
+  const double lo = std::max(a, -static_cast<double>(kMaxShift));
+  const double hi = std::min(b, static_cast<double>(kMaxShift));
+  if (lo > hi) return false;
+  kMin = static_cast<int>(lo);
+  kMax = static_cast<int>(hi);
+  return true;
+}
+
+}  // namespace
+
 double OdGeSurfaceCurve2dTo3dImpl::surfaceCurveParam(const OdGePoint3d& point, const OdGeInterval* range, bool* on,
                                                      const OdGeTolerance& tol) const {
-  // The surface offers no periodicity query yet: the point's own surface
-  // parameter is searched, without whole-period shifts.
-  const OdGePoint2d uv = m_surface->paramOf(nullptr, point, tol);
-  double best = m_curve->paramOf(nullptr, uv, range, tol);
+  const OdGePoint2d uv0 = m_surface->paramOf(nullptr, point, tol);
+  OdGeInterval own;
+  m_curve->getInterval(own);
+  const OdGeInterval& searchRange = range ? *range : own;
+
+  // Periods of the surface; a period not above 1e-50 counts as not periodic.
+  const OdGeSurfaceImplAccess access(*m_surface);
+  double period[2] = {0.0, 0.0};
+  bool periodic[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    double p = 0.0;
+    periodic[i] = odGeSurfacePeriodIn(i == 0, &access, tol.pointTolerance(), &p) && p > 1e-50 && std::isfinite(p);
+    if (periodic[i]) period[i] = p;
+  }
+
+  // Shift spans that move the surface parameter into the curve's (u, v) box.
+  int kMin[2] = {0, 0}, kMax[2] = {0, 0};
+  bool searchable = true;
+  if (periodic[0] || periodic[1]) {
+    OdGeExtents2d box;
+    try {
+      m_curve->getGeomExtents(box, searchRange);
+    } catch (const OdError&) {
+      searchable = false;
+    }
+    const OdGePoint2d lo = box.minPoint(), hi = box.maxPoint();
+    if (searchable && !(lo.x <= hi.x && lo.y <= hi.y)) searchable = false;
+    for (int i = 0; i < 2 && searchable; ++i) {
+      if (periodic[i] && !periodShiftSpan(uv0[i], lo[i], hi[i], period[i], kMin[i], kMax[i])) searchable = false;
+    }
+  }
+
+  double best = searchRange.isBoundedBelow() ? searchRange.lowerBound() : 0.0;
+  double bestDist2 = std::numeric_limits<double>::infinity();
+  bool isOn = false;
   const double tol2 = tol.pointTolerance() * tol.pointTolerance();
-  double bestDist2 = (m_surface->evalPoint(m_curve->evalPoint(best)) - point).lengthSqrd();
-  bool isOn = bestDist2 < tol2;
+  if (searchable) {
+    double bestUvDist = std::numeric_limits<double>::infinity();
+    OdGePoint2d bestUv;
+    for (int j = kMin[0]; j <= kMax[0]; ++j) {
+      bool done = false;
+      for (int k = kMin[1]; k <= kMax[1]; ++k) {
+        const OdGePoint2d uv(uv0.x + j * period[0], uv0.y + k * period[1]);
+        const double t = m_curve->paramOf(nullptr, uv, range, tol);
+        const OdGePoint2d c = m_curve->evalPoint(t);
+        const double d = c.distanceTo(uv);
+        if (d < bestUvDist) {
+          bestUvDist = d;
+          best = t;
+          bestUv = c;
+        }
+        if (d < 1e-11) {
+          done = true;
+          break;
+        }
+      }
+      if (done) break;
+    }
+    if (std::isfinite(bestUvDist)) {
+      bestDist2 = (m_surface->evalPoint(bestUv) - point).lengthSqrd();
+      isOn = bestDist2 < tol2;
+    }
+  }
   if (!isOn) {
+    // The ends of the range, or the curve's own ends.
     double ends[2];
     int count = 0;
-    OdGeInterval own;
-    const OdGeInterval* r = range;
-    if (!r) {
-      m_curve->getInterval(own);
-      r = &own;
-    }
-    if (r->isBoundedBelow()) ends[count++] = r->lowerBound();
-    if (r->isBoundedAbove()) ends[count++] = r->upperBound();
+    if (searchRange.isBoundedBelow()) ends[count++] = searchRange.lowerBound();
+    if (searchRange.isBoundedAbove()) ends[count++] = searchRange.upperBound();
     for (int i = 0; i < count; ++i) {
       const double d2 = (m_surface->evalPoint(m_curve->evalPoint(ends[i])) - point).lengthSqrd();
       if (d2 < bestDist2) {

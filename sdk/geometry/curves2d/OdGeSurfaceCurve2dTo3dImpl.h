@@ -37,6 +37,10 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   bool setInterval(const OdGeInterval& range) override;
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isPeriodic(double& period) const override;
+  // The surface's extents over the (u, v) box of the 2d curve over the range.
+  // eNullObjectPointer without curve or surface, eInvalidInput for an empty box.
+  OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                const OdGeMatrix3d* matrix = nullptr) const override;
   // Point and up to three derivatives by the chain rule; n >= 4 reports
   // eNotImplementedYet.
   void evaluate(double param, int n, OdGeVector3d* values) const override;
@@ -44,8 +48,10 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   void appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
                           OdGeDoubleArray* params) const override;
 
-  // Parameter of the curve point nearest to the point's surface parameter;
-  // the ends of the range (or the curve) stand in when that point is off.
+  // Parameter of the curve point nearest to the point's surface parameter,
+  // also tried shifted by whole periods of a periodic surface (at most four
+  // either way) into the curve's (u, v) box; the ends of the range (or the
+  // curve) stand in when that point is off.
   double surfaceCurveParam(const OdGePoint3d& point, const OdGeInterval* range, bool* on,
                            const OdGeTolerance& tol) const;
   double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,

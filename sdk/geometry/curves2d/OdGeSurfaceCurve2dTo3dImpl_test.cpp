@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGePolyline2dImpl.h"
 #include "OdGeSurfaceCurve2dTo3dImpl.h"
@@ -35,10 +36,17 @@ class Parabola : public OdGeCurve2dImpl {
   double m_lo = 0, m_hi = 2;
 };
 
-// The unit cylinder (cos u, sin u, v), with all partial derivatives.
+// The unit cylinder (cos u, sin u, v), with all partial derivatives; closed
+// (periodic) in u.
 class Cylinder : public OdGeSurfaceImpl {
  public:
   OdGeEntity3dImpl* copy() const override { return new Cylinder(*this); }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(-M_PI, M_PI);
+    v = OdGeInterval(-1e3, 1e3);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return true; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
   void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* g, OdGeVector3d*) const override {
     const int w = n + 1;
     for (int i = 0; i <= n; ++i)
@@ -201,3 +209,78 @@ TEST(SurfaceCurve2dTo3d, PolylineOnTheXYPlane) {
 }
 
 }  // namespace
+
+namespace {
+
+// The unit cylinder (cos v, sin v, u) as an elliptical cone with a zero half
+// angle: u is the height in [-10, 10], v the angle in [-π, π], periodic in v.
+OdGeEllipConeImpl unitCylinder() {
+  return OdGeEllipConeImpl(1.0, 0.0, OdGePoint3d(0, 0, 0), 1.0, 1.0, OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                           OdGeInterval(-10.0, 10.0), -M_PI, M_PI);
+}
+
+}  // namespace
+
+TEST(SurfaceCurve2dTo3d, CurveCrossingTheSeamOfACylinder) {
+  const OdGeEllipConeImpl cyl = unitCylinder();
+  // (u, v) from (0.5, 2.5) to (2.5, 3.8): the angle passes π, where the
+  // surface's own parameter of a point jumps to -π.
+  const double len = std::hypot(2.0, 1.3);
+  struct Case {
+    double shift;  // whole turns added to the curve's angles
+    bool found;    // more than four turns away is beyond the search
+  };
+  for (const Case& cs : {Case{0, true}, Case{1, true}, Case{-2, true}, Case{3, true}, Case{5, false}}) {
+    const double dv = cs.shift * 2 * M_PI;
+    OdGePolyline2dImpl seg(OdGePoint2dArray{{0.5, 2.5 + dv}, {2.5, 3.8 + dv}});
+    OdGeSurfaceCurve2dTo3dImpl c(seg, cyl);
+    for (double f : {0.25, 0.75, 0.9}) {
+      const double v = 2.5 + 1.3 * f, u = 0.5 + 2.0 * f;
+      const OdGePoint3d p(std::cos(v), std::sin(v), u);
+      double t = -1;
+      EXPECT_EQ(c.isOnWithParam(nullptr, p, t), cs.found) << cs.shift << " " << f;
+      if (cs.found) {
+        EXPECT_NEAR(t, f * len, 1e-9) << cs.shift << " " << f;
+        EXPECT_NEAR(c.paramOf(nullptr, p), f * len, 1e-9);
+      }
+    }
+    // A point off the curve is not on it, and the nearer end stands in.
+    double t = -1;
+    EXPECT_FALSE(c.isOnWithParam(nullptr, OdGePoint3d(std::cos(3.0), std::sin(3.0), 9.0), t));
+    if (cs.found) {
+      EXPECT_NEAR(t, len, 1e-9);
+    }
+  }
+  // Within a range past the seam.
+  OdGePolyline2dImpl seg(OdGePoint2dArray{{0.5, 2.5}, {2.5, 3.8}});
+  OdGeSurfaceCurve2dTo3dImpl c(seg, cyl);
+  const OdGeInterval range(0.5 * len, len);
+  const double v = 2.5 + 1.3 * 0.8, u = 0.5 + 2.0 * 0.8;
+  EXPECT_NEAR(c.paramOf(nullptr, OdGePoint3d(std::cos(v), std::sin(v), u), &range), 0.8 * len, 1e-9);
+}
+
+TEST(SurfaceCurve2dTo3d, ExtentsOfAHelix) {
+  const OdGeEllipConeImpl cyl = unitCylinder();
+  // Half a turn rising 3: (cos v, sin v, 3v/π) for v in [0, π].
+  OdGePolyline2dImpl seg(OdGePoint2dArray{{0, 0}, {3, M_PI}});
+  OdGeSurfaceCurve2dTo3dImpl c(seg, cyl);
+  const double len = std::hypot(3.0, M_PI);
+  OdGeExtents3d ext;
+  c.getGeomExtents(ext, OdGeInterval(0.0, len));
+  EXPECT_NEAR(ext.minPoint().x, -1, 1e-9);
+  EXPECT_NEAR(ext.minPoint().y, 0, 1e-9);
+  EXPECT_NEAR(ext.minPoint().z, 0, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().x, 1, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().y, 1, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().z, 3, 1e-9);
+  // The second half of the parameters: v in [π/2, π], z in [1.5, 3].
+  c.getGeomExtents(ext, OdGeInterval(len / 2, len));
+  EXPECT_NEAR(ext.minPoint().x, -1, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().x, 0, 1e-9);
+  EXPECT_NEAR(ext.minPoint().y, 0, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().y, 1, 1e-9);
+  EXPECT_NEAR(ext.minPoint().z, 1.5, 1e-9);
+  EXPECT_NEAR(ext.maxPoint().z, 3, 1e-9);
+  // A range that misses the curve gives no (u, v) box.
+  EXPECT_THROW(c.getGeomExtents(ext, OdGeInterval(len + 1, len + 2)), OdError);
+}
