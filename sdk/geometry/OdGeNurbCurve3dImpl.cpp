@@ -580,6 +580,54 @@ void OdGeNurbCurve3dImpl::appendSamplePoints(double from, double to, double devi
   OdGeSplineEnt3dImpl::appendSamplePoints(from, to, dev, points, params);
 }
 
+OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::reverseParam() {
+  ensureNurbsData();
+  const int k = m_knots.length();
+  if (k == 0) return *this;
+
+  // Fit data run the other way too: the end tangent becomes the start tangent,
+  // negated so that it still points along the (now reversed) direction of travel.
+  std::reverse(m_fitPoints.begin(), m_fitPoints.end());
+  std::swap(m_startTangent, m_endTangent);
+  m_startTangent = -m_startTangent;
+  m_endTangent = -m_endTangent;
+  const bool startDefined = (m_flags & kStartTangentDefined) != 0;
+  const bool endDefined = (m_flags & kEndTangentDefined) != 0;
+  m_flags = static_cast<unsigned char>(m_flags & ~(kStartTangentDefined | kEndTangentDefined));
+  if (endDefined) m_flags = static_cast<unsigned char>(m_flags | kStartTangentDefined);
+  if (startDefined) m_flags = static_cast<unsigned char>(m_flags | kEndTangentDefined);
+
+  std::reverse(m_controlPoints.begin(), m_controlPoints.end());
+  std::reverse(m_weights.begin(), m_weights.end());
+
+  // Knots are mirrored within the parameter range and their order reversed,
+  // so that the interval stays what it was. Knots lying exactly on a domain
+  // end that is also an end of the range take the opposite range end exactly,
+  // so the curve's end points stay bit-exact; every other knot u becomes
+  // (lo + hi) - u. For a clamped, untrimmed curve this keeps the p + 1 end
+  // knots and mirrors the interior ones; unclamped (periodic) end knots are
+  // mirrored as well, since keeping them would change the shape.
+  const int p = m_degree;
+  const int n = static_cast<int>(m_controlPoints.size());
+  const bool domainKnown = p >= 0 && p < k && n >= 0 && n < k;
+  const double s = domainKnown ? m_knots[p] : m_knots[0];
+  const double e = domainKnown ? m_knots[n] : m_knots[k - 1];
+  const double lo = m_interval.isBoundedBelow() ? m_interval.lowerBound() : s;
+  const double hi = m_interval.isBoundedAbove() ? m_interval.upperBound() : e;
+  const double sum = lo + hi;
+  OdGeDoubleArray mirrored;
+  mirrored.resize(static_cast<OdUInt32>(k));
+  for (int j = 0; j < k; ++j) {
+    const double u = m_knots[k - 1 - j];
+    double v = sum - u;
+    if (u == e && hi == e) v = lo;
+    if (u == s && lo == s) v = hi;
+    mirrored[static_cast<OdUInt32>(j)] = v;
+  }
+  m_knots = odGeKnots(mirrored, m_knots.tolerance());
+  return *this;
+}
+
 OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::transformBy(const OdGeMatrix3d& m) {
   ensureNurbsData();
   if (!m_fitPoints.isEmpty() || m_rebuildFitData) {

@@ -42,6 +42,10 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // Affine matrices: the control points are transformed (a 2d curve's only in
   // x and y); fit data are dropped.
   OdGeNurbCurve3dImpl& transformBy(const OdGeMatrix3d& xfm) override;
+  // Runs the curve the other way over the same interval: the point at t
+  // afterwards is the former point at (start + end - t). Knots are mirrored,
+  // control points, weights and fit points reversed, fit tangents swapped.
+  OdGeNurbCurve3dImpl& reverseParam() override;
 
   void getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const override;
   void getInterval(OdGeInterval& range) const override;

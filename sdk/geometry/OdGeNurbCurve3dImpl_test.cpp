@@ -514,3 +514,160 @@ TEST(OdGeNurbCurve3dImpl, EqualityAndOrthoBlock) {
   expectPoint(block.maxPoint(), 1, 1, 0, 1e-15);
   EXPECT_THROW(a.orthoBoundBlockInRange(block, OdGeInterval()), OdError);
 }
+
+namespace {
+
+// The reversed curve must run through the original's points backwards over
+// the same interval: reversed(t) = original(lo + hi - t), and the first
+// derivatives are opposite.
+void expectReversed(const OdGeNurbCurve3dImpl& original, const OdGeNurbCurve3dImpl& reversed, double eps = 1e-12) {
+  OdGeInterval a, b;
+  original.getInterval(a);
+  reversed.getInterval(b);
+  ASSERT_EQ(a.lowerBound(), b.lowerBound());
+  ASSERT_EQ(a.upperBound(), b.upperBound());
+  const double lo = a.lowerBound(), hi = a.upperBound();
+  for (int i = 0; i <= 20; ++i) {
+    const double t = lo + (hi - lo) * i / 20.0;
+    const OdGePoint3d expected = original.evalPoint(lo + hi - t);
+    expectPoint(reversed.evalPoint(t), expected.x, expected.y, expected.z, eps);
+    // Away from knots the derivative is continuous; compare at interior
+    // parameters shifted off the grid.
+    const double u = lo + (hi - lo) * (i + 0.37) / 21.0;
+    OdGeVector3dArray d1, d2;
+    original.evalPointDerivs(lo + hi - u, 1, d1);
+    reversed.evalPointDerivs(u, 1, d2);
+    ASSERT_EQ(d1.size(), 1u);
+    ASSERT_EQ(d2.size(), 1u);
+    EXPECT_NEAR(d2[0].x, -d1[0].x, 1e-9 * (1 + std::fabs(d1[0].x)));
+    EXPECT_NEAR(d2[0].y, -d1[0].y, 1e-9 * (1 + std::fabs(d1[0].y)));
+    EXPECT_NEAR(d2[0].z, -d1[0].z, 1e-9 * (1 + std::fabs(d1[0].z)));
+  }
+}
+
+OdGeNurbCurve3dImpl unevenCubic() {
+  return OdGeNurbCurve3dImpl(3, 3, knotsOf({0, 0, 0, 0, 1, 2, 4, 4, 4, 4}),
+                             pointsOf({{0, 0, 0}, {1, 3, 1}, {2, -1, 0}, {4, 2, -2}, {5, 5, 1}, {7, 0, 3}}), false);
+}
+
+}  // namespace
+
+TEST(OdGeNurbCurve3dImplReverse, UntrimmedKnotsMirrorAndPointsRunBackwards) {
+  const OdGeNurbCurve3dImpl original = unevenCubic();
+  OdGeNurbCurve3dImpl c = original;
+  EXPECT_EQ(&c.reverseParam(), &c);
+  const double expectedKnots[] = {0, 0, 0, 0, 2, 3, 4, 4, 4, 4};
+  ASSERT_EQ(c.numKnots(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.knotAt(i), expectedKnots[i]) << i;
+  ASSERT_EQ(c.numControlPoints(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(c.controlPointAt(i) == original.controlPointAt(5 - i)) << i;
+  EXPECT_FALSE(c.isRational());
+  // The end points swap exactly.
+  EXPECT_TRUE(c.startPoint() == OdGePoint3d(7, 0, 3));
+  EXPECT_TRUE(c.endPoint() == OdGePoint3d(0, 0, 0));
+  expectReversed(original, c);
+
+  // A second reversal restores the definition.
+  c.reverseParam();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.knotAt(i), original.knotAt(i)) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(c.controlPointAt(i) == original.controlPointAt(i)) << i;
+}
+
+TEST(OdGeNurbCurve3dImplReverse, RationalCurvesKeepTheirShape) {
+  // Quarter circle: the reversed curve starts at (0, 1), stays on the unit
+  // circle and passes the original's points backwards.
+  const OdGeNurbCurve3dImpl quarter = quarterCircle();
+  OdGeNurbCurve3dImpl q = quarter;
+  q.reverseParam();
+  ASSERT_EQ(q.numWeights(), 3);
+  EXPECT_EQ(q.weightAt(0), 1.0);
+  EXPECT_EQ(q.weightAt(1), std::sqrt(0.5));
+  EXPECT_TRUE(q.startPoint() == OdGePoint3d(0, 1, 0));
+  expectPoint(q.evalPoint(0.5), std::sqrt(0.5), std::sqrt(0.5), 0);
+  for (int i = 0; i <= 10; ++i) EXPECT_NEAR(q.evalPoint(i / 10.0).distanceTo(OdGePoint3d()), 1.0, 1e-12);
+  expectReversed(quarter, q);
+
+  // An elliptical arc over an uneven angle range: knots in angle units that
+  // are not symmetric, unequal weights.
+  OdGeEllipArc3dImpl arc;
+  arc.set(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 3, 2, 0.3, 4.1);
+  const OdGeNurbCurve3dImpl ellipse(3, arc);
+  ASSERT_TRUE(ellipse.isRational());
+  OdGeNurbCurve3dImpl e = ellipse;
+  e.reverseParam();
+  expectReversed(ellipse, e);
+  // Independent check: every point of the reversed curve lies on the ellipse.
+  for (int i = 0; i <= 40; ++i) {
+    const OdGePoint3d p = e.evalPoint(e.startParam() + (e.endParam() - e.startParam()) * i / 40.0);
+    const double x = (p.x - 1) / 3, y = (p.y - 2) / 2;
+    EXPECT_NEAR(x * x + y * y, 1.0, 1e-12);
+    EXPECT_NEAR(p.z, 3.0, 1e-12);
+  }
+  EXPECT_TRUE(e.startPoint().isEqualTo(OdGePoint3d(1 + 3 * std::cos(4.1), 2 + 2 * std::sin(4.1), 3)));
+  EXPECT_TRUE(e.endPoint().isEqualTo(OdGePoint3d(1 + 3 * std::cos(0.3), 2 + 2 * std::sin(0.3), 3)));
+}
+
+TEST(OdGeNurbCurve3dImplReverse, TrimmedRangeStaysAndMirrorsWithinIt) {
+  const OdGeNurbCurve3dImpl full = unevenCubic();
+  struct Case {
+    double lo, hi;
+  };
+  // Trimmed at both ends, at the start only, at the end only.
+  for (const Case& k : {Case{0.5, 3.0}, Case{1.5, 4.0}, Case{0.0, 3.0}}) {
+    SCOPED_TRACE(k.lo);
+    OdGeNurbCurve3dImpl original = full;
+    ASSERT_TRUE(original.setInterval(OdGeInterval(k.lo, k.hi)));
+    OdGeNurbCurve3dImpl c = original;
+    c.reverseParam();
+    EXPECT_EQ(c.startParam(), k.lo);
+    EXPECT_EQ(c.endParam(), k.hi);
+    // Every knot u became lo + hi - u, in ascending order.
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(c.knotAt(i), k.lo + k.hi - full.knotAt(9 - i), 1e-15) << i;
+    expectReversed(original, c);
+    EXPECT_TRUE(c.startPoint().isEqualTo(original.endPoint()));
+    EXPECT_TRUE(c.endPoint().isEqualTo(original.startPoint()));
+    // Where the range ended at the domain's end, the end knots now sit
+    // exactly on the range's start (and the other way round).
+    if (k.hi == 4.0) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(c.knotAt(i), k.lo);
+      // The end point at a domain end is returned exactly.
+      EXPECT_TRUE(c.startPoint() == OdGePoint3d(7, 0, 3));
+    }
+    if (k.lo == 0.0) {
+      for (int i = 6; i < 10; ++i) EXPECT_EQ(c.knotAt(i), k.hi);
+    }
+  }
+}
+
+TEST(OdGeNurbCurve3dImplReverse, UnclampedAndPeriodicDefinitions) {
+  // A first knot moved off the domain start changes the shape of the first
+  // span; the reversed curve must mirror it to the far end rather than keep it.
+  OdGeNurbCurve3dImpl original = unevenCubic();
+  original.setKnotAt(0, -1.0);
+  OdGeNurbCurve3dImpl c = original;
+  c.reverseParam();
+  EXPECT_EQ(c.knotAt(9), 5.0);
+  EXPECT_EQ(c.knotAt(0), 0.0);
+  EXPECT_EQ(c.knotAt(3), 0.0);
+  EXPECT_EQ(c.knotAt(6), 4.0);
+  expectReversed(original, c);
+
+  // A periodic definition (the closing step is not yet available and is
+  // reported) reverses and keeps its flag.
+  GeErrorCapture capture(false);
+  const OdGeNurbCurve3dImpl periodic(3, 3, knotsOf({0, 1, 2, 3.5, 4}),
+                                     pointsOf({{0, 0, 0}, {2, 0, 0}, {2, 1, 1}, {0, 2, 0}}), true);
+  OdGeNurbCurve3dImpl p = periodic;
+  p.reverseParam();
+  double period1 = 0, period2 = 0;
+  EXPECT_EQ(p.isPeriodic(period1), periodic.isPeriodic(period2));
+  EXPECT_EQ(period1, period2);
+  expectReversed(periodic, p);
+}
+
+TEST(OdGeNurbCurve3dImplReverse, EmptyCurveIsLeftAlone) {
+  OdGeNurbCurve3dImpl c;
+  EXPECT_EQ(&c.reverseParam(), &c);
+  EXPECT_EQ(c.numKnots(), 0);
+  EXPECT_EQ(c.numControlPoints(), 0);
+}

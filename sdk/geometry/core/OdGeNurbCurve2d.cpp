@@ -33,6 +33,10 @@ class NurbCurve2dCurveImpl : public OdGeCurve2dImpl {
     return *this;
   }
   void getInterval(OdGeInterval& range) const override { m_data.getInterval(range); }
+  NurbCurve2dCurveImpl& reverseParam() override {
+    m_data.reverseParam();
+    return *this;
+  }
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override { return m_data.isClosed(tol); }
   OdGePoint2d evalPoint(double param) const override { return m_data.evalPoint(param); }
   void evaluate(double param, int n, OdGeVector2d* values) const override { m_data.evaluate(param, n, values); }

@@ -132,3 +132,17 @@ TEST(GeNurbCurve2dPublic, WrongKindAndMissingImplementation) {
   EXPECT_NE(c.impl(), source.impl());
   EXPECT_TRUE(near(c.evalPoint(0.5), 1, 1));
 }
+
+TEST(GeNurbCurve2dPublic, ReverseParamThroughTheCurveBase) {
+  // The rational arch C(t) = ((1-t)² P0 + 4t(1-t) P1 + t² P2) / ((1-t)² + 4t(1-t) + t²)
+  // is symmetric about x = 1, so the reversed curve's point at t is the
+  // mirror image of C(t).
+  OdGeNurbCurve2d c = arch(true);
+  OdGeCurve2d& base = c;
+  EXPECT_EQ(&base.reverseParam(), &base);
+  for (int i = 0; i <= 10; ++i) {
+    const double t = i / 10.0, a = (1 - t) * (1 - t), b = 4 * t * (1 - t), d = t * t;
+    const double x = (b * 1 + d * 2) / (a + b + d), y = (b * 2) / (a + b + d);
+    EXPECT_TRUE(near(c.evalPoint(t), 2 - x, y)) << t;
+  }
+}

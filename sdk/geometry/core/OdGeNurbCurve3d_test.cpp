@@ -105,3 +105,32 @@ TEST(GeNurbCurve3dPublic, ThroughFitPointsWithTangents) {
   EXPECT_EQ(capture.codes()[0], eNotImplementedYet);
   EXPECT_TRUE(loose.endPoint().isEqualTo(OdGePoint3d(2, 0, 0)));
 }
+
+TEST(GeNurbCurve3dPublic, ReverseParamThroughTheCurveBase) {
+  // Rational quarter circle from (1, 0) to (0, 1); reversed, it runs from
+  // (0, 1) to (1, 0) and its point at t is the original's at 1 - t, which by
+  // the circle's symmetry about y = x is the original's point at t mirrored.
+  OdGeDoubleArray k;
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) k.append(v);
+  OdGePoint3dArray pts;
+  pts.append(OdGePoint3d(1, 0, 0));
+  pts.append(OdGePoint3d(1, 1, 0));
+  pts.append(OdGePoint3d(0, 1, 0));
+  OdGeDoubleArray w;
+  w.append(1.0);
+  w.append(std::sqrt(0.5));
+  w.append(1.0);
+  const OdGeNurbCurve3d original(2, odGeKnots(k, 1e-9), pts, w);
+  OdGeNurbCurve3d c(original);
+  OdGeCurve3d& base = c;
+  EXPECT_EQ(&base.reverseParam(), &base);
+  EXPECT_TRUE(c.startPoint() == OdGePoint3d(0, 1, 0));
+  EXPECT_TRUE(c.endPoint() == OdGePoint3d(1, 0, 0));
+  for (int i = 0; i <= 10; ++i) {
+    const double t = i / 10.0;
+    const OdGePoint3d p = c.evalPoint(t), q = original.evalPoint(t);
+    EXPECT_NEAR(p.x, q.y, 1e-12);
+    EXPECT_NEAR(p.y, q.x, 1e-12);
+    EXPECT_NEAR(p.distanceTo(OdGePoint3d::kOrigin), 1.0, 1e-12);
+  }
+}

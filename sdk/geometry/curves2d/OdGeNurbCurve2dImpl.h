@@ -74,6 +74,12 @@ class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
 
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).
   OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m) override;
+  // The carrier's reversal: same interval, the point at t afterwards is the
+  // former point at (start + end - t).
+  OdGeNurbCurve2dImpl& reverseParam() override {
+    m_carrier.reverseParam();
+    return *this;
+  }
 
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }
 

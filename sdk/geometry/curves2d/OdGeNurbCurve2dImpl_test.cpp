@@ -173,3 +173,41 @@ TEST(NurbCurve2d, ExplodeIsNotSupportedForOneSpline) {
   EXPECT_FALSE(answer);
   EXPECT_TRUE(pieces.empty());
 }
+
+TEST(NurbCurve2d, ReverseParamRunsBackwardsOverTheSameInterval) {
+  const auto near = [](const OdGePoint2d& p, double x, double y) {
+    return std::fabs(p.x - x) <= 1e-12 && std::fabs(p.y - y) <= 1e-12;
+  };
+  // Uneven knots and unequal weights: a wrong knot mirror or a weight left in
+  // place moves the points.
+  OdGeDoubleArray w;
+  for (double v : {1.0, 0.5, 2.0, 1.5, 1.0}) w.append(v);
+  const OdGeNurbCurve2dImpl original(3, knots({0, 0, 0, 0, 1, 3, 3, 3, 3}),
+                                     OdGePoint2dArray{{0, 0}, {1, 2}, {3, 3}, {4, -1}, {6, 1}}, w);
+  for (bool rational : {false, true}) {
+    SCOPED_TRACE(rational);
+    OdGeNurbCurve2dImpl source = original;
+    if (!rational)
+      source.set(3, knots({0, 0, 0, 0, 1, 3, 3, 3, 3}), OdGePoint2dArray{{0, 0}, {1, 2}, {3, 3}, {4, -1}, {6, 1}},
+                 OdGeDoubleArray());
+    EXPECT_EQ(source.isRational(), rational);
+    OdGeNurbCurve2dImpl c = source;
+    OdGeCurve2dImpl& base = c;
+    EXPECT_EQ(&base.reverseParam(), &base);
+    OdGeInterval range;
+    c.getInterval(range);
+    EXPECT_EQ(range.lowerBound(), 0.0);
+    EXPECT_EQ(range.upperBound(), 3.0);
+    // The one interior knot 1 becomes 3 - 1; the end knots stay.
+    EXPECT_EQ(c.knots()[3], 0.0);
+    EXPECT_EQ(c.knots()[4], 2.0);
+    EXPECT_EQ(c.knots()[5], 3.0);
+    EXPECT_TRUE(near(c.startPoint(), 6, 1));
+    EXPECT_TRUE(near(c.endPoint(), 0, 0));
+    for (int i = 0; i <= 30; ++i) {
+      const double t = 3.0 * i / 30.0;
+      const OdGePoint2d expected = source.evalPoint(3.0 - t);
+      EXPECT_TRUE(near(c.evalPoint(t), expected.x, expected.y)) << t;
+    }
+  }
+}
