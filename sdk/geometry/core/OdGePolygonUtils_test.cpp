@@ -80,3 +80,136 @@ TEST(GePlaneFit, PlaneEntityForms) {
   EXPECT_EQ(odGeNormalOfPoints(pts, &n), 0);
   EXPECT_EQ(n.z, -1.0);
 }
+
+#include <cmath>
+
+#include "OdGeCircArc3d.h"
+#include "OdGeLine3d.h"
+#include "OdGeNurbCurve2d.h"
+
+namespace {
+
+// A degree-1 2d NURBS segment from a to b.
+OdGeNurbCurve2d segment2d(const OdGePoint2d& a, const OdGePoint2d& b) {
+  const double k[] = {0, 0, 1, 1};
+  OdGePoint2dArray cps;
+  cps.push_back(a);
+  cps.push_back(b);
+  return OdGeNurbCurve2d(1, odGeKnots(4, k, 1e-9), cps);
+}
+
+// The quarter circle of radius 1 about the origin, from (1, 0) to (0, 1)
+// (or back when reversed), as an exact rational quadratic.
+OdGeNurbCurve2d quarterCircle2d(bool reversed) {
+  const double k[] = {0, 0, 0, 1, 1, 1};
+  OdGePoint2dArray cps;
+  cps.push_back(OdGePoint2d(1, 0));
+  cps.push_back(OdGePoint2d(1, 1));
+  cps.push_back(OdGePoint2d(0, 1));
+  if (reversed) std::swap(cps[0], cps[2]);
+  OdGeDoubleArray w;
+  w.push_back(1.0);
+  w.push_back(std::sqrt(0.5));
+  w.push_back(1.0);
+  return OdGeNurbCurve2d(2, odGeKnots(6, k, 1e-9), cps, w);
+}
+
+}  // namespace
+
+TEST(GePlaneOfCurves, CircleGivesItsOwnPlaneAndNormal) {
+  const OdGeVector3d n = OdGeVector3d(1, 1, 1) / std::sqrt(3.0);
+  struct Case {
+    OdGeVector3d normal;
+  } cases[] = {{n}, {-n}, {OdGeVector3d(0, 0, -1)}, {OdGeVector3d(0, 0, 1)}};
+  for (const Case& c : cases) {
+    const OdGeCircArc3d circle(OdGePoint3d(1, 2, 3), c.normal, 2.0);
+    const OdGeCurve3d* curves[] = {&circle};
+    OdGePlane plane;
+    ASSERT_EQ(odGePlaneOfCurves(curves, 1, plane, odGeGlobalTolerance, true), 0);
+    // The samples run counter-clockwise about the circle's own normal.
+    EXPECT_NEAR((plane.normal() - c.normal).length(), 0.0, 1e-12);
+    EXPECT_NEAR(plane.signedDistanceTo(OdGePoint3d(1, 2, 3)), 0.0, 1e-12);
+  }
+}
+
+TEST(GePlaneOfCurves, SquareOfSegmentsBothWaysAndChecks) {
+  const OdGePoint3d p[] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  const OdGeLineSeg3d ccw[] = {OdGeLineSeg3d(p[0], p[1]), OdGeLineSeg3d(p[1], p[2]), OdGeLineSeg3d(p[2], p[3]),
+                               OdGeLineSeg3d(p[3], p[0])};
+  const OdGeLineSeg3d cw[] = {OdGeLineSeg3d(p[0], p[3]), OdGeLineSeg3d(p[3], p[2]), OdGeLineSeg3d(p[2], p[1]),
+                              OdGeLineSeg3d(p[1], p[0])};
+  const OdGeCurve3d* ccwCurves[] = {&ccw[0], &ccw[1], &ccw[2], &ccw[3]};
+  const OdGeCurve3d* cwCurves[] = {&cw[0], &cw[1], &cw[2], &cw[3]};
+  OdGePlane plane;
+  ASSERT_EQ(odGePlaneOfCurves(ccwCurves, 4, plane, odGeGlobalTolerance, true), 0);
+  EXPECT_NEAR((plane.normal() - OdGeVector3d(0, 0, 1)).length(), 0.0, 1e-15);
+  ASSERT_EQ(odGePlaneOfCurves(cwCurves, 4, plane, odGeGlobalTolerance, true), 0);
+  EXPECT_NEAR((plane.normal() - OdGeVector3d(0, 0, -1)).length(), 0.0, 1e-15);
+
+  // The samples (start points) lie on the plane, the last segment's end does not.
+  const OdGeLineSeg3d lifted(p[3], OdGePoint3d(0, 0, 1e-3));
+  const OdGeCurve3d* open[] = {&ccw[0], &ccw[1], &ccw[2], &lifted};
+  EXPECT_EQ(odGePlaneOfCurves(open, 4, plane, odGeGlobalTolerance, true), 12);
+  EXPECT_EQ(odGePlaneOfCurves(open, 4, plane, odGeGlobalTolerance, false), 0);
+  // A tilted circle among the segments: its centre is on the plane, its normal is not parallel.
+  const OdGeCircArc3d tilted(OdGePoint3d(0.5, 0.5, 0), OdGeVector3d(1, 0, 0), 0.25);
+  EXPECT_FALSE(odGeCurvesOnPlane(std::initializer_list<const OdGeCurve3d*>{&tilted}.begin(), 1, plane));
+
+  EXPECT_EQ(odGePlaneOfCurves(nullptr, 4, plane), 13);
+  const OdGeCurve3d* none[] = {nullptr};
+  EXPECT_EQ(odGePlaneOfCurves(none, 1, plane), 13);
+  const OdGeCurve3d* twoStarts[] = {&ccw[0], &ccw[2]};
+  EXPECT_EQ(odGePlaneOfCurves(twoStarts, 2, plane), 13);  // two samples are collinear
+}
+
+TEST(GeLoopOrientation, SquareOnPlaneBothWays) {
+  const OdGePoint2d q[] = {OdGePoint2d(0, 0), OdGePoint2d(1, 0), OdGePoint2d(1, 1), OdGePoint2d(0, 1)};
+  const OdGeNurbCurve2d sides[] = {segment2d(q[0], q[1]), segment2d(q[1], q[2]), segment2d(q[2], q[3]),
+                                   segment2d(q[3], q[0])};
+  const OdGePlane xy;
+  OdGeLoopEdge edges[4];
+  for (int i = 0; i < 4; ++i) edges[i].paramCurve = &sides[i];
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 4, false, &xy, 1e-6), 1);
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 4, true, &xy, 1e-6), 2);
+  // Twice the area is 2: undecided when that is within tol^2.
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 4, false, &xy, 1.5), 0);
+  for (OdGeLoopEdge& e : edges) e.reversed = true;
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 4, false, &xy, 1e-6), 2);
+
+  // Without parameter curves the 3d edges are mapped onto the plane.
+  const OdGePoint3d p[] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  const OdGeLineSeg3d segs[] = {OdGeLineSeg3d(p[0], p[1]), OdGeLineSeg3d(p[1], p[2]), OdGeLineSeg3d(p[2], p[3]),
+                                OdGeLineSeg3d(p[3], p[0])};
+  const OdGeCurve3d* curves[] = {&segs[0], &segs[1], &segs[2], &segs[3]};
+  OdGeLoopEdge bare[4];
+  EXPECT_EQ(odGeLoopOrientation(bare, curves, 4, false, &xy, 1e-6), 1);
+  // Seen from below (normal -z, so u x v = -z) the same loop is clockwise.
+  const OdGePlane below(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(1, 0, 0));
+  EXPECT_EQ(odGeLoopOrientation(bare, curves, 4, false, &below, 1e-6), 2);
+
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 4, false, nullptr, 1e-6), 0);
+  EXPECT_EQ(odGeLoopOrientation(edges, nullptr, 0, false, &xy, 1e-6), 2);  // no samples
+  EXPECT_EQ(odGeLoopOrientation(bare, nullptr, 4, false, &xy, 1e-6), 2);
+}
+
+TEST(GeEdgeCurveSense, ArcAgainstItsParameterCurve) {
+  const OdGePlane xy;
+  const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0,
+                          std::acos(-1.0) / 2);
+  const OdGeNurbCurve2d forward = quarterCircle2d(false), backward = quarterCircle2d(true);
+  bool same = false;
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, &arc, &forward, same), 0);
+  EXPECT_TRUE(same);
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, &arc, &backward, same), 0);
+  EXPECT_FALSE(same);
+
+  // An unbounded 3d curve has no places to compare at.
+  const OdGeLine3d line(OdGePoint3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  same = true;
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, &line, &forward, same), 5);
+  EXPECT_FALSE(same);
+
+  EXPECT_EQ(odGeEdgeCurveSense(nullptr, &arc, &forward, same), 417);
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, nullptr, &forward, same), 417);
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, &arc, nullptr, same), 417);
+}
