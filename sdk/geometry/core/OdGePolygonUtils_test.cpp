@@ -203,6 +203,14 @@ TEST(GeEdgeCurveSense, ArcAgainstItsParameterCurve) {
   EXPECT_EQ(odGeEdgeCurveSense(&xy, &arc, &backward, same), 0);
   EXPECT_FALSE(same);
 
+  // A parameter curve along the diagonal agrees with the arc near its start
+  // (tangent dot (cos 9deg - sin 9deg)/sqrt 2 = 0.59) and opposes it near its
+  // end (-0.59): undecided.
+  const OdGeNurbCurve2d diagonal = segment2d(OdGePoint2d(0, 0), OdGePoint2d(2, 2));
+  same = true;
+  EXPECT_EQ(odGeEdgeCurveSense(&xy, &arc, &diagonal, same), 5);
+  EXPECT_FALSE(same);
+
   // An unbounded 3d curve has no places to compare at.
   const OdGeLine3d line(OdGePoint3d(1, 0, 0), OdGeVector3d(0, 1, 0));
   same = true;
