@@ -185,3 +185,84 @@ bool OdGeCircArc3dImpl::tangent(const OdGePoint3d& point, OdGeLine3dImpl& line, 
   int status = 0;
   return tangentWithStatus(point, line, tol, status);
 }
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::setThroughPointsWithStatus(const OdGePoint3d& p1, const OdGePoint3d& p2,
+                                                                 const OdGePoint3d& p3, int& status) {
+  status = 8;
+  const OdGeVector3d nRaw = (p2 - p1).crossProduct(p3 - p2);
+  const double nLen = nRaw.length();
+  if (!(nLen > 1e-10) || !std::isfinite(nLen)) return *this;
+  const OdGeVector3d n = nRaw / nLen;
+  // Plane frame by the arbitrary-axis rule. Plane coordinates are taken
+  // relative to p1 (the same rotation, without the loss of digits of points
+  // far from the origin).
+  const OdGeVector3d X = odGeArbitraryRefVec(n);
+  const OdGeVector3d Y = n.crossProduct(X);
+  const OdGeVector3d v2 = p2 - p1, v3 = p3 - p1;
+  const double x1 = 0.0, y1 = 0.0;
+  const double x2 = v2.dotProduct(X), y2 = v2.dotProduct(Y);
+  const double x3 = v3.dotProduct(X), y3 = v3.dotProduct(Y);
+
+  // Meeting point of the perpendicular bisectors, relative to p1.
+  const double ax = x2 - x1, ay = y2 - y1, bx = x3 - x1, by = y3 - y1;
+  const double det = ax * by - ay * bx;
+  if (det == 0.0) return *this;
+  const double aa = ax * ax + ay * ay, bb = bx * bx + by * by;
+  const double cx = (by * aa - ay * bb) / (2.0 * det);
+  const double cy = (ax * bb - bx * aa) / (2.0 * det);
+  const double radius = std::sqrt(cx * cx + cy * cy);
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !(radius > 0.0) || !std::isfinite(radius)) return *this;
+  // Reference direction: from the centre to p1.
+  const double rx = -cx / radius, ry = -cy / radius;
+  // Counter-clockwise angle from the reference direction to a point, in [0, 2 pi).
+  const auto ccwAngle = [&](double px, double py) {
+    const double dx = px - (x1 + cx), dy = py - (y1 + cy);
+    double a = std::atan2(rx * dy - ry * dx, rx * dx + ry * dy);
+    if (a < 0.0) a += kOdGe2Pi;
+    if (a >= kOdGe2Pi) a -= kOdGe2Pi;
+    return a;
+  };
+  const double a2 = ccwAngle(x2, y2), a3 = ccwAngle(x3, y3);
+  double mx = -ry, my = rx;  // the perpendicular a quarter turn counter-clockwise
+  double endParam = a3;
+  if (!(a2 < a3)) {
+    // p2 is met first clockwise: run the other way round.
+    mx = -mx;
+    my = -my;
+    endParam = kOdGe2Pi - a3;
+    if (endParam >= kOdGe2Pi) endParam -= kOdGe2Pi;
+  }
+  const OdGePoint3d centre = p1 + X * cx + Y * cy;
+  const OdGeVector3d major = X * rx + Y * ry;
+  const OdGeVector3d minor = X * mx + Y * my;
+  setArc(centre, major, minor, radius, radius, 0.0, endParam, false);
+  status = 0;
+  return *this;
+}
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::setThroughPoints(const OdGePoint3d& p1, const OdGePoint3d& p2,
+                                                       const OdGePoint3d& p3) {
+  int status = 0;
+  setThroughPointsWithStatus(p1, p2, p3, status);
+  if (status != 0) odGeErrorFunc(eInvalidInput);
+  return *this;
+}
+
+OdGeCircArc3dImpl& OdGeCircArc3dImpl::setThroughPointsOrFallback(const OdGePoint3d& p1, const OdGePoint3d& p2,
+                                                                 const OdGePoint3d& p3) {
+  int status = 0;
+  setThroughPointsWithStatus(p1, p2, p3, status);
+  if (status == 0) return *this;
+  const auto diameter = [&](const OdGePoint3d& q) {
+    const OdGeVector3d h = (p1 - q) / 2.0;
+    const OdGeVector3d minor = odGeArbitraryRefVec(h).crossProduct(h);
+    setArc(p1 - h, h, minor, h.length(), h.length(), 0.0, kOdGe2Pi, false);
+  };
+  if (!(p1 - p3).isZeroLength())
+    diameter(p3);
+  else if (!(p1 - p2).isZeroLength())
+    diameter(p2);
+  else
+    *this = OdGeCircArc3dImpl();
+  return *this;
+}

@@ -63,6 +63,19 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   // otherwise eInvalidInput is reported and the arc stays.
   OdGeCircArc3dImpl& joinWith(const OdGeCircArc3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
   OdGeExtents3d getExactExtents() const;
+
+  // The arc that starts at p1, passes through p2 and ends at p3, in the plane
+  // of the three points and counter-clockwise about its normal. status is 0,
+  // or 8 when the points are collinear (within 1e-10), coincident or not
+  // finite; the arc is then unchanged.
+  OdGeCircArc3dImpl& setThroughPointsWithStatus(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
+                                                int& status);
+  // The same; a failure is reported as eInvalidInput.
+  OdGeCircArc3dImpl& setThroughPoints(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
+  // The construction from three points: as setThroughPointsWithStatus, and on
+  // failure the full circle with diameter p1-p3, else p1-p2, else the unit
+  // circle. Nothing is reported.
+  OdGeCircArc3dImpl& setThroughPointsOrFallback(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   // The tangent line at a point of the circle: status 10 on the circle, 9
   // outside, 11 inside (false and the line unchanged off the circle).
   bool tangentWithStatus(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol, int& status) const;

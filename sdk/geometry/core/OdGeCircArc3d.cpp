@@ -91,41 +91,24 @@ OdGeCircArc3d& OdGeCircArc3d::set(const OdGePoint3d& centre, const OdGeVector3d&
 }
 
 OdGeCircArc3d::OdGeCircArc3d(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3) {
-  setImpl(new OdGeCircArc3dImpl());
-  set(p1, p2, p3);
+  OdGeCircArc3dImpl* arc = new OdGeCircArc3dImpl();
+  setImpl(arc);
+  arc->setThroughPointsOrFallback(p1, p2, p3);
 }
 
 OdGeCircArc3d& OdGeCircArc3d::set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3) {
-  OdResult status = eOk;
-  set(p1, p2, p3, status);
-  if (status != eOk) odGeErrorFunc(status);
+  if (OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::set")) a->setThroughPoints(p1, p2, p3);
   return *this;
 }
 
 OdGeCircArc3d& OdGeCircArc3d::set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                                   OdResult& status) {
-  OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::set");
   status = eOk;
+  OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::set");
   if (!a) return *this;
-  const OdGeVector3d u = p2 - p1, v = p3 - p1;
-  const OdGeVector3d n = u.crossProduct(v);
-  const double nn = n.dotProduct(n);
-  // Collinear (or coincident) points span no circle.
-  if (u.isZeroLength() || v.isZeroLength() || (p3 - p2).isZeroLength() || u.isParallelTo(v) || !(nn > 0.0) ||
-      !std::isfinite(nn)) {
-    status = eInvalidInput;
-    return *this;
-  }
-  // Circumcentre relative to p1: (|u|^2 (v x n) + |v|^2 (n x u)) / (2 |n|^2).
-  const OdGeVector3d c =
-      (v.crossProduct(n) * u.dotProduct(u) + n.crossProduct(u) * v.dotProduct(v)) / (2.0 * nn);
-  const OdGePoint3d centre = p1 + c;
-  const OdGeVector3d ref = p1 - centre, end = p3 - centre;
-  const OdGeVector3d unitN = n / std::sqrt(nn);
-  // p1 -> p2 -> p3 runs counter-clockwise about n: the sweep from p1 to p3.
-  double sweep = std::atan2(ref.crossProduct(end).dotProduct(unitN), ref.dotProduct(end));
-  if (sweep <= 0.0) sweep += 2.0 * 3.14159265358979323846;
-  a->set(centre, unitN, ref, ref.length(), 0.0, sweep);
+  int s = 0;
+  a->setThroughPointsWithStatus(p1, p2, p3, s);
+  if (s != 0) status = eInvalidInput;
   return *this;
 }
 

@@ -17,7 +17,8 @@ class OdGeCircArc3d : public OdGeCurve3d {
                 double startAng, double endAng);
   // The full circle.
   OdGeCircArc3d(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
-  // Through three points (see set).
+  // Through three points (see set); for collinear points the full circle
+  // with diameter p1-p3 (else p1-p2, else the unit circle), without a report.
   OdGeCircArc3d(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   // In place when both hold circular arcs; otherwise the generic assignment.
   OdGeCircArc3d& operator=(const OdGeCircArc3d& source);
@@ -35,7 +36,7 @@ class OdGeCircArc3d : public OdGeCurve3d {
                      double startAng, double endAng);
   // The full circle; the radius is stored as its absolute value.
   OdGeCircArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius);
-  // The arc from p1 through p2 to p3 (normal (p2 - p1) x (p3 - p1)).
+  // The arc from p1 through p2 to p3, counter-clockwise about its normal.
   // Collinear or coincident points report eInvalidInput and leave the arc.
   OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   // The same; status gets eInvalidInput for such points instead of a report,
