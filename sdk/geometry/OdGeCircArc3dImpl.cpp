@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OdGeError.h"
+#include "OdGeIntersectKernels.h"
 
 namespace {
 
@@ -265,4 +266,22 @@ OdGeCircArc3dImpl& OdGeCircArc3dImpl::setThroughPointsOrFallback(const OdGePoint
   else
     *this = OdGeCircArc3dImpl();
   return *this;
+}
+
+bool OdGeCircArc3dImpl::intersectWith(const OdGeCircArc3dImpl& other, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                                      const OdGeTolerance& tol) const {
+  count = 0;
+  OdGePoint3d found[2];
+  int n = 0;
+  bool coincide = false;
+  odGeIntersectCircles3d(m_center, m_majorAxis, m_minorAxis, normal(), m_minorRadius, other.m_center,
+                         other.m_majorAxis, other.m_minorAxis, other.normal(), other.m_minorRadius, found, n, coincide,
+                         tol);
+  OdGePoint3d kept[2];
+  for (int i = 0; i < n && i < 2; ++i) {
+    if (isOnPoint(found[i], tol) && other.isOnPoint(found[i], tol)) kept[count++] = found[i];
+  }
+  if (count > 0) p1 = kept[0];
+  if (count > 1) p2 = kept[1];
+  return count > 0;
 }

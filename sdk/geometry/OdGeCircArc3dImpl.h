@@ -64,6 +64,16 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   OdGeCircArc3dImpl& joinWith(const OdGeCircArc3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
   OdGeExtents3d getExactExtents() const;
 
+  // Crossings with a linear entity (see intersectWithLinear).
+  bool intersectWith(const OdGeLinearEnt3dImpl& line, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const {
+    return intersectWithLinear(line, 1.0, count, p1, p2, tol);
+  }
+  // Crossings with another circular arc: up to two points on both arcs, one
+  // for tangent circles. Coincident circles and zero normals give none.
+  bool intersectWith(const OdGeCircArc3dImpl& other, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
   // The arc that starts at p1, passes through p2 and ends at p3, in the plane
   // of the three points and counter-clockwise about its normal. status is 0,
   // or 8 when the points are collinear (within 1e-10), coincident or not

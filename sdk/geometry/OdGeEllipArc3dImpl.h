@@ -32,6 +32,13 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
   double paramOfPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isOnPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Crossings with a linear entity (see intersectWithLinear); a zero minor
+  // radius gives none.
+  bool intersectWith(const OdGeLinearEnt3dImpl& line, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const {
+    const double ratio = m_minorRadius != 0.0 ? m_majorRadius / m_minorRadius : HUGE_VAL;
+    return intersectWithLinear(line, ratio, count, p1, p2, tol);
+  }
   double majorRadius() const override { return m_majorRadius; }
   void setMajorRadius(double radius) override { m_majorRadius = radius; }
 

@@ -6,6 +6,8 @@
 #include "OdError.h"
 #include "OdGeEllipArcUtils.h"
 #include "OdGeError.h"
+#include "OdGeIntersectKernels.h"
+#include "OdGeLinearEnt3dImpl.h"
 
 namespace {
 
@@ -647,6 +649,35 @@ OdGeBoundBlock3dImpl& EllipImpl<B>::boundBlockInRange(OdGeBoundBlock3dImpl& bloc
   e2 += H * 2e-8;
   block.setFromBaseAndSides(base, e1, e2, n * -2e-8);
   return block;
+}
+
+template <class B>
+bool EllipImpl<B>::intersectWithLinear(const OdGeLinearEnt3dImpl& line, double ratio, int& count, OdGePoint3d& p1,
+                                       OdGePoint3d& p2, const OdGeTolerance& tol) const {
+  count = 0;
+  OdGeVector3d values[2];
+  line.evaluate(0.0, 1, values);
+  const OdGePoint3d linePoint = OdGePoint3d::kOrigin + values[0];
+  OdGeVector3d dir = values[1];
+  const double dirLen = dir.length();
+  if (dirLen > 0.0 && std::isfinite(dirLen)) dir /= dirLen;
+  OdGePoint3d found[2];
+  OdGePoint3d tangentPoint;
+  bool tangent = false;
+  int n = 0;
+  odGeIntersectLineEllipse3d(linePoint, dir, m_center, m_majorAxis, m_minorAxis, majorRadius(), ratio, &tangentPoint,
+                             tangent, found, n, tol);
+  if (tangent) {
+    found[0] = tangentPoint;
+    n = 1;
+  }
+  OdGePoint3d kept[2];
+  for (int i = 0; i < n && i < 2; ++i) {
+    if (line.isOnCurve(nullptr, found[i], tol) && isOnPoint(found[i], tol)) kept[count++] = found[i];
+  }
+  if (count > 0) p1 = kept[0];
+  if (count > 1) p2 = kept[1];
+  return count > 0;
 }
 
 template class EllipImpl<OdGeCurve3dImpl>;

@@ -10,6 +10,8 @@
 
 #include "OdGeCurve3dImpl.h"
 
+class OdGeLinearEnt3dImpl;
+
 // Two pi as the arcs use it.
 constexpr double kOdGe2Pi = 6.283185307179586;
 constexpr double kOdGePi = 3.141592653589793;
@@ -79,6 +81,14 @@ class EllipImpl : public CurveBase {
   void setAngles(double startAng, double endAng);
   // Box of the whole arc from its extreme points.
   OdGeExtents3d getExactExtents() const;
+
+  // Crossings with a linear entity, as the ellipse x^2 + ratio^2 y^2 = R^2 in
+  // its own frame (ratio R / r; circles pass 1). Only points on the line
+  // (within its bounds) and on this arc are kept: count 0 to 2, p1 first; a
+  // tangent gives one point. False, with count 0 and the points untouched,
+  // when none is kept.
+  bool intersectWithLinear(const OdGeLinearEnt3dImpl& line, double ratio, int& count, OdGePoint3d& p1,
+                           OdGePoint3d& p2, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // Brings t by whole turns to the representative nearest [startParam, endParam].
   double foldIntoRange(double t) const;
