@@ -135,3 +135,56 @@ TEST(OdGeArcIntersect, CircleWithCircle) {
     expectPoints(count2, q1, q2, k.want);
   }
 }
+
+TEST(OdGeArcIntersect, ClosestPointsOfCoplanarCircles) {
+  struct Case {
+    const char* name;
+    OdGeCircArc3dImpl a, b;
+    OdGePoint3d onA, onB;
+  };
+  const Case cases[] = {
+      {"apart", circle(OdGePoint3d(0, 0, 0), 1), circle(OdGePoint3d(3, 0, 0), 1), OdGePoint3d(1, 0, 0),
+       OdGePoint3d(2, 0, 0)},
+      {"small inside", circle(OdGePoint3d(0.5, 0, 0), 1), circle(OdGePoint3d(0, 0, 0), 3), OdGePoint3d(1.5, 0, 0),
+       OdGePoint3d(3, 0, 0)},
+      {"large around", circle(OdGePoint3d(0, 0, 0), 3), circle(OdGePoint3d(0.5, 0, 0), 1), OdGePoint3d(3, 0, 0),
+       OdGePoint3d(1.5, 0, 0)},
+      {"apart, reversed normal", circle(OdGePoint3d(0, 0, 5), 1),
+       circle(OdGePoint3d(0, 4, 5), 2, 0, 2 * kPi, -OdGeVector3d::kZAxis), OdGePoint3d(0, 1, 5),
+       OdGePoint3d(0, 2, 5)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    double ta = -1, tb = -1;
+    k.a.getClosestPointToCurve(nullptr, k.b, ta, tb);
+    EXPECT_LT(k.a.evalPoint(ta).distanceTo(k.onA), 1e-12);
+    EXPECT_LT(k.b.evalPoint(tb).distanceTo(k.onB), 1e-12);
+  }
+
+  // Crossing circles meet: both parameters give one crossing point.
+  const double h = std::sqrt(3.0) / 2;
+  double ta = -1, tb = -1;
+  const OdGeCircArc3dImpl unit = circle(OdGePoint3d(0, 0, 0), 1);
+  const OdGeCircArc3dImpl right = circle(OdGePoint3d(1, 0, 0), 1);
+  unit.getClosestPointToCurve(nullptr, right, ta, tb);
+  const OdGePoint3d pa = unit.evalPoint(ta), pb = right.evalPoint(tb);
+  EXPECT_LT(pa.distanceTo(pb), 1e-12);
+  EXPECT_NEAR(pa.x, 0.5, 1e-12);
+  EXPECT_NEAR(std::fabs(pa.y), h, 1e-12);
+
+  // The facing point lies off the left half circle: the nearest end pair.
+  const OdGeCircArc3dImpl left = circle(OdGePoint3d(0, 0, 0), 1, kPi / 2, 3 * kPi / 2);
+  const OdGeCircArc3dImpl far = circle(OdGePoint3d(3, 0, 0), 1);
+  left.getClosestPointToCurve(nullptr, far, ta, tb);
+  const OdGePoint3d qa = left.evalPoint(ta), qb = far.evalPoint(tb);
+  EXPECT_NEAR(std::fabs(qa.y), 1.0, 1e-12);
+  EXPECT_NEAR(qa.x, 0.0, 1e-12);
+  EXPECT_NEAR(qa.distanceTo(qb), std::sqrt(10.0) - 1.0, 1e-12);
+  EXPECT_NEAR(qb.distanceTo(OdGePoint3d(3, 0, 0)), 1.0, 1e-12);
+
+  // Concentric arcs: the nearest end pair (radial gap 1).
+  const OdGeCircArc3dImpl inner = circle(OdGePoint3d(0, 0, 0), 1, 0, 1);
+  const OdGeCircArc3dImpl outer = circle(OdGePoint3d(0, 0, 0), 2, 0.5, 3);
+  inner.getClosestPointToCurve(nullptr, outer, ta, tb);
+  EXPECT_NEAR(inner.evalPoint(ta).distanceTo(outer.evalPoint(tb)), 1.0, 1e-12);
+}

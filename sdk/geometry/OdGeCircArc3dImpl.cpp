@@ -285,3 +285,80 @@ bool OdGeCircArc3dImpl::intersectWith(const OdGeCircArc3dImpl& other, int& count
   if (count > 1) p2 = kept[1];
   return count > 0;
 }
+
+namespace {
+
+// Each end of either arc with its closest point on the other; the nearest
+// pair wins.
+void closestEndPair(const OdGeCircArc3dImpl& a, const OdGeCircArc3dImpl& b, double& ta, double& tb,
+                    const OdGeTolerance& tol) {
+  double best = HUGE_VAL;
+  for (int side = 0; side < 2; ++side) {
+    const OdGeCircArc3dImpl& from = side == 0 ? a : b;
+    const OdGeCircArc3dImpl& to = side == 0 ? b : a;
+    const double ends[2] = {from.startParam(), from.endParam()};
+    for (double e : ends) {
+      const OdGePoint3d p = from.evalPoint(e);
+      double t = 0.0;
+      const OdGePoint3d q = to.closestPointTo(nullptr, p, &t, nullptr, tol);
+      const double d = p.distanceTo(q);
+      if (d < best || best == HUGE_VAL) {
+        best = d;
+        ta = side == 0 ? e : t;
+        tb = side == 0 ? t : e;
+      }
+    }
+  }
+}
+
+bool insideInterval(const OdGeCircArc3dImpl& arc, double t) {
+  OdGeInterval range;
+  arc.getInterval(range);
+  return range.contains(t);
+}
+
+}  // namespace
+
+void OdGeCircArc3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                               double& thisParam, double& otherParam,
+                                               const OdGeTolerance& tol) const {
+  const OdGeCircArc3dImpl* o =
+      other.isKindOf(OdGe::kCircArc3d) ? dynamic_cast<const OdGeCircArc3dImpl*>(&other) : nullptr;
+  const OdGeVector3d n1 = normal(), n2 = o ? o->normal() : OdGeVector3d();
+  const bool coplanar = o && !n1.isZeroLength(tol) && !n2.isZeroLength(tol) && n1.isParallelTo(n2, tol) &&
+                        std::fabs((o->m_center - m_center).dotProduct(n1.normal())) <= tol.pointTolerance();
+  if (!coplanar) {
+    OdGeCurve3dImpl::getClosestPointToCurve(owner, other, thisParam, otherParam, tol);
+    return;
+  }
+  if (m_center.isEqualTo(o->m_center, tol)) {
+    closestEndPair(*this, *o, thisParam, otherParam, tol);
+    return;
+  }
+  // Crossing circles: the last crossing found.
+  OdGeCircArc3dImpl full1 = *this, full2 = *o;
+  full1.m_startParam = 0.0;
+  full1.m_endParam = kOdGe2Pi;
+  full2.m_startParam = 0.0;
+  full2.m_endParam = kOdGe2Pi;
+  int count = 0;
+  OdGePoint3d x1, x2;
+  OdGePoint3d p, q;
+  if (full1.intersectWith(full2, count, x1, x2, tol)) {
+    p = q = count > 1 ? x2 : x1;
+  } else {
+    const OdGeVector3d u = (o->m_center - m_center).normal();
+    const double r1 = m_minorRadius, r2 = o->m_minorRadius;
+    p = m_center + u * r1;
+    q = o->m_center - u * r2;
+    if (p.distanceTo(o->m_center) < r2) p = m_center - u * r1;
+    if (q.distanceTo(m_center) < r1) q = o->m_center + u * r2;
+  }
+  const double tp = paramOfPoint(p, tol), tq = o->paramOfPoint(q, tol);
+  if (!insideInterval(*this, tp) || !insideInterval(*o, tq)) {
+    closestEndPair(*this, *o, thisParam, otherParam, tol);
+    return;
+  }
+  thisParam = tp;
+  otherParam = tq;
+}

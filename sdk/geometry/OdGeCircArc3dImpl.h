@@ -74,6 +74,13 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   bool intersectWith(const OdGeCircArc3dImpl& other, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
+  // Closest points to another curve. Two coplanar circular arcs in closed
+  // form (an intersection of the circles, else the points along the line of
+  // centres; the nearest pair of end points when those fall off an arc or the
+  // circles are concentric); other curves by the generic search.
+  void getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other, double& thisParam,
+                              double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
   // The arc that starts at p1, passes through p2 and ends at p3, in the plane
   // of the three points and counter-clockwise about its normal. status is 0,
   // or 8 when the points are collinear (within 1e-10), coincident or not
