@@ -188,3 +188,27 @@ TEST(OdGeArcIntersect, ClosestPointsOfCoplanarCircles) {
   inner.getClosestPointToCurve(nullptr, outer, ta, tb);
   EXPECT_NEAR(inner.evalPoint(ta).distanceTo(outer.evalPoint(tb)), 1.0, 1e-12);
 }
+
+TEST(OdGeArcIntersect, ClosestPointsOfCircleAndLine) {
+  const OdGeCircArc3dImpl unit = circle(OdGePoint3d(0, 0, 0), 1);
+  double ta = -1, tl = -1;
+  // The line y = 2 misses: (0, 1, 0) and (0, 2, 0).
+  const OdGeLine3dImpl above(OdGePoint3d(5, 2, 0), OdGeVector3d(2, 0, 0));
+  unit.getClosestPointToCurve(nullptr, above, ta, tl);
+  EXPECT_LT(unit.evalPoint(ta).distanceTo(OdGePoint3d(0, 1, 0)), 1e-12);
+  EXPECT_LT(above.evalPoint(tl).distanceTo(OdGePoint3d(0, 2, 0)), 1e-12);
+  // The line y = 0.5 crosses: one crossing point on both.
+  const OdGeLine3dImpl across(OdGePoint3d(-3, 0.5, 0), OdGeVector3d(1, 0, 0));
+  unit.getClosestPointToCurve(nullptr, across, ta, tl);
+  const OdGePoint3d pa = unit.evalPoint(ta), pl = across.evalPoint(tl);
+  EXPECT_LT(pa.distanceTo(pl), 1e-12);
+  EXPECT_NEAR(std::fabs(pa.x), std::sqrt(0.75), 1e-12);
+  EXPECT_NEAR(pa.y, 0.5, 1e-12);
+  // Below the upper half circle, parallel: the facing point is off the arc,
+  // an end of the arc wins (distance 2 from y = -2).
+  const OdGeCircArc3dImpl upper = circle(OdGePoint3d(0, 0, 0), 1, 0, kPi);
+  const OdGeLine3dImpl below(OdGePoint3d(0, -2, 0), OdGeVector3d(1, 0, 0));
+  upper.getClosestPointToCurve(nullptr, below, ta, tl);
+  EXPECT_NEAR(upper.evalPoint(ta).distanceTo(below.evalPoint(tl)), 2.0, 1e-12);
+  EXPECT_NEAR(std::fabs(upper.evalPoint(ta).x), 1.0, 1e-12);
+}

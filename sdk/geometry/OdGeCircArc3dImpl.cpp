@@ -322,6 +322,12 @@ bool insideInterval(const OdGeCircArc3dImpl& arc, double t) {
 void OdGeCircArc3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
                                                double& thisParam, double& otherParam,
                                                const OdGeTolerance& tol) const {
+  if (other.isKindOf(OdGe::kLinearEnt3d)) {
+    const OdGeLinearEnt3dImpl* line = dynamic_cast<const OdGeLinearEnt3dImpl*>(&other);
+    if (line && closestToLinearInPlane(*line, thisParam, otherParam, tol)) return;
+    OdGeCurve3dImpl::getClosestPointToCurve(owner, other, thisParam, otherParam, tol);
+    return;
+  }
   const OdGeCircArc3dImpl* o =
       other.isKindOf(OdGe::kCircArc3d) ? dynamic_cast<const OdGeCircArc3dImpl*>(&other) : nullptr;
   const OdGeVector3d n1 = normal(), n2 = o ? o->normal() : OdGeVector3d();

@@ -680,4 +680,62 @@ bool EllipImpl<B>::intersectWithLinear(const OdGeLinearEnt3dImpl& line, double r
   return count > 0;
 }
 
+template <class B>
+bool EllipImpl<B>::closestToLinearInPlane(const OdGeLinearEnt3dImpl& line, double& thisParam, double& lineParam,
+                                          const OdGeTolerance& tol) const {
+  const double e = tol.pointTolerance();
+  const double R = majorRadius(), r = m_minorRadius;
+  OdGeVector3d values[2];
+  line.evaluate(0.0, 1, values);
+  const OdGePoint3d p0 = OdGePoint3d::kOrigin + values[0];
+  const OdGeVector3d D = values[1];
+  const OdGeVector3d n = m_majorAxis.crossProduct(m_minorAxis);
+  if (std::fabs(D.dotProduct(n)) > e || !(R > e) || !(r > e)) return false;
+  const double a = D.dotProduct(m_majorAxis), b = D.dotProduct(m_minorAxis);
+  const double s = std::sqrt((b / (r * r)) * (b / (r * r)) / (R * R) + (a / (R * R)) * (a / (R * R)) / (r * r));
+  if (!(s > 0.0) || !std::isfinite(s)) return false;
+  const double I = -(b / (r * r)) / s, J = (a / (R * R)) / s;
+  const OdGeVector3d v = m_majorAxis * I + m_minorAxis * J;
+  const OdGeVector3d pc = p0 - m_center;
+  double U = 0.0, w = 0.0;
+  odGeSolve2x2(I, a, J, b, pc.dotProduct(m_majorAxis), pc.dotProduct(m_minorAxis), U, w);
+  if (!std::isfinite(U) || !std::isfinite(w)) return false;
+  if (U > 1.0 + e) U = 1.0;
+  if (U < -1.0 - e) U = -1.0;
+  OdGeInterval ownRange, lineRange;
+  this->getInterval(ownRange);
+  line.getInterval(lineRange);
+  if (U == 1.0 || U == -1.0) {
+    const OdGePoint3d cand = m_center + v * U;
+    const double t1 = paramOfPoint(cand, tol);
+    if (ownRange.contains(t1)) {
+      const double t2 = line.paramOf(nullptr, cand, tol);
+      if (lineRange.contains(t2)) {
+        thisParam = t1;
+        lineParam = t2;
+        return true;
+      }
+    }
+  } else {
+    const double rad = (R * R * r * r - U * U * (I * I * r * r + J * J * R * R)) / (a * a * r * r + b * b * R * R);
+    if (rad >= 0.0) {
+      const double h = std::sqrt(rad);
+      const double xs[2] = {-h, h};
+      for (double x : xs) {
+        const OdGePoint3d cand = m_center + v * U + D * x;
+        const double t1 = paramOfPoint(cand, tol);
+        const double t2 = x - w;
+        if (ownRange.contains(t1) && lineRange.contains(t2)) {
+          thisParam = t1;
+          lineParam = t2;
+          return true;
+        }
+      }
+    }
+  }
+  OdGePoint3d end1, end2;
+  odGeClosestEndPointPair(*this, line, end1, end2, thisParam, lineParam, tol);
+  return true;
+}
+
 template class EllipImpl<OdGeCurve3dImpl>;

@@ -90,6 +90,14 @@ class EllipImpl : public CurveBase {
   bool intersectWithLinear(const OdGeLinearEnt3dImpl& line, double ratio, int& count, OdGePoint3d& p1,
                            OdGePoint3d& p2, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
+  // Closest points to a linear entity parallel to the arc's plane, in closed
+  // form: the point whose tangent is parallel to the line when the line
+  // misses the ellipse, else a crossing; the nearest end pair when those fall
+  // outside the ranges. False (nothing set) for a line not parallel to the
+  // plane, which needs the generic search.
+  bool closestToLinearInPlane(const OdGeLinearEnt3dImpl& line, double& thisParam, double& lineParam,
+                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
   // Brings t by whole turns to the representative nearest [startParam, endParam].
   double foldIntoRange(double t) const;
 
