@@ -212,3 +212,22 @@ TEST(OdGeArcIntersect, ClosestPointsOfCircleAndLine) {
   EXPECT_NEAR(upper.evalPoint(ta).distanceTo(below.evalPoint(tl)), 2.0, 1e-12);
   EXPECT_NEAR(std::fabs(upper.evalPoint(ta).x), 1.0, 1e-12);
 }
+
+TEST(OdGeArcIntersect, ClosestPointsOfEllipseAndLine) {
+  OdGeEllipArc3dImpl ellipse;
+  ellipse.set(OdGePoint3d(1, 2, 3), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 2.0, 1.0, 0.0, 2 * kPi);
+  double ta = -1, tl = -1;
+  // y = 5 in the ellipse's plane: the top of the minor axis faces it.
+  const OdGeLine3dImpl above(OdGePoint3d(-4, 5, 3), OdGeVector3d(1, 0, 0));
+  ellipse.getClosestPointToCurve(nullptr, above, ta, tl);
+  EXPECT_LT(ellipse.evalPoint(ta).distanceTo(OdGePoint3d(1, 3, 3)), 1e-12);
+  EXPECT_LT(above.evalPoint(tl).distanceTo(OdGePoint3d(1, 5, 3)), 1e-12);
+  // The slanted line y - 5 = -(x - 1) / 2 misses; the closest ellipse point
+  // has its tangent parallel: (2 cos t, sin t) with tangent slope -1/2 there,
+  // i.e. t = pi/4 (x = sqrt(2), y = sqrt(2)/2 relative to the centre).
+  const OdGeLine3dImpl slanted(OdGePoint3d(1, 5, 3), OdGeVector3d(2, -1, 0));
+  ellipse.getClosestPointToCurve(nullptr, slanted, ta, tl);
+  EXPECT_NEAR(ta, kPi / 4, 1e-12);
+  const OdGePoint3d pa = ellipse.evalPoint(ta), pl = slanted.evalPoint(tl);
+  EXPECT_NEAR((pl - pa).dotProduct(OdGeVector3d(2, -1, 0)), 0.0, 1e-12);  // perpendicular foot
+}

@@ -1,5 +1,7 @@
 #include "OdGeEllipArc3dImpl.h"
 
+#include "OdGeLinearEnt3dImpl.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -176,4 +178,14 @@ double OdGeEllipArc3dImpl::lengthBetween(double fromParam, double toParam, doubl
   if (std::fabs(m_majorAxis.dotProduct(m_minorAxis)) <= tol && std::fabs(m_majorRadius - m_minorRadius) <= tol)
     return (toParam - fromParam) * m_minorRadius;
   return odGeArcLengthIntegrate(*this, fromParam, toParam, tol, 500000);
+}
+
+void OdGeEllipArc3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                                double& thisParam, double& otherParam,
+                                                const OdGeTolerance& tol) const {
+  if (other.isKindOf(OdGe::kLinearEnt3d)) {
+    const OdGeLinearEnt3dImpl* line = dynamic_cast<const OdGeLinearEnt3dImpl*>(&other);
+    if (line && closestToLinearInPlane(*line, thisParam, otherParam, tol)) return;
+  }
+  OdGeCurve3dImpl::getClosestPointToCurve(owner, other, thisParam, otherParam, tol);
 }

@@ -32,6 +32,10 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
   double paramOfPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isOnPoint(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Closest points to a linear entity parallel to the arc's plane in closed
+  // form (see closestToLinearInPlane); other curves by the generic search.
+  void getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other, double& thisParam,
+                              double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Crossings with a linear entity (see intersectWithLinear); a zero minor
   // radius gives none.
   bool intersectWith(const OdGeLinearEnt3dImpl& line, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
