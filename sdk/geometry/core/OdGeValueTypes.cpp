@@ -78,15 +78,9 @@ OdGeVector3d OdGeVector3d::normal(const OdGeTolerance& tol) const {
 }
 
 OdGeVector3d& OdGeVector3d::normalize(const OdGeTolerance& tol) {
-  const double len = length();
-  if (len > tol.vectorTolerance()) {
-    const double r = 1.0 / len;
-    x *= r;
-    y *= r;
-    z *= r;
-  } else {
-    odGeErrorFunc(eInvalidInput);
-  }
+  int status = 0;
+  normalizeGetStatus(tol, status);
+  if (status != 0) odGeErrorFunc(eInvalidInput);
   return *this;
 }
 
@@ -397,14 +391,9 @@ OdGeVector2d OdGeVector2d::normal(const OdGeTolerance& tol) const {
 }
 
 OdGeVector2d& OdGeVector2d::normalize(const OdGeTolerance& tol) {
-  const double len = length();
-  if (len > tol.vectorTolerance()) {
-    const double r = 1.0 / len;
-    x *= r;
-    y *= r;
-  } else {
-    odGeErrorFunc(eInvalidInput);
-  }
+  int status = 0;
+  normalizeGetStatus(tol, status);
+  if (status != 0) odGeErrorFunc(eInvalidInput);
   return *this;
 }
 
