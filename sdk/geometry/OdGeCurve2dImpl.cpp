@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeError.h"
+#include "OdGePlaneImpl.h"
+#include "curves2d/OdGePolyline2dImpl.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGeClosestPointSearch.h"
 
 namespace {
 
@@ -86,10 +91,12 @@ double OdGeCurve2dImpl::distanceTo(const OdGeEntity2d* owner, const OdGePoint2d&
   return point.distanceTo(closestPointTo(owner, point, tol));
 }
 
-OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeEntity2d*, const OdGePoint2d&, double*, const OdGeInterval*,
-                                            const OdGeTolerance&) const {
-  reportNotImplemented("OdGeCurve2dImpl::closestPointTo");
-  return OdGePoint2d();
+OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeEntity2d*, const OdGePoint2d& point, double* param,
+                                            const OdGeInterval* range, const OdGeTolerance& tol) const {
+  double t = 0.0;
+  const OdGePoint2d p = odGeCurve2dClosestPoint(*this, point, t, range, false, tol);
+  if (param) *param = t;
+  return p;
 }
 
 OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
@@ -100,13 +107,48 @@ OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeEntity2d* owner, const OdG
 double OdGeCurve2dImpl::paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
                                 const OdGeTolerance& tol) const {
   if (!range) return paramOf(owner, point, tol);
-  reportNotImplemented("OdGeCurve2dImpl::paramOf");
+  return odGeCurve2dParamOf(*this, point, range, tol);
+}
+
+double OdGeCurve2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return odGeCurve2dParamOf(*this, point, nullptr, tol);
+}
+
+void OdGeCurve2dImpl::getClosestPointToCurve(const OdGeEntity2d*, const OdGeCurve2dImpl&, double&, double&,
+                                             const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getClosestPointTo");
+}
+
+OdGePoint2d OdGeCurve2dImpl::closestPointToCurve(const OdGeEntity2d* owner, const OdGeCurve2dImpl& other,
+                                                 OdGePoint2d& pointOnOther, const OdGeTolerance& tol) const {
+  double t1 = 0.0, t2 = 0.0;
+  getClosestPointToCurve(owner, other, t1, t2, tol);
+  pointOnOther = other.evalPoint(t2);
+  return evalPoint(t1);
+}
+
+double OdGeCurve2dImpl::distanceTo(const OdGeCurve2dImpl&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::distanceTo");
   return 0.0;
 }
 
-double OdGeCurve2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d&, const OdGeTolerance&) const {
-  reportNotImplemented("OdGeCurve2dImpl::paramOf");
-  return 0.0;
+bool OdGeCurve2dImpl::getNormalPoint(const OdGePoint2d&, double&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getNormalPoint");
+  return false;
+}
+
+void OdGeCurve2dImpl::getLocalClosestPoints(const OdGeCurve2dImpl&, double&, double&, const OdGeInterval*,
+                                            const OdGeInterval*, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getLocalClosestPoints");
+}
+
+void OdGeCurve2dImpl::getLocalClosestPoints(const OdGePoint2d&, double&, const OdGeInterval*,
+                                            const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getLocalClosestPoints");
+}
+
+void OdGeCurve2dImpl::getTrimmedOffset(double, OdGeCurve2dImplPieces&, int, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getTrimmedOffset");
 }
 
 bool OdGeCurve2dImpl::isOnAtParam(double p, const OdGeTolerance& tol) const {
@@ -200,6 +242,119 @@ double OdGeCurve2dImpl::paramAtLength(double d, double L, bool forward, double t
 bool OdGeCurve2dImpl::isDegenerate(OdGe::EntityKind&, const OdGeTolerance&) const {
   reportNotImplemented("OdGeCurve2dImpl::isDegenerate");
   return false;
+}
+
+bool OdGeCurve2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection, const OdGeTolerance& tol) const {
+  OdGeInterval r;
+  getInterval(r);
+  if (!bothBounded(r)) {
+    odGeErrorFunc(eInvalidInput);
+    return false;
+  }
+  OdGePoint2dArray pts;
+  getSamplePointsInRange(r.lowerBound(), r.upperBound(), tol.pointTolerance(), pts, nullptr);
+  const OdGePolyline2dImpl polyline(pts);
+  return polyline.isLinear(linePoint, lineDirection, tol);
+}
+
+bool OdGeCurve2dImpl::area(const OdGeEntity2d*, double from, double to, double& value,
+                           const OdGeTolerance& tol) const {
+  const double e = tol.pointTolerance();
+  OdGeInterval r;
+  getInterval(r);
+  if (!bothBounded(r)) {
+    odGeErrorFunc(eInvalidInput);
+    return false;
+  }
+  // A closed curve asked for its whole interval measures what it encloses.
+  if (std::fabs(from - to) > e && isClosed(tol)) {
+    if (to > r.upperBound() - e) to = r.upperBound();
+    if (std::fabs(to - r.upperBound()) < e) to = r.lowerBound();
+    if (std::fabs(from - r.lowerBound()) < e) from = r.lowerBound();
+  }
+  // The samples are taken over the curve's own parameters, so that a part of
+  // the curve is measured between the asked parameters (and not between the
+  // same numbers on a polyline parametrised by its chord lengths).
+  double lo = r.lowerBound(), hi = r.upperBound();
+  if (from != to) {
+    lo = std::min(from, to);
+    hi = std::max(from, to);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+  OdGePoint2dArray pts;
+  getSamplePointsInRange(lo, hi, e, pts, nullptr);
+  value = std::fabs(OdGePolyline2dImpl::polygonArea(pts, OdGeDoubleArray()));
+  return true;
+}
+
+void OdGeCurve2dImpl::getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const {
+  piece1 = piece2 = nullptr;
+  OdGeInterval r;
+  getInterval(r);
+  if (!std::isfinite(t)) return;
+  if (r.isBoundedBelow() && !(t > r.lowerBound() + 1e-10)) return;
+  if (r.isBoundedAbove() && !(t < r.upperBound() - 1e-10)) return;
+  OdGeInterval first(false, t, r.tolerance()), second(true, t, r.tolerance());
+  if (r.isBoundedBelow()) first = OdGeInterval(r.lowerBound(), t);
+  if (r.isBoundedAbove()) second = OdGeInterval(t, r.upperBound());
+  first.setTolerance(r.tolerance());
+  second.setTolerance(r.tolerance());
+  auto narrowedCopy = [this](const OdGeInterval& range) {
+    std::unique_ptr<OdGeEntity2dImpl> c(copy());
+    std::unique_ptr<OdGeCurve2dImpl> curve;
+    if (c && c->isKindOf(OdGe::kCurve2d)) curve.reset(static_cast<OdGeCurve2dImpl*>(c.release()));
+    if (curve && !curve->setInterval(range)) curve.reset();
+    return curve;
+  };
+  std::unique_ptr<OdGeCurve2dImpl> a = narrowedCopy(first);
+  if (!a) return;
+  std::unique_ptr<OdGeCurve2dImpl> b = narrowedCopy(second);
+  if (!b) return;
+  piece1 = a.release();
+  piece2 = b.release();
+}
+
+OdGeBoundBlock2dImpl& OdGeCurve2dImpl::boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const {
+  orthoBoundBlockInRange(block, range);
+  block.setToBox(false);
+  return block;
+}
+
+OdGeBoundBlock2dImpl& OdGeCurve2dImpl::boundBlock(OdGeBoundBlock2dImpl& block) const {
+  OdGeInterval r;
+  getInterval(r);
+  return boundBlockInRange(block, r);
+}
+
+OdGeBoundBlock2dImpl& OdGeCurve2dImpl::orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                              const OdGeInterval& range) const {
+  OdGeExtents2d ext;
+  getGeomExtents(ext, range, nullptr);
+  block.set(ext.minPoint(), ext.maxPoint());
+  block.swell(1e-8);
+  return block;
+}
+
+OdGeBoundBlock2dImpl& OdGeCurve2dImpl::orthoBoundBlock(OdGeBoundBlock2dImpl& block) const {
+  OdGeInterval r;
+  getInterval(r);
+  return orthoBoundBlockInRange(block, r);
+}
+
+OdGeCurve3dImpl* OdGeCurve2dImpl::convertTo3d() const {
+  reportNotImplemented("OdGeCurve2dImpl::convertTo3d");
+  return nullptr;
+}
+
+OdGeCurve3dImpl* OdGeCurve2dImpl::makeCurve3dOnXYPlane() const {
+  std::unique_ptr<OdGeEntity2dImpl> c(copy());
+  if (!c || !c->isKindOf(OdGe::kCurve2d)) return nullptr;
+  OdGePlaneImpl* plane = new OdGePlaneImpl();  // the XY plane
+  OdGeCurve2dImpl* curve = static_cast<OdGeCurve2dImpl*>(c.release());
+  // The view adopts both the copy and its plane (and frees them if it fails).
+  return new OdGeSurfaceCurve2dTo3dImpl(curve, plane,
+                                        OdGeSurfaceCurve2dTo3dImpl::kAdoptCurve |
+                                            OdGeSurfaceCurve2dTo3dImpl::kAdoptSurface);
 }
 
 OdGeExtents2d& OdGeCurve2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,

@@ -4,6 +4,9 @@
 #ifndef ODGECURVE2DIMPL_H_INCLUDED
 #define ODGECURVE2DIMPL_H_INCLUDED
 
+#include <memory>
+#include <vector>
+
 #include "OdGe.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeExtents2d.h"
@@ -15,7 +18,12 @@
 #include "OdGeTol.h"
 #include "OdGeVector2d.h"
 
+class OdGeBoundBlock2dImpl;
+class OdGeCurve2dImpl;
+class OdGeCurve3dImpl;
 class OdGeEntity2d;
+
+using OdGeCurve2dImplPieces = std::vector<std::unique_ptr<OdGeCurve2dImpl>>;
 
 class OdGeEntity2dImpl {
  public:
@@ -61,8 +69,8 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   virtual OdGeCurve2dImpl& setInterval();
   virtual double distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
-  // The closest-point and parameter searches run on a 3d view of the curve,
-  // which this library cannot build yet: not-implemented reports.
+  // The closest-point and parameter searches run the curve minimiser on the
+  // curve carried on the XY plane.
   virtual OdGePoint2d closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point, double* param,
                                      const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual OdGePoint2d closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
@@ -71,6 +79,30 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point,
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Closest points to another curve: the not-implemented report
+  // "OdGeCurve2dImpl::getClosestPointTo" (parameters left as they are).
+  virtual void getClosestPointToCurve(const OdGeEntity2d* owner, const OdGeCurve2dImpl& other, double& thisParam,
+                                      double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // getClosestPointToCurve from parameters 0; pointOnOther is the other's point.
+  virtual OdGePoint2d closestPointToCurve(const OdGeEntity2d* owner, const OdGeCurve2dImpl& other,
+                                          OdGePoint2d& pointOnOther,
+                                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Not-implemented report; 0.
+  virtual double distanceTo(const OdGeCurve2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Not-implemented report; false.
+  virtual bool getNormalPoint(const OdGePoint2d& point, double& param,
+                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Not-implemented reports (parameters left as they are).
+  virtual void getLocalClosestPoints(const OdGeCurve2dImpl& other, double& thisParam, double& otherParam,
+                                     const OdGeInterval* thisRange, const OdGeInterval* otherRange,
+                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual void getLocalClosestPoints(const OdGePoint2d& point, double& param, const OdGeInterval* range,
+                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve moved sideways by distance (positive: to the left of the
+  // direction of increasing parameter); pieces is emptied first and receives
+  // new objects. Not-implemented report here.
+  virtual void getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
+                                const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isOnCurve(const OdGeEntity2d* owner, const OdGePoint2d& point,
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
@@ -83,6 +115,26 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   virtual double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const;
   virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
   virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Whether the curve's samples (deviation: the point tolerance) lie on one
+  // line; that line's point and direction. An interval open at either end
+  // reports eInvalidInput and answers false.
+  virtual bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection,
+                        const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // |area| enclosed by the curve over [from, to] and the chord closing it
+  // (a closed curve over its whole interval: the area it encloses), from the
+  // curve's samples at the point tolerance.
+  virtual bool area(const OdGeEntity2d* owner, double fromParam, double toParam, double& value,
+                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve cut at param into two new curves owned by the caller; both
+  // null when param is not strictly inside the interval (1e-10) or the curve
+  // cannot be copied or narrowed.
+  virtual void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const;
+  // Bounding blocks: the extents over the range grown by 1e-8 (box form), or
+  // the same region as a parallelogram.
+  virtual OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const;
+  virtual OdGeBoundBlock2dImpl& boundBlock(OdGeBoundBlock2dImpl& block) const;
+  virtual OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const;
+  virtual OdGeBoundBlock2dImpl& orthoBoundBlock(OdGeBoundBlock2dImpl& block) const;
   virtual OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
                                         const OdGeMatrix2d* matrix = nullptr) const;
   virtual bool hasStartPoint(OdGePoint2d& point) const;
@@ -101,6 +153,13 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   // Every concrete curve supplies its own sampler.
   virtual void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
                                   OdGeDoubleArray* params) const = 0;
+  // An equivalent 3d curve on the XY plane, owned by the caller:
+  // not-implemented report and null here.
+  virtual OdGeCurve3dImpl* convertTo3d() const;
+  // The curve as a 3d curve on the XY plane with the same parameters, owned by
+  // the caller: a curve on the XY plane over a copy of this curve (null when
+  // the curve cannot be copied). Classes with an exact 3d twin return it.
+  virtual OdGeCurve3dImpl* makeCurve3dOnXYPlane() const;
 };
 
 #endif  // ODGECURVE2DIMPL_H_INCLUDED

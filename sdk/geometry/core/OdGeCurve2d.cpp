@@ -2,8 +2,15 @@
 #include "OdGeCurve2d.h"
 
 #include "OdError.h"
+#include <memory>
+
+#include "OdGeBoundBlock2d.h"
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeError.h"
+#include "OdGeLine2d.h"
+#include "OdGeLinearEnt2dImpl.h"
+#include "OdGePointOnCurve2d.h"
 
 OdGeCurve2d::OdGeCurve2d(const OdGeCurve2d& source) : OdGeEntity2d(source) {}
 
@@ -64,6 +71,134 @@ double OdGeCurve2d::paramOf(const OdGePoint2d& point, const OdGeTolerance& tol) 
 double OdGeCurve2d::paramOf(const OdGePoint2d& point, const OdGeInterval& range, const OdGeTolerance& tol) const {
   const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::paramOf");
   return c ? c->paramOf(this, point, &range, tol) : 0.0;
+}
+
+OdGeCurve2d* OdGeCurve2d::wrap(OdGeCurve2dImpl* impl) {
+  if (!impl) return nullptr;
+  std::unique_ptr<OdGeCurve2dImpl> owned(impl);
+  OdGeCurve2d* curve = new OdGeCurve2d();
+  curve->setImpl(owned.release());
+  return curve;
+}
+
+namespace {
+
+// The curve implementation of another public curve, or eNullPtr.
+const OdGeCurve2dImpl& otherCurve(const OdGeCurve2d& other) {
+  const OdGeEntity2dImpl* impl = other.impl();
+  const OdGeCurve2dImpl* c = impl && impl->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(impl) : nullptr;
+  if (!c) throw OdError(eNullPtr);
+  return *c;
+}
+
+}  // namespace
+
+OdGePoint2d OdGeCurve2d::closestPointTo(const OdGeCurve2d& other, OdGePoint2d& pointOnOther,
+                                        const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::closestPointTo");
+  return c ? c->closestPointToCurve(this, otherCurve(other), pointOnOther, tol) : OdGePoint2d();
+}
+
+void OdGeCurve2d::getClosestPointTo(const OdGeCurve2d& other, OdGePointOnCurve2d& pointOnThis,
+                                    OdGePointOnCurve2d& pointOnOther, const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getClosestPointTo");
+  if (!c) return;
+  pointOnThis.setCurve(*this);
+  pointOnOther.setCurve(other);
+  double t1 = pointOnThis.parameter(), t2 = pointOnOther.parameter();
+  c->getClosestPointToCurve(this, otherCurve(other), t1, t2, tol);
+  pointOnThis.setParameter(t1);
+  pointOnOther.setParameter(t2);
+}
+
+void OdGeCurve2d::getClosestPointTo(const OdGePoint2d& point, OdGePointOnCurve2d& pointOnCurve,
+                                    const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getClosestPointTo");
+  if (!c) return;
+  pointOnCurve.setCurve(*this);
+  double t = pointOnCurve.parameter();
+  c->closestPointTo(this, point, &t, nullptr, tol);
+  pointOnCurve.setParameter(t);
+}
+
+void OdGeCurve2d::getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx,
+                                        const OdGeInterval* range, const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getLocalClosestPoints");
+  if (!c) return;
+  approx.setCurve(*this);
+  double t = approx.parameter();
+  c->getLocalClosestPoints(point, t, range, tol);
+  approx.setParameter(t);
+}
+
+void OdGeCurve2d::getLocalClosestPoints(const OdGeCurve2d& other, OdGePointOnCurve2d& approxOnThis,
+                                        OdGePointOnCurve2d& approxOnOther, const OdGeInterval* range1,
+                                        const OdGeInterval* range2, const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getLocalClosestPoints");
+  if (!c) return;
+  approxOnThis.setCurve(*this);
+  approxOnOther.setCurve(other);
+  double t1 = approxOnThis.parameter(), t2 = approxOnOther.parameter();
+  c->getLocalClosestPoints(otherCurve(other), t1, t2, range1, range2, tol);
+  approxOnThis.setParameter(t1);
+  approxOnOther.setParameter(t2);
+}
+
+namespace {
+
+// The default range of the argument-less block queries: open at both ends
+// (the curve's own interval then limits it).
+OdGeInterval unboundedRange() {
+  OdGeInterval r;
+  r.setUnbounded();
+  return r;
+}
+
+}  // namespace
+
+OdGeBoundBlock2d OdGeCurve2d::boundBlock() const { return boundBlock(unboundedRange()); }
+
+OdGeBoundBlock2d OdGeCurve2d::boundBlock(const OdGeInterval& range) const {
+  OdGeBoundBlock2d block;
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::boundBlock");
+  if (c) c->boundBlockInRange(*static_cast<OdGeBoundBlock2dImpl*>(block.impl()), range);
+  return block;
+}
+
+OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock() const { return orthoBoundBlock(unboundedRange()); }
+
+OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock(const OdGeInterval& range) const {
+  OdGeBoundBlock2d block;
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::orthoBoundBlock");
+  if (c) c->orthoBoundBlockInRange(*static_cast<OdGeBoundBlock2dImpl*>(block.impl()), range);
+  return block;
+}
+
+void OdGeCurve2d::getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getSplitCurves");
+  if (!c) return;
+  OdGeCurve2dImpl* a = nullptr;
+  OdGeCurve2dImpl* b = nullptr;
+  c->getSplitCurves(param, a, b);
+  std::unique_ptr<OdGeCurve2dImpl> second(b);
+  std::unique_ptr<OdGeCurve2d> first(wrap(a));
+  piece2 = wrap(second.release());
+  piece1 = first.release();
+}
+
+bool OdGeCurve2d::isLinear(OdGeLine2d& line, const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::isLinear");
+  if (!c) return false;
+  OdGePoint2d point;
+  OdGeVector2d direction;
+  if (!c->isLinear(point, direction, tol)) return false;
+  line.set(point, direction);
+  return true;
+}
+
+bool OdGeCurve2d::area(double startParam, double endParam, double& value, const OdGeTolerance& tol) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::area");
+  return c ? c->area(this, startParam, endParam, value, tol) : false;
 }
 
 bool OdGeCurve2d::isOn(const OdGePoint2d& point, double& param, const OdGeTolerance& tol) const {

@@ -9,7 +9,10 @@
 #include "OdGeInterval.h"
 #include "OdGePoint2dArray.h"
 
+class OdGeBoundBlock2d;
 class OdGeCurve2dImpl;
+class OdGeLine2d;
+class OdGePointOnCurve2d;
 
 class OdGeCurve2d : public OdGeEntity2d {
  public:
@@ -29,6 +32,39 @@ class OdGeCurve2d : public OdGeEntity2d {
   double paramOf(const OdGePoint2d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   double paramOf(const OdGePoint2d& point, const OdGeInterval& range,
                  const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // Closest points of this curve and another (none of the base curves
+  // implements them: the not-implemented report).
+  OdGePoint2d closestPointTo(const OdGeCurve2d& other, OdGePoint2d& pointOnOther,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getClosestPointTo(const OdGeCurve2d& other, OdGePointOnCurve2d& pointOnThis,
+                         OdGePointOnCurve2d& pointOnOther, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // pointOnCurve is bound to this curve at the closest point's parameter.
+  void getClosestPointTo(const OdGePoint2d& point, OdGePointOnCurve2d& pointOnCurve,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Local searches from the parameters the point-on-curve objects hold.
+  void getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx,
+                             const OdGeInterval* range = nullptr, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getLocalClosestPoints(const OdGeCurve2d& other, OdGePointOnCurve2d& approxOnThis,
+                             OdGePointOnCurve2d& approxOnOther, const OdGeInterval* range1 = nullptr,
+                             const OdGeInterval* range2 = nullptr,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // Bounding blocks over the range intersected with the curve's interval
+  // (without a range: the whole curve): axis-aligned box, or the same region
+  // in parallelogram form.
+  OdGeBoundBlock2d boundBlock() const;
+  OdGeBoundBlock2d boundBlock(const OdGeInterval& range) const;
+  OdGeBoundBlock2d orthoBoundBlock() const;
+  OdGeBoundBlock2d orthoBoundBlock(const OdGeInterval& range) const;
+
+  // The curve cut at param; the pieces are new curves owned by the caller,
+  // null when the parameter is not inside the interval.
+  void getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const;
+  // Whether the curve is straight; line receives its carrier line.
+  bool isLinear(OdGeLine2d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Area between the curve over [startParam, endParam] and its chord.
+  bool area(double startParam, double endParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   using OdGeEntity2d::isOn;
   bool isOn(const OdGePoint2d& point, double& param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
@@ -65,6 +101,8 @@ class OdGeCurve2d : public OdGeEntity2d {
 
  protected:
   OdGeCurve2d() = default;
+  // A new public curve owning impl (null for null).
+  static OdGeCurve2d* wrap(OdGeCurve2dImpl* impl);
   // The curve implementation; a foreign one makes the not-implemented report
   // and gives null.
   OdGeCurve2dImpl* curveImpl(const char* operation) const;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "OdError.h"
+#include "OdGePlaneImpl.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
 
@@ -415,6 +417,46 @@ bool odGeCurveIsOnWithParam(const OdGeCurve3dImpl& curve, const OdGePoint3d& poi
   runCurve(m, point, true, tol);
   param = m.bestParam();
   return odGeIsWithinPointTolerance((point - m.bestPoint()).lengthSqrd(), tol.pointTolerance());
+}
+
+namespace {
+
+// The 2d curve seen as a 3d curve on the XY plane, with the same parameters:
+// (x, y) evaluates to (x, y, 0). It refers to the curve and to a plane of its
+// own, both alive for the view's lifetime.
+class Curve2dOnXYPlane {
+ public:
+  explicit Curve2dOnXYPlane(const OdGeCurve2dImpl& curve)
+      : m_view(const_cast<OdGeCurve2dImpl*>(&curve), &m_plane,
+               OdGeSurfaceCurve2dTo3dImpl::kReferCurve | OdGeSurfaceCurve2dTo3dImpl::kReferSurface) {}
+  const OdGeCurve3dImpl& curve() const { return m_view; }
+
+ private:
+  OdGePlaneImpl m_plane;  // the XY plane
+  OdGeSurfaceCurve2dTo3dImpl m_view;
+};
+
+OdGePoint3d onXYPlane(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
+
+}  // namespace
+
+OdGePoint2d odGeCurve2dClosestPoint(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, double& param,
+                                    const OdGeInterval* range, bool relaxed, const OdGeTolerance& tol) {
+  const Curve2dOnXYPlane view(curve);
+  const OdGePoint3d p = odGeCurveClosestPoint(view.curve(), onXYPlane(point), param, range, relaxed, tol);
+  return OdGePoint2d(p.x, p.y);
+}
+
+double odGeCurve2dParamOf(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, const OdGeInterval* range,
+                          const OdGeTolerance& tol) {
+  const Curve2dOnXYPlane view(curve);
+  return odGeCurveParamOf(view.curve(), onXYPlane(point), range, tol);
+}
+
+bool odGeCurve2dIsOnWithParam(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, double& param,
+                              const OdGeInterval* range, const OdGeTolerance& tol) {
+  const Curve2dOnXYPlane view(curve);
+  return odGeCurveIsOnWithParam(view.curve(), onXYPlane(point), param, range, tol);
 }
 
 OdGePoint3d odGeSurfaceClosestPoint(const OdGeSurfaceImpl& surface, const OdGePoint3d& point, OdGePoint2d& uv,

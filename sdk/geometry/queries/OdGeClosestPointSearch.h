@@ -5,6 +5,7 @@
 #ifndef ODGECLOSESTPOINTSEARCH_H_INCLUDED
 #define ODGECLOSESTPOINTSEARCH_H_INCLUDED
 
+#include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeSurfaceImpl.h"
 #include "queries/OdGeMinimizationBound.h"
@@ -79,6 +80,17 @@ double odGeCurveParamOf(const OdGeCurve3dImpl& curve, const OdGePoint3d& point, 
 // True when the nearest point is strictly closer than the point tolerance.
 bool odGeCurveIsOnWithParam(const OdGeCurve3dImpl& curve, const OdGePoint3d& point, double& param,
                             const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance);
+
+// The same for 2d curves: the search runs on the curve carried on the XY plane
+// (the curve is referred to, not copied), so 2d and 3d curves share one
+// minimiser.
+OdGePoint2d odGeCurve2dClosestPoint(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, double& param,
+                                    const OdGeInterval* range, bool relaxed,
+                                    const OdGeTolerance& tol = odGeGlobalTolerance);
+double odGeCurve2dParamOf(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, const OdGeInterval* range,
+                          const OdGeTolerance& tol = odGeGlobalTolerance);
+bool odGeCurve2dIsOnWithParam(const OdGeCurve2dImpl& curve, const OdGePoint2d& point, double& param,
+                              const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance);
 
 OdGePoint3d odGeSurfaceClosestPoint(const OdGeSurfaceImpl& surface, const OdGePoint3d& point, OdGePoint2d& uv,
                                     const OdGeUvBox* box, bool relaxed,
