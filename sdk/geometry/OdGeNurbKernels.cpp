@@ -106,23 +106,11 @@ void odGeNurbRatSurfaceDerivs(OdGePoint3d* S, int count, int ps, const double* W
   }
 }
 
-bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdGePoint3d* P, int pointCount,
-                      const double* W, int weightCount, double spanTol, OdGeVector3d* out) {
-  const long long p = static_cast<long long>(knotCount) - pointCount - 1;
-  // Derivative orders are bounded so that a wild count cannot exhaust memory.
-  if (p < 1 || p > kOdGeNurbMaxDegree || pointCount < p + 1 || d < 0 || d > 1000 || !out) return false;
-  if (weightCount != 0 && weightCount != pointCount) return false;
-  const int deg = static_cast<int>(p);
+int odGeNurbBasisDerivs(double x, int deg, const double* U, int pointCount, double spanTol, int dd, double* ders) {
   const int span = odGeNurbSpanOf(x, deg, U, pointCount, spanTol);
-  const int dd = std::min(d, deg);
-
-  // Basis functions and their derivatives (triangular table of knot
-  // differences, then derivative coefficients).
   const int q = deg + 1;
-  // One scratch block: ndu (q x q), a (2 x q), left, right (q each), ders
-  // ((dd + 1) x q), then the homogeneous sums (4 per result).
-  const size_t need = static_cast<size_t>(q) * q + 4 * static_cast<size_t>(q) +
-                      static_cast<size_t>(dd + 1) * q + 4 * (static_cast<size_t>(d) + 1);
+  // Scratch: ndu (q x q), a (2 x q), left, right (q each).
+  const size_t need = static_cast<size_t>(q) * q + 4 * static_cast<size_t>(q);
   double local[256];
   std::vector<double> heap;
   double* block = local;
@@ -132,12 +120,11 @@ bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdG
   } else {
     std::fill(local, local + need, 0.0);
   }
+  std::fill(ders, ders + static_cast<size_t>(dd + 1) * q, 0.0);
   double* ndu = block;
   double* a = ndu + static_cast<size_t>(q) * q;
   double* left = a + 2 * static_cast<size_t>(q);
   double* right = left + q;
-  double* ders = right + q;
-  double* sums = ders + static_cast<size_t>(dd + 1) * q;
   auto NDU = [&](int i, int j) -> double& { return ndu[static_cast<size_t>(i) * q + j]; };
   auto A = [&](int i, int j) -> double& { return a[static_cast<size_t>(i) * q + j]; };
   auto D = [&](int k, int j) -> double& { return ders[static_cast<size_t>(k) * q + j]; };
@@ -186,6 +173,33 @@ bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdG
     for (int j = 0; j <= deg; ++j) D(k, j) *= f;
     f *= (deg - k);
   }
+  return span;
+}
+
+bool odGeNurbEvaluate(double x, int d, const double* U, int knotCount, const OdGePoint3d* P, int pointCount,
+                      const double* W, int weightCount, double spanTol, OdGeVector3d* out) {
+  const long long p = static_cast<long long>(knotCount) - pointCount - 1;
+  // Derivative orders are bounded so that a wild count cannot exhaust memory.
+  if (p < 1 || p > kOdGeNurbMaxDegree || pointCount < p + 1 || d < 0 || d > 1000 || !out) return false;
+  if (weightCount != 0 && weightCount != pointCount) return false;
+  const int deg = static_cast<int>(p);
+  const int dd = std::min(d, deg);
+  const int q = deg + 1;
+  // Basis derivatives ((dd + 1) x q), then the homogeneous sums (4 per result).
+  const size_t need = static_cast<size_t>(dd + 1) * q + 4 * (static_cast<size_t>(d) + 1);
+  double local[256];
+  std::vector<double> heap;
+  double* block = local;
+  if (need > 256) {
+    heap.assign(need, 0.0);
+    block = heap.data();
+  } else {
+    std::fill(local, local + need, 0.0);
+  }
+  double* ders = block;
+  double* sums = ders + static_cast<size_t>(dd + 1) * q;
+  const int span = odGeNurbBasisDerivs(x, deg, U, pointCount, spanTol, dd, ders);
+  auto D = [&](int k, int j) -> double& { return ders[static_cast<size_t>(k) * q + j]; };
 
   // Sums of the (homogeneous) control points; derivatives above the degree stay 0.
   for (int k = 0; k <= dd; ++k) {
@@ -717,4 +731,433 @@ bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& Uin, OdGePoint3dArray& 
   W = newW;
   p = ph;
   return true;
+}
+
+// ---------------------------------------------------------------- surfaces
+
+bool odGeNurbEvaluateSurface(double u, double v, int n, const double* U, int nku, const double* V, int nkv,
+                             const OdGePoint3d* P, int nu, int nv, const double* W, int wc, double tolU, double tolV,
+                             OdGeVector3d* out) {
+  if (!out || !U || !V || !P || n < 0 || n > 100) return false;
+  const long long pu64 = static_cast<long long>(nku) - nu - 1, pv64 = static_cast<long long>(nkv) - nv - 1;
+  if (pu64 < 1 || pu64 > kOdGeNurbMaxDegree || pv64 < 1 || pv64 > kOdGeNurbMaxDegree) return false;
+  if (nu < pu64 + 1 || nv < pv64 + 1) return false;
+  const long long total = static_cast<long long>(nu) * nv;
+  if (wc != 0 && (wc != total || !W)) return false;
+  const int pu = static_cast<int>(pu64), pv = static_cast<int>(pv64);
+  const int du = std::min(n, pu), dv = std::min(n, pv);
+  std::vector<double> Nu(static_cast<size_t>(du + 1) * (pu + 1)), Nv(static_cast<size_t>(dv + 1) * (pv + 1));
+  const int su = odGeNurbBasisDerivs(u, pu, U, nu, tolU, du, Nu.data());
+  const int sv = odGeNurbBasisDerivs(v, pv, V, nv, tolV, dv, Nv.data());
+  const int s = n + 1;
+  // Homogeneous sums, four doubles per entry.
+  std::vector<double> H(static_cast<size_t>(4) * s * s, 0.0);
+  for (int l = 0; l <= dv; ++l) {
+    for (int i = 0; i <= pu; ++i) {
+      double t[4] = {0, 0, 0, 0};
+      const size_t row = static_cast<size_t>(su - pu + i) * nv;
+      for (int j = 0; j <= pv; ++j) {
+        const size_t idx = row + (sv - pv + j);
+        const double w = wc ? W[idx] : 1.0;
+        const double b = Nv[static_cast<size_t>(l) * (pv + 1) + j] * w;
+        t[0] += b * P[idx].x;
+        t[1] += b * P[idx].y;
+        t[2] += b * P[idx].z;
+        t[3] += b;
+      }
+      for (int k = 0; k <= std::min(du, n - l); ++k) {
+        const double a = Nu[static_cast<size_t>(k) * (pu + 1) + i];
+        double* h = &H[4 * (static_cast<size_t>(k) * s + l)];
+        for (int c = 0; c < 4; ++c) h[c] += a * t[c];
+      }
+    }
+  }
+  if (wc) {
+    std::vector<OdGePoint3d> S(static_cast<size_t>(s) * s);
+    std::vector<double> Wd(static_cast<size_t>(s) * s);
+    for (size_t e = 0; e < S.size(); ++e) {
+      S[e].set(H[4 * e], H[4 * e + 1], H[4 * e + 2]);
+      Wd[e] = H[4 * e + 3];
+    }
+    odGeNurbRatSurfaceDerivs(S.data(), s, s, Wd.data(), s);
+    for (int k = 0; k <= n; ++k)
+      for (int l = 0; l <= n; ++l)
+        out[k * s + l] = k + l <= n ? S[static_cast<size_t>(k) * s + l] - OdGePoint3d::kOrigin : OdGeVector3d();
+  } else {
+    for (int k = 0; k <= n; ++k)
+      for (int l = 0; l <= n; ++l) {
+        const double* h = &H[4 * (static_cast<size_t>(k) * s + l)];
+        out[k * s + l] = k + l <= n ? OdGeVector3d(h[0], h[1], h[2]) : OdGeVector3d();
+      }
+  }
+  return true;
+}
+
+namespace {
+
+// The net is consistent with its degrees and knot counts.
+bool netConsistent(int pu, int pv, int nu, int nv, int knotCountU, int knotCountV, int pointCount, int weightCount) {
+  if (pu < 1 || pv < 1 || pu > kOdGeNurbMaxDegree || pv > kOdGeNurbMaxDegree) return false;
+  if (nu < pu + 1 || nv < pv + 1) return false;
+  if (static_cast<long long>(knotCountU) != static_cast<long long>(nu) + pu + 1) return false;
+  if (static_cast<long long>(knotCountV) != static_cast<long long>(nv) + pv + 1) return false;
+  const long long total = static_cast<long long>(nu) * nv;
+  if (pointCount != total) return false;
+  return weightCount == 0 || weightCount == total;
+}
+
+// The parameters to insert (sorted), by the caps of the domain ends and the
+// multiplicities already present.
+void insertionList(int p, const double* U, int count, int np, const OdGeDoubleArray& X, const OdGeIntArray& M,
+                   double tol, std::vector<double>& list) {
+  if (p >= count || np >= count) throw OdError_InvalidIndex();
+  const double start = U[p], end = U[np];
+  for (unsigned i = 0; i < X.size(); ++i) {
+    const double x = X[i];
+    if (!(start <= x && x <= end)) continue;
+    int span = 0, s = 0;
+    odGeNurbFindSpanMult(x, p, U, count, span, s, tol);
+    if (s >= p + 1) continue;
+    const int cap = (std::fabs(x - start) < tol || std::fabs(x - end) < tol) ? p + 1 : p;
+    const int times = std::min(cap - s, M[i]);
+    for (int k = 0; k < times; ++k) list.push_back(x);
+  }
+  std::sort(list.begin(), list.end());
+}
+
+Hom homAt(const OdGePoint3dArray& P, const OdGeDoubleArray& W, size_t idx) {
+  return toHom(P[static_cast<unsigned>(idx)], W.isEmpty() ? 1.0 : W[static_cast<unsigned>(idx)]);
+}
+
+void storeHom(const Hom& h, OdGePoint3dArray& P, OdGeDoubleArray& W, bool rational) {
+  const double w = h.w != 0.0 ? h.w : 1.0;
+  P.append(OdGePoint3d(h.x / w, h.y / w, h.z / w));
+  if (rational) W.append(h.w);
+}
+
+}  // namespace
+
+bool odGeNurbRefineSurfaceKnots(int pu, int pv, OdGeDoubleArray& knotsU, OdGeDoubleArray& knotsV,
+                                OdGePoint3dArray& points, OdGeDoubleArray& weights, const OdGeDoubleArray& X,
+                                const OdGeIntArray& M, int& nu, int& nv, bool alongU, double tol) {
+  if (X.size() != M.size()) return false;
+  if (!netConsistent(pu, pv, nu, nv, static_cast<int>(knotsU.size()), static_cast<int>(knotsV.size()),
+                     static_cast<int>(points.size()), static_cast<int>(weights.size())))
+    return false;
+  const int p = alongU ? pu : pv;
+  OdGeDoubleArray& Uk = alongU ? knotsU : knotsV;
+  const int np = alongU ? nu : nv, other = alongU ? nv : nu;
+  const int count = static_cast<int>(Uk.size());
+  const double* U = Uk.getPtr();
+  std::vector<double> list;
+  insertionList(p, U, count, np, X, M, tol, list);
+  if (list.empty()) return true;
+  const int r = static_cast<int>(list.size()) - 1;
+  const int n = np - 1;
+  const int a = odGeNurbSpanOf(list[0], p, U, np, tol);
+  const int b = odGeNurbSpanOf(list[r], p, U, np, tol);
+  OdGeDoubleArray Ubar;
+  odGeNurbMergeKnots(U, count, list.data(), r + 1, Ubar);
+
+  // The recurrence depends on the knots only: record it once as a program of
+  // copies and combinations, then run it on every line of the net.
+  struct Op {
+    int kind;  // 0: Q[dst] = P[src]; 1: Q[dst] = Q[src]; 2: Q[dst] = alpha Q[dst] + (1 - alpha) Q[src]
+    int dst, src;
+    double alpha;
+  };
+  std::vector<Op> program;
+  {
+    int i = b + p, k = b + p + r + 1;
+    for (int j = r; j >= 0; --j) {
+      while (U[i] >= list[j] && i > p) {
+        program.push_back({0, k - p - 1, i - p - 1, 0.0});
+        --k;
+        --i;
+      }
+      program.push_back({1, k - p - 1, k - p, 0.0});
+      for (int l = 1; l <= p; ++l) {
+        const int ind = k - p + l;
+        double alpha = Ubar[k + l] - list[j];
+        const double den = Ubar[k + l] - U[i - p + l];
+        if (std::fabs(alpha) >= tol) alpha = den != 0.0 ? alpha / den : 0.0;
+        if (std::fabs(alpha) < tol)
+          program.push_back({1, ind - 1, ind, 0.0});
+        else
+          program.push_back({2, ind - 1, ind, alpha});
+      }
+      --k;
+    }
+  }
+  const bool rational = !weights.isEmpty();
+  const int newNp = np + r + 1;
+  std::vector<Hom> result(static_cast<size_t>(newNp) * other);
+  std::vector<Hom> Pw(static_cast<size_t>(np)), Q(static_cast<size_t>(newNp));
+  for (int line = 0; line < other; ++line) {
+    for (int e = 0; e < np; ++e) {
+      const size_t idx = alongU ? static_cast<size_t>(e) * nv + line : static_cast<size_t>(line) * nv + e;
+      Pw[e] = homAt(points, weights, idx);
+    }
+    for (int j = 0; j <= a - p; ++j) Q[j] = Pw[j];
+    for (int j = b; j <= n; ++j) Q[j + r + 1] = Pw[j];
+    for (const Op& op : program) {
+      if (op.kind == 0)
+        Q[op.dst] = Pw[op.src];
+      else if (op.kind == 1)
+        Q[op.dst] = Q[op.src];
+      else
+        Q[op.dst] = combine(op.alpha, Q[op.dst], 1.0 - op.alpha, Q[op.src]);
+    }
+    for (int e = 0; e < newNp; ++e) {
+      const size_t idx = alongU ? static_cast<size_t>(e) * nv + line : static_cast<size_t>(line) * newNp + e;
+      result[idx] = Q[e];
+    }
+  }
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  for (const Hom& h : result) storeHom(h, newP, newW, rational);
+  Uk = Ubar;
+  points = newP;
+  weights = newW;
+  (alongU ? nu : nv) = newNp;
+  return true;
+}
+
+namespace {
+
+// First and last span of the trimmed range in refined knots (curve rule).
+bool trimSpans(int p, const OdGeDoubleArray& Ubar, int np, double lo, double hi, double tol, int& f, int& l) {
+  f = odGeNurbSpanOf(lo, p, Ubar.getPtr(), np, tol);
+  l = odGeNurbSpanOf(hi, p, Ubar.getPtr(), np, tol);
+  while (l >= 0 && !(Ubar[l] < hi - tol)) --l;
+  if (l < 0) throw OdError_InvalidIndex();
+  return f - p >= 0 && l >= f - p && l < np;
+}
+
+}  // namespace
+
+bool odGeNurbTrimSurface(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
+                         OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0,
+                         double v1) {
+  if (!netConsistent(pu, pv, nu, nv, knotsU.length(), knotsV.length(), static_cast<int>(points.size()),
+                     static_cast<int>(weights.size())))
+    return false;
+  const double tolU = knotsU.tolerance(), tolV = knotsV.tolerance();
+  const double su = knotsU[pu], eu = knotsU[nu], sv = knotsV[pv], ev = knotsV[nv];
+  if (std::fabs(u0 - su) <= tolU && std::fabs(u1 - eu) <= tolU && knotsU[0] == su &&
+      knotsU[knotsU.length() - 1] == eu && std::fabs(v0 - sv) <= tolV && std::fabs(v1 - ev) <= tolV &&
+      knotsV[0] == sv && knotsV[knotsV.length() - 1] == ev)
+    return true;
+  if (!(u0 <= u1) || u0 < su - tolU || u1 > eu + tolU) return false;
+  if (!(v0 <= v1) || v0 < sv - tolV || v1 > ev + tolV) return false;
+  // Refine copies; the caller's data change only when the whole cut succeeds.
+  OdGeDoubleArray U = knotsU.asArray(), V = knotsV.asArray();
+  OdGePoint3dArray P = points;
+  OdGeDoubleArray W = weights;
+  int cu = nu, cv = nv;
+  OdGeDoubleArray X;
+  OdGeIntArray M;
+  X.append(u0);
+  X.append(u1);
+  M.append(pu);
+  M.append(pu);
+  if (!odGeNurbRefineSurfaceKnots(pu, pv, U, V, P, W, X, M, cu, cv, true, tolU)) return false;
+  X[0] = v0;
+  X[1] = v1;
+  M[0] = pv;
+  M[1] = pv;
+  if (!odGeNurbRefineSurfaceKnots(pu, pv, U, V, P, W, X, M, cu, cv, false, tolV)) return false;
+  int fu, lu, fv, lv;
+  if (!trimSpans(pu, U, cu, u0, u1, tolU, fu, lu) || !trimSpans(pv, V, cv, v0, v1, tolV, fv, lv)) return false;
+  const bool rational = !W.isEmpty();
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  for (int i = fu - pu; i <= lu; ++i)
+    for (int j = fv - pv; j <= lv; ++j) {
+      const unsigned idx = static_cast<unsigned>(i * cv + j);
+      newP.append(P[idx]);
+      if (rational) newW.append(W[idx]);
+    }
+  auto cut = [](int p, const OdGeDoubleArray& Ubar, int f, int l, double lo, double hi) {
+    OdGeDoubleArray k;
+    for (int i = 0; i < p; ++i) k.append(lo);
+    for (int i = f; i <= l; ++i) k.append(Ubar[i]);
+    for (int i = 0; i <= p; ++i) k.append(hi);
+    return k;
+  };
+  const OdGeDoubleArray newU = cut(pu, U, fu, lu, u0, u1), newV = cut(pv, V, fv, lv, v0, v1);
+  const int newNu = lu - fu + pu + 1, newNv = lv - fv + pv + 1;
+  if (static_cast<int>(newU.size()) != newNu + pu + 1 || static_cast<int>(newV.size()) != newNv + pv + 1) return false;
+  knotsU = odGeKnots(newU, tolU);
+  knotsV = odGeKnots(newV, tolV);
+  points = newP;
+  weights = newW;
+  nu = newNu;
+  nv = newNv;
+  return true;
+}
+
+void odGeNurbLimitSurfaceMults(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
+                               OdGePoint3dArray& points, OdGeDoubleArray& weights) {
+  if (!netConsistent(pu, pv, nu, nv, knotsU.length(), knotsV.length(), static_cast<int>(points.size()),
+                     static_cast<int>(weights.size())))
+    return;
+  OdGeDoubleArray U = knotsU.asArray(), V = knotsV.asArray();
+  const double tolU = knotsU.tolerance(), tolV = knotsV.tolerance();
+  // The net as rows of points (and weights) for the edits.
+  const bool rational = !weights.isEmpty();
+  std::vector<std::vector<OdGePoint3d>> rows(static_cast<size_t>(nu));
+  std::vector<std::vector<double>> wrows(static_cast<size_t>(nu));
+  for (int i = 0; i < nu; ++i)
+    for (int j = 0; j < nv; ++j) {
+      rows[i].push_back(points[static_cast<unsigned>(i * nv + j)]);
+      wrows[i].push_back(rational ? weights[static_cast<unsigned>(i * nv + j)] : 1.0);
+    }
+  auto surplusAtStart = [](const OdGeDoubleArray& K, int p, double tol) {
+    int span = 0, mult = 0;
+    odGeNurbFindSpanMult(K[p], p, K.getPtr(), static_cast<int>(K.size()), span, mult, tol);
+    return mult > p + 1 ? mult - p - 1 : 0;
+  };
+  // 1. u start.
+  for (int c = surplusAtStart(U, pu, tolU); c > 0 && rows.size() > 1; --c) {
+    U.removeAt(0);
+    rows.erase(rows.begin());
+    wrows.erase(wrows.begin());
+  }
+  // 2. v start.
+  for (int c = surplusAtStart(V, pv, tolV); c > 0 && !rows.empty() && rows[0].size() > 1; --c) {
+    V.removeAt(0);
+    for (size_t i = rows.size(); i-- > 0;) {
+      rows[i].erase(rows[i].begin());
+      wrows[i].erase(wrows[i].begin());
+    }
+  }
+  // 3-4. Ends: the first over-full group after the start group ends the direction.
+  auto endCount = [](OdGeDoubleArray& K, int p, double tol) {
+    const int c = static_cast<int>(K.size());
+    int first = p + 1;
+    while (first < c) {
+      int last = first;
+      while (last + 1 < c && K[last + 1] - K[first] <= tol) ++last;
+      if (last - first + 1 > p) {
+        const int keep = first + p + 1;
+        if (keep < c) K.setLogicalLength(keep);
+        return static_cast<int>(K.size()) - p - 1;
+      }
+      first = last + 1;
+    }
+    return c - p - 1;
+  };
+  const int newNu = endCount(U, pu, tolU);
+  if (newNu >= 1 && newNu < static_cast<int>(rows.size())) {
+    rows.resize(static_cast<size_t>(newNu));
+    wrows.resize(static_cast<size_t>(newNu));
+  }
+  const int newNv = endCount(V, pv, tolV);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (newNv >= 1 && newNv < static_cast<int>(rows[i].size())) {
+      rows[i].resize(static_cast<size_t>(newNv));
+      wrows[i].resize(static_cast<size_t>(newNv));
+    }
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t j = 0; j < rows[i].size(); ++j) {
+      newP.append(rows[i][j]);
+      if (rational) newW.append(wrows[i][j]);
+    }
+  nu = static_cast<int>(rows.size());
+  nv = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  knotsU = odGeKnots(U, tolU);
+  knotsV = odGeKnots(V, tolV);
+  points = newP;
+  weights = newW;
+}
+
+bool odGeNurbElevateSurfaceDegree(bool alongU, int t, int& degree, int otherCount, OdGePoint3dArray& points,
+                                  OdGeDoubleArray& weights, OdGeDoubleArray& knots) {
+  if (t < 1 || otherCount < 1) return false;
+  const int total = static_cast<int>(points.size());
+  if (total % otherCount != 0) return false;
+  const int np = total / otherCount;
+  const bool rational = !weights.isEmpty();
+  if (rational && static_cast<int>(weights.size()) != total) return false;
+  // Each line along the direction is elevated with the same knots, so every
+  // line comes back with the same new knots and count.
+  std::vector<OdGePoint3dArray> linesP(static_cast<size_t>(otherCount));
+  std::vector<OdGeDoubleArray> linesW(static_cast<size_t>(otherCount));
+  OdGeDoubleArray newKnots;
+  int newDegree = degree;
+  for (int line = 0; line < otherCount; ++line) {
+    OdGePoint3dArray lp;
+    OdGeDoubleArray lw;
+    for (int e = 0; e < np; ++e) {
+      const unsigned idx = static_cast<unsigned>(alongU ? e * otherCount + line : line * np + e);
+      lp.append(points[idx]);
+      if (rational) lw.append(weights[idx]);
+    }
+    int p = degree;
+    OdGeDoubleArray k = knots;
+    if (!odGeNurbElevateCurveDegree(p, k, lp, lw, t)) return false;
+    linesP[line] = lp;
+    linesW[line] = lw;
+    newKnots = k;
+    newDegree = p;
+  }
+  const int newNp = static_cast<int>(linesP[0].size());
+  OdGePoint3dArray newP;
+  OdGeDoubleArray newW;
+  newP.resize(static_cast<unsigned>(newNp * otherCount));
+  if (rational) newW.resize(static_cast<unsigned>(newNp * otherCount));
+  for (int line = 0; line < otherCount; ++line)
+    for (int e = 0; e < newNp; ++e) {
+      const unsigned idx = static_cast<unsigned>(alongU ? e * otherCount + line : line * newNp + e);
+      newP[idx] = linesP[line][static_cast<unsigned>(e)];
+      if (rational) newW[idx] = linesW[line][static_cast<unsigned>(e)];
+    }
+  points = newP;
+  weights = newW;
+  knots = newKnots;
+  degree = newDegree;
+  return true;
+}
+
+void odGeNurbSplitRows(int q, int r, double u, const double* window, int rowCount, const OdGePoint3d* in,
+                       const double* inW, int inStride, int inRowStride, OdGePoint3d* left, double* leftW,
+                       int leftStride, int leftRowStride, OdGePoint3d* right, double* rightW, int rightStride,
+                       int rightRowStride) {
+  if (r < 0 || q < 1 || rowCount <= 0 || !in || !left || !right || !window) return;
+  std::vector<double> alpha(static_cast<size_t>(r + 1) * (r + 1), 0.0);
+  for (int i = 1; i <= r; ++i)
+    for (int j = i; j <= r; ++j) {
+      const double den = window[j + q - i] - window[j];
+      alpha[static_cast<size_t>(i) * (r + 1) + j] = den != 0.0 ? (u - window[j]) / den : 0.0;
+    }
+  std::vector<Hom> R(static_cast<size_t>(r) + 1);
+  const bool rational = inW != nullptr;
+  auto put = [&](const Hom& h, OdGePoint3d* pts, double* ws, int at) {
+    const double w = rational && h.w != 0.0 ? h.w : 1.0;
+    pts[at] = OdGePoint3d(h.x / w, h.y / w, h.z / w);
+    if (rational && ws) ws[at] = h.w;
+  };
+  for (int row = 0; row < rowCount; ++row) {
+    for (int j = 0; j <= r; ++j)
+      R[j] = toHom(in[static_cast<size_t>(j) * inStride], rational ? inW[static_cast<size_t>(j) * inStride] : 1.0);
+    put(R[0], left, leftW, 0);
+    put(R[r], right, rightW, r * rightStride);
+    for (int i = 1; i <= r; ++i) {
+      for (int j = r; j >= i; --j) {
+        const double a = alpha[static_cast<size_t>(i) * (r + 1) + j];
+        R[j] = combine(a, R[j], 1.0 - a, R[j - 1]);
+      }
+      put(R[i], left, leftW, i * leftStride);
+      put(R[r], right, rightW, (r - i) * rightStride);
+    }
+    in += inRowStride;
+    if (inW) inW += inRowStride;
+    left += leftRowStride;
+    if (leftW) leftW += leftRowStride;
+    right += rightRowStride;
+    if (rightW) rightW += rightRowStride;
+  }
 }

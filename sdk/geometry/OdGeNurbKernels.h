@@ -43,6 +43,11 @@ void odGeNurbRatCurveDerivs(OdGePoint3d* derivs, int count, const double* weight
 // function; the rational partials replace S in place.
 void odGeNurbRatSurfaceDerivs(OdGePoint3d* S, int count, int pointStride, const double* W, int weightStride);
 
+// The non-zero basis functions N(span - p + j, p) at x and their derivatives
+// up to order d (d <= p) into ders[k * (p + 1) + j], k = 0..d; returns the span
+// (odGeNurbSpanOf). The counts must be consistent (pointCount >= p + 1).
+int odGeNurbBasisDerivs(double x, int p, const double* knots, int pointCount, double spanTol, int d, double* ders);
+
 // The point and derivatives 1..d at x into out[0..d] (out[0] as a vector from
 // the origin). The degree is knotCount - pointCount - 1. False (nothing
 // written) when the counts are not consistent (degree < 1 or above the limit,
@@ -50,6 +55,17 @@ void odGeNurbRatSurfaceDerivs(OdGePoint3d* S, int count, int pointStride, const 
 // more than 1000 derivatives).
 bool odGeNurbEvaluate(double x, int d, const double* knots, int knotCount, const OdGePoint3d* points, int pointCount,
                       const double* weights, int weightCount, double spanTol, OdGeVector3d* out);
+
+// The partial derivatives of a tensor-product surface at (u, v): out receives
+// (n + 1) x (n + 1) vectors, entry k * (n + 1) + l holding the derivative of
+// order k in u and l in v for k + l <= n (entry 0 the point as a vector from the
+// origin) and zero otherwise. The net holds nu rows of nv points (point (i, j)
+// at i * nv + j), weights likewise or none. False (nothing written) when the
+// counts are not consistent (degrees 1..100, knot count = point count + degree
+// + 1 in each direction, weight count 0 or nu * nv, 0 <= n <= 100).
+bool odGeNurbEvaluateSurface(double u, double v, int n, const double* knotsU, int knotCountU, const double* knotsV,
+                             int knotCountV, const OdGePoint3d* points, int nu, int nv, const double* weights,
+                             int weightCount, double tolU, double tolV, OdGeVector3d* out);
 
 // Throws OdError (eInvalidInput) whose description names the first fault.
 void odGeNurbValidate(const OdGePoint3d* points, int pointCount, const double* weights, int weightCount,
@@ -81,5 +97,38 @@ void odGeNurbMergeKnots(const double* a, int na, const double* b, int nb, OdGeDo
 // one outside the domain (nothing changed).
 bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, double lo,
                        double hi);
+
+// Surface forms. The net holds nu rows of nv points (point (i, j) at
+// i * nv + j), the weights likewise or none.
+
+// Inserts the parameters into one direction of the net (alongU selects u),
+// by the insertion rules of the curve form; the count of that direction grows.
+// False (nothing changed) when X and M differ in length or the data are not
+// consistent.
+bool odGeNurbRefineSurfaceKnots(int pu, int pv, OdGeDoubleArray& knotsU, OdGeDoubleArray& knotsV,
+                                OdGePoint3dArray& points, OdGeDoubleArray& weights, const OdGeDoubleArray& X,
+                                const OdGeIntArray& M, int& nu, int& nv, bool alongU, double tol);
+// Cuts the surface to [u0, u1] x [v0, v1] with clamped ends. False for a
+// reversed range or one outside the domain (nothing changed: the cut runs on
+// copies).
+bool odGeNurbTrimSurface(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
+                         OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0, double v1);
+// Removes surplus knots at the ends of both directions with the rows or
+// columns they make redundant; an interior group with degree + 1 or more
+// members ends the surface there.
+void odGeNurbLimitSurfaceMults(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
+                               OdGePoint3dArray& points, OdGeDoubleArray& weights);
+// Raises the degree of one direction by t (clamped knots expected); the count
+// of that direction becomes points.size() / the other count. False for t < 1
+// or inconsistent data (nothing changed).
+bool odGeNurbElevateSurfaceDegree(bool alongU, int t, int& degree, int otherCount, OdGePoint3dArray& points,
+                                  OdGeDoubleArray& weights, OdGeDoubleArray& knots);
+// Splits rowCount rows sharing one knot vector at u by inserting u r times
+// (order q; window[j] = U[k - q + 1 + j] for the span k of u). Strides are in
+// elements; weights are read and written only when inWeights is given.
+void odGeNurbSplitRows(int q, int r, double u, const double* window, int rowCount, const OdGePoint3d* inPoints,
+                       const double* inWeights, int inStride, int inRowStride, OdGePoint3d* leftPoints,
+                       double* leftWeights, int leftStride, int leftRowStride, OdGePoint3d* rightPoints,
+                       double* rightWeights, int rightStride, int rightRowStride);
 
 #endif  // ODGENURBKERNELS_H_INCLUDED

@@ -184,6 +184,11 @@ bool OdGeSurfaceImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray* uParams, Od
   return true;
 }
 
+OdGeCurve3d* OdGeSurfaceImpl::makeIsoCurve(bool, double, const OdGeInterval&) const {
+  reportNotImplemented("OdGeSurfaceImpl::makeIsoCurve");
+  return nullptr;
+}
+
 void odGeSurfacePolesExamine(const OdGeSurfaceImpl& surface, OdGeSurfacePoles& poles) {
   poles.uCount = poles.vCount = 0;
   poles.complete = false;

@@ -13,6 +13,8 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3dArray.h"
 
+class OdGeCurve3d;
+
 struct OdGeSurfacePole {
   double parameter = std::numeric_limits<double>::infinity();
   OdGePoint3d point;
@@ -86,6 +88,9 @@ class OdGeSurfaceImpl : public OdGeEntity3dImpl {
   // Poles of the surface, u list first; false when there are none.
   virtual bool getPoles(const OdGeEntity3d* owner, OdGeDoubleArray* uParams, OdGeDoubleArray* vParams,
                         OdGePoint3dArray* uPoints, OdGePoint3dArray* vPoints, double tol) const;
+  // The curve at constant u (isU) or constant v = param, running over range of
+  // the other parameter: a new public curve owned by the caller, or null.
+  virtual OdGeCurve3d* makeIsoCurve(bool isU, double param, const OdGeInterval& range) const;
 
  protected:
   bool m_reversedNormal = false;

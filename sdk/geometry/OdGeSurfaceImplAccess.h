@@ -21,6 +21,9 @@ class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
   // First derivatives from the evaluation grid: entry i·2 + j holds i
   // derivatives in u and j in v, so ∂S/∂u is entry 2 and ∂S/∂v entry 1.
   OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override;
+  // NURBS surfaces answer their counts and weights, tori their radii.
+  bool nurbsWeights(int& nu, int& nv, const double*& weights, int& weightCount) const override;
+  bool torusRadii(double& majorRadius, double& minorRadius) const override;
 
  private:
   const OdGeSurfaceImpl& m_surface;

@@ -1,0 +1,525 @@
+#include "OdGeNurbSurfaceImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeCodedError.h"
+#include "OdGeError.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeNurbKernels.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "OdGeSurfaceProps.h"
+#include "queries/OdGeExtentsHelpers.h"
+
+namespace {
+
+// Moves p by whole periods of [s, e] into it when it lies outside by more
+// than the tolerance.
+double wrapClosed(double p, double s, double e, double tau) {
+  const double len = e - s;
+  if (!(len > 0.0) || !std::isfinite(p)) return p;
+  if (p < s - tau || p > e + tau) p += std::ceil((s - p) / len) * len;
+  return p;
+}
+
+}  // namespace
+
+OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl() = default;
+
+OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl(const OdGeNurbSurfaceImpl& source) : OdGeSurfaceImpl() { *this = source; }
+
+OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl(int degreeInU, int degreeInV, int propsInU, int propsInV,
+                                         int numControlPointsInU, int numControlPointsInV,
+                                         const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
+                                         const odGeKnots& knotsU, const odGeKnots& knotsV, const OdGeTolerance& tol) {
+  set(degreeInU, degreeInV, propsInU, propsInV, numControlPointsInU, numControlPointsInV, controlPoints, weights,
+      knotsU, knotsV, tol);
+}
+
+OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::operator=(const OdGeNurbSurfaceImpl& source) {
+  if (this == &source) return *this;
+  OdGeSurfaceImpl::operator=(source);
+  m_propsU = source.m_propsU;
+  m_propsV = source.m_propsV;
+  m_tol = source.m_tol;
+  m_nu = source.m_nu;
+  m_nv = source.m_nv;
+  m_degreeU = source.m_degreeU;
+  m_degreeV = source.m_degreeV;
+  m_points = source.m_points;
+  m_weights = source.m_weights;
+  m_knotsU = source.m_knotsU;
+  m_knotsV = source.m_knotsV;
+  m_envU = source.m_envU;
+  m_envV = source.m_envV;
+  return *this;
+}
+
+OdGeEntity3dImpl* OdGeNurbSurfaceImpl::copy() const { return new OdGeNurbSurfaceImpl(*this); }
+
+// ---------------------------------------------------------------- definition
+
+void OdGeNurbSurfaceImpl::set(int degreeInU, int degreeInV, int propsInU, int propsInV, int nu, int nv,
+                              const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
+                              const odGeKnots& knotsU, const odGeKnots& knotsV, const OdGeTolerance& tol) {
+  if (controlPoints.isEmpty()) {
+    // Knots or weights without points cannot describe a surface.
+    if (!knotsU.isEmpty() || !knotsV.isEmpty() || !weights.isEmpty()) {
+      odGeErrorFunc(eInvalidInput);
+      return;
+    }
+    m_reversedNormal = false;
+    m_degreeU = degreeInU;
+    m_degreeV = degreeInV;
+    m_propsU = propsInU;
+    m_propsV = propsInV;
+    m_nu = nu;
+    m_nv = nv;
+    m_points = controlPoints;
+    m_weights = OdGeDoubleArray();
+    m_knotsU = knotsU;
+    m_knotsV = knotsV;
+    m_tol = tol;
+    return;
+  }
+  // The data must describe a net that evaluation can read: consistent counts,
+  // finite sorted knots over a domain of non-zero length, finite points and
+  // positive finite weights.
+  bool ok = degreeInU >= 1 && degreeInU <= kOdGeNurbMaxDegree && degreeInV >= 1 && degreeInV <= kOdGeNurbMaxDegree &&
+            nu >= degreeInU + 1 && nv >= degreeInV + 1 &&
+            static_cast<long long>(nu) * nv == static_cast<long long>(controlPoints.size()) &&
+            static_cast<long long>(knotsU.length()) == static_cast<long long>(nu) + degreeInU + 1 &&
+            static_cast<long long>(knotsV.length()) == static_cast<long long>(nv) + degreeInV + 1 &&
+            (weights.isEmpty() || weights.size() == controlPoints.size());
+  if (ok) {
+    try {
+      const int flags = kNurbCheckBasic | kNurbCheckSorted | kNurbCheckSingular;
+      odGeNurbValidateKnots(knotsU.getPtr(), knotsU.length(), degreeInU, knotsU.tolerance(), flags);
+      odGeNurbValidateKnots(knotsV.getPtr(), knotsV.length(), degreeInV, knotsV.tolerance(), flags);
+      odGeNurbValidateWeights(weights.getPtr(), static_cast<int>(weights.size()), 0.0,
+                              kNurbCheckBasic | kNurbCheckWeightsPositive);
+      odGeNurbValidateCtrlPts(controlPoints.getPtr(), static_cast<int>(controlPoints.size()));
+    } catch (const OdError&) {
+      ok = false;
+    }
+  }
+  if (!ok) {
+    odGeErrorFunc(eInvalidInput);
+    return;
+  }
+
+  // 1. Store.
+  m_reversedNormal = false;
+  m_degreeU = degreeInU;
+  m_degreeV = degreeInV;
+  m_propsU = propsInU;
+  m_propsV = propsInV;
+  int cu = nu, cv = nv;
+  OdGePoint3dArray P = controlPoints;
+  OdGeDoubleArray W = weights.isEmpty() ? OdGeDoubleArray() : weights;
+  odGeKnots U = knotsU, V = knotsV;
+  m_tol = tol;
+  // 2-3. Surplus end knots.
+  odGeNurbLimitSurfaceMults(m_degreeU, m_degreeV, cu, cv, U, V, P, W);
+  // 4. Unclamped knots: cut to the natural domain on copies.
+  const int pu = m_degreeU, pv = m_degreeV;
+  const int mu = U.length(), mv = V.length();
+  if (mu > pu && mv > pv &&
+      (U[0] != U[pu] || U[mu - 1 - pu] != U[mu - 1] || V[0] != V[pv] || V[mv - 1 - pv] != V[mv - 1])) {
+    int tu = cu, tv = cv;
+    odGeKnots TU = U, TV = V;
+    OdGePoint3dArray TP = P;
+    OdGeDoubleArray TW = W;
+    if (odGeNurbTrimSurface(pu, pv, tu, tv, TU, TV, TP, TW, U[pu], U[mu - 1 - pu], V[pv], V[mv - 1 - pv])) {
+      cu = tu;
+      cv = tv;
+      U = TU;
+      V = TV;
+      P = TP;
+      W = TW;
+    }
+  }
+  m_nu = cu;
+  m_nv = cv;
+  m_points = P;
+  m_weights = W;
+  m_knotsU = U;
+  m_knotsV = V;
+  // 5. Envelope = knot domain.
+  m_envU = OdGeInterval(m_knotsU[pu], m_knotsU[m_nu]);
+  m_envV = OdGeInterval(m_knotsV[pv], m_knotsV[m_nv]);
+  // 6-7. Property words.
+  classify();
+}
+
+void OdGeNurbSurfaceImpl::classify() {
+  // The smallest row and column boxes (diagonals above 1e-10) scale the
+  // closure tolerance.
+  auto smallest = [&](bool rowsAlongV) {
+    double best = -1.0;
+    const int outer = rowsAlongV ? m_nu : m_nv, inner = rowsAlongV ? m_nv : m_nu;
+    for (int a = 0; a < outer; ++a) {
+      OdGeExtents3d box;
+      for (int b = 0; b < inner; ++b)
+        box.addPoint(m_points[static_cast<unsigned>(rowsAlongV ? a * m_nv + b : b * m_nv + a)]);
+      const double d = box.maxPoint().distanceTo(box.minPoint());
+      if (d > 1e-10 && (best < 0.0 || d < best)) best = d;
+    }
+    return best < 0.0 ? 1e-10 : best;
+  };
+  const double t = 0.0015 * std::min(smallest(true), smallest(false));
+  const OdGeInterval keepU = m_envU, keepV = m_envV;
+  m_envU = OdGeInterval(m_knotsU[m_degreeU], m_knotsU[m_nu]);
+  m_envV = OdGeInterval(m_knotsV[m_degreeV], m_knotsV[m_nv]);
+  int pu = 0, pv = 0;
+  const OdGeSurfaceImplAccess access(*this);
+  const bool ok = odGeComputeSurfaceProps(&access, pu, pv, OdGeTolerance(t, t));
+  m_envU = keepU;
+  m_envV = keepV;
+  if (ok) {
+    m_propsU = pu;
+    m_propsV = pv;
+  } else {
+    m_propsU = m_propsV = 0;
+    odGeErrorFunc(eInvalidInput);
+  }
+}
+
+void OdGeNurbSurfaceImpl::getControlPoints(OdGePoint3dArray& points) const {
+  if (isValid())
+    points = m_points;
+  else
+    points.clear();
+}
+
+bool OdGeNurbSurfaceImpl::getWeights(OdGeDoubleArray& weights) const {
+  if (!isRationalInU()) return false;
+  weights = m_weights;
+  return true;
+}
+
+void OdGeNurbSurfaceImpl::getUKnots(odGeKnots& knots) const { knots = m_knotsU; }
+void OdGeNurbSurfaceImpl::getVKnots(odGeKnots& knots) const { knots = m_knotsV; }
+
+void OdGeNurbSurfaceImpl::getDefinition(int& degreeInU, int& degreeInV, int& propsInU, int& propsInV,
+                                        int& numControlPointsInU, int& numControlPointsInV,
+                                        OdGePoint3dArray& controlPoints, OdGeDoubleArray& weights, odGeKnots& knotsU,
+                                        odGeKnots& knotsV) const {
+  degreeInU = this->degreeInU();
+  degreeInV = this->degreeInV();
+  propsInU = m_propsU;
+  propsInV = m_propsV;
+  numControlPointsInU = this->numControlPointsInU();
+  numControlPointsInV = this->numControlPointsInV();
+  getControlPoints(controlPoints);
+  getWeights(weights);
+  getUKnots(knotsU);
+  getVKnots(knotsV);
+}
+
+double OdGeNurbSurfaceImpl::knotAt(bool isU, int index) const {
+  const odGeKnots& k = isU ? m_knotsU : m_knotsV;
+  if (index < 0 || index >= k.length()) throw OdError_InvalidIndex();
+  return k[index];
+}
+
+OdGePoint3d OdGeNurbSurfaceImpl::controlPointAt(int i, int j) const {
+  if (i < 0 || i >= m_nu || j < 0 || j >= m_nv) throw OdError_InvalidIndex();
+  const long long idx = static_cast<long long>(i) * m_nv + j;
+  if (idx >= static_cast<long long>(m_points.size())) throw OdError_InvalidIndex();
+  return m_points[static_cast<unsigned>(idx)];
+}
+
+void OdGeNurbSurfaceImpl::setControlPointAt(int i, int j, const OdGePoint3d& point) {
+  if (i < 0 || i >= m_nu || j < 0 || j >= m_nv) throw OdError_InvalidIndex();
+  const long long idx = static_cast<long long>(i) * m_nv + j;
+  if (idx >= static_cast<long long>(m_points.size())) throw OdError_InvalidIndex();
+  m_points[static_cast<unsigned>(idx)] = point;
+}
+
+bool OdGeNurbSurfaceImpl::isPeriodicInU(double& period) const {
+  if (!isValid()) return false;
+  period = m_knotsU[m_degreeU + m_nu] - m_knotsU[0];
+  return (m_propsU & kPropPeriodic) && isClosedInU();
+}
+
+bool OdGeNurbSurfaceImpl::isPeriodicInV(double& period) const {
+  if (!isValid()) return false;
+  period = m_knotsV[m_degreeV + m_nv] - m_knotsV[0];
+  return (m_propsV & kPropPeriodic) && isClosedInV();
+}
+
+// ---------------------------------------------------------------- envelope
+
+void OdGeNurbSurfaceImpl::getEnvelope(OdGeInterval& u, OdGeInterval& v) const {
+  u = m_envU;
+  v = m_envV;
+}
+
+bool OdGeNurbSurfaceImpl::isClosedInU(const OdGeTolerance&) const {
+  if (!(m_propsU & kPropClosed) || !isValid()) return false;
+  const double L = m_envU.isBounded() ? m_envU.length() : -1.0;
+  return std::fabs(L - (m_knotsU[m_nu] - m_knotsU[m_degreeU])) <= m_knotsU.tolerance();
+}
+
+bool OdGeNurbSurfaceImpl::isClosedInV(const OdGeTolerance&) const {
+  if (!(m_propsV & kPropClosed) || !isValid()) return false;
+  const double L = m_envV.isBounded() ? m_envV.length() : -1.0;
+  return std::fabs(L - (m_knotsV[m_nv] - m_knotsV[m_degreeV])) <= m_knotsV.tolerance();
+}
+
+bool OdGeNurbSurfaceImpl::setEnvelope(const OdGeInterval& u, const OdGeInterval& v) {
+  if (!u.isBounded() || !v.isBounded() || !isValid()) return false;
+  if (!isClosedInU() && !(m_knotsU[m_degreeU] <= u.lowerBound() && u.upperBound() <= m_knotsU[m_nu])) return false;
+  if (!isClosedInV() && !(m_knotsV[m_degreeV] <= v.lowerBound() && v.upperBound() <= m_knotsV[m_nv])) return false;
+  m_envU = u;
+  m_envV = v;
+  return true;
+}
+
+// ---------------------------------------------------------------- evaluation
+
+void OdGeNurbSurfaceImpl::clampParams(OdGePoint2d& uv) const {
+  if (!isValid()) return;
+  if (!(m_propsU & kPropClosed)) uv.x = std::clamp(uv.x, m_knotsU.startParam(), m_knotsU.endParam());
+  if (!(m_propsV & kPropClosed)) uv.y = std::clamp(uv.y, m_knotsV.startParam(), m_knotsV.endParam());
+}
+
+OdGePoint3d OdGeNurbSurfaceImpl::evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs,
+                                           OdGeVector3d& normal) const {
+  OdGePoint2d c = uv;
+  clampParams(c);
+  return OdGeSurfaceImpl::evalPoint(c, n, derivs, normal);
+}
+
+OdGePoint3d OdGeNurbSurfaceImpl::evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs) const {
+  OdGeVector3d normal;
+  return evalPoint(uv, n, derivs, normal);
+}
+
+OdGePoint3d OdGeNurbSurfaceImpl::evalPoint(const OdGePoint2d& uv) const {
+  OdGePoint2d c = uv;
+  clampParams(c);
+  return OdGeSurfaceImpl::evalPoint(c);
+}
+
+void OdGeNurbSurfaceImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const {
+  if (!isValid() || n < 0 || !grid) return;
+  n = std::min(n, 100);
+  OdGePoint2d p = uv;
+  if (m_propsU & kPropClosed) p.x = wrapClosed(p.x, m_knotsU.startParam(), m_knotsU.endParam(), m_knotsU.tolerance());
+  if (m_propsV & kPropClosed) p.y = wrapClosed(p.y, m_knotsV.startParam(), m_knotsV.endParam(), m_knotsV.tolerance());
+  auto run = [&](int order, OdGeVector3d* out) {
+    return odGeNurbEvaluateSurface(p.x, p.y, order, m_knotsU.getPtr(), m_knotsU.length(), m_knotsV.getPtr(),
+                                   m_knotsV.length(), m_points.getPtr(), m_nu, m_nv, m_weights.getPtr(),
+                                   static_cast<int>(m_weights.size()), m_knotsU.tolerance(), m_knotsV.tolerance(),
+                                   out);
+  };
+  if (!run(n, grid)) return;
+  if (!normal) return;
+  OdGeVector3d du, dv;
+  if (n >= 1) {
+    du = grid[1 * (n + 1) + 0];
+    dv = grid[0 * (n + 1) + 1];
+  } else {
+    OdGeVector3d local[4];
+    if (!run(1, local)) return;
+    du = local[2];
+    dv = local[1];
+  }
+  OdGeVector3d N = du.crossProduct(dv);
+  if (isNormalReversed()) N = -N;
+  const double len = N.length();
+  if (len > 0.0) N /= len;
+  *normal = N;
+}
+
+// ---------------------------------------------------------------- equality and transforms
+
+bool OdGeNurbSurfaceImpl::isEqualTo(const OdGeEntity3dImpl& otherImpl, const OdGeTolerance& tol) const {
+  if (otherImpl.type() != type()) return false;
+  const auto* other = dynamic_cast<const OdGeNurbSurfaceImpl*>(&otherImpl);
+  if (!other) return false;
+  if (degreeInU() != other->degreeInU() || degreeInV() != other->degreeInV()) return false;
+  if (m_propsU != other->m_propsU || m_propsV != other->m_propsV) return false;
+  if (numControlPointsInU() != other->numControlPointsInU() || numControlPointsInV() != other->numControlPointsInV())
+    return false;
+  if (isRationalInU() != other->isRationalInU() || isRationalInV() != other->isRationalInV()) return false;
+  if (!isValid() && !other->isValid()) return true;
+  auto sameInterval = [](const OdGeInterval& a, const OdGeInterval& b) {
+    const double t = std::max(a.tolerance(), b.tolerance());
+    if (a.isBoundedBelow() != b.isBoundedBelow() || a.isBoundedAbove() != b.isBoundedAbove()) return false;
+    if (a.isBoundedBelow() && std::fabs(a.lowerBound() - b.lowerBound()) > t) return false;
+    if (a.isBoundedAbove() && std::fabs(a.upperBound() - b.upperBound()) > t) return false;
+    return true;
+  };
+  if (!sameInterval(m_envU, other->m_envU) || !sameInterval(m_envV, other->m_envV)) return false;
+  const long long count = static_cast<long long>(numControlPointsInU()) * numControlPointsInV();
+  if (count > static_cast<long long>(m_points.size()) || count > static_cast<long long>(other->m_points.size()))
+    throw OdError_InvalidIndex();
+  for (long long i = 0; i < count; ++i)
+    if (!m_points[static_cast<unsigned>(i)].isEqualTo(other->m_points[static_cast<unsigned>(i)], tol)) return false;
+  if (isRationalInU()) {
+    if (count > static_cast<long long>(m_weights.size()) || count > static_cast<long long>(other->m_weights.size()))
+      throw OdError_InvalidIndex();
+    for (long long i = 0; i < count; ++i)
+      if (std::fabs(m_weights[static_cast<unsigned>(i)] - other->m_weights[static_cast<unsigned>(i)]) >
+          tol.pointTolerance())
+        return false;
+  }
+  return true;
+}
+
+OdGeEntity3dImpl& OdGeNurbSurfaceImpl::transformBy(const OdGeMatrix3d& xfm) {
+  if (!xfm.isUniScaledOrtho() || xfm.isPerspective()) return *this;
+  for (OdGePoint3d& p : m_points) p.transformBy(xfm);
+  if (xfm.det() < 0.0) reverseNormal();
+  return *this;
+}
+
+OdGeEntity3dImpl& OdGeNurbSurfaceImpl::translateBy(const OdGeVector3d& v) {
+  for (OdGePoint3d& p : m_points) p += v;
+  return *this;
+}
+
+// ---------------------------------------------------------------- extents and poles
+
+OdGeExtents3d OdGeNurbSurfaceImpl::getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix) const {
+  OdGeExtents3d ext;
+  if (!isValid()) return ext;
+  const OdGeUvBox env(m_envU, m_envV);
+  OdGeUvBox clamped, widened;
+  odGeClampUvBox(clamped, box, env);
+  odGeWidenUvBox(widened, clamped, env, 5 * m_knotsU.tolerance(), 5 * m_knotsV.tolerance());
+  int nu = m_nu, nv = m_nv;
+  odGeKnots U = m_knotsU, V = m_knotsV;
+  OdGePoint3dArray P = m_points;
+  OdGeDoubleArray W = m_weights;
+  if (widened.isBounded() &&
+      !odGeNurbTrimSurface(m_degreeU, m_degreeV, nu, nv, U, V, P, W, widened.intervals[0].lowerBound(),
+                           widened.intervals[0].upperBound(), widened.intervals[1].lowerBound(),
+                           widened.intervals[1].upperBound()))
+    P = m_points;
+  if (matrix) {
+    OdGeMatrix3d inv;
+    if (!matrix->inverseWithTolerance(inv, 0.0)) {
+      odGeErrorFunc(eDegenerateGeometry);
+      return ext;
+    }
+    for (OdGePoint3d& p : P) p.transformBy(inv);
+  }
+  for (const OdGePoint3d& p : P) ext.addPoint(p);
+  return ext;
+}
+
+bool OdGeNurbSurfaceImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray* uParams, OdGeDoubleArray* vParams,
+                                   OdGePoint3dArray* uPoints, OdGePoint3dArray* vPoints, double) const {
+  if (!isValid() || !m_envU.isBounded() || !m_envV.isBounded()) return false;
+  int pu = 0, pv = 0;
+  const OdGeSurfaceImplAccess access(*this);
+  if (!odGeComputeSurfaceProps(&access, pu, pv)) return false;
+  bool any = false;
+  auto add = [&](int props, bool isU) {
+    const OdGeInterval& own = isU ? m_envU : m_envV;
+    const OdGeInterval& other = isU ? m_envV : m_envU;
+    const bool atMin = props & (kPropPoleAtStart | kPropPoleAtBoth);
+    const bool atMax = props & (kPropPoleAtEnd | kPropPoleAtBoth);
+    for (int side = 0; side < 2; ++side) {
+      if (!(side == 0 ? atMin : atMax)) continue;
+      const double t = side == 0 ? own.lowerBound() : own.upperBound();
+      const OdGePoint2d uv = isU ? OdGePoint2d(t, other.lowerBound()) : OdGePoint2d(other.lowerBound(), t);
+      if (OdGeDoubleArray* params = isU ? uParams : vParams) params->append(t);
+      if (OdGePoint3dArray* pts = isU ? uPoints : vPoints) pts->append(evalPoint(uv));
+      any = true;
+    }
+  };
+  add(pu, true);
+  add(pv, false);
+  return any;
+}
+
+// ---------------------------------------------------------------- iso-curves
+
+OdGeCurve3d* OdGeNurbSurfaceImpl::makeIsoCurve(bool isU, double x, const OdGeInterval& range) const {
+  if (!range.isBounded() || !isValid()) return nullptr;
+  const odGeKnots& k = isU ? m_knotsU : m_knotsV;
+  const double tau = k.tolerance();
+  const bool atStart = std::fabs(x - k.startParam()) <= tau;
+  const bool atEnd = std::fabs(x - k.endParam()) <= tau;
+  // The curve runs in the other direction.
+  const odGeKnots& ck = isU ? m_knotsV : m_knotsU;
+  const int cp = isU ? m_degreeV : m_degreeU;
+  const int cn = isU ? m_nv : m_nu;
+  const bool periodic = ((isU ? m_propsV : m_propsU) & kPropPeriodic) != 0;
+  const bool rational = !m_weights.isEmpty();
+  auto netIndex = [&](int along, int across) {
+    // along: index in the curve's direction; across: in the fixed direction.
+    return static_cast<unsigned>(isU ? across * m_nv + along : along * m_nv + across);
+  };
+  OdGePoint3dArray pts;
+  OdGeDoubleArray ws;
+  if (atStart || atEnd) {
+    const int fixed = atStart ? 0 : (isU ? m_nu : m_nv) - 1;
+    for (int a = 0; a < cn; ++a) {
+      pts.append(m_points[netIndex(a, fixed)]);
+      if (rational) ws.append(m_weights[netIndex(a, fixed)]);
+    }
+    auto* curve = new OdGeNurbCurve3d(cp, ck, pts, ws, periodic);
+    curve->setInterval(range);
+    return curve;
+  }
+  // Interior: combine the rows of the fixed direction's span in homogeneous
+  // space, then cut to the range.
+  const int fp = isU ? m_degreeU : m_degreeV;
+  const int fn = isU ? m_nu : m_nv;
+  std::vector<double> N(static_cast<size_t>(fp) + 1);
+  const int span = odGeNurbBasisDerivs(x, fp, k.getPtr(), fn, tau, 0, N.data());
+  for (int a = 0; a < cn; ++a) {
+    double h[4] = {0, 0, 0, 0};
+    for (int r = 0; r <= fp; ++r) {
+      const unsigned idx = netIndex(a, span - fp + r);
+      const double w = rational ? m_weights[idx] : 1.0;
+      const double b = N[static_cast<size_t>(r)] * w;
+      h[0] += b * m_points[idx].x;
+      h[1] += b * m_points[idx].y;
+      h[2] += b * m_points[idx].z;
+      h[3] += b;
+    }
+    const double w = h[3] != 0.0 ? h[3] : 1.0;
+    pts.append(OdGePoint3d(h[0] / w, h[1] / w, h[2] / w));
+    if (rational) ws.append(h[3]);
+  }
+  const double lo = std::max(range.lowerBound(), ck[cp]);
+  const double hi = std::min(range.upperBound(), ck[cn]);
+  const double ctol = ck.tolerance();
+  if (!(hi - lo > ctol) || !(range.length() > ctol)) return nullptr;
+  odGeKnots cut(ck.asArray(), 1e-9);
+  if (!odGeNurbTrimCurve(cp, cut, pts, ws, lo, hi)) return nullptr;
+  return new OdGeNurbCurve3d(cp, cut, pts, ws, false);
+}
+
+void OdGeNurbSurfaceImpl::computeUIsoLine(double u, OdGeNurbCurve3d& out) const {
+  if (!isValid()) odGeThrowCodedError(eInvalidInput, "Invalid nurbs surface");
+  OdGeCurve3d* c = makeIsoCurve(true, u, m_envV);
+  if (c && c->type() == OdGe::kNurbCurve3d) {
+    out = static_cast<const OdGeNurbCurve3d&>(*c);
+    delete c;
+    return;
+  }
+  delete c;
+  odGeThrowCodedError(eGeneralModelingFailure, "Nurbs surface isoline is not nurbs curve");
+}
+
+void OdGeNurbSurfaceImpl::computeVIsoLine(double v, OdGeNurbCurve3d& out) const {
+  if (!isValid()) odGeThrowCodedError(eInvalidInput, "Invalid nurbs surface");
+  OdGeCurve3d* c = makeIsoCurve(false, v, m_envU);
+  if (c && c->type() == OdGe::kNurbCurve3d) {
+    out = static_cast<const OdGeNurbCurve3d&>(*c);
+    delete c;
+    return;
+  }
+  delete c;
+  odGeThrowCodedError(eGeneralModelingFailure, "Nurbs surface isoline is not nurbs curve");
+}

@@ -1,0 +1,68 @@
+// Public NURBS surface: degrees, knot vectors and a net of control points
+// (row i along u, the v index running fastest), optionally with weights.
+#ifndef ODGENURBSURFACE_H_INCLUDED
+#define ODGENURBSURFACE_H_INCLUDED
+
+#include "OdGeKnots.h"
+#include "OdGeSurface.h"
+
+class OdGeNurbCurve3d;
+class OdGeNurbSurfaceImpl;
+
+class OdGeNurbSurface : public OdGeSurface {
+ public:
+  // An empty (invalid) surface.
+  OdGeNurbSurface();
+  OdGeNurbSurface(const OdGeNurbSurface& source);
+  // The definition goes through set (the same checks and reports).
+  OdGeNurbSurface(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU,
+                  int numControlPointsInV, const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
+                  const odGeKnots& uKnots, const odGeKnots& vKnots, const OdGeTolerance& tol = odGeGlobalTolerance);
+  // In place when both hold NURBS surfaces; otherwise the generic assignment.
+  OdGeNurbSurface& operator=(const OdGeNurbSurface& source);
+
+  // 0 while either knot vector is empty.
+  int degreeInU() const;
+  int degreeInV() const;
+  int numControlPointsInU() const;
+  int numControlPointsInV() const;
+  int numKnotsInU() const;
+  int numKnotsInV() const;
+  void getUKnots(odGeKnots& uKnots) const;
+  void getVKnots(odGeKnots& vKnots) const;
+  // eInvalidIndex outside the stored knots.
+  double knotAt(bool isU, int index) const;
+  bool isRationalInU() const;
+  bool isRationalInV() const;
+  bool isPeriodicInU(double& period) const;
+  bool isPeriodicInV(double& period) const;
+  // The stored property words (bit 2: closed, bit 4: periodic).
+  int propsInU() const;
+  int propsInV() const;
+  // eInvalidIndex outside the net.
+  OdGePoint3d controlPointAt(int indexU, int indexV) const;
+  OdGeNurbSurface& setControlPointAt(int indexU, int indexV, const OdGePoint3d& point);
+  // The weights output is left as it was for a non-rational surface.
+  void getDefinition(int& degreeInU, int& degreeInV, int& propsInU, int& propsInV, int& numControlPointsInU,
+                     int& numControlPointsInV, OdGePoint3dArray& controlPoints, OdGeDoubleArray& weights,
+                     odGeKnots& uKnots, odGeKnots& vKnots) const;
+  // Inconsistent or non-finite data are reported (eInvalidInput) and leave
+  // the surface as it was.
+  OdGeNurbSurface& set(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU,
+                       int numControlPointsInV, const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
+                       const odGeKnots& uKnots, const odGeKnots& vKnots,
+                       const OdGeTolerance& tol = odGeGlobalTolerance);
+  // The iso-lines over the envelope: "Invalid nurbs surface" (eInvalidInput)
+  // on an empty surface, "Nurbs surface isoline is not nurbs curve"
+  // (eGeneralModelingFailure) when no curve can be made.
+  void computeUIsoLine(double u, OdGeNurbCurve3d& isoLine) const;
+  void computeVIsoLine(double v, OdGeNurbCurve3d& isoLine) const;
+  // (0, 0) while a knot vector is empty.
+  OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  using OdGeSurface::paramOf;
+
+ private:
+  OdGeNurbSurfaceImpl& nurbsImpl() const;
+};
+
+#endif  // ODGENURBSURFACE_H_INCLUDED
