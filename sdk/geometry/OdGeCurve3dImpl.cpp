@@ -175,6 +175,12 @@ void OdGeCurve3dImpl::getLocalClosestPoints(const OdGeCurve3dImpl& other, double
 
 void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other, double& t1,
                                              double& t2, const OdGeTolerance& tol) const {
+  // A composite partner answers itself, component by component (the roles
+  // of the two parameters swapped back).
+  if (other.type() == OdGe::kCompositeCrv3d && type() != OdGe::kCompositeCrv3d) {
+    other.getClosestPointToCurve(nullptr, *this, t2, t1, tol);
+    return;
+  }
   OdGeInterval i1, i2;
   getInterval(i1);
   other.getInterval(i2);

@@ -56,6 +56,20 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   }
   OdGeEllipArc3dImpl& setFullEllipse(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
                                      const OdGeVector3d& minorAxis, double majorRadius, double minorRadius);
+  // Stores the data as given: centre, unit axes, radii, the parameter range
+  // and the base angle (parameter + base angle = angle on the ellipse).
+  void setDefinition(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                     double majorRadius, double minorRadius, double startParam, double endParam,
+                     double paramToAngle) {
+    m_center = centre;
+    m_majorAxis = majorAxis;
+    m_minorAxis = minorAxis;
+    m_majorRadius = majorRadius;
+    m_minorRadius = minorRadius;
+    m_startParam = startParam;
+    m_endParam = endParam;
+    m_paramToAngle = paramToAngle;
+  }
   void setMajorRadiusSigned(double r) {
     if (r < 0.0) m_majorAxis = -m_majorAxis;
     m_majorRadius = std::fabs(r);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "OdError.h"
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeError.h"
 #include "OdGeLine3d.h"
@@ -146,4 +147,28 @@ bool OdGeCircArc3d::tangent(const OdGePoint3d& point, OdGeLine3d& line, const Od
   t.getPointAndVector(p, v);
   line = OdGeLine3d(p, v);
   return true;
+}
+
+bool OdGeCircArc3d::intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                                  const OdGeTolerance& tol) const {
+  numInt = 0;
+  const OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::intersectWith");
+  if (!a) return false;
+  const OdGeEntity3dImpl& li = line.impl() ? *line.impl() : throw OdError(eNullPtr);
+  const auto* l = li.isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<const OdGeLinearEnt3dImpl*>(&li) : nullptr;
+  if (!l) {
+    odGeReportNotImplemented("OdGeCircArc3d::intersectWith", li.type());
+    return false;
+  }
+  return a->intersectWith(*l, numInt, p1, p2, tol);
+}
+
+bool OdGeCircArc3d::intersectWith(const OdGeCircArc3d& arc, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                                  const OdGeTolerance& tol) const {
+  numInt = 0;
+  const OdGeCircArc3dImpl* a = circImpl("OdGeCircArc3d::intersectWith");
+  if (!a) return false;
+  const OdGeCircArc3dImpl* b = arc.circImpl("OdGeCircArc3d::intersectWith");
+  if (!b) return false;
+  return a->intersectWith(*b, numInt, p1, p2, tol);
 }

@@ -7,6 +7,7 @@
 
 class OdGeCircArc3dImpl;
 class OdGeLine3d;
+class OdGeLinearEnt3d;
 
 class OdGeCircArc3d : public OdGeCurve3d {
  public:
@@ -44,6 +45,14 @@ class OdGeCircArc3d : public OdGeCurve3d {
   OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3, OdResult& status);
   // |r| is stored; a negative radius turns the arc half a turn about its normal.
   OdGeCircArc3d& setRadius(double r);
+  // Crossings with a linear entity (within its bounds and on the arc): count
+  // 0 to 2, p1 first; false when there is none.
+  bool intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Crossings with another circular arc: up to two points on both arcs, one
+  // for tangent circles; coincident circles give none.
+  bool intersectWith(const OdGeCircArc3d& arc, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // Grows this arc over the other, which must continue it on the same circle.
   OdGeCircArc3d& joinWith(const OdGeCircArc3d& other, const OdGeTolerance& tol = odGeGlobalTolerance);
   // True when the point lies on the circle within the point tolerance; line

@@ -168,6 +168,12 @@ bool OdGeCurve3d::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol)
   return c ? c->isDegenerate(kind, tol) : false;
 }
 
+bool OdGeCurve3d::isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol) const {
+  entity = nullptr;
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isDegenerate");
+  return c ? c->isDegenerate(entity, tol) : false;
+}
+
 void OdGeCurve3d::getSplitCurves(double param, OdGeCurve3d*& piece1, OdGeCurve3d*& piece2) const {
   piece1 = piece2 = nullptr;
   const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSplitCurves");

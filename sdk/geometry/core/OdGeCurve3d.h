@@ -51,6 +51,9 @@ class OdGeCurve3d : public OdGeEntity3d {
   double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
   bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The degenerate entity as a new entity owned by the caller (null when
+  // the curve is not degenerate or the implementation cannot give it).
+  bool isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The two pieces are new curves owned by the caller (null when none).
   void getSplitCurves(double param, OdGeCurve3d*& piece1, OdGeCurve3d*& piece2) const;
 

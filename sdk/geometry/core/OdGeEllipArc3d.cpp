@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "OdGeEllipArc3dImpl.h"
+#include "OdGeEllipArcUtils.h"
 #include "OdGeError.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
+#include "intersect/OdGeCurvesGenericIntersector.h"
 
 OdGeEllipArc3d::OdGeEllipArc3d() { setImpl(new OdGeEllipArc3dImpl()); }
 
@@ -155,4 +159,73 @@ void OdGeEllipArc3d::getPlane(OdGePlane& plane) const {
   if (!a) return;
   // Through the plane's own operation; the result is always a plane.
   plane = OdGePlane(a->center(), a->majorAxis(), a->minorAxis());
+}
+
+bool OdGeEllipArc3d::intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                                   const OdGeTolerance& tol) const {
+  numInt = 0;
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::intersectWith");
+  if (!a) return false;
+  const OdGeEntity3dImpl& li = line.impl() ? *line.impl() : throw OdError(eNullPtr);
+  const auto* l = li.isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<const OdGeLinearEnt3dImpl*>(&li) : nullptr;
+  if (!l) {
+    odGeReportNotImplemented("OdGeEllipArc3d::intersectWith", li.type());
+    return false;
+  }
+  return a->intersectWith(*l, numInt, p1, p2, tol);
+}
+
+bool OdGeEllipArc3d::intersectWith(const OdGeCurve3d& curve, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                                   const OdGeTolerance& tol) const {
+  numInt = 0;
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::intersectWith");
+  if (!a) return false;
+  const OdGeEntity3dImpl& ci = curve.impl() ? *curve.impl() : throw OdError(eNullPtr);
+  // Linear entities have the closed form.
+  if (ci.isKindOf(OdGe::kLinearEnt3d))
+    if (const auto* l = dynamic_cast<const OdGeLinearEnt3dImpl*>(&ci)) return a->intersectWith(*l, numInt, p1, p2, tol);
+  const auto* c = ci.isKindOf(OdGe::kCurve3d) ? dynamic_cast<const OdGeCurve3dImpl*>(&ci) : nullptr;
+  OdGeInterval r1, r2;
+  a->getInterval(r1);
+  if (c) c->getInterval(r2);
+  if (!c || !r2.isBounded()) {
+    odGeReportNotImplemented("OdGeEllipArc3d::intersectWith", ci.type());
+    return false;
+  }
+  OdGeCurvesGenericIntersector x;
+  x.setTolerance(tol, 1e-9);
+  x.setCurve(0, a, OdGeParamRange(r1.lowerBound(), r1.upperBound()));
+  x.setCurve(1, c, OdGeParamRange(r2.lowerBound(), r2.upperBound()));
+  x.run();
+  numInt = x.numPoints();
+  if (numInt == 0) return false;
+  CurveCurveIntersection rec;
+  x.getPoint(0, rec);
+  p1 = a->evalPoint(rec.param1);
+  if (numInt == 2) {
+    x.getPoint(1, rec);
+    p2 = a->evalPoint(rec.param1);
+  }
+  return true;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::orthogonalizeAxes(const OdGeTolerance& tol) {
+  OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::orthogonalizeAxes");
+  if (!a) return *this;
+  OdGeEllipArcData d;
+  d.centre = a->center();
+  d.majorAxis = a->majorAxis();
+  d.minorAxis = a->minorAxis();
+  d.majorRadius = a->majorRadius();
+  d.minorRadius = a->minorRadius();
+  d.startParam = a->startParam();
+  d.endParam = a->endParam();
+  d.baseAngle = a->paramToAngle();
+  if (odGeOrthogonalizeEllipAxes(d, tol) != 0) {
+    odGeErrorFunc(eDegenerateGeometry);
+    return *this;
+  }
+  a->setDefinition(d.centre, d.majorAxis, d.minorAxis, d.majorRadius, d.minorRadius, d.startParam, d.endParam,
+                   d.baseAngle);
+  return *this;
 }

@@ -5,6 +5,7 @@
 #include "OdGeCurve3d.h"
 
 class OdGeEllipArc3dImpl;
+class OdGeLinearEnt3d;
 class OdGePlane;
 
 class OdGeEllipArc3d : public OdGeCurve3d {
@@ -43,6 +44,20 @@ class OdGeEllipArc3d : public OdGeCurve3d {
   // minor axes.
   void getPlane(OdGePlane& plane) const;
   OdGeEllipArc3d& setAngles(double startAng, double endAng);
+  // Crossings with a linear entity (within its bounds and on the arc): count
+  // 0 to 2, p1 first; false when there is none.
+  bool intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Crossings with another bounded curve by the generic curve-curve
+  // intersector: numInt is the number of points found, p1 the first and, when
+  // there are exactly two, p2 the second. A curve with an open interval gets
+  // the not-implemented report.
+  bool intersectWith(const OdGeCurve3d& curve, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Makes the axes principal (perpendicular) again after an oblique
+  // transform, keeping the points of the arc; eDegenerateGeometry reported
+  // for degenerate axes (the arc is then unchanged).
+  OdGeEllipArc3d& orthogonalizeAxes(const OdGeTolerance& tol = odGeGlobalTolerance);
   OdGeEllipArc3d& setCenter(const OdGePoint3d& centre);
   // |r| is stored; a negative radius reverses its axis.
   OdGeEllipArc3d& setMinorRadius(double r);

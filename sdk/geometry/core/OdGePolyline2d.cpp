@@ -1,8 +1,4 @@
-// Public 2d polyline.
-//
-// The 2d polyline data class is not a 2d curve implementation of its own, so
-// the public polyline holds it inside a small curve implementation that
-// forwards the curve operations to it.
+// Public 2d polyline over the 2d polyline implementation.
 #include "OdGePolyline2d.h"
 
 #include "OdError.h"
@@ -12,60 +8,49 @@
 
 namespace {
 
-class Polyline2dCurveImpl : public OdGeCurve2dImpl {
+// The 2d polyline with the vertex-wise comparison the public entity answers.
+class Polyline2dCurveImpl : public OdGePolyline2dImpl {
  public:
-  ODGE_HEAP_OPERATORS(Polyline2dCurveImpl)
+  ODGE_POOLED_OPERATORS(Polyline2dCurveImpl)
 
-  explicit Polyline2dCurveImpl(const OdGePoint2dArray& points) : m_data(points) {}
+  Polyline2dCurveImpl() = default;
+  explicit Polyline2dCurveImpl(const OdGePoint2dArray& points) : OdGePolyline2dImpl(points) {}
 
-  bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kPolyline2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
-  }
-  OdGe::EntityKind type() const override { return OdGe::kPolyline2d; }
   OdGeEntity2dImpl* copy() const override { return new Polyline2dCurveImpl(*this); }
   bool isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override {
-    const auto* o = dynamic_cast<const Polyline2dCurveImpl*>(&other);
-    if (!o || o->m_data.numControlPoints() != m_data.numControlPoints()) return false;
-    for (int i = 0; i < m_data.numControlPoints(); ++i)
-      if (!m_data.controlPointAt(i).isEqualTo(o->m_data.controlPointAt(i), tol)) return false;
+    const auto* o = other.type() == type() ? dynamic_cast<const OdGePolyline2dImpl*>(&other) : nullptr;
+    if (!o || o->numControlPoints() != numControlPoints()) return false;
+    for (int i = 0; i < numControlPoints(); ++i)
+      if (!controlPointAt(i).isEqualTo(o->controlPointAt(i), tol)) return false;
     return true;
   }
-  Polyline2dCurveImpl& transformBy(const OdGeMatrix2d& xfm) override {
-    m_data.transformBy(xfm);
-    return *this;
-  }
-  void getInterval(OdGeInterval& range) const override { range = m_data.getInterval(); }
-  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override { return m_data.isClosed(tol); }
-  OdGePoint2d evalPoint(double param) const override { return m_data.evalPoint(param); }
-  void evaluate(double param, int n, OdGeVector2d* values) const override {
-    int segment = 0;
-    OdGeVector2d d;
-    values[0] = m_data.evaluateWithSegment(param, n > 0 ? 1 : 0, &d, segment).asVector();
-    // Straight pieces: no derivative beyond the first.
-    for (int i = 1; i <= n; ++i) values[i] = i == 1 ? d : OdGeVector2d(0.0, 0.0);
-  }
-  void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
-                          OdGeDoubleArray* params) const override {
-    m_data.appendSamplePoints(from, to, deviation, points, params);
-  }
-
-  OdGePolyline2dImpl& data() { return m_data; }
-
- private:
-  OdGePolyline2dImpl m_data;
 };
 
 }  // namespace
 
 OdGePolyline2d::OdGePolyline2d(const OdGePoint2dArray& points) { setImpl(new Polyline2dCurveImpl(points)); }
 
+OdGePolyline2d::OdGePolyline2d(const OdGeCurve2d& curve, double approxEps) {
+  const OdGeEntity2dImpl* impl = curve.impl();
+  if (!impl) throw OdError(eNullPtr);
+  const auto* c = impl->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(impl) : nullptr;
+  if (!c) odGeReportNotImplemented("OdGePolyline2d::OdGePolyline2d", impl->type());
+  OdGePoint2dArray points;
+  OdGeInterval range;
+  if (c) c->getInterval(range);
+  if (c && !range.isBounded()) odGeErrorFunc(eInvalidInput);
+  // A curve without both ends gives the empty polyline.
+  if (c && range.isBounded()) c->getSamplePointsInRange(range.lowerBound(), range.upperBound(), approxEps, points, nullptr);
+  setImpl(new Polyline2dCurveImpl(points));
+}
+
 OdGePolyline2d::OdGePolyline2d(const OdGePolyline2d& source) : OdGeCurve2d(source) {}
 
 OdGePolyline2d& OdGePolyline2d::operator=(const OdGePolyline2d& source) {
   if (this == &source) return *this;
-  auto* a = impl() && impl()->type() == OdGe::kPolyline2d ? dynamic_cast<Polyline2dCurveImpl*>(impl()) : nullptr;
+  auto* a = impl() && impl()->type() == OdGe::kPolyline2d ? dynamic_cast<OdGePolyline2dImpl*>(impl()) : nullptr;
   const auto* b = source.impl() && source.impl()->type() == OdGe::kPolyline2d
-                      ? dynamic_cast<const Polyline2dCurveImpl*>(source.impl())
+                      ? dynamic_cast<const OdGePolyline2dImpl*>(source.impl())
                       : nullptr;
   if (a && b) {
     *a = *b;
@@ -77,12 +62,9 @@ OdGePolyline2d& OdGePolyline2d::operator=(const OdGePolyline2d& source) {
 
 OdGePolyline2dImpl* OdGePolyline2d::polyData(const char* operation) const {
   OdGeEntity2dImpl& impl = checkedImpl();
-  auto* p = impl.isKindOf(OdGe::kPolyline2d) ? dynamic_cast<Polyline2dCurveImpl*>(&impl) : nullptr;
-  if (!p) {
-    odGeReportNotImplemented(operation, impl.type());
-    return nullptr;
-  }
-  return &p->data();
+  auto* p = impl.isKindOf(OdGe::kPolyline2d) ? dynamic_cast<OdGePolyline2dImpl*>(&impl) : nullptr;
+  if (!p) odGeReportNotImplemented(operation, impl.type());
+  return p;
 }
 
 int OdGePolyline2d::numFitPoints() const {

@@ -10,6 +10,9 @@ class OdGePolyline2dImpl;
 class OdGePolyline2d : public OdGeCurve2d {
  public:
   explicit OdGePolyline2d(const OdGePoint2dArray& points);
+  // Samples of the curve within the approximation tolerance; a curve whose
+  // interval is open reports eInvalidInput and gives no points.
+  OdGePolyline2d(const OdGeCurve2d& curve, double approxEps);
   OdGePolyline2d(const OdGePolyline2d& source);
   OdGePolyline2d& operator=(const OdGePolyline2d& source);
 

@@ -17,7 +17,9 @@ OdGeSplineEnt3d& OdGeSplineEnt3d::operator=(const OdGeSplineEnt3d& source) {
 
 OdGeSplineEnt3dImpl* OdGeSplineEnt3d::splineImpl(const char* operation) const {
   OdGeEntity3dImpl& impl = checkedImpl();
-  OdGeSplineEnt3dImpl* s = impl.isKindOf(OdGe::kSplineEnt3d) ? dynamic_cast<OdGeSplineEnt3dImpl*>(&impl) : nullptr;
+  // The polyline uses the spline layer without counting as a spline kind.
+  const bool spline = impl.isKindOf(OdGe::kSplineEnt3d) || impl.isKindOf(OdGe::kPolyline3d);
+  OdGeSplineEnt3dImpl* s = spline ? dynamic_cast<OdGeSplineEnt3dImpl*>(&impl) : nullptr;
   if (!s) odGeReportNotImplemented(operation, impl.type());
   return s;
 }

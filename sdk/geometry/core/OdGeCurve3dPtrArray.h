@@ -1,0 +1,14 @@
+// A list of shared public 3d curves (the components of a composite curve).
+#ifndef ODGECURVE3DPTRARRAY_H_INCLUDED
+#define ODGECURVE3DPTRARRAY_H_INCLUDED
+
+#include <memory>
+
+#include "OdArray.h"
+
+class OdGeCurve3d;
+
+typedef std::shared_ptr<OdGeCurve3d> OdGeCurve3dPtr;
+typedef OdArray<OdGeCurve3dPtr> OdGeCurve3dPtrArray;
+
+#endif  // ODGECURVE3DPTRARRAY_H_INCLUDED
