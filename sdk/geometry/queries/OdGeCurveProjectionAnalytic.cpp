@@ -1,0 +1,310 @@
+// Closed-form images of curves in a surface's parameter space.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve3d.h"
+#include "OdGeCurve3dImpl.h"
+#include "OdGeLine2d.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3dImpl.h"
+#include "OdGePlaneImpl.h"
+#include "OdGeSurface.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGeCurveProjection.h"
+#include "queries/OdGeIsoCurveProjection.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+// A public 2d curve over a copied implementation.
+class OwnedCurve2d : public OdGeCurve2d {
+ public:
+  explicit OwnedCurve2d(OdGeCurve2dImpl* impl) { setImpl(impl); }
+};
+
+// The 2d curve as the reversal test sees it.
+class Curve2dView : public OdGeCurveOnSurfaceRefiner::Curve2d {
+ public:
+  explicit Curve2dView(const OdGeCurve2d& curve) : m_curve(curve) {}
+  OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
+    OdGeVector2dArray d;
+    const OdGePoint2d p = m_curve.evalPoint(t, 1, d);
+    derivative = d.isEmpty() ? OdGeVector2d() : d[0];
+    return p;
+  }
+
+ private:
+  const OdGeCurve2d& m_curve;
+};
+
+struct Inputs {
+  const OdGeCurve3d& curve;
+  const OdGeCurve3dImpl* curveImpl;
+  const OdGeInterval& range;
+  const OdGeSurface& surface;
+  const OdGeSurfaceImpl& impl;
+  OdGeTolerance tol;
+
+  OdGePoint2d uvOf(const OdGePoint3d& p, const OdGeTolerance& t = odGeGlobalTolerance) const {
+    return impl.paramOf(&surface, p, t);
+  }
+  bool bounded() const { return range.isBounded(); }
+  double middle() const { return 0.5 * (range.lowerBound() + range.upperBound()); }
+  double half() const { return bounded() ? 0.5 * (range.upperBound() - range.lowerBound()) : -0.5; }
+};
+
+bool finite(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// The (u, v) of a point that must lie on the surface; false when it lies
+// farther than the point tolerance (or rounding at its size) from it.
+bool uvOnSurface(const Inputs& in, const OdGePoint3d& p, OdGePoint2d& uv) {
+  uv = in.uvOf(p, in.tol);
+  if (!finite(uv)) return false;
+  const double allowed = std::max(in.tol.pointTolerance(), 1e-13 * (p - OdGePoint3d::kOrigin).length());
+  return in.impl.evalPoint(uv).distanceTo(p) <= allowed;
+}
+
+bool give(OdGeCurve2d* made, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  made->getInterval(range2d);
+  curve2d = made;
+  return true;
+}
+
+// A segment from a to b whose parameter is reversed when it runs against the
+// 3d curve.
+bool giveSegmentChecked(const Inputs& in, const OdGePoint2d& a, const OdGePoint2d& b, OdGeCurve2d*& curve2d,
+                        OdGeInterval& range2d) {
+  if (!finite(a) || !finite(b)) return false;
+  std::unique_ptr<OdGeLineSeg2d> seg(new OdGeLineSeg2d(a, b));
+  OdGeInterval r2;
+  seg->getInterval(r2);
+  const Curve2dView view(*seg);
+  const OdGeSurfaceImplAccess access(in.impl);
+  if (odGeIsProjectionReversed(in.curve, in.range, access, view, r2)) seg->reverseParam();
+  return give(seg.release(), curve2d, range2d);
+}
+
+// ------------------------------------------------------------ circles
+
+// The circle cases on surfaces of revolution. Sphere: u the latitude, v the
+// longitude about the axis. Torus: u the angle about the axis, v the angle
+// about the tube.
+bool projectCircle(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  if (in.curve.type() != OdGe::kCircArc3d || !in.curveImpl || !in.bounded()) return false;
+  const OdGeCircArc3dImpl& arc = *static_cast<const OdGeCircArc3dImpl*>(in.curveImpl);
+  const OdGePoint3d C = arc.center();
+  const OdGeVector3d N = arc.normal();
+  const double tolP = in.tol.pointTolerance();
+  const double h = in.half();
+  const OdGePoint3d pmid = in.curve.evalPoint(in.middle());
+  const OdGePoint2d m = in.uvOf(pmid);
+  if (!finite(m)) return false;
+
+  switch (in.impl.type()) {
+    case OdGe::kSphere: {
+      const OdGeSphereImpl& s = static_cast<const OdGeSphereImpl&>(in.impl);
+      const OdGeVector3d axis = s.northAxis();
+      if (odGePointNearLine(C, s.center(), axis, tolP) && N.isParallelTo(axis, in.tol))
+        return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
+      const OdGePoint3d pole = s.center() + axis * std::fabs(s.radius());
+      if (C.distanceTo(s.center()) <= tolP && std::fabs((pole - C).dotProduct(N)) < tolP) {
+        const OdGePoint2d a(m.x - h, m.y), b(m.x + h, m.y);
+        if (!(a.x >= -kHalfPi && a.x <= kHalfPi && b.x >= -kHalfPi && b.x <= kHalfPi)) return false;
+        const OdGePoint3d start = in.curve.evalPoint(in.range.lowerBound());
+        const bool fromB = s.evalPoint(b).distanceTo(start) < s.evalPoint(a).distanceTo(start);
+        return give(new OdGeLineSeg2d(fromB ? b : a, fromB ? a : b), curve2d, range2d);
+      }
+      return false;
+    }
+    case OdGe::kTorus: {
+      const OdGeTorusImpl& t = static_cast<const OdGeTorusImpl&>(in.impl);
+      const OdGeVector3d axis = t.axisOfSymmetry();
+      if (odGePointNearLine(C, t.center(), axis, tolP) && N.isParallelTo(axis, in.tol))
+        return giveSegmentChecked(in, OdGePoint2d(m.x - h, m.y), OdGePoint2d(m.x + h, m.y), curve2d, range2d);
+      // Tube circle: its centre on the centre circle, its plane through the
+      // axis.
+      const OdGeVector3d w = C - t.center();
+      const OdGeVector3d radial = w - axis * w.dotProduct(axis);
+      const double rl = radial.length();
+      if (!(rl > 0.0)) return false;
+      const OdGePoint3d onCentreCircle = t.center() + radial * (t.majorRadius() / rl);
+      const OdGePoint3d up = t.center() + axis * t.majorRadius(), down = t.center() - axis * t.majorRadius();
+      if (onCentreCircle.distanceTo(C) <= tolP && std::fabs((up - C).dotProduct(N)) <= tolP &&
+          std::fabs((down - C).dotProduct(N)) <= tolP)
+        return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+// ------------------------------------------------------------ surface curves
+
+// Surfaces that cannot compare themselves yet report it; they count as
+// different.
+bool equalSurfaces(const OdGeEntity3dImpl& a, const OdGeEntity3dImpl& b) {
+  try {
+    return a.isEqualTo(b, odGeGlobalTolerance);
+  } catch (const OdError&) {
+    return false;
+  }
+}
+
+bool projectSurfaceCurve(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  if (in.curve.type() != OdGe::kSurfaceCurve2dTo3d || !in.curveImpl) return false;
+  const OdGeSurfaceCurve2dTo3dImpl& sc = *static_cast<const OdGeSurfaceCurve2dTo3dImpl*>(in.curveImpl);
+  const OdGeSurfaceImpl* own = sc.surface();
+  const OdGeCurve2dImpl* c = sc.curve2d();
+  if (!own || !c || own->type() != in.impl.type()) return false;
+  bool same = equalSurfaces(*own, in.impl);
+  if (!same) {
+    // The same surface over another box: the boxes overlap, the curve lies
+    // in the overlap, and the curve's surface given the target's box is the
+    // target.
+    OdGeInterval ou, ov, tu, tv;
+    own->getEnvelope(ou, ov);
+    in.impl.getEnvelope(tu, tv);
+    const auto lo = [](const OdGeInterval& a, const OdGeInterval& b) {
+      return std::max(a.isBoundedBelow() ? a.lowerBound() : -1e100, b.isBoundedBelow() ? b.lowerBound() : -1e100);
+    };
+    const auto hi = [](const OdGeInterval& a, const OdGeInterval& b) {
+      return std::min(a.isBoundedAbove() ? a.upperBound() : 1e100, b.isBoundedAbove() ? b.upperBound() : 1e100);
+    };
+    const double u0 = lo(ou, tu), u1 = hi(ou, tu), v0 = lo(ov, tv), v1 = hi(ov, tv);
+    if (!(u0 <= u1) || !(v0 <= v1)) return false;
+    OdGeInterval cr;
+    c->getInterval(cr);
+    if (!cr.isBounded()) return false;
+    OdGeExtents2d box;
+    c->getGeomExtents(box, cr);
+    const double tolU = std::max(tu.tolerance(), ou.tolerance()), tolV = std::max(tv.tolerance(), ov.tolerance());
+    const OdGePoint2d mn = box.minPoint(), mx = box.maxPoint();
+    if (!(mn.x >= u0 - tolU && mx.x <= u1 + tolU && mn.y >= v0 - tolV && mx.y <= v1 + tolV)) return false;
+    std::unique_ptr<OdGeEntity3dImpl> widened(own->copy());
+    if (!static_cast<OdGeSurfaceImpl*>(widened.get())->setEnvelope(tu, tv)) return false;
+    same = equalSurfaces(*widened, in.impl);
+  }
+  if (!same) return false;
+  curve2d = new OwnedCurve2d(static_cast<OdGeCurve2dImpl*>(c->copy()));
+  range2d = in.range;
+  return true;
+}
+
+// ------------------------------------------------------------ planes
+
+bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  if (in.curve.isKindOf(OdGe::kLinearEnt3d)) {
+    // The image of the line's point at parameter 0 and its step per unit of
+    // parameter (the plane's map is affine).
+    OdGePoint2d q, q1;
+    if (!uvOnSurface(in, in.curve.evalPoint(0.0), q) || !uvOnSurface(in, in.curve.evalPoint(1.0), q1)) return false;
+    const OdGeVector2d d = q1 - q;
+    if (in.range.isBounded()) {
+      std::unique_ptr<OdGeLineSeg2d> seg(new OdGeLineSeg2d(q, d));
+      seg->setInterval(in.range);
+      return give(seg.release(), curve2d, range2d);
+    }
+    // Half-bounded ranges would need a 2d ray.
+    if (in.range.isBoundedBelow() || in.range.isBoundedAbove()) return false;
+    curve2d = new OdGeLine2d(q, d);
+    range2d = in.range;
+    return true;
+  }
+  if (in.curve.type() != OdGe::kNurbCurve3d || !in.curveImpl) return false;
+  const OdGeNurbCurve3dImpl& nurb = *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
+  int degree = 0;
+  bool rational = false, periodic = false;
+  odGeKnots knots;
+  OdGePoint3dArray points;
+  OdGeDoubleArray weights;
+  nurb.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  if (points.isEmpty()) return false;
+  knots.setTolerance(1e-9);
+  OdGePoint2dArray uv;
+  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+    // Control points on the plane keep the whole curve on it.
+    OdGePoint2d p;
+    if (!uvOnSurface(in, points[i], p)) return false;
+    uv.append(p);
+  }
+  std::unique_ptr<OdGeNurbCurve2dImpl> image(
+      rational ? new OdGeNurbCurve2dImpl(degree, knots, uv, weights, periodic)
+               : new OdGeNurbCurve2dImpl(degree, knots, uv, periodic));
+  // Hard trim to the 3d range within the curve's own interval.
+  OdGeInterval own;
+  image->getInterval(own);
+  double a = own.lowerBound(), b = own.upperBound();
+  if (!periodic) {
+    if (in.range.isBoundedBelow()) a = std::max(a, in.range.lowerBound());
+    if (in.range.isBoundedAbove()) b = std::min(b, in.range.upperBound());
+  }
+  const double kt = 1e-9;
+  if (b - a > kt && !periodic) {
+    if (a > own.lowerBound() + kt) {
+      OdGeNurbCurve2dImpl *left = nullptr, *right = nullptr;
+      image->getSplitCurves(a, left, right);
+      delete left;
+      if (!right) return false;
+      image.reset(right);
+    }
+    if (b < own.upperBound() - kt) {
+      OdGeNurbCurve2dImpl *left = nullptr, *right = nullptr;
+      image->getSplitCurves(b, left, right);
+      delete right;
+      if (!left) return false;
+      image.reset(left);
+    }
+  }
+  return give(new OwnedCurve2d(image.release()), curve2d, range2d);
+}
+
+}  // namespace
+
+bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
+                              OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
+                              bool sameParametrization, bool parametrize) {
+  (void)sameParametrization;
+  (void)parametrize;
+  curve2d = nullptr;
+  const OdGeEntity3dImpl* si = surface.impl();
+  if (!si || !si->isKindOf(OdGe::kSurface)) return false;
+  const OdGeEntity3dImpl* ci = curve.impl();
+  const OdGeCurve3dImpl* curveImpl = ci && ci->isKindOf(OdGe::kCurve3d) ? static_cast<const OdGeCurve3dImpl*>(ci) : nullptr;
+  const Inputs in{curve, curveImpl, range, surface, *static_cast<const OdGeSurfaceImpl*>(si), tol};
+
+  if (in.impl.isKindOf(OdGe::kPlanarEnt)) {
+    if (projectOnPlane(in, curve2d, range2d)) return true;
+    curve2d = nullptr;
+    return false;
+  }
+  if (projectCircle(in, curve2d, range2d)) return true;
+  if (projectSurfaceCurve(in, curve2d, range2d)) return true;
+
+  OdGeInterval eu, ev;
+  in.impl.getEnvelope(eu, ev);
+  OdGeIsoCurveImage image;
+  OdGeInterval r2;
+  if (odGeProjectIsoparametricCurve(in.impl, curve, eu, ev, range, image, r2, tol, 100)) {
+    // The segment parametrised like the 3d range.
+    const double span = image.upper - image.lower;
+    const OdGeVector2d step = (image.end - image.start) * (1.0 / span);
+    std::unique_ptr<OdGeLineSeg2d> seg(new OdGeLineSeg2d(image.start - step * image.lower, step));
+    seg->setInterval(OdGeInterval(image.lower, image.upper));
+    curve2d = seg.release();
+    range2d = r2;
+    return true;
+  }
+  curve2d = nullptr;
+  return false;
+}

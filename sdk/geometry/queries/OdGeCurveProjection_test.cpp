@@ -1,0 +1,319 @@
+#include "queries/OdGeCurveProjection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeLineSeg2dImpl.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeCurve2d.h"
+#include "OdGeLine2d.h"
+#include "OdGeLine3d.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGePlane.h"
+#include "OdGeSphere.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeTorus.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGeFittingEngine.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct Projection {
+  std::unique_ptr<OdGeCurve2d> curve;
+  OdGeInterval range;
+  bool ok = false;
+};
+
+Projection project(const OdGeCurve3d& c, const OdGeInterval& r, const OdGeSurface& s, uint32_t flags,
+                   const OdGeTolerance& tol = OdGeTolerance(1e-10, 1e-10)) {
+  Projection p;
+  OdGeCurve2d* out = reinterpret_cast<OdGeCurve2d*>(1);  // must be overwritten
+  p.ok = odGeProjectCurveOnSurface(c, r, s, out, p.range, tol, flags);
+  p.curve.reset(out);
+  return p;
+}
+
+const OdGeSurfaceImpl& implOf(const OdGeSurface& s) { return *static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+
+// The surface point of the 2d curve at t against the 3d curve at t.
+double gapAt(const OdGeCurve3d& c, const OdGeSurface& s, const OdGeCurve2d& c2, double t) {
+  return implOf(s).evalPoint(c2.evalPoint(t)).distanceTo(c.evalPoint(t));
+}
+
+// A 3d curve given by a 2d curve on the surface.
+std::unique_ptr<OdGeCurve3d> onSurface(const OdGeCurve2dImpl& c, const OdGeSurface& s) {
+  return std::unique_ptr<OdGeCurve3d>(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(c, implOf(s))));
+}
+
+TEST(CurveProjection, LineOnPlaneMapsThroughThePlaneAxes) {
+  // Plane point O + u (2, 0, 0) + v (0, 1, 0), O = (1, 2, 3).
+  const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(2, 0, 0), OdGeVector3d(0, 1, 0));
+  const OdGeLineSeg3d seg(OdGePoint3d(3, 2, 3), OdGePoint3d(1, 4, 3));
+  OdGeInterval r;
+  seg.getInterval(r);
+  Projection p = project(seg, r, plane, 0);
+  ASSERT_TRUE(p.ok);
+  ASSERT_TRUE(p.curve);
+  EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
+  EXPECT_NEAR(p.range.lowerBound(), r.lowerBound(), 1e-15);
+  EXPECT_NEAR(p.range.upperBound(), r.upperBound(), 1e-15);
+  // (3, 2, 3) is (1, 0) and (1, 4, 3) is (0, 2); the image follows the 3d parameter.
+  const double t = r.lowerBound() + 0.25 * (r.upperBound() - r.lowerBound());
+  EXPECT_NEAR(p.curve->evalPoint(t).x, 0.75, 1e-12);
+  EXPECT_NEAR(p.curve->evalPoint(t).y, 0.5, 1e-12);
+
+  // An infinite line: an infinite 2d line with the unbounded range.
+  const OdGeLine3d line(OdGePoint3d(1, 2, 3), OdGeVector3d(2, 1, 0));
+  OdGeInterval all;
+  line.getInterval(all);
+  p = project(line, all, plane, kOdGeProjSameParametrization);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kLine2d);
+  EXPECT_FALSE(p.range.isBoundedBelow());
+  EXPECT_FALSE(p.range.isBoundedAbove());
+  for (double s : {-3.0, 0.0, 2.5}) EXPECT_LT(gapAt(line, plane, *p.curve, s), 1e-12) << s;
+
+  // Off the plane by 1e-3: no image, from either method.
+  const OdGeLineSeg3d above(OdGePoint3d(3, 2, 3.001), OdGePoint3d(1, 4, 3.001));
+  above.getInterval(r);
+  p = project(above, r, plane, 0);
+  EXPECT_FALSE(p.ok);
+  EXPECT_FALSE(p.curve);
+}
+
+TEST(CurveProjection, BothMethodsSkippedOrBadRangesFail) {
+  const OdGePlane plane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 0));
+  Projection p = project(seg, OdGeInterval(0.0, 1.0), plane, kOdGeProjSkipAnalytic | kOdGeProjSkipGeneric);
+  EXPECT_FALSE(p.ok);
+  EXPECT_FALSE(p.curve);
+  // NaN range ends and NaN tolerances give no curve.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
+  const OdGeCircArc3d lat(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.0,
+                          1.0);
+  for (uint32_t flags : {0u, unsigned(kOdGeProjSkipAnalytic)}) {
+    p = project(lat, OdGeInterval(nan, 1.0), sphere, flags);
+    EXPECT_FALSE(p.ok) << flags;
+    EXPECT_FALSE(p.curve) << flags;
+    p = project(lat, OdGeInterval(0.0, 1.0), sphere, flags, OdGeTolerance(nan, nan));
+    EXPECT_FALSE(p.ok) << flags;
+    EXPECT_FALSE(p.curve) << flags;
+  }
+  p = project(seg, OdGeInterval(nan, nan), plane, kOdGeProjSkipAnalytic);
+  EXPECT_FALSE(p.ok);
+}
+
+TEST(CurveProjection, LatitudeCircleOnSphereIsALongitudeSegment) {
+  // Sphere of radius 2 about (1, 1, 1): the circle at height 1 above the
+  // centre has radius √3 and latitude π/6.
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 1, 1));
+  for (double nz : {1.0, -1.0}) {
+    const OdGeCircArc3d arc(OdGePoint3d(1, 1, 2), OdGeVector3d(0, 0, nz), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.5,
+                            2.0);
+    const OdGeInterval r(0.5, 2.0);
+    Projection p = project(arc, r, sphere, kOdGeProjSkipGeneric);
+    ASSERT_TRUE(p.ok) << nz;
+    EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
+    // Constant latitude, longitude over 1.5 radians, running with the arc.
+    for (double f : {0.0, 0.3, 1.0}) {
+      const OdGePoint2d uv = p.curve->evalPoint(p.range.lowerBound() + f * p.range.length());
+      EXPECT_NEAR(uv.x, kPi / 6, 1e-9);
+      const OdGePoint3d want = arc.evalPoint(0.5 + f * 1.5);
+      EXPECT_LT(implOf(sphere).evalPoint(uv).distanceTo(want), 1e-9) << nz << " " << f;
+    }
+  }
+}
+
+TEST(CurveProjection, HalfMeridianOfSphereFromPoleToPole) {
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 1, 1));
+  // Normal -y and reference x: the point at t is the centre + 2 (cos t, 0, sin t).
+  const OdGeCircArc3d meridian(OdGePoint3d(1, 1, 1), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 2.0, -kPi / 2,
+                               kPi / 2);
+  Projection p = project(meridian, OdGeInterval(-kPi / 2, kPi / 2), sphere, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
+  // Latitude from -π/2 to π/2 at longitude 0, starting at the south pole.
+  OdGePoint2d a = p.curve->evalPoint(p.range.lowerBound()), b = p.curve->evalPoint(p.range.upperBound());
+  EXPECT_NEAR(a.x, -kPi / 2, 1e-9);
+  EXPECT_NEAR(b.x, kPi / 2, 1e-9);
+  EXPECT_NEAR(p.curve->evalPoint(0.5 * (p.range.lowerBound() + p.range.upperBound())).y, 0.0, 1e-9);
+  // A meridian arc longer than π is left to the other methods.
+  p = project(meridian, OdGeInterval(-kPi / 2, kPi / 2 + 0.5), sphere, kOdGeProjSkipGeneric);
+  EXPECT_FALSE(p.ok);
+  // An arc off centre by more than the tolerance is not a meridian.
+  const OdGeCircArc3d off(OdGePoint3d(1, 1.001, 1), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 2.0, -1.0, 1.0);
+  p = project(off, OdGeInterval(-1.0, 1.0), sphere, kOdGeProjSkipGeneric);
+  EXPECT_FALSE(p.ok);
+}
+
+TEST(CurveProjection, TorusLatitudeAndTubeCircles) {
+  // Major radius 3, minor 1 about z: u runs about the axis, v about the tube.
+  const OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  const OdGeCircArc3d top(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 3.0, 0.2, 1.2);
+  Projection p = project(top, OdGeInterval(0.2, 1.2), torus, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  for (double f : {0.0, 0.5, 1.0}) {
+    const OdGePoint2d uv = p.curve->evalPoint(p.range.lowerBound() + f * p.range.length());
+    EXPECT_NEAR(uv.y, kPi / 2, 1e-9);
+    EXPECT_LT(implOf(torus).evalPoint(uv).distanceTo(top.evalPoint(0.2 + f)), 1e-9);
+  }
+  // The tube circle in the plane y = 0 around (3, 0, 0).
+  const OdGeCircArc3d tube(OdGePoint3d(3, 0, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(1, 0, 0), 1.0, -1.0, 0.5);
+  p = project(tube, OdGeInterval(-1.0, 0.5), torus, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  for (double f : {0.0, 0.5, 1.0}) {
+    const OdGePoint2d uv = p.curve->evalPoint(p.range.lowerBound() + f * p.range.length());
+    EXPECT_NEAR(uv.x, 0.0, 1e-9);
+    EXPECT_LT(implOf(torus).evalPoint(uv).distanceTo(tube.evalPoint(-1.0 + 1.5 * f)), 1e-9);
+  }
+}
+
+TEST(CurveProjection, NurbsOnPlaneAnalyticAndFittedAgreeWithPointProjection) {
+  const OdGePlane plane(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  OdGePoint3dArray pts;
+  for (const OdGePoint3d& q : {OdGePoint3d(0, 0, 1), OdGePoint3d(1, 2, 1), OdGePoint3d(3, 2, 1),
+                               OdGePoint3d(4, 0, 1), OdGePoint3d(5, -1, 1)})
+    pts.append(q);
+  const double k[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+  const OdGeNurbCurve3d nurb(3, odGeKnots(9, k, 1e-9), pts);
+  const OdGeTolerance tol(1e-6, 1e-6);
+  for (uint32_t flags : {unsigned(kOdGeProjSkipGeneric), unsigned(kOdGeProjSkipAnalytic)}) {
+    // Over a part of the curve: the image is trimmed to it.
+    const OdGeInterval r(0.1, 0.9);
+    Projection p = project(nurb, r, plane, flags | kOdGeProjParametrize, tol);
+    ASSERT_TRUE(p.ok) << flags;
+    EXPECT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+    EXPECT_NEAR(p.range.lowerBound(), 0.1, 1e-9);
+    EXPECT_NEAR(p.range.upperBound(), 0.9, 1e-9);
+    for (int i = 0; i <= 40; ++i) {
+      const double t = 0.1 + 0.8 * i / 40.0;
+      const OdGePoint3d c = nurb.evalPoint(t);
+      const OdGePoint2d uv = p.curve->evalPoint(t);
+      // The plane's (u, v) of a point is its (x, y).
+      EXPECT_NEAR(uv.x, c.x, 1e-6) << flags << " " << t;
+      EXPECT_NEAR(uv.y, c.y, 1e-6) << flags << " " << t;
+    }
+  }
+}
+
+TEST(CurveProjection, FittedImageOnTorusFollowsTheCurveAcrossTheSeam) {
+  // The curve runs along the 2d line (π - 0.5 + t, 0.3 + 0.4 t) on the torus,
+  // crossing the seam u = ±π at t = 0.5.
+  const OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  OdGeLineSeg2dImpl line(OdGePoint2d(kPi - 0.5, 0.3), OdGeVector2d(1.0, 0.4));
+  const std::unique_ptr<OdGeCurve3d> curve = onSurface(line, torus);
+  const OdGeTolerance tol(1e-7, 1e-7);
+  Projection p = project(*curve, OdGeInterval(0.0, 1.0), torus, kOdGeProjSkipAnalytic | kOdGeProjParametrize, tol);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+  EXPECT_NEAR(p.range.lowerBound(), 0.0, 1e-12);
+  EXPECT_NEAR(p.range.upperBound(), 1.0, 1e-12);
+  const OdGePoint2d start = p.curve->evalPoint(0.0);
+  for (int i = 0; i <= 50; ++i) {
+    const double t = i / 50.0;
+    EXPECT_LT(gapAt(*curve, torus, *p.curve, t), 2e-7) << t;
+    // One continuous piece: the known image moved by the start's whole turns.
+    const OdGePoint2d uv = p.curve->evalPoint(t);
+    const double shift = start.x - (kPi - 0.5);
+    EXPECT_NEAR(std::remainder(shift, 2 * kPi), 0.0, 1e-9);
+    EXPECT_NEAR(uv.x, kPi - 0.5 + t + shift, 1e-6) << t;
+    EXPECT_NEAR(uv.y, 0.3 + 0.4 * t, 1e-6) << t;
+  }
+}
+
+TEST(CurveProjection, CurveFromPoleToPoleIsFittedInHalves) {
+  // On a sphere: latitude t from -π/2 to π/2 while the longitude turns.
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 1, 1));
+  OdGeLineSeg2dImpl line(OdGePoint2d(-kPi / 2, 0.2), OdGeVector2d(kPi, 1.0));
+  const std::unique_ptr<OdGeCurve3d> curve = onSurface(line, sphere);
+  const OdGeTolerance tol(1e-7, 1e-7);
+  Projection p = project(*curve, OdGeInterval(0.0, 1.0), sphere, kOdGeProjSkipAnalytic, tol);
+  ASSERT_TRUE(p.ok);
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0;
+    EXPECT_LT(gapAt(*curve, sphere, *p.curve, t), 2e-7) << t;
+    if (i > 0 && i < 40) {
+      EXPECT_NEAR(p.curve->evalPoint(t).y, 0.2 + t, 1e-5) << t;
+    }
+  }
+  // Ending at one pole only: fitted whole from the regular end.
+  p = project(*curve, OdGeInterval(0.25, 1.0), sphere, kOdGeProjSkipAnalytic, tol);
+  ASSERT_TRUE(p.ok);
+  for (int i = 0; i <= 20; ++i) EXPECT_LT(gapAt(*curve, sphere, *p.curve, 0.25 + 0.75 * i / 20.0), 2e-7) << i;
+}
+
+TEST(CurveProjection, CurveOffTheSurfaceIsRefused) {
+  const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
+  // A chord of the sphere's equator runs inside it.
+  const OdGeLineSeg3d chord(OdGePoint3d(2, 0, 0), OdGePoint3d(0, 2, 0));
+  Projection p = project(chord, OdGeInterval(0.0, 1.0), sphere, 0, OdGeTolerance(1e-6, 1e-6));
+  EXPECT_FALSE(p.ok);
+  EXPECT_FALSE(p.curve);
+  // A latitude circle lifted off the sphere by 1e-4.
+  const OdGeCircArc3d lifted(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                             std::sqrt(3.0) + 1e-4, 0.0, 1.0);
+  p = project(lifted, OdGeInterval(0.0, 1.0), sphere, kOdGeProjSkipAnalytic, OdGeTolerance(1e-6, 1e-6));
+  EXPECT_FALSE(p.ok);
+}
+
+TEST(CurveProjection, SameParametrizationCheckRejectsAnotherParameter) {
+  // The latitude image is a segment over [0, 1] while the arc runs over
+  // [0.5, 2]: with bit 1 it fails, and the generic fit follows the arc.
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 1, 1));
+  const OdGeCircArc3d arc(OdGePoint3d(1, 1, 2), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.5,
+                          2.0);
+  Projection p = project(arc, OdGeInterval(0.5, 2.0), sphere, kOdGeProjSameParametrization | kOdGeProjSkipGeneric);
+  EXPECT_FALSE(p.ok);
+  p = project(arc, OdGeInterval(0.5, 2.0), sphere, kOdGeProjSameParametrization, OdGeTolerance(1e-7, 1e-7));
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+  EXPECT_NEAR(p.range.lowerBound(), 0.5, 1e-12);
+  for (double t : {0.5, 0.9, 1.7, 2.0}) EXPECT_LT(gapAt(arc, sphere, *p.curve, t), 2e-7) << t;
+}
+
+// A source with a jump the fit cannot follow.
+class JumpSource : public OdGeFitSource2d {
+ public:
+  Status evaluate(double t, const OdGePoint2d*, OdGePoint2d& p, OdGeVector2d& d) override {
+    p = OdGePoint2d(t, t < 0.3 ? t : t + 1.0);
+    d = OdGeVector2d(1.0, 1.0);
+    return kOk;
+  }
+  double deviation(double t, const OdGePoint2d& q) override {
+    OdGePoint2d p;
+    OdGeVector2d d;
+    evaluate(t, nullptr, p, d);
+    return p.distanceTo(q);
+  }
+};
+
+TEST(FittingEngine, CodesAndRecord) {
+  JumpSource jump;
+  OdGeFittedCurve2d fit;
+  EXPECT_EQ(odGeFittingEngine(jump, 0.0, 1.0, 1e-9, fit), kOdGeFitCannotAdvance);
+  EXPECT_TRUE(fit.points.empty());
+  // Backwards from 0.29, before the jump: parameter s = 0.29 - t on [0, 0.29].
+  ASSERT_EQ(odGeFittingEngine(jump, 0.29, 0.0, 1e-9, fit), kOdGeFitOk);
+  EXPECT_EQ(fit.knots.size(), fit.points.size() + 4);
+  EXPECT_EQ(fit.knots.front(), 0.0);
+  EXPECT_NEAR(fit.knots.back(), 0.29, 1e-15);
+  EXPECT_EQ(fit.points.front(), OdGePoint2d(0.29, 0.29));
+  EXPECT_NEAR(fit.points.back().x, 0.0, 1e-15);
+  EXPECT_NEAR(fit.points.back().y, 0.0, 1e-15);
+  // The inner control points lie on the line too, a third of a span along.
+  EXPECT_NEAR(fit.points[1].x, fit.points[1].y, 1e-15);
+  EXPECT_EQ(odGeFittingEngine(jump, 1.0, 1.0, 1e-9, fit), kOdGeFitFailed);
+  EXPECT_EQ(odGeFittingEngine(jump, 0.0, std::numeric_limits<double>::infinity(), 1e-9, fit), kOdGeFitFailed);
+}
+
+}  // namespace
