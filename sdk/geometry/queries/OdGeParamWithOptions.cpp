@@ -3,8 +3,14 @@
 
 #include <cmath>
 
+#include "OdError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGePointParams.h"
 #include "OdGePeriodicUtils.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
@@ -46,7 +52,165 @@ double clampTo(const OdGeInterval& r, double x) {
   return x;
 }
 
+// The parameter-space curve of a curve on a surface, as the refiner sees it.
+class Curve2dOfImpl : public OdGeCurveOnSurfaceRefiner::Curve2d {
+ public:
+  explicit Curve2dOfImpl(const OdGeCurve2dImpl& curve) : m_curve(curve) {}
+  OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
+    OdGeVector2d values[2];
+    m_curve.evaluate(t, 1, values);
+    derivative = values[1];
+    return OdGePoint2d(values[0].x, values[0].y);
+  }
+
+ private:
+  const OdGeCurve2dImpl& m_curve;
+};
+
+bool isArcOrStraight(OdGe::EntityKind kind) {
+  return kind == OdGe::kCircArc3d || kind == OdGe::kEllipArc3d || kind == OdGe::kLine3d ||
+         kind == OdGe::kLineSeg3d || kind == OdGe::kRay3d;
+}
+
+// Newton steps of the composed curve S(c(t)) towards the point.
+double refineOnSurface(const OdGeSurfaceCurve2dTo3dImpl& curve, const OdGePoint3d& point, double t, uint32_t flags,
+                       const OdGeInterval* range) {
+  if (!curve.surface() || !curve.curve2d()) return t;
+  double lower = -1e100, upper = 1e100;
+  if (!(flags & (OdGeParamOptions::kPublicParamOf | OdGeParamOptions::kLocalMinimise))) {
+    OdGeInterval own;
+    if (range) {
+      own = *range;
+    } else {
+      curve.getInterval(own);
+    }
+    if (own.isBoundedBelow()) lower = own.lowerBound();
+    if (own.isBoundedAbove()) upper = own.upperBound();
+  }
+  const OdGeSurfaceImplAccess access(*curve.surface());
+  const Curve2dOfImpl c2(*curve.curve2d());
+  const OdGeCurveOnSurfaceRefiner refiner(access, c2, point, lower, upper);
+  OdGeRefinerSettings settings;  // nearDist 0, stopDist 0, ratio 2, 2 iterations, 2 near hits, 1e5
+  double bestT = t, bestDist = 0.0;
+  refiner.refine(t, bestT, bestDist, settings);
+  return std::isfinite(bestT) ? bestT : t;
+}
+
+// Three Newton steps of (u, v) towards the point, clamped to the box (the
+// envelope, or the given box) unless bit 0 asks for the periodic windows.
+void newtonOnSurface(OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const OdGePoint3d& point, const OdGeUvBox* box,
+                     uint32_t flags) {
+  OdGeUvBox limits;
+  surface.getEnvelope(limits.intervals[0], limits.intervals[1]);
+  if (box) limits = *box;
+  for (int step = 0; step < 3; ++step) {
+    OdGePoint2d next = newtonStep(surface, uv, point);
+    if (!std::isfinite(next.x) || !std::isfinite(next.y)) break;
+    if (!(flags & OdGeParamOptions::kPublicParamOf)) {
+      next.x = clampTo(limits.intervals[0], next.x);
+      next.y = clampTo(limits.intervals[1], next.y);
+    }
+    uv = next;
+  }
+  if (flags & OdGeParamOptions::kPublicParamOf) {
+    // Elliptical cones and cylinders are periodic in v with period 2π.
+    const OdGeInterval& v = limits.intervals[1];
+    const double centre = v.isBounded() ? 0.5 * (v.lowerBound() + v.upperBound()) : kPi;
+    if (std::isfinite(uv.y)) uv.y = odGeReduceToPeriod(uv.y, centre, 2 * kPi);
+  }
+}
+
 }  // namespace
+
+double odGeCurveLocalMinimiser(const OdGeCurve3d& curve, const OdGePoint3d& point, double start, int iterations,
+                               double tolerance) {
+  double t = start;
+  OdGeVector3dArray d;
+  OdGePoint3d c = curve.evalPoint(t, 2, d);
+  if (d.size() < 2) return start;
+  double dist = c.distanceTo(point);
+  for (int k = 0; k < iterations && dist > 0.0; ++k) {
+    // f(t) = (C - P)·C', f' = |C'|² + (C - P)·C''.
+    const OdGeVector3d w = c - point;
+    const double f = w.dotProduct(d[0]);
+    const double fp = d[0].dotProduct(d[0]) + w.dotProduct(d[1]);
+    if (!(fp > 0.0)) break;
+    const double next = t - f / fp;
+    if (!std::isfinite(next)) break;
+    OdGeVector3dArray nd;
+    const OdGePoint3d nc = curve.evalPoint(next, 2, nd);
+    const double ndist = nc.distanceTo(point);
+    if (nd.size() < 2 || !(ndist <= dist)) break;
+    const double moved = nc.distanceTo(c);
+    t = next;
+    c = nc;
+    d = nd;
+    dist = ndist;
+    if (moved <= tolerance) break;
+  }
+  return t;
+}
+
+OdGePoint2d odGeSurfaceLocalMinimiser(const OdGeSurfaceImpl& surface, const OdGePoint3d& point,
+                                      const OdGePoint2d& start, int iterations, double tolerance) {
+  OdGePoint2d uv = start;
+  // Grid of the second order: entry 3 i + j holds i derivatives in u and j in v.
+  OdGeVector3d g[9];
+  surface.evaluate(uv, 2, g, nullptr);
+  double dist = (OdGePoint3d::kOrigin + g[0]).distanceTo(point);
+  for (int k = 0; k < iterations && dist > 0.0; ++k) {
+    const OdGeVector3d w = (OdGePoint3d::kOrigin + g[0]) - point;
+    const OdGeVector3d &su = g[3], &sv = g[1], &suu = g[6], &svv = g[2], &suv = g[4];
+    const double gu = w.dotProduct(su), gv = w.dotProduct(sv);
+    const double huu = su.dotProduct(su) + w.dotProduct(suu), hvv = sv.dotProduct(sv) + w.dotProduct(svv);
+    const double huv = su.dotProduct(sv) + w.dotProduct(suv);
+    const double det = huu * hvv - huv * huv;
+    if (!(det > 0.0) || !(huu > 0.0)) break;
+    const OdGePoint2d next(uv.x - (hvv * gu - huv * gv) / det, uv.y - (huu * gv - huv * gu) / det);
+    if (!std::isfinite(next.x) || !std::isfinite(next.y)) break;
+    OdGeVector3d ng[9];
+    surface.evaluate(next, 2, ng, nullptr);
+    const double ndist = (OdGePoint3d::kOrigin + ng[0]).distanceTo(point);
+    if (!(ndist <= dist)) break;
+    const double moved = (ng[0] - g[0]).length();
+    uv = next;
+    for (int i = 0; i < 9; ++i) g[i] = ng[i];
+    dist = ndist;
+    if (moved <= tolerance) break;
+  }
+  return uv;
+}
+
+double odGeCurve2dParamWithOptions(const OdGeCurve2d& curve, const OdGePoint2d& point, const OdGeTolerance& tol,
+                                   const OdGeParamOptions& options) {
+  if (curve.type() == OdGe::kEllipArc2d && !(options.flags & (OdGeParamOptions::kSkipNewton |
+                                                               OdGeParamOptions::kClosestPoint))) {
+    OdGeParamOptions o = options;
+    o.flags |= OdGeParamOptions::kClosestPoint;
+    OdGeInterval half;
+    if (o.flags & OdGeParamOptions::kPublicParamOf) {
+      o.flags &= ~static_cast<uint32_t>(OdGeParamOptions::kPublicParamOf);
+      half = OdGeInterval(-kPi, kPi);
+      half.setTolerance(1e-12);
+      o.range = &half;
+    }
+    return odGeCurve2dParamWithOptions(curve, point, tol, o);
+  }
+  const OdGeEntity2dImpl* e = curve.impl();
+  const OdGeCurve2dImpl* impl =
+      e && e->isKindOf(OdGe::kCurve2d) ? static_cast<const OdGeCurve2dImpl*>(e) : nullptr;
+  const OdGeInterval* range = static_cast<const OdGeInterval*>(options.range);
+  double param = 0.0;
+  if (options.flags & OdGeParamOptions::kClosestPoint) {
+    if (impl) impl->closestPointTo(&curve, point, &param, range, tol);
+  } else if (options.flags & (OdGeParamOptions::kPublicParamOf | OdGeParamOptions::kLocalMinimise)) {
+    param = curve.paramOf(point, tol);
+  } else if (impl) {
+    param = impl->paramOf(&curve, point, range, tol);
+  }
+  if (options.flags & OdGeParamOptions::kLocalMinimise) throw OdError(eNotImplementedYet);
+  return param;
+}
 
 double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol,
                                    const OdGeParamOptions& options) {
@@ -65,14 +229,22 @@ double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& 
   }
   const OdGeCurve3dImpl* impl = static_cast<const OdGeCurve3dImpl*>(curve.impl());
   const OdGeInterval* range = static_cast<const OdGeInterval*>(options.range);
+  double param = 0.0;
   if (options.flags & OdGeParamOptions::kClosestPoint) {
-    double param = 0.0;
     if (impl) impl->closestPointTo(&curve, point, &param, range, tol);
-    return param;
+  } else {
+    if (options.flags & (OdGeParamOptions::kPublicParamOf | OdGeParamOptions::kLocalMinimise)) {
+      param = curve.paramOf(point, tol);
+    } else if (impl) {
+      param = impl->paramOf(&curve, point, range, tol);
+    }
+    if (!(options.flags & OdGeParamOptions::kSkipNewton) && impl && impl->type() == OdGe::kSurfaceCurve2dTo3d)
+      param = refineOnSurface(*static_cast<const OdGeSurfaceCurve2dTo3dImpl*>(impl), point, param, options.flags,
+                              range);
   }
-  if (options.flags & (OdGeParamOptions::kPublicParamOf | OdGeParamOptions::kLocalMinimise))
-    return curve.paramOf(point, tol);
-  return impl ? impl->paramOf(&curve, point, range, tol) : 0.0;
+  if ((options.flags & OdGeParamOptions::kLocalMinimise) && !isArcOrStraight(curve.type()))
+    param = odGeCurveLocalMinimiser(curve, point, param, 10, tol.pointTolerance());
+  return param;
 }
 
 OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const OdGeEntity3d* owner,
@@ -88,26 +260,24 @@ OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl&
   }
   uv = (flags & OdGeParamOptions::kPublicParamOf) ? surface.paramOf(owner, point, tol)
                                                    : surface.paramOf(owner, point, box, tol);
-  if (flags & OdGeParamOptions::kSkipNewton) return uv;
   const OdGe::EntityKind kind = surface.type();
-  if (kind != OdGe::kEllipCone && kind != OdGe::kEllipCylinder) return uv;
-  OdGeUvBox limits;
-  surface.getEnvelope(limits.intervals[0], limits.intervals[1]);
-  if (box) limits = *box;
-  for (int step = 0; step < 3; ++step) {
-    OdGePoint2d next = newtonStep(surface, uv, point);
-    if (!std::isfinite(next.x) || !std::isfinite(next.y)) break;
-    if (!(flags & OdGeParamOptions::kPublicParamOf)) {
-      next.x = clampTo(limits.intervals[0], next.x);
-      next.y = clampTo(limits.intervals[1], next.y);
+  if (!(flags & OdGeParamOptions::kSkipNewton) && (kind == OdGe::kEllipCone || kind == OdGe::kEllipCylinder))
+    newtonOnSurface(uv, surface, point, box, flags);
+  if (flags & OdGeParamOptions::kLocalMinimise) {
+    switch (kind) {
+      case OdGe::kBoundedPlane:
+      case OdGe::kPlane:
+      case OdGe::kSphere:
+      case OdGe::kCylinder:
+      case OdGe::kTorus:
+      case OdGe::kCone:
+      case OdGe::kEllipCone:
+      case OdGe::kEllipCylinder:
+        break;
+      default:
+        uv = odGeSurfaceLocalMinimiser(surface, point, uv, 10, tol.pointTolerance());
+        break;
     }
-    uv = next;
-  }
-  if (flags & OdGeParamOptions::kPublicParamOf) {
-    // Elliptical cones and cylinders are periodic in v with period 2π.
-    const OdGeInterval& v = limits.intervals[1];
-    const double centre = v.isBounded() ? 0.5 * (v.lowerBound() + v.upperBound()) : kPi;
-    if (std::isfinite(uv.y)) uv.y = odGeReduceToPeriod(uv.y, centre, 2 * kPi);
   }
   return uv;
 }

@@ -11,6 +11,7 @@
 #include "OdGePoint3d.h"
 #include "OdGeTol.h"
 
+class OdGeCurve2d;
 class OdGeCurve3d;
 class OdGeEntity3d;
 class OdGeSurfaceImpl;
@@ -33,10 +34,26 @@ struct OdGeParamOptions {
 };
 
 // The parameter of point on curve. Elliptical arcs always go through the
-// closest-point search. The local minimiser of bit 1 is not available yet:
-// that bit only selects the public parameter-of-point operation.
+// closest-point search; curves on surfaces get Newton steps of the composed
+// curve unless bit 16 is set; with bit 1, curves other than arcs and straight
+// curves are refined by the local minimiser.
 double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol,
                                    const OdGeParamOptions& options);
+
+// The parameter of point on a 2d curve (no Newton steps). Bit 1 is not
+// supported for 2d curves: the answer is computed, then eNotImplementedYet is
+// thrown.
+double odGeCurve2dParamWithOptions(const OdGeCurve2d& curve, const OdGePoint2d& point, const OdGeTolerance& tol,
+                                   const OdGeParamOptions& options);
+
+// Local minimisers of the distance to point: Newton steps on the parameter
+// (curves) or on (u, v) (surfaces) from the start, at most iterations of them,
+// stopping when a step moves the entity's point by no more than tolerance. A
+// step that does not bring the point nearer ends the search. No bounds.
+double odGeCurveLocalMinimiser(const OdGeCurve3d& curve, const OdGePoint3d& point, double start, int iterations,
+                               double tolerance);
+OdGePoint2d odGeSurfaceLocalMinimiser(const OdGeSurfaceImpl& surface, const OdGePoint3d& point,
+                                      const OdGePoint2d& start, int iterations, double tolerance);
 
 // The (u, v) of point on the surface (owner is the public object of the
 // implementation, for its reports; may be null). Elliptical cones and
