@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc3d.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeLineSeg2dImpl.h"
+#include "OdGeSphere.h"
+#include "OdGeTorus.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
@@ -92,6 +100,59 @@ TEST(ParamWithOptions, EllipticCylinderNewtonSteps) {
   o.range = nullptr;
   odGeSurfaceParamWithOptions(uv, s, nullptr, q, OdGeTolerance(), o);
   EXPECT_NEAR(uv.y, 2 * kPi - 0.5, 1e-8);
+}
+
+TEST(ParamWithOptions, TwoDimensionalCurves) {
+  const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(4, 0));
+  OdGeParamOptions o;
+  EXPECT_NEAR(odGeCurve2dParamWithOptions(seg, OdGePoint2d(1, 3), OdGeTolerance(), o), 0.25, 1e-12);
+  o.flags = OdGeParamOptions::kPublicParamOf;
+  EXPECT_NEAR(odGeCurve2dParamWithOptions(seg, OdGePoint2d(3, -1), OdGeTolerance(), o), 0.75, 1e-12);
+  // The closest point within a range.
+  const OdGeInterval upper(0.5, 1.0);
+  o.flags = OdGeParamOptions::kClosestPoint;
+  o.range = &upper;
+  EXPECT_NEAR(odGeCurve2dParamWithOptions(seg, OdGePoint2d(1, 3), OdGeTolerance(), o), 0.5, 1e-12);
+  // The local minimiser is not available for 2d curves.
+  o.flags = OdGeParamOptions::kLocalMinimise;
+  o.range = nullptr;
+  try {
+    odGeCurve2dParamWithOptions(seg, OdGePoint2d(1, 3), OdGeTolerance(), o);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNotImplementedYet);
+  }
+}
+
+TEST(ParamWithOptions, LocalMinimisersConvergeToTheFootPoint) {
+  // Circle of radius 2 about the origin; the point at angle 1 and distance 5.
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 2.0);
+  const OdGePoint3d p(5 * std::cos(1.0), 5 * std::sin(1.0), 0);
+  EXPECT_NEAR(odGeCurveLocalMinimiser(circle, p, 0.6, 10, 1e-12), 1.0, 1e-10);
+  // A start with no descent stays where it is (the far side is a maximum).
+  EXPECT_EQ(odGeCurveLocalMinimiser(circle, p, 1.0 + kPi, 10, 1e-12), 1.0 + kPi);
+  // Sphere of radius 2: the foot point of (3, 3, 3·√2) has latitude π/4 and
+  // longitude π/4.
+  const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
+  const OdGeSurfaceImpl& s = *static_cast<const OdGeSurfaceImpl*>(sphere.impl());
+  const OdGePoint2d uv = odGeSurfaceLocalMinimiser(s, OdGePoint3d(3, 3, 3 * std::sqrt(2.0)), OdGePoint2d(0.5, 0.5),
+                                                   10, 1e-12);
+  EXPECT_NEAR(uv.x, kPi / 4, 1e-10);
+  EXPECT_NEAR(uv.y, kPi / 4, 1e-10);
+}
+
+TEST(ParamWithOptions, CurveOnSurfaceIsRefinedOnTheComposedCurve) {
+  // The 2d line (1 + t, 0.3 + 0.4 t) on a torus; the point at t = 0.37.
+  const OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  const OdGeSurfaceImpl& s = *static_cast<const OdGeSurfaceImpl*>(torus.impl());
+  const OdGeLineSeg2dImpl line(OdGePoint2d(1.0, 0.3), OdGeVector2d(1.0, 0.4));
+  std::unique_ptr<OdGeCurve3d> curve(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(line, s)));
+  const OdGePoint3d p = s.evalPoint(OdGePoint2d(1.37, 0.3 + 0.4 * 0.37));
+  for (uint32_t flags : {0u, unsigned(OdGeParamOptions::kPublicParamOf), unsigned(OdGeParamOptions::kLocalMinimise)}) {
+    OdGeParamOptions o;
+    o.flags = flags;
+    EXPECT_NEAR(odGeCurve3dParamWithOptions(*curve, p, OdGeTolerance(), o), 0.37, 1e-10) << flags;
+  }
 }
 
 }  // namespace
