@@ -111,6 +111,10 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   const OdGeDoubleArray& weightArray() const;
   bool is3d() const { return (m_flags & kIs3d) != 0; }
   void resetFlags(int dimension);
+  // Marks the curve as 3d data (set) or planar data (clear), nothing else changed.
+  void setIs3d(bool is3d) {
+    m_flags = static_cast<unsigned char>(is3d ? (m_flags | kIs3d) : (m_flags & ~kIs3d));
+  }
   int pendingChecks() const { return m_pendingChecks; }
 
  private:

@@ -1,9 +1,12 @@
 #include "OdGeNurbCurve2dImpl.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePolyline2dImpl.h"
 
@@ -17,6 +20,20 @@ OdGePoint3dArray lift(const OdGePoint2dArray& pts) {
 }
 
 OdGePoint2d drop(const OdGePoint3d& p) { return OdGePoint2d(p.x, p.y); }
+OdGeVector2d drop(const OdGeVector3d& v) { return OdGeVector2d(v.x, v.y); }
+OdGePoint3d lift(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
+
+// The 2d matrix as a 3d one: x and y axes and origin, z axis (0, 0, 1).
+OdGeMatrix3d lift(const OdGeMatrix2d& m) {
+  OdGeMatrix3d x;
+  x(0, 0) = m(0, 0);
+  x(0, 1) = m(0, 1);
+  x(1, 0) = m(1, 0);
+  x(1, 1) = m(1, 1);
+  x(0, 3) = m(0, 2);
+  x(1, 3) = m(1, 2);
+  return x;
+}
 
 }  // namespace
 
@@ -46,9 +63,25 @@ OdGePoint2d OdGeNurbCurve2dImpl::evalPoint(double param) const { return drop(m_c
 
 void OdGeNurbCurve2dImpl::evaluate(double param, int n, OdGeVector2d* values) const {
   if (n < 0 || !values) return;
-  std::vector<OdGeVector3d> v(static_cast<size_t>(n) + 1);
-  m_carrier.evaluate(param, n, v.data());
-  for (int k = 0; k <= n; ++k) values[k] = OdGeVector2d(v[static_cast<size_t>(k)].x, v[static_cast<size_t>(k)].y);
+  // Up to the third derivative on the stack, beyond that on the heap.
+  OdGeVector3d local[4];
+  std::vector<OdGeVector3d> heap;
+  OdGeVector3d* v = local;
+  if (n + 1 > 4) {
+    heap.resize(static_cast<size_t>(n) + 1);
+    v = heap.data();
+  }
+  m_carrier.evaluate(param, n, v);
+  for (int k = 0; k <= n; ++k) values[k] = drop(v[k]);
+}
+
+OdGePoint2d OdGeNurbCurve2dImpl::evalPointDerivs(double param, int n, OdGeVector2dArray& derivs) const {
+  OdGeVector3dArray d3;
+  const OdGePoint3d p = m_carrier.evalPointDerivs(param, n, d3);
+  derivs.clear();
+  derivs.reserve(d3.size());
+  for (const OdGeVector3d& v : d3) derivs.append(drop(v));
+  return drop(p);
 }
 
 void OdGeNurbCurve2dImpl::appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
@@ -63,15 +96,142 @@ OdGePoint2d OdGeNurbCurve2dImpl::startPoint() const { return drop(m_carrier.star
 OdGePoint2d OdGeNurbCurve2dImpl::endPoint() const { return drop(m_carrier.endPoint()); }
 
 OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::transformBy(const OdGeMatrix2d& m) {
-  OdGeMatrix3d x;
-  x(0, 0) = m(0, 0);
-  x(0, 1) = m(0, 1);
-  x(1, 0) = m(1, 0);
-  x(1, 1) = m(1, 1);
-  x(0, 3) = m(0, 2);
-  x(1, 3) = m(1, 2);
-  m_carrier.transformBy(x);
+  m_carrier.transformBy(lift(m));
   return *this;
+}
+
+bool OdGeNurbCurve2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != type()) return false;
+  const auto* o = dynamic_cast<const OdGeNurbCurve2dImpl*>(&other);
+  return o != nullptr && m_carrier.isEqualTo(o->m_carrier, tol);
+}
+
+bool OdGeNurbCurve2dImpl::hasStartPoint(OdGePoint2d& point) const {
+  OdGePoint3d p;
+  if (!m_carrier.hasStartPoint(p)) return false;
+  point = drop(p);
+  return true;
+}
+
+bool OdGeNurbCurve2dImpl::hasEndPoint(OdGePoint2d& point) const {
+  OdGePoint3d p;
+  if (!m_carrier.hasEndPoint(p)) return false;
+  point = drop(p);
+  return true;
+}
+
+bool OdGeNurbCurve2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection,
+                                   const OdGeTolerance& tol) const {
+  OdGeLine3dImpl line3d;
+  const bool linear = m_carrier.isLinear(line3d, tol);
+  linePoint = drop(line3d.pointOnLine());
+  lineDirection = drop(line3d.direction());
+  return linear;
+}
+
+bool OdGeNurbCurve2dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  OdGe::EntityKind k = kind;
+  const bool degenerate = m_carrier.isDegenerate(k, tol);
+  if (degenerate) kind = k == OdGe::kPosition3d ? OdGe::kPosition2d : k;
+  return degenerate;
+}
+
+OdGeExtents2d& OdGeNurbCurve2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
+                                                   const OdGeMatrix2d* matrix) const {
+  OdGeExtents3d e3;
+  if (matrix) {
+    const OdGeMatrix3d m = lift(*matrix);
+    m_carrier.getGeomExtents(e3, range, &m);
+  } else {
+    m_carrier.getGeomExtents(e3, range, nullptr);
+  }
+  extents = OdGeExtents2d(drop(e3.minPoint()), drop(e3.maxPoint()));
+  return extents;
+}
+
+double OdGeNurbCurve2dImpl::distanceTo(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return m_carrier.distanceTo(nullptr, lift(point), tol);
+}
+
+OdGePoint2d OdGeNurbCurve2dImpl::closestPointTo(const OdGeEntity2d*, const OdGePoint2d& point, double* param,
+                                                const OdGeInterval* range, const OdGeTolerance& tol) const {
+  return drop(m_carrier.closestPointTo(nullptr, lift(point), param, range, tol));
+}
+
+double OdGeNurbCurve2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeInterval* range,
+                                    const OdGeTolerance& tol) const {
+  return m_carrier.paramOf(nullptr, lift(point), range, tol);
+}
+
+double OdGeNurbCurve2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
+  return m_carrier.paramOf(nullptr, lift(point), tol);
+}
+
+bool OdGeNurbCurve2dImpl::isOnWithParam(const OdGeEntity2d*, const OdGePoint2d& point, double& param,
+                                        const OdGeTolerance& tol) const {
+  return m_carrier.isOnWithParam(nullptr, lift(point), param, tol);
+}
+
+namespace {
+
+// The other curve's form in the XY plane; the not-implemented report under
+// the operation's name when it has none.
+std::unique_ptr<OdGeCurve3dImpl> otherIn3d(const OdGeCurve2dImpl& other, const char* operation) {
+  std::unique_ptr<OdGeCurve3dImpl> c(other.makeCurve3dOnXYPlane());
+  if (!c) odGeReportNotImplemented(operation, OdGe::kNurbCurve2d);
+  return c;
+}
+
+}  // namespace
+
+double OdGeNurbCurve2dImpl::distanceTo(const OdGeCurve2dImpl& other, const OdGeTolerance& tol) const {
+  const std::unique_ptr<OdGeCurve3dImpl> o = otherIn3d(other, "OdGeNurbCurve2dImpl::distanceTo");
+  return o ? m_carrier.distanceTo(nullptr, *o, tol) : 0.0;
+}
+
+void OdGeNurbCurve2dImpl::getClosestPointToCurve(const OdGeEntity2d*, const OdGeCurve2dImpl& other, double& thisParam,
+                                                 double& otherParam, const OdGeTolerance& tol) const {
+  const std::unique_ptr<OdGeCurve3dImpl> o = otherIn3d(other, "OdGeNurbCurve2dImpl::getClosestPointTo");
+  if (!o) return;
+  // Fresh parameters: what the caller's records held does not reach the search.
+  double t1 = 0.0, t2 = 0.0;
+  m_carrier.getClosestPointToCurve(nullptr, *o, t1, t2, tol);
+  thisParam = t1;
+  otherParam = t2;
+}
+
+void OdGeNurbCurve2dImpl::getLocalClosestPoints(const OdGeCurve2dImpl& other, double& thisParam, double& otherParam,
+                                                const OdGeInterval* thisRange, const OdGeInterval* otherRange,
+                                                const OdGeTolerance& tol) const {
+  const std::unique_ptr<OdGeCurve3dImpl> o = otherIn3d(other, "OdGeNurbCurve2dImpl::getLocalClosestPoints");
+  if (!o) return;
+  m_carrier.getLocalClosestPoints(*o, thisParam, otherParam, thisRange, otherRange, tol);
+}
+
+void OdGeNurbCurve2dImpl::convertTo3d(OdGeCurve3dImpl& target) const {
+  auto* nurbs = target.type() == OdGe::kNurbCurve3d ? dynamic_cast<OdGeNurbCurve3dImpl*>(&target) : nullptr;
+  if (nurbs == nullptr) throw OdError(eNotThatKindOfClass);
+  *nurbs = m_carrier;
+  nurbs->setIs3d(true);
+}
+
+OdGeCurve3dImpl* OdGeNurbCurve2dImpl::convertTo3d() const {
+  auto* c = new OdGeNurbCurve3dImpl(m_carrier);
+  c->setIs3d(true);
+  return c;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setControlPointAt(int index, const OdGePoint2d& point) {
+  m_carrier.setControlPointAt(index, lift(point));
+  return *this;
+}
+
+void OdGeNurbCurve2dImpl::getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots,
+                                            OdGePoint2dArray& points, OdGeDoubleArray& weights) const {
+  OdGePoint3dArray p3;
+  m_carrier.getDefinitionData(degree, rational, periodic, knots, p3, weights);
+  points.resize(p3.size());
+  for (unsigned i = 0; i < p3.size(); ++i) points[i] = drop(p3[i]);
 }
 
 bool OdGeNurbCurve2dImpl::area(double from, double to, double& value, const OdGeTolerance& tol) const {

@@ -1,17 +1,15 @@
 // Two-dimensional NURBS curve. It holds one 3d NURBS curve (the carrier)
 // whose control points, fit points and tangents all have z = 0, and forwards
-// to it: 2d input is lifted with z = 0, 3d results have z dropped.
-//
-// The spline-entity layer between the 2d curve base and this class does not
-// exist yet; the class answers the spline queries that 2d boundaries need
-// (definition, evaluation, sampling, closedness, transforms) itself.
+// to it: 2d input is lifted with z = 0, 3d results have z dropped. The
+// spline-entity fields of the base keep their defaults: every spline query
+// goes to the carrier.
 #ifndef ODGENURBCURVE2DIMPL_H_INCLUDED
 #define ODGENURBCURVE2DIMPL_H_INCLUDED
 
 #include <memory>
 #include <vector>
 
-#include "OdGeCurve2dImpl.h"
+#include "OdGeSplineEnt2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
 #include "OdGeKnots.h"
@@ -20,7 +18,7 @@
 #include "OdGePoint2dArray.h"
 #include "OdGeTol.h"
 
-class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
+class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
  public:
   ODGE_POOLED_OPERATORS(OdGeNurbCurve2dImpl)
 
@@ -32,40 +30,133 @@ class OdGeNurbCurve2dImpl : public OdGeCurve2dImpl {
                       bool periodic = false);
 
   bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kNurbCurve2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
+    return kind == OdGe::kNurbCurve2d || OdGeSplineEnt2dImpl::isKindOf(kind);
   }
   OdGe::EntityKind type() const override { return OdGe::kNurbCurve2d; }
   OdGeEntity2dImpl* copy() const override { return new OdGeNurbCurve2dImpl(*this); }
+
+  // Same kind and carriers equal within the tolerance.
+  bool isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
 
   OdGeNurbCurve2dImpl& set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                            const OdGeDoubleArray& weights, bool periodic = false);
 
   void getInterval(OdGeInterval& range) const override { m_carrier.getInterval(range); }
+  bool setInterval(const OdGeInterval& range) override { return m_carrier.setInterval(range); }
+  OdGeNurbCurve2dImpl& setInterval() override {
+    m_carrier.setInterval();
+    return *this;
+  }
   OdGePoint2d evalPoint(double param) const override;
   // Point and n derivatives: values[0] the point, values[k] the k-th derivative.
   void evaluate(double param, int n, OdGeVector2d* values) const override;
+  OdGePoint2d evalPointDerivs(double param, int n, OdGeVector2dArray& derivs) const override;
   void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
                           OdGeDoubleArray* params = nullptr) const override;
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override { return m_carrier.isClosed(tol); }
+  bool isPeriodic(double& period) const override { return m_carrier.isPeriodic(period); }
+  bool hasStartPoint(OdGePoint2d& point) const override;
+  bool hasEndPoint(OdGePoint2d& point) const override;
+  // The carrier's answer; the line is set from the carrier's line whatever
+  // the answer.
+  bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection,
+                const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The carrier's answer, a single point reported as kPosition2d.
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override {
+    return m_carrier.lengthBetween(fromParam, toParam, tol);
+  }
+  double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const override {
+    return m_carrier.paramAtLength(datumParam, length, forward, tol);
+  }
+  // The carrier's extents under the lifted matrix, z dropped.
+  OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
+                                const OdGeMatrix2d* matrix = nullptr) const override;
 
-  int degree() const { return m_carrier.degree(); }
-  bool isRational() const { return m_carrier.isRational(); }
-  int numControlPoints() const { return m_carrier.numControlPoints(); }
-  OdGePoint2d controlPointAt(int index) const;
-  const odGeKnots& knots() const { return m_carrier.knots(); }
-  OdGePoint2d startPoint() const;
-  OdGePoint2d endPoint() const;
+  // Point queries run on the carrier with the point lifted.
+  double distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                    const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint2d closestPointTo(const OdGeEntity2d* owner, const OdGePoint2d& point, double* param,
+                             const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  using OdGeSplineEnt2dImpl::closestPointTo;
+  double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const override {
+    return m_carrier.isOnAtParam(param, tol);
+  }
+  bool isOnWithParam(const OdGeEntity2d* owner, const OdGePoint2d& point, double& param,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
+  // Curve-against-curve queries run the carrier against the other curve's
+  // form in the XY plane; without one they report not implemented.
+  double distanceTo(const OdGeCurve2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  void getClosestPointToCurve(const OdGeEntity2d* owner, const OdGeCurve2dImpl& other, double& thisParam,
+                              double& otherParam, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  void getLocalClosestPoints(const OdGeCurve2dImpl& other, double& thisParam, double& otherParam,
+                             const OdGeInterval* thisRange, const OdGeInterval* otherRange,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+
+  // The carrier copied into target (which must be a 3d NURBS curve, else
+  // eNotThatKindOfClass is thrown), marked as 3d data.
+  void convertTo3d(OdGeCurve3dImpl& target) const;
+  // A new 3d NURBS curve (3d data) equal to the carrier; both forms.
+  OdGeCurve3dImpl* convertTo3d() const override;
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override { return convertTo3d(); }
+
+  bool isRational() const override { return m_carrier.isRational(); }
+  int degree() const override { return m_carrier.degree(); }
+  int order() const override { return m_carrier.order(); }
+  int numKnots() const override { return m_carrier.numKnots(); }
+  const odGeKnots& knots() const override { return m_carrier.knots(); }
+  int numControlPoints() const override { return m_carrier.numControlPoints(); }
+  int continuityAtKnot(int index, const OdGeTolerance& tol = odGeGlobalTolerance) const override {
+    return m_carrier.continuityAtKnot(index, tol);
+  }
+  double startParam() const override { return m_carrier.startParam(); }
+  double endParam() const override { return m_carrier.endParam(); }
+  OdGePoint2d startPoint() const override;
+  OdGePoint2d endPoint() const override;
+  bool hasFitData() const override { return m_carrier.hasFitData(); }
+  double knotAt(int index) const override { return m_carrier.knotAt(index); }
+  OdGeNurbCurve2dImpl& setKnotAt(int index, double value) override {
+    m_carrier.setKnotAt(index, value);
+    return *this;
+  }
+  OdGePoint2d controlPointAt(int index) const override;
+  OdGeNurbCurve2dImpl& setControlPointAt(int index, const OdGePoint2d& point) override;
+  int numWeights() const { return m_carrier.numWeights(); }
+  double weightAt(int index) const { return m_carrier.weightAt(index); }
+  bool evalMode() const { return m_carrier.evalMode(); }
+  OdGeNurbCurve2dImpl& setEvalMode(bool mode) {
+    m_carrier.setEvalMode(mode);
+    return *this;
+  }
+  // The carrier's definition with the control points dropped to 2d.
+  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots, OdGePoint2dArray& points,
+                         OdGeDoubleArray& weights) const;
 
   // Signed area of the polygon through the sample points from 'from' to
   // 'to' (sampled with the tolerance's point value): positive when the curve
   // runs counter-clockwise. False without knots, output left alone.
   bool area(double from, double to, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool area(const OdGeEntity2d*, double from, double to, double& value,
+            const OdGeTolerance& tol = odGeGlobalTolerance) const override {
+    return area(from, to, value, tol);
+  }
   // The two pieces of the curve on either side of param, each a new curve the
   // caller owns, found by knot insertion (the shape is unchanged). Both pieces
   // are null at an end of the interval, for a periodic curve and for a curve
   // without a definition; outside the interval eInvalidInput is reported
   // through the geometry error callback.
   void getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1, OdGeNurbCurve2dImpl*& piece2) const;
+  void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override {
+    OdGeNurbCurve2dImpl *a = nullptr, *b = nullptr;
+    getSplitCurves(param, a, b);
+    piece1 = a;
+    piece2 = b;
+  }
 
   // The curve's pieces as separate curves. A NURBS curve is one spline that
   // does not explode: the 3d curve base's not-implemented report, then false

@@ -7,6 +7,10 @@
 #include "OdError.h"
 #include "OdGeError.h"
 #include "OdGeNurbCurve2dImpl.h"
+#include "OdGeLinearEnt2dImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePolyline2dImpl.h"
 
 namespace {
 
@@ -210,4 +214,131 @@ TEST(NurbCurve2d, ReverseParamRunsBackwardsOverTheSameInterval) {
       EXPECT_TRUE(near(c.evalPoint(t), expected.x, expected.y)) << t;
     }
   }
+}
+
+namespace {
+
+odGeKnots knotsOf(std::initializer_list<double> v) {
+  const std::vector<double> values(v);
+  return odGeKnots(static_cast<int>(values.size()), values.data(), 1e-9);
+}
+
+}  // namespace
+
+TEST(NurbCurve2d, ConvertTo3dKeepsControlPointsAndRefusesOtherKinds) {
+  const OdGeNurbCurve2dImpl c(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  OdGeNurbCurve3dImpl target;
+  c.convertTo3d(target);
+  const std::unique_ptr<OdGeCurve3dImpl> fresh(c.convertTo3d());
+  EXPECT_TRUE(fresh->evalPoint(0.5).isEqualTo(OdGePoint3d(1, 1, 0)));
+  EXPECT_TRUE(target.is3d());
+  ASSERT_EQ(target.numControlPoints(), 3);
+  EXPECT_EQ(target.controlPointAt(1), OdGePoint3d(1, 2, 0));
+  EXPECT_FALSE(c.carrier().is3d());  // the curve's own carrier stays planar data
+  OdGeLine3dImpl line;
+  try {
+    c.convertTo3d(line);
+    ADD_FAILURE() << "a line is no NURBS target";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNotThatKindOfClass);
+  }
+  const std::unique_ptr<OdGeCurve3dImpl> xy(c.makeCurve3dOnXYPlane());
+  ASSERT_TRUE(xy);
+  EXPECT_EQ(xy->type(), OdGe::kNurbCurve3d);
+  EXPECT_TRUE(static_cast<const OdGeNurbCurve3dImpl&>(*xy).is3d());
+  EXPECT_TRUE(xy->evalPoint(0.5).isEqualTo(OdGePoint3d(1, 1, 0)));
+  // A default curve also converts and is 3d data afterwards.
+  const std::unique_ptr<OdGeCurve3dImpl> empty(OdGeNurbCurve2dImpl().makeCurve3dOnXYPlane());
+  EXPECT_TRUE(static_cast<const OdGeNurbCurve3dImpl&>(*empty).is3d());
+}
+
+TEST(NurbCurve2d, DegenerateLinearAndDefinitionQueries) {
+  OdGeNurbCurve2dImpl dot(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{3, 4}, {3, 4}, {3, 4}});
+  OdGe::EntityKind kind = OdGe::kEntity2d;
+  EXPECT_TRUE(dot.isDegenerate(kind));
+  EXPECT_EQ(kind, OdGe::kPosition2d);
+  const OdGeNurbCurve2dImpl arch(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  kind = OdGe::kEntity2d;
+  EXPECT_FALSE(arch.isDegenerate(kind));
+
+  const OdGeNurbCurve2dImpl straight(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 1}, {3, 3}});
+  OdGePoint2d linePoint;
+  OdGeVector2d lineDir;
+  EXPECT_TRUE(straight.isLinear(linePoint, lineDir));
+  EXPECT_TRUE(OdGeLine2dImpl(linePoint, lineDir).isOnLine(OdGePoint2d(-2, -2)));
+  EXPECT_FALSE(arch.isLinear(linePoint, lineDir));
+
+  int degree = 0;
+  bool rational = true, periodic = true;
+  odGeKnots k;
+  OdGePoint2dArray points;
+  OdGeDoubleArray weights;
+  arch.getDefinitionData(degree, rational, periodic, k, points, weights);
+  EXPECT_EQ(degree, 2);
+  EXPECT_FALSE(rational);
+  EXPECT_FALSE(periodic);
+  EXPECT_EQ(k.length(), 6);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[1], OdGePoint2d(1, 2));
+  EXPECT_EQ(arch.order(), 3);
+  EXPECT_EQ(arch.numKnots(), 6);
+
+  // Derivatives of B(t) = (2t, 4t(1 - t)): B' = (2, 4 - 8t), B'' = (0, -8).
+  OdGeVector2dArray d;
+  const OdGePoint2d p = arch.evalPointDerivs(0.25, 2, d);
+  EXPECT_TRUE(p.isEqualTo(OdGePoint2d(0.5, 0.75)));
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NEAR(d[0].y, 2.0, 1e-12);
+  EXPECT_NEAR(d[1].y, -8.0, 1e-12);
+  // More than three derivatives leave the stack buffer: still exact.
+  OdGeVector2d v[6];
+  arch.evaluate(0.25, 5, v);
+  EXPECT_NEAR(v[2].y, -8.0, 1e-12);
+  EXPECT_NEAR(v[5].y, 0.0, 1e-12);
+
+  const OdGeNurbCurve2dImpl copy(arch);
+  EXPECT_TRUE(arch.isEqualTo(copy));
+  EXPECT_FALSE(arch.isEqualTo(straight));
+}
+
+TEST(NurbCurve2d, CurveAgainstCurveStoresEachCurvesOwnParameter) {
+  // x = t on [0, 2] against a line from (0, 2) to (2, 0) parametrised by
+  // chord length: they cross at (1, 1), t = 1 on the first, sqrt(2) on the other.
+  const OdGeNurbCurve2dImpl a(1, knotsOf({0, 0, 2, 2}), OdGePoint2dArray{{0, 0}, {2, 2}});
+  const OdGePolyline2dImpl b(OdGePoint2dArray{{0, 2}, {2, 0}});
+  double ta = -1.0, tb = -1.0;
+  a.getClosestPointToCurve(nullptr, b, ta, tb);
+  EXPECT_NEAR(ta, 1.0, 1e-7);
+  EXPECT_NEAR(tb, std::sqrt(2.0), 1e-7);
+  EXPECT_NEAR(a.distanceTo(b), 0.0, 1e-9);
+  // The parallel line one unit higher lies 1/sqrt(2) away along the normal.
+  const OdGePolyline2dImpl above(OdGePoint2dArray{{0, 1}, {2, 3}});
+  EXPECT_NEAR(a.distanceTo(above), std::sqrt(0.5), 1e-7);
+  double la = 0.9, lb = 1.5;
+  a.getLocalClosestPoints(b, la, lb, nullptr, nullptr);
+  EXPECT_NEAR(la, 1.0, 1e-7);
+  EXPECT_NEAR(lb, std::sqrt(2.0), 1e-7);
+}
+
+TEST(NurbCurve2d, PointQueriesAndExtentsGoToTheCarrier) {
+  const OdGeNurbCurve2dImpl arch(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  // The apex (1, 1) at t = 0.5; a point above it projects onto it.
+  double t = -1.0;
+  const OdGePoint2d c = arch.closestPointTo(nullptr, OdGePoint2d(1, 3), &t, nullptr);
+  EXPECT_TRUE(c.isEqualTo(OdGePoint2d(1, 1), OdGeTolerance(1e-7, 1e-7)));
+  EXPECT_NEAR(t, 0.5, 1e-7);
+  EXPECT_NEAR(arch.distanceTo(nullptr, OdGePoint2d(1, 3)), 2.0, 1e-7);
+  EXPECT_NEAR(arch.paramOf(nullptr, OdGePoint2d(0.5, 0.75)), 0.25, 1e-7);
+  double p = -1.0;
+  EXPECT_TRUE(arch.isOnWithParam(nullptr, OdGePoint2d(1.5, 0.75), p));
+  EXPECT_NEAR(p, 0.75, 1e-7);
+  OdGeExtents2d e;
+  arch.getGeomExtents(e, OdGeInterval(0.0, 1.0));
+  EXPECT_NEAR(e.minPoint().x, 0.0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().x, 2.0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().y, 1.0, 1e-4);
+  // Under a translation by (10, 0) the extents move with it.
+  const OdGeMatrix2d m = OdGeMatrix2d::translation(OdGeVector2d(10, 0));
+  arch.getGeomExtents(e, OdGeInterval(0.0, 1.0), &m);
+  EXPECT_NEAR(e.minPoint().x, 10.0, 1e-9);
 }

@@ -6,6 +6,7 @@
 
 #include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeLinearEnt2dImpl.h"
 #include "OdGeMatrix2d.h"
 
 namespace {
@@ -101,16 +102,25 @@ OdGePolyline2dImpl::OdGePolyline2dImpl(const OdGePoint2dArray& vertices) : m_ver
 }
 
 void OdGePolyline2dImpl::refreshParameters() {
-  m_knots.clear();
+  m_knots.setLogicalLength(0);
   ChainEvaluator ev;
-  ev.vertices = m_vertices;
+  ev.vertices = walkVertices();
   if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
   double at = 0.0;
-  for (unsigned j = 0; j < m_vertices.size(); ++j) {
+  for (unsigned j = 0; j < ev.vertices.size(); ++j) {
     if (j > 0) at += ev.length(j - 1);
     m_knots.append(at);
   }
-  m_interval = OdGeInterval(0.0, m_knots.isEmpty() ? 0.0 : m_knots.last());
+  m_interval = OdGeInterval(0.0, m_knots.isEmpty() ? 0.0 : m_knots[m_knots.length() - 1]);
+}
+
+bool OdGePolyline2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != type()) return false;
+  const auto* o = dynamic_cast<const OdGePolyline2dImpl*>(&other);
+  if (o == nullptr || o->m_vertices.size() != m_vertices.size()) return false;
+  for (unsigned i = 0; i < m_vertices.size(); ++i)
+    if (!m_vertices[i].isEqualTo(o->m_vertices[i], tol)) return false;
+  return true;
 }
 
 bool OdGePolyline2dImpl::isClosed(const OdGeTolerance& tol) const {
@@ -121,7 +131,8 @@ bool OdGePolyline2dImpl::isClosed(const OdGeTolerance& tol) const {
 OdGePoint2d OdGePolyline2dImpl::evaluateWithSegment(double x, int n, OdGeVector2d* derivative, int& segment) const {
   segment = 0;
   if (derivative) *derivative = OdGeVector2d(0, 0);
-  const unsigned count = m_vertices.size();
+  const OdGePoint2dArray& vertices = walkVertices();
+  const unsigned count = vertices.size();
   if (count == 0) {
     odGeErrorFunc(eDegenerateGeometry);
     return OdGePoint2d();  // the callback returned: a neutral answer
@@ -136,20 +147,20 @@ OdGePoint2d OdGePolyline2dImpl::evaluateWithSegment(double x, int n, OdGeVector2
       segment = static_cast<int>(i - 1);
       const OdGeDoubleArray* bulges = bulgeArray();
       ArcData arc;
-      if (bulges && i - 1 < bulges->size() && arcOf(m_vertices[i - 1], m_vertices[i], (*bulges)[i - 1], arc)) {
+      if (bulges && i - 1 < bulges->size() && arcOf(vertices[i - 1], vertices[i], (*bulges)[i - 1], arc)) {
         // Along the arc by its angle; outside the span the circle continues.
         const double ang = arc.a0 + arc.sweep * t;
         if (n > 0 && derivative)
           *derivative = OdGeVector2d(-std::sin(ang), std::cos(ang)) * (arc.radius * arc.sweep / d);
         return OdGePoint2d(arc.centre.x + arc.radius * std::cos(ang), arc.centre.y + arc.radius * std::sin(ang));
       }
-      if (n > 0 && derivative) *derivative = (m_vertices[i] - m_vertices[i - 1]) / d;
-      return m_vertices[i - 1] + (m_vertices[i] - m_vertices[i - 1]) * t;
+      if (n > 0 && derivative) *derivative = (vertices[i] - vertices[i - 1]) / d;
+      return vertices[i - 1] + (vertices[i] - vertices[i - 1]) * t;
     }
   }
-  if (x > m_knots.last() + 1e-10) odGeErrorFunc(eInvalidInput);
+  if (x > m_knots[m_knots.length() - 1] + 1e-10) odGeErrorFunc(eInvalidInput);
   segment = count >= 2 ? static_cast<int>(count - 2) : 0;
-  return m_vertices.last();
+  return vertices.last();
 }
 
 void OdGePolyline2dImpl::evaluate(double param, int n, OdGeVector2d* values) const {
@@ -179,23 +190,25 @@ OdGePoint2d OdGePolyline2dImpl::evalPoint(double x) const {
 }
 
 OdGePolyline2dImpl& OdGePolyline2dImpl::reverseParam() {
-  const unsigned n = m_knots.size();
+  const int n = m_knots.length();
   if (n >= 3) {
-    OdGeDoubleArray old = m_knots;
-    old.asArrayPtr();  // a private copy: the knots change below
-    for (unsigned i = 1; i + 1 < n; ++i) m_knots[i] = old[n - 1] - old[n - 1 - i] + old[0];
+    const odGeKnots old = m_knots;  // writing below detaches the knots from this copy
+    for (int i = 1; i + 1 < n; ++i) m_knots[i] = old[n - 1] - old[n - 1 - i] + old[0];
   }
   std::reverse(m_vertices.begin(), m_vertices.end());
+  verticesChanged();
   return *this;
 }
 
 OdGePolyline2dImpl& OdGePolyline2dImpl::transformBy(const OdGeMatrix2d& m) {
   for (OdGePoint2d& p : m_vertices) p.transformBy(m);
+  verticesChanged();
   return *this;
 }
 
 double OdGePolyline2dImpl::nearestParam(const OdGePoint2d& p, int s0, double u0, int s1, double u1) const {
-  const int n = static_cast<int>(m_vertices.size());
+  const OdGePoint2dArray& vertices = walkVertices();
+  const int n = static_cast<int>(vertices.size());
   if (n == 0) return 0.0;
   if (n == 1) return m_knots[0];
   const OdGeDoubleArray* bulges = bulgeArray();
@@ -210,8 +223,8 @@ double OdGePolyline2dImpl::nearestParam(const OdGePoint2d& p, int s0, double u0,
   for (int i = std::max(s0, 0); i <= std::min(s1, n - 2); ++i) {
     const double lo = i == s0 ? u0 : 0.0, hi = i == s1 ? u1 : 1.0;
     if (!(lo <= hi)) continue;
-    const OdGePoint2d& a = m_vertices[static_cast<unsigned>(i)];
-    const OdGePoint2d& b = m_vertices[static_cast<unsigned>(i + 1)];
+    const OdGePoint2d& a = vertices[static_cast<unsigned>(i)];
+    const OdGePoint2d& b = vertices[static_cast<unsigned>(i + 1)];
     ArcData arc;
     if (bulges && static_cast<unsigned>(i) < bulges->size() && arcOf(a, b, (*bulges)[static_cast<unsigned>(i)], arc)) {
       // The foot on the circle when its angle lies inside [lo, hi] of the
@@ -245,7 +258,7 @@ double OdGePolyline2dImpl::nearestParam(const OdGePoint2d& p, int s0, double u0,
 }
 
 double OdGePolyline2dImpl::paramOfWithTol(const OdGePoint2d& p, const OdGeTolerance&) const {
-  return nearestParam(p, 0, 0.0, static_cast<int>(m_vertices.size()) - 2, 1.0);
+  return nearestParam(p, 0, 0.0, static_cast<int>(walkVertices().size()) - 2, 1.0);
 }
 
 double OdGePolyline2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
@@ -255,8 +268,8 @@ double OdGePolyline2dImpl::paramOf(const OdGeEntity2d*, const OdGePoint2d& point
 double OdGePolyline2dImpl::paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeInterval* range,
                                    const OdGeTolerance& tol) const {
   if (range == nullptr || m_vertices.size() < 2) return paramOf(owner, point, tol);
-  const double lower = range->isBoundedBelow() ? range->lowerBound() : m_knots.first();
-  const double upper = range->isBoundedAbove() ? range->upperBound() : m_knots.last();
+  const double lower = range->isBoundedBelow() ? range->lowerBound() : m_knots[0];
+  const double upper = range->isBoundedAbove() ? range->upperBound() : m_knots[m_knots.length() - 1];
   int s0 = 0, s1 = 0;
   evaluateWithSegment(lower, 0, nullptr, s0);
   evaluateWithSegment(upper, 0, nullptr, s1);
@@ -281,13 +294,11 @@ bool OdGePolyline2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir,
     }
   }
   if (other < 0) return false;  // every vertex on one point: no line
+  const OdGeLine2dImpl through(m_vertices[0], m_vertices[static_cast<unsigned>(other)]);
   linePoint = m_vertices[0];
   lineDir = m_vertices[static_cast<unsigned>(other)] - m_vertices[0];
-  const double len = lineDir.length();
-  for (unsigned i = 1; i + 1 < n; ++i) {
-    const OdGeVector2d v = m_vertices[i] - linePoint;
-    if (std::fabs(v.x * lineDir.y - v.y * lineDir.x) / len > tol.pointTolerance()) return false;
-  }
+  for (unsigned i = 1; i + 1 < n; ++i)
+    if (!through.isOnLine(m_vertices[i], tol)) return false;
   return true;
 }
 
@@ -367,11 +378,8 @@ void OdGePolyline2dImpl::appendSamplePoints(double from, double to, double epsil
   if (!whole && (from < lo - 1e-12 || to > hi + 1e-12)) return;
   ChainEvaluator ev;
   ev.closed = isClosed();
-  ev.vertices = m_vertices;
+  ev.vertices = walkVertices();  // a closed chain's closing vertex included
   if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
-  if (chainClosed() && !ev.vertices.isEmpty() &&
-      (!ev.vertices.last().isEqualTo(ev.vertices.first()) || ev.bulges.size() > ev.vertices.size()))
-    ev.vertices.append(OdGePoint2d(ev.vertices.first()));
   const size_t segs = ev.segments();
   if (segs == 0) return;
   std::vector<double> L(segs + 1, 0.0);
@@ -423,10 +431,14 @@ OdGePoint2d OdGePolyline2dImpl::controlPointAt(int index) const {
   return m_vertices[static_cast<unsigned>(index)];
 }
 
-void OdGePolyline2dImpl::setControlPointAt(int index, const OdGePoint2d& p) {
+OdGePolyline2dImpl& OdGePolyline2dImpl::setControlPointAt(int index, const OdGePoint2d& p) {
   if (index < 0 || index >= numControlPoints()) throw OdError_InvalidIndex();
   m_vertices[static_cast<unsigned>(index)] = p;
+  verticesChanged();
+  return *this;
 }
+
+void OdGePolyline2dImpl::convertTo3d(OdGeCurve3dImpl&) const { throw OdError(eNotThatKindOfClass); }
 
 OdGeSegmentChain2dImpl::OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges,
                                                bool closed)
@@ -434,5 +446,13 @@ OdGeSegmentChain2dImpl::OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices,
   // A bulge that is not a number counts as a straight segment.
   for (unsigned i = 0; i < m_bulges.size(); ++i)
     if (!std::isfinite(m_bulges[i])) m_bulges[i] = 0.0;
+  verticesChanged();
   refreshParameters();  // the base measured chords before the bulges were known
+}
+
+void OdGeSegmentChain2dImpl::verticesChanged() {
+  m_walk = m_vertices;
+  if (m_closed && !m_walk.isEmpty() &&
+      (!m_walk.last().isEqualTo(m_walk.first()) || m_bulges.size() > m_vertices.size()))
+    m_walk.append(OdGePoint2d(m_walk.first()));
 }

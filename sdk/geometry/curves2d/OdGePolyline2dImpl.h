@@ -1,14 +1,11 @@
 // Two-dimensional polyline parametrised by chord length, and the segment
-// chain that adds one bulge per segment (a circular arc where non-zero).
-//
-// The spline-entity layer between the 2d curve base and the polyline does not
-// exist yet: the polyline answers its spline queries (vertices as control and
-// fit points, knots) itself.
+// chain that adds one bulge per segment (a circular arc where non-zero). The
+// knots (one per vertex) and the interval are those of the spline base.
 #ifndef ODGEPOLYLINE2DIMPL_H_INCLUDED
 #define ODGEPOLYLINE2DIMPL_H_INCLUDED
 
 #include "OdArray.h"
-#include "OdGeCurve2dImpl.h"
+#include "OdGeSplineEnt2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -16,7 +13,7 @@
 #include "OdGeTol.h"
 #include "OdGeVector2d.h"
 
-class OdGePolyline2dImpl : public OdGeCurve2dImpl {
+class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
  public:
   ODGE_POOLED_OPERATORS(OdGePolyline2dImpl)
 
@@ -25,10 +22,12 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
   OdGePolyline2dImpl(const OdGePolyline2dImpl&) = default;
 
   bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kPolyline2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
+    return kind == OdGe::kPolyline2d || OdGeSplineEnt2dImpl::isKindOf(kind);
   }
   OdGe::EntityKind type() const override { return OdGe::kPolyline2d; }
   OdGeEntity2dImpl* copy() const override { return new OdGePolyline2dImpl(*this); }
+  // Same kind, same vertex count, every vertex equal within the tolerance.
+  bool isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   void getInterval(OdGeInterval& range) const override { range = m_interval; }
   bool hasStartPoint(OdGePoint2d& point) const override;
@@ -40,9 +39,17 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
   // segment); interval [0, last knot].
   void refreshParameters();
   const OdGeInterval& getInterval() const { return m_interval; }
-  const OdGeDoubleArray& knots() const { return m_knots; }
   const OdGePoint2dArray& vertices() const { return m_vertices; }
-  int numControlPoints() const { return static_cast<int>(m_vertices.size()); }
+  int numControlPoints() const override { return static_cast<int>(m_vertices.size()); }
+  // Stores the interval as given (no reparametrisation).
+  bool setInterval(const OdGeInterval& range) override {
+    m_interval = range;
+    return true;
+  }
+  using OdGeSplineEnt2dImpl::setInterval;
+  // 0 without vertices, else the interval's bounds.
+  double startParam() const override { return m_vertices.isEmpty() ? 0.0 : m_interval.lowerBound(); }
+  double endParam() const override { return m_vertices.isEmpty() ? 0.0 : m_interval.upperBound(); }
 
   // Point (and first derivative when n > 0) at x; outside the range the first
   // or last non-empty span is extrapolated. segment gets the span index.
@@ -59,21 +66,32 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
                  const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   double paramOf(const OdGeEntity2d* owner, const OdGePoint2d& point,
                  const OdGeTolerance& tol = odGeGlobalTolerance) const override;
-  bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The line through the first vertex and the last one that differs from it;
+  // true when every inner vertex lies on it within the tolerance.
+  bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDir,
+                const OdGeTolerance& tol = odGeGlobalTolerance) const override;
 
   // |area| of the closed outline of [from, to] (the whole polyline when
   // from == to or [from, to] is the interval). false when the range cannot be
   // cut out.
   bool area(double from, double to, double& value) const;
+  bool area(const OdGeEntity2d*, double from, double to, double& value, const OdGeTolerance&) const override {
+    return area(from, to, value);
+  }
   // Samples [from, to] (from == to: the whole curve) so that no chord of an
   // arc strays more than epsilon from it; params gets the chain parameters.
   void appendSamplePoints(double from, double to, double epsilon, OdGePoint2dArray& points,
                           OdGeDoubleArray* params = nullptr) const override;
 
-  OdGePoint2d startPoint() const;  // eInvalidIndex when empty
-  OdGePoint2d endPoint() const;    // eInvalidIndex when empty
-  OdGePoint2d controlPointAt(int index) const;
-  void setControlPointAt(int index, const OdGePoint2d& p);
+  OdGePoint2d startPoint() const override;  // eInvalidIndex when empty
+  OdGePoint2d endPoint() const override;    // eInvalidIndex when empty
+  OdGePoint2d controlPointAt(int index) const override;
+  // Knots are not recomputed.
+  OdGePolyline2dImpl& setControlPointAt(int index, const OdGePoint2d& p) override;
+  // No 3d polyline class exists here: every target throws eNotThatKindOfClass.
+  // The 3d form of the polyline is the base's (its surface curve on the XY
+  // plane, same parameters).
+  void convertTo3d(OdGeCurve3dImpl& target) const;
 
   // Signed area (counter-clockwise positive) of the closed outline through the
   // vertices, arcs of non-zero bulges included.
@@ -82,6 +100,11 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
  protected:
   virtual const OdGeDoubleArray* bulgeArray() const { return nullptr; }
   virtual bool chainClosed() const { return false; }
+  // The vertices evaluation walks: the stored ones, and for a closed chain
+  // whose ends differ the closing vertex as well.
+  virtual const OdGePoint2dArray& walkVertices() const { return m_vertices; }
+  // Called after the vertices changed.
+  virtual void verticesChanged() {}
   // The parameter of the point nearest to p over segments s0 .. s1, the first
   // starting at its local parameter u0 and the last ending at u1 (arcs of
   // bulged segments followed as arcs).
@@ -90,8 +113,6 @@ class OdGePolyline2dImpl : public OdGeCurve2dImpl {
   bool extractRange(double from, double to, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const;
 
   OdGePoint2dArray m_vertices;
-  OdGeDoubleArray m_knots;
-  OdGeInterval m_interval;
 };
 
 // Polyline with one bulge (tan of a quarter of the sweep, positive
@@ -119,10 +140,15 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
  protected:
   const OdGeDoubleArray* bulgeArray() const override { return &m_bulges; }
   bool chainClosed() const override { return m_closed; }
+  const OdGePoint2dArray& walkVertices() const override { return m_walk; }
+  void verticesChanged() override;
 
  private:
   OdGeDoubleArray m_bulges;
   bool m_closed;
+  // The stored vertices plus, for a closed chain whose ends differ (or whose
+  // bulge list has an entry for the closing segment), a copy of the first.
+  OdGePoint2dArray m_walk;
 };
 
 #endif  // ODGEPOLYLINE2DIMPL_H_INCLUDED

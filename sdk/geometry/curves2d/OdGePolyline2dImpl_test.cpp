@@ -6,13 +6,18 @@
 #include "OdGeMatrix2d.h"
 #include "OdGePolyline2dImpl.h"
 
+#include <memory>
+
+#include "OdGeLinearEnt2dImpl.h"
+#include "OdGeNurbCurve3dImpl.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
 TEST(Polyline2d, ChordParametersEvaluationAndReversal) {
   OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
-  ASSERT_EQ(pl.knots().size(), 3u);
+  ASSERT_EQ(pl.numKnots(), 3);
   EXPECT_EQ(pl.knots()[1], 3.0);
   EXPECT_EQ(pl.knots()[2], 7.0);
   EXPECT_EQ(pl.getInterval().upperBound(), 7.0);
@@ -120,6 +125,7 @@ TEST(Polyline2d, ErrorsAndLinearity) {
   OdGePoint2d p;
   OdGeVector2d dir;
   EXPECT_TRUE(pl.isLinear(p, dir));
+  EXPECT_TRUE(OdGeLine2dImpl(p, dir).isOnLine(OdGePoint2d(5, 5)));
   pl.setControlPointAt(1, OdGePoint2d(1, 1.5));
   EXPECT_FALSE(pl.isLinear(p, dir));
   // Scaling keeps the knots: the old end parameter gives the scaled end vertex.
@@ -137,7 +143,7 @@ TEST(SegmentChain2d, BulgedSegmentsEvaluateAlongTheirArcs) {
   // A lower semicircle (bulge 1, counter-clockwise) from (0,0) to (2,0) about
   // (1,0), then a line up to (2,3). Lengths pi and 3: knots 0, pi, pi + 3.
   const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}, {2, 3}}, OdGeDoubleArray{1.0, 0.0}, false);
-  ASSERT_EQ(chain.knots().size(), 3u);
+  ASSERT_EQ(chain.knots().length(), 3);
   EXPECT_NEAR(chain.knots()[1], M_PI, 1e-14);
   EXPECT_NEAR(chain.knots()[2], M_PI + 3, 1e-14);
   OdGeInterval range;
@@ -193,4 +199,68 @@ TEST(Polyline2d, ParamOfWithinARange) {
   const OdGeInterval early(0.0, M_PI / 4), late(M_PI + 2, M_PI + 3);
   EXPECT_NEAR(chain.paramOf(nullptr, OdGePoint2d(1, -5), &early), M_PI / 4, 1e-12);
   EXPECT_NEAR(chain.paramOf(nullptr, OdGePoint2d(1, -1), &late), M_PI + 2, 1e-12);
+}
+
+TEST(Polyline2d, ClosedChainEvaluatesItsClosingSegment) {
+  // Unit square stored open, chain marked closed: the closing side (0,1)-(0,0)
+  // is part of the curve, knots 0..4.
+  const OdGeSegmentChain2dImpl square(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, OdGeDoubleArray(), true);
+  EXPECT_EQ(square.numControlPoints(), 4);
+  ASSERT_EQ(square.numKnots(), 5);
+  EXPECT_EQ(square.getInterval().upperBound(), 4.0);
+  int seg = -1;
+  OdGeVector2d d;
+  const OdGePoint2d p = square.evaluateWithSegment(3.5, 1, &d, seg);
+  EXPECT_TRUE(p.isEqualTo(OdGePoint2d(0, 0.5)));
+  EXPECT_EQ(seg, 3);
+  EXPECT_TRUE(d.isEqualTo(OdGeVector2d(0, -1)));
+  EXPECT_NEAR(square.paramOfWithTol(OdGePoint2d(-0.1, 0.25)), 3.75, 1e-12);
+  EXPECT_EQ(square.vertices().size(), 4u);  // the stored list is unchanged
+
+  // The closing segment as a half circle (bulge 1, counter-clockwise) from
+  // (0,1) to (0,0) about (0,0.5): length pi/2, its middle at (-0.5, 0.5).
+  const OdGeSegmentChain2dImpl rounded(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                       OdGeDoubleArray{0, 0, 0, 1}, true);
+  ASSERT_EQ(rounded.numKnots(), 5);
+  EXPECT_NEAR(rounded.getInterval().upperBound(), 3 + M_PI / 2, 1e-12);
+  EXPECT_TRUE(rounded.evalPoint(3 + M_PI / 4).isEqualTo(OdGePoint2d(-0.5, 0.5)));
+  // After a transformation the closing segment follows the moved vertices.
+  OdGeSegmentChain2dImpl moved(square);
+  moved.transformBy(OdGeMatrix2d::translation(OdGeVector2d(10, 0)));
+  EXPECT_TRUE(moved.evalPoint(3.5).isEqualTo(OdGePoint2d(10, 0.5)));
+  // An open chain has no closing segment.
+  const OdGeSegmentChain2dImpl open(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, OdGeDoubleArray(), false);
+  EXPECT_EQ(open.numKnots(), 4);
+}
+
+TEST(Polyline2d, SplineQueriesEqualityAndConversions) {
+  OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  EXPECT_EQ(pl.startParam(), 0.0);
+  EXPECT_EQ(pl.endParam(), 7.0);
+  EXPECT_EQ(pl.knotAt(2), 7.0);
+  EXPECT_THROW(pl.knotAt(3), OdError);
+  EXPECT_EQ(OdGePolyline2dImpl().endParam(), 0.0);
+  try {
+    pl.degree();
+    ADD_FAILURE() << "a polyline has no degree";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNotImplementedYet);
+  }
+  OdGePolyline2dImpl same(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  EXPECT_TRUE(pl.isEqualTo(same));
+  same.setControlPointAt(2, OdGePoint2d(3, 5));
+  EXPECT_FALSE(pl.isEqualTo(same));
+  EXPECT_TRUE(pl.setInterval(OdGeInterval(1.0, 2.0)));
+  EXPECT_EQ(pl.endParam(), 2.0);
+  OdGeNurbCurve3dImpl target;
+  try {
+    pl.convertTo3d(target);
+    ADD_FAILURE() << "only a 3d polyline can take a polyline";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eNotThatKindOfClass);
+  }
+  const OdGePolyline2dImpl pl2(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  const std::unique_ptr<OdGeCurve3dImpl> xy(pl2.makeCurve3dOnXYPlane());
+  ASSERT_TRUE(xy);
+  EXPECT_TRUE(xy->evalPoint(5.0).isEqualTo(OdGePoint3d(3, 2, 0)));
 }
