@@ -96,8 +96,7 @@ OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGeEllipArc3dImpl
 }
 
 OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::setFromEllipArc(const OdGeEllipArc3dImpl& arc, int minSegments) {
-  purgeFitData();
-  m_rebuildFitData = true;
+  dropFitData(true);
   m_periodic = false;
   int deg = 0;
   odGeKnots k(1e-9);
@@ -132,6 +131,9 @@ void OdGeNurbCurve3dImpl::copyFrom(const OdGeNurbCurve3dImpl& s, bool withFitDat
     m_flags = static_cast<unsigned char>((m_flags & kIs3d) | (s.m_flags & ~kIs3d));
     m_fitTolerance = s.m_fitTolerance;
     m_fitKnotParametrization = s.m_fitKnotParametrization;
+    m_fitSegments = s.m_fitSegments;
+  } else {
+    m_fitSegments.clear();
   }
 }
 
@@ -144,18 +146,12 @@ void OdGeNurbCurve3dImpl::resetFlags(int dimension) {
   m_pendingChecks = 0;
 }
 
-void OdGeNurbCurve3dImpl::purgeFitData() {
-  m_fitPoints.clear();
-  m_startTangent = OdGeVector3d();
-  m_endTangent = OdGeVector3d();
-  m_flags = static_cast<unsigned char>(m_flags & ~(kStartTangentDefined | kEndTangentDefined));
-  m_rebuildFitData = false;
+void OdGeNurbCurve3dImpl::ensureNurbsData() const {
+  if (!m_fitPoints.isEmpty() && m_controlPoints.isEmpty()) self().buildNurbsFromFit();
 }
 
-void OdGeNurbCurve3dImpl::ensureNurbsData() const {
-  // Building the definition from fit data belongs to the interpolation code,
-  // which this library does not have yet.
-  if (!m_fitPoints.isEmpty() && m_controlPoints.isEmpty()) reportNotImplemented("OdGeNurbCurve3dImpl::buildNurbsFromFit");
+void OdGeNurbCurve3dImpl::ensureFitData() const {
+  if (m_fitPoints.isEmpty() && m_rebuildFitData) self().buildFitData(m_fitKnotParametrization);
 }
 
 void OdGeNurbCurve3dImpl::applyPendingChecks() const {
@@ -197,7 +193,13 @@ void OdGeNurbCurve3dImpl::setNurbsData(int p, const double* U, int k, double kno
                                        const double* W, bool periodic, bool dropFitData, bool limitWithCheck) {
   m_knots.setTolerance(knotTol);
   if (dropFitData) {
-    purgeFitData();
+    // The fit data go without being used: the new definition replaces them.
+    m_fitPoints.clear();
+    m_startTangent = OdGeVector3d();
+    m_endTangent = OdGeVector3d();
+    setTangentFlags(false, false);
+    m_fitSegments.clear();
+    m_rebuildFitData = false;
   } else {
     m_rebuildFitData = m_rebuildFitData || !m_fitPoints.isEmpty();
   }
@@ -309,9 +311,7 @@ void OdGeNurbCurve3dImpl::setNurbsData(int p, const double* U, int k, double kno
   const int n2 = static_cast<int>(m_controlPoints.size());
   m_interval = OdGeInterval(m_knots[p], m_knots[n2]);
   m_periodic = periodic;
-  // Closing a periodic curve belongs to the closing and joining code, which
-  // this library does not have yet.
-  if (periodic) reportNotImplemented("OdGeNurbCurve3dImpl::makeClosed");
+  if (periodic) makeClosed();
 }
 
 bool OdGeNurbCurve3dImpl::isRational() const {
@@ -346,13 +346,20 @@ double OdGeNurbCurve3dImpl::knotAt(int index) const {
 
 OdGeSplineEnt3dImpl& OdGeNurbCurve3dImpl::setKnotAt(int index, double value) {
   ensureNurbsData();
-  OdGeSplineEnt3dImpl::setKnotAt(index, value);
-  // The new knot may break the order: checked before the next computation.
-  m_pendingChecks |= kNurbCheckBasic | kNurbCheckSorted;
-  if (!m_fitPoints.isEmpty() || m_rebuildFitData) {
-    purgeFitData();
-    m_rebuildFitData = true;
+  dropFitData(true);
+  if (index < 0 || index >= m_knots.length()) throw OdError_InvalidIndex();
+  // A value that no knot vector can hold is refused at once; the order is
+  // checked before the next computation.
+  if (!std::isfinite(value) || std::fabs(value) > 1e20) {
+    odGeErrorFunc(eInvalidInput);
+    return *this;
   }
+  m_knots.at(index) = value;
+  const int n = static_cast<int>(m_controlPoints.size());
+  if (m_degree >= 0 && m_degree < m_knots.length() && n < m_knots.length())
+    m_interval = OdGeInterval(m_knots[m_degree], m_knots[n]);
+  m_pendingChecks |= kNurbCheckSorted | kNurbCheckGroupWidth | kNurbCheckSingular | kNurbCheckMultOrder |
+                     kNurbCheckMultDegree;
   return *this;
 }
 
@@ -365,11 +372,12 @@ OdGePoint3d OdGeNurbCurve3dImpl::controlPointAt(int index) const {
 OdGeSplineEnt3dImpl& OdGeNurbCurve3dImpl::setControlPointAt(int index, const OdGePoint3d& point) {
   ensureNurbsData();
   if (index < 0 || index >= static_cast<int>(m_controlPoints.size())) throw OdError_InvalidIndex();
-  m_controlPoints[index] = point;
-  if (!m_fitPoints.isEmpty() || m_rebuildFitData) {
-    purgeFitData();
-    m_rebuildFitData = true;
+  dropFitData(true);
+  if (!finitePoint(point)) {
+    odGeErrorFunc(eInvalidInput);
+    return *this;
   }
+  m_controlPoints[index] = point;
   return *this;
 }
 
@@ -569,7 +577,7 @@ void OdGeNurbCurve3dImpl::appendSamplePoints(double from, double to, double devi
     // Far from the origin the sampler's distance tests lose digits: sample a
     // copy moved to the origin and move the points back.
     OdGeNurbCurve3dImpl moved(*this);
-    moved.purgeFitData();
+    moved.dropFitData(false);
     const OdGeVector3d shift = OdGePoint3d::kOrigin - p0;
     moved.transformBy(OdGeMatrix3d::translation(shift));
     const OdUInt32 first = points.size();
@@ -582,6 +590,7 @@ void OdGeNurbCurve3dImpl::appendSamplePoints(double from, double to, double devi
 
 OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::reverseParam() {
   ensureNurbsData();
+  m_fitSegments.clear();
   const int k = m_knots.length();
   if (k == 0) return *this;
 
@@ -628,12 +637,39 @@ OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::reverseParam() {
   return *this;
 }
 
+namespace {
+
+// A tangent mapped by the 3x3 part of the matrix and scaled back to its
+// former length (a zero vector stays zero).
+OdGeVector3d mapTangentKeepLength(const OdGeVector3d& v, const OdGeMatrix3d& m) {
+  const double len = v.length();
+  OdGeVector3d w = v;
+  w.transformBy(m);
+  const double l2 = w.length();
+  if (!(l2 > 1e-10) || !(len > 0.0)) return OdGeVector3d();
+  return w * (len / l2);
+}
+
+}  // namespace
+
 OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::transformBy(const OdGeMatrix3d& m) {
   ensureNurbsData();
-  if (!m_fitPoints.isEmpty() || m_rebuildFitData) {
-    purgeFitData();
-    m_rebuildFitData = true;
+  const double t = odGeGlobalTolerance.vectorTolerance();
+  const bool noPerspective = std::fabs(m[3][0]) <= t && std::fabs(m[3][1]) <= t && std::fabs(m[3][2]) <= t;
+  if (!m_fitPoints.isEmpty() && noPerspective && m.isUniScaledOrtho(odGeGlobalTolerance)) {
+    // A similarity keeps the fit data meaningful: they move with the curve.
+    for (OdGePoint3d& p : m_fitPoints) p.transformBy(m);
+    m_startTangent = mapTangentKeepLength(m_startTangent, m);
+    m_endTangent = mapTangentKeepLength(m_endTangent, m);
+    for (FitSegment& seg : m_fitSegments) {
+      for (OdGePoint3d& p : seg.points) p.transformBy(m);
+      seg.startTangent = mapTangentKeepLength(seg.startTangent, m);
+      seg.endTangent = mapTangentKeepLength(seg.endTangent, m);
+    }
+    for (OdGePoint3d& p : m_controlPoints) p.transformBy(m);
+    return *this;
   }
+  dropFitData(true);
   if (m_knots.length() == 0) return *this;
   const bool asPoints = !m_weights.isEmpty() || is3d();
   for (OdGePoint3d& p : m_controlPoints) {

@@ -92,6 +92,12 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // invalid counts or data are reported with eInvalidInput.
   OdGeNurbCurve3dImpl& set(int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
                            const OdGeDoubleArray& weights, bool periodic = false, bool check = true);
+  // set, then the fit data stored beside it as given (no consistency check).
+  OdGeNurbCurve3dImpl& setWithFitData(int degree, const OdGePoint3dArray& points, const odGeKnots& knots,
+                                      const OdGeDoubleArray& weights, const OdGePoint3dArray& fitPoints,
+                                      const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                                      bool startDefined, bool endDefined, bool periodic,
+                                      const OdGeTolerance& fitTolerance);
   // The C1 cubic through point i at parameter i with tangent i; false unless
   // there are at least two points and the arrays have equal lengths.
   bool setHermite(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents, const OdGeDoubleArray& params,
@@ -105,6 +111,96 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   OdGeBoundBlock3dImpl& orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const override;
   OdGeNurbCurve3dImpl& setFromEllipArc(const OdGeEllipArc3dImpl& arc, int minSegments = 0);
 
+  // ---- fit data (constructors from fit data: OdGeNurbCurve3dFit.cpp)
+  // Fit points and tolerance only; the definition is built when first needed.
+  OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& fitPoints, const OdGeTolerance& fitTolerance);
+  OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                      const OdGeVector3d& endTangent, bool startDefined, bool endDefined, int knotParam,
+                      const OdGeTolerance& fitTolerance);
+  int numFitPoints() const;
+  bool getFitKnotParameterization(int& kind) const;
+  bool getFitPointAt(int index, OdGePoint3d& point) const;
+  bool getFitTolerance(OdGeTolerance& tol) const;
+  bool getFitTangents(OdGeVector3d& start, OdGeVector3d& end, bool& startDefined, bool& endDefined) const;
+  bool getFitTangents(OdGeVector3d& start, OdGeVector3d& end) const;
+  bool getFitData(OdGePoint3dArray& points, OdGeTolerance& tol, bool& tangentsExist, OdGeVector3d& start,
+                  OdGeVector3d& end, int& kind) const;
+  bool getFitData(OdGePoint3dArray& points, OdGeTolerance& tol, bool& tangentsExist, OdGeVector3d& start,
+                  OdGeVector3d& end) const;
+  bool setFitPointAt(int index, const OdGePoint3d& point);
+  bool addFitPointAt(int index, const OdGePoint3d& point);
+  bool deleteFitPointAt(int index);
+  bool setFitTolerance(const OdGeTolerance& tol);
+  bool setFitKnotParameterization(int kind);
+  bool setFitTangents(const OdGeVector3d& start, const OdGeVector3d& end, bool startDefined, bool endDefined);
+  bool setFitTangents(const OdGeVector3d& start, const OdGeVector3d& end);
+  OdGeNurbCurve3dImpl& setFitData(const OdGePoint3dArray& points, const OdGeVector3d& start, const OdGeVector3d& end,
+                                  const OdGeTolerance& tol);
+  OdGeNurbCurve3dImpl& setFitData(const OdGePoint3dArray& points, const OdGeVector3d& start, const OdGeVector3d& end,
+                                  int kind, const OdGeTolerance& tol);
+  OdGeNurbCurve3dImpl& setFitData(int unused, const OdGePoint3dArray& points, const OdGeTolerance& tol);
+  // Custom knots: their count must be the point count + 6 (else eInvalidInput).
+  OdGeNurbCurve3dImpl& setFitData(const odGeKnots& knots, const OdGePoint3dArray& points, const OdGeVector3d& start,
+                                  const OdGeVector3d& end, const OdGeTolerance& tol, bool periodic);
+  // Removes the fit data (no later rebuild); false when there were none.
+  bool purgeFitData();
+  // Derives fit data from the definition (cubic curves; lower degrees are
+  // raised first). The definition is unchanged.
+  bool buildFitData(int kind);
+
+  // ---- editing the definition (OdGeNurbCurve3dEdit.cpp)
+  OdGeNurbCurve3dImpl& setWeightAt(int index, double weight);
+  OdGeNurbCurve3dImpl& makeRational(double weight = 1.0);
+  bool addControlPointAt(double newKnot, const OdGePoint3d& point, double weight = 1.0);
+  bool deleteControlPointAt(int index);
+  OdGeNurbCurve3dImpl& addKnot(double value);
+  OdGeNurbCurve3dImpl& insertKnot(double value);
+  OdGeNurbCurve3dImpl& elevateDegree(int plusDegree);
+  OdGeNurbCurve3dImpl& hardTrimByParams(double newStart, double newEnd);
+
+  // ---- closing, joining, splitting
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isPeriodic(double& period) const override;
+  OdGeNurbCurve3dImpl& makeOpen();
+  OdGeNurbCurve3dImpl& makeClosed();
+  OdGeNurbCurve3dImpl& makePeriodic() { return makeClosed(); }
+  OdGeNurbCurve3dImpl& makeNonPeriodic();
+  // The periodic form: interpolation through closed fit data, or a uniform
+  // periodic B-spline over the control polygon of an open definition.
+  void makeClosedPeriodic();
+  OdGeNurbCurve3dImpl& joinWith(const OdGeNurbCurve3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  void getSplitCurves(double param, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const override;
+
+  // ---- geometric queries (OdGeNurbCurve3dQueries.cpp)
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
+                             const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Searches the whole knot domain, whatever the interval.
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  bool isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // range null: the knot domain. An unbounded range is eInvalidInput (false).
+  bool isOnWithParamInRange(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                            const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                const OdGeMatrix3d* matrix = nullptr) const override;
+  double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
+  bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The control points projected along the direction onto the plane, as a new
+  // curve of the same definition and interval (null after an error report
+  // that returns).
+  OdGeNurbCurve3dImpl* projectOnPlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                      const OdGeVector3d& direction) const;
+  // Whether the control points lie in one plane (origin and normal written);
+  // a 2d curve's data answer true at once.
+  bool isPlanar(OdGePoint3d& origin, OdGeVector3d& normal, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
   bool hasControlPoints() const { return !m_controlPoints.isEmpty(); }
   bool hasKnots() const { return m_knots.length() > 0; }
   const OdGePoint3dArray& controlPointArray() const;
@@ -117,33 +213,59 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   }
   int pendingChecks() const { return m_pendingChecks; }
 
+  // One piece of the fit data of a curve with corners (interior knots of
+  // multiplicity 3).
+  struct FitSegment {
+    OdGePoint3dArray points;
+    OdGeVector3d startTangent;
+    OdGeVector3d endTangent;
+    OdGeTolerance tolerance;
+    bool tangentsExist = false;
+    odGeKnots knots;
+  };
+  int numFitSegments() const { return static_cast<int>(m_fitSegments.size()); }
+
  private:
   enum Flags : unsigned char { kIs3d = 1, kStartTangentDefined = 2, kEndTangentDefined = 4, kEvalMode = 8 };
 
+  OdGeNurbCurve3dImpl& self() const { return const_cast<OdGeNurbCurve3dImpl&>(*this); }
   void copyFrom(const OdGeNurbCurve3dImpl& source, bool withFitData);
   void setNurbsData(int degree, const double* knots, int knotCount, double knotTol, const OdGePoint3d* points,
                     int pointCount, const double* weights, bool periodic, bool dropFitData, bool limitWithCheck);
   void ensureNurbsData() const;
+  void ensureFitData() const;
   void applyPendingChecks() const;
-  void purgeFitData();
+  void clearNurbsData();
+  void setFitPointList(const OdGePoint3dArray& points);
+  bool dropFitData(bool rebuildLater);
+  void buildNurbsFromFit();
+  void periodicInterpolation();
+  void setTangentFlags(bool startDefined, bool endDefined);
   // Whether the definition is consistent enough to be read (counts).
   bool definitionUsable() const;
   bool isControlPolygonClosed(const OdGeTolerance& tol) const;
   double clampParam(double x) const;
   double wrapParam(double x) const;
   double controlBoxSize() const;
+  // The split of a usable definition at x (inside the domain) into two
+  // new curves; false when x is not inside.
+  bool splitDefinition(double x, OdGeNurbCurve3dImpl*& first, OdGeNurbCurve3dImpl*& second) const;
 
-  unsigned char m_flags = kIs3d;
-  int m_degree = 0;
-  OdGePoint3dArray m_controlPoints;
-  OdGeDoubleArray m_weights;
-  OdGePoint3dArray m_fitPoints;
-  OdGeVector3d m_startTangent;
-  OdGeVector3d m_endTangent;
-  OdGeTolerance m_fitTolerance;
-  int m_fitKnotParametrization = 0;
-  bool m_rebuildFitData = false;
+  // The definition and fit data are built from each other on demand by const
+  // queries, hence mutable.
+  mutable unsigned char m_flags = kIs3d;
+  mutable int m_degree = 0;
+  mutable OdGePoint3dArray m_controlPoints;
+  mutable OdGeDoubleArray m_weights;
+  mutable OdGePoint3dArray m_fitPoints;
+  mutable OdGeVector3d m_startTangent;
+  mutable OdGeVector3d m_endTangent;
+  mutable OdGeTolerance m_fitTolerance;
+  mutable int m_fitKnotParametrization = 0;
+  mutable bool m_rebuildFitData = false;
+  mutable bool m_closing = false;
   mutable int m_pendingChecks = 0;
+  mutable OdArray<FitSegment> m_fitSegments;
 };
 
 // The C1 cubic B-spline through point i at parameter i with tangent i: double

@@ -285,15 +285,26 @@ TEST(OdGeNurbCurve3dImpl, BufferConstructor) {
   EXPECT_THROW(OdGeNurbCurve3dImpl(3, 2, knotsOf({0, 0, 0, 1, 1, 1}), pts, 3, w, 2, false), OdError_InvalidIndex);
 }
 
-TEST(OdGeNurbCurve3dImpl, PeriodicAndFitOnlyAreNotYetImplemented) {
+TEST(OdGeNurbCurve3dImpl, PeriodicSetGivesTheClosedUniformSpline) {
   GeErrorCapture capture(false);
-  OdGeNurbCurve3dImpl c(3, 3, knotsOf({0, 1, 2, 3, 4}), pointsOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), true);
-  ASSERT_EQ(capture.codes().size(), 1u);
-  EXPECT_EQ(capture.codes()[0], eNotImplementedYet);
+  const OdGePoint3d given[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  OdGeNurbCurve3dImpl c(3, 3, knotsOf({0, 1, 2, 3, 4}), pointsOf({given[0], given[1], given[2], given[3]}), true);
+  EXPECT_TRUE(capture.codes().empty());
   EXPECT_EQ(c.startParam(), 0.0);
   EXPECT_EQ(c.endParam(), 4.0);
-  EXPECT_EQ(c.knotAt(0), 0.0);
-  EXPECT_EQ(c.knotAt(c.numKnots() - 1), 4.0);
+  double period = 0.0;
+  EXPECT_TRUE(c.isPeriodic(period));
+  EXPECT_EQ(period, 4.0);
+  EXPECT_TRUE(c.isClosed());
+  // The last three given points go in front: span i of [0, 4] is the uniform
+  // cubic over the wrapped points i .. i + 3.
+  const OdGePoint3d wrapped[7] = {given[1], given[2], given[3], given[0], given[1], given[2], given[3]};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j <= 4; ++j) {
+      const double t = j / 4.0;
+      const OdGePoint3d q = uniformCubic(wrapped + i, t);
+      expectPoint(c.evalPoint(i + t), q.x, q.y, q.z, 1e-12);
+    }
 }
 
 TEST(OdGeNurbCurve3dImpl, EllipseConversionIsExact) {
@@ -503,6 +514,9 @@ TEST(OdGeNurbCurve3dImpl, EqualityAndOrthoBlock) {
   OdGeNurbCurve3dImpl b(a);
   EXPECT_TRUE(a.isEqualTo(b));
   b.setKnotAt(3, 1.0 + 5e-11);
+  // The interval follows the moved end knot; set back, the knots compare
+  // within the tolerance.
+  b.setInterval(OdGeInterval(0, 1));
   EXPECT_TRUE(a.isEqualTo(b));
   OdGeNurbCurve3dImpl c(3, 2, knotsOf({0, 0, 0, 1, 1, 1}), pointsOf({{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}),
                         doublesOf({1, std::sqrt(0.5) + 1e-7, 1}), false);

@@ -52,9 +52,11 @@ class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
   virtual OdGeSplineEnt3dImpl& setControlPointAt(int index, const OdGePoint3d& point);
 
  protected:
-  odGeKnots m_knots{1e-9};
-  OdGeInterval m_interval;
-  bool m_periodic = false;
+  // Mutable: a NURBS curve builds its definition from fit data on demand,
+  // inside const queries.
+  mutable odGeKnots m_knots{1e-9};
+  mutable OdGeInterval m_interval;
+  mutable bool m_periodic = false;
 };
 
 #endif  // ODGESPLINEENT3DIMPL_H_INCLUDED

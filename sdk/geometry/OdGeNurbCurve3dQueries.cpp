@@ -1,0 +1,229 @@
+// Geometric queries that the 3d NURBS curve answers itself: closest points
+// and parameters over the knot domain, point-on-curve tests across the seam
+// of closed curves, extents, length, planarity, degeneracy and projection.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "OdError.h"
+#include "OdGeError.h"
+#include "OdGeNurbCurve3dImpl.h"
+#include "OdGeNurbKnotServices.h"
+#include "core/OdGePolygonUtils.h"
+
+OdGePoint3d OdGeNurbCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
+                                                const OdGeInterval* range, const OdGeTolerance& tol) const {
+  ensureNurbsData();
+  return OdGeSplineEnt3dImpl::closestPointTo(owner, point, param, range, tol);
+}
+
+OdGePoint3d OdGeNurbCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                                const OdGeTolerance& tol) const {
+  ensureNurbsData();
+  if (!definitionUsable()) return OdGeSplineEnt3dImpl::closestPointTo(owner, point, nullptr, nullptr, tol);
+  OdGeInterval domain(m_knots[m_degree], m_knots[static_cast<int>(m_controlPoints.size())]);
+  domain.setTolerance(1e-12);
+  return OdGeSplineEnt3dImpl::closestPointTo(owner, point, nullptr, &domain, tol);
+}
+
+bool OdGeNurbCurve3dImpl::isOnWithParamInRange(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                                               const OdGeInterval* range, const OdGeTolerance& tol) const {
+  ensureNurbsData();
+  applyPendingChecks();
+  if (range && !(range->isBoundedBelow() && range->isBoundedAbove())) {
+    odGeErrorFunc(eInvalidInput);
+    return false;
+  }
+  if (!definitionUsable()) return false;
+  const double s = m_knots[m_degree], e = m_knots[static_cast<int>(m_controlPoints.size())];
+  const double pt = tol.pointTolerance();
+  double lo = s, hi = e;
+  if (range && range->upperBound() - range->lowerBound() < e - s) {
+    lo = wrapParam(range->lowerBound());
+    hi = wrapParam(range->upperBound());
+    if (lo > hi) {
+      // The range crosses the seam of a closed curve: search both sides.
+      OdGeInterval r1(lo, e), r2(s, hi);
+      double t1 = lo, t2 = s;
+      const OdGePoint3d p1 = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t1, &r1, tol);
+      const double d1 = p1.distanceTo(point);
+      bool on = d1 <= pt;
+      double t = t1;
+      if (!on) {
+        const OdGePoint3d p2 = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t2, &r2, tol);
+        const double d2 = p2.distanceTo(point);
+        if (d2 <= pt || d2 <= d1) t = t2;
+        on = d2 <= pt;
+      }
+      const double mid = (range->lowerBound() + range->upperBound()) / 2.0;
+      param = (e > s) ? odGePeriodicReduce(t, mid, e - s) : t;
+      return on;
+    }
+  }
+  OdGeInterval search(lo, hi);
+  double t = lo;
+  const OdGePoint3d q = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t, &search, tol);
+  const bool on = q.distanceTo(point) <= pt;
+  param = t;
+  OdGeInterval ref = range ? *range : m_interval;
+  if (ref.isBoundedBelow() && ref.isBoundedAbove() && e > s) {
+    const double kt = m_knots.tolerance();
+    if ((ref.lowerBound() < s - kt || ref.upperBound() > e + kt) && isControlPolygonClosed(m_fitTolerance))
+      param = odGePeriodicReduce(t, (ref.lowerBound() + ref.upperBound()) / 2.0, e - s);
+  }
+  return on;
+}
+
+bool OdGeNurbCurve3dImpl::isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                                        const OdGeTolerance& tol) const {
+  OdGeInterval range;
+  getInterval(range);
+  return isOnWithParamInRange(owner, point, param, &range, tol);
+}
+
+double OdGeNurbCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeInterval* range,
+                                    const OdGeTolerance& tol) const {
+  OdGeInterval own;
+  if (!range) {
+    getInterval(own);
+    range = &own;
+  }
+  double t = 0.0;
+  isOnWithParamInRange(owner, point, t, range, tol);
+  return t;
+}
+
+double OdGeNurbCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                    const OdGeTolerance& tol) const {
+  double t = 0.0;
+  isOnWithParamInRange(owner, point, t, nullptr, tol);
+  return t;
+}
+
+OdGeExtents3d& OdGeNurbCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
+                                                   const OdGeMatrix3d* matrix) const {
+  extents = OdGeExtents3d();
+  ensureNurbsData();
+  applyPendingChecks();
+  if (!definitionUsable()) return extents;
+  OdGeInterval own;
+  getInterval(own);
+  double lo = own.lowerBound(), hi = own.upperBound();
+  if (range.isBoundedBelow() && range.isBoundedAbove()) {
+    lo = std::clamp(range.lowerBound(), own.lowerBound(), own.upperBound());
+    hi = std::clamp(range.upperBound(), own.lowerBound(), own.upperBound());
+    if (lo > hi) std::swap(lo, hi);
+  }
+  const double kt = m_knots.tolerance();
+  const double minLen = 5.0 * kt;
+  if (hi - lo < minLen) {
+    const double a = own.lowerBound(), b = own.upperBound();
+    if (lo - a < minLen / 2.0)
+      hi = std::min(b, lo + minLen);
+    else if (b - hi < minLen / 2.0)
+      lo = std::max(a, hi - minLen);
+    else {
+      const double grow = (minLen - (hi - lo)) / 2.0;
+      lo -= grow;
+      hi += grow;
+    }
+  }
+  // The control points of the piece over [lo, hi], split into Bezier
+  // segments and each segment into four, bound the curve closely (convex
+  // hull with positive weights).
+  odGeKnots K = m_knots;
+  OdGePoint3dArray P = m_controlPoints;
+  OdGeDoubleArray W = m_weights;
+  const int p = m_degree;
+  const int n = static_cast<int>(P.size());
+  const double s = K[p], e = K[n];
+  lo = std::max(lo, s);
+  hi = std::min(hi, e);
+  bool cut = true;
+  if (lo < hi && (lo > s || hi < e)) cut = odGeNurbTrimCurve(p, K, P, W, lo, hi);
+  if (cut && lo < hi) {
+    OdGeDoubleArray distinct;
+    OdGeIntArray mults;
+    K.getDistinctKnots(distinct, &mults);
+    OdGeDoubleArray X;
+    OdGeIntArray M;
+    for (OdUInt32 i = 0; i + 1 < distinct.size(); ++i) {
+      if (i > 0 && mults[i] < p) {
+        X.append(distinct[i]);
+        M.append(p - mults[i]);
+      }
+      for (int q = 1; q < 4; ++q) {
+        X.append(distinct[i] + (distinct[i + 1] - distinct[i]) * q / 4.0);
+        M.append(p);
+      }
+    }
+    OdGeDoubleArray U(K.asArray());
+    if (!X.isEmpty() && odGeNurbRefineCurveKnots(p, U, P, W, X, M, kt)) K = odGeKnots(U, kt);
+  } else if (!cut) {
+    P = m_controlPoints;
+  }
+  if (matrix) {
+    OdGeMatrix3d inv;
+    if (matrix->inverseWithTolerance(inv, 1e-300)) {
+      for (OdGePoint3d& q : P) q.transformBy(inv);
+    }
+  }
+  for (const OdGePoint3d& q : P) extents.addPoint(q);
+  return extents;
+}
+
+double OdGeNurbCurve3dImpl::lengthBetween(double from, double to, double tol) const {
+  ensureNurbsData();
+  if (m_knots.length() == 0) return 0.0;
+  applyPendingChecks();
+  if (!definitionUsable()) return 0.0;
+  if (!std::isfinite(from) || !std::isfinite(to)) return 0.0;
+  if (std::fabs(to - from) < m_knots.tolerance()) return 0.0;
+  const double acc = std::max(std::isnan(tol) ? 0.0 : tol, 1e-6);
+  const double a = std::min(from, to), b = std::max(from, to);
+  const double len = odGeArcLengthIntegrate(*this, a, b, acc);
+  return from <= to ? len : -len;
+}
+
+bool OdGeNurbCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  ensureNurbsData();
+  // A curve without control points has no degenerate entity to name.
+  if (m_controlPoints.isEmpty()) return false;
+  if (controlBoxSize() < tol.pointTolerance()) {
+    kind = OdGe::kPosition3d;
+    return true;
+  }
+  return false;
+}
+
+OdGeNurbCurve3dImpl* OdGeNurbCurve3dImpl::projectOnPlane(const OdGePoint3d& planePoint, const OdGeVector3d& normal,
+                                                         const OdGeVector3d& direction) const {
+  ensureNurbsData();
+  const double dn = direction.dotProduct(normal);
+  if (!(std::fabs(dn) > 1e-300) || !std::isfinite(dn)) {
+    odGeErrorFunc(eInvalidAxis);
+    return nullptr;
+  }
+  std::unique_ptr<OdGeNurbCurve3dImpl> c(new OdGeNurbCurve3dImpl(*this));
+  c->dropFitData(false);
+  for (OdGePoint3d& q : c->m_controlPoints) q += direction * ((planePoint - q).dotProduct(normal) / dn);
+  c->m_interval = m_interval;
+  return c.release();
+}
+
+bool OdGeNurbCurve3dImpl::isPlanar(OdGePoint3d& origin, OdGeVector3d& normal, const OdGeTolerance& tol) const {
+  if (!is3d()) return true;
+  ensureNurbsData();
+  return odGeFitPlaneToPoints(m_controlPoints.getPtr(), static_cast<int>(m_controlPoints.size()), origin, normal,
+                              tol) == 0;
+}
+
+bool OdGeNurbCurve3dImpl::getParamsOfC1Discontinuity(OdGeDoubleArray&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeNurbCurve3dImpl::getParamsOfC1Discontinuity");
+  return false;
+}
+
+bool OdGeNurbCurve3dImpl::getParamsOfG1Discontinuity(OdGeDoubleArray&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeNurbCurve3dImpl::getParamsOfG1Discontinuity");
+  return false;
+}
