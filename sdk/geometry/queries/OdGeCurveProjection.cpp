@@ -13,7 +13,6 @@
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
 #include "queries/OdGeFittingEngine.h"
 #include "replay/OdReplay.h"
 
@@ -94,7 +93,9 @@ class ProjectionSource : public OdGeFitSource2d {
     if (!finite(c) || !uvOf(c, nullptr, uv)) return -1.0;
     const OdGePoint3d onSurface = surfacePoint(uv, nullptr, nullptr);
     if (!(onSurface.distanceTo(c) <= offTolerance(c))) return -1.0;
-    return surfacePoint(fitted, nullptr, nullptr).distanceTo(onSurface);
+    // Distances at the rounding level of the coordinates count as none.
+    const double d = surfacePoint(fitted, nullptr, nullptr).distanceTo(onSurface);
+    return std::max(0.0, d - 1e-14 * (c - OdGePoint3d::kOrigin).length());
   }
 
  private:
@@ -183,8 +184,9 @@ bool parametrisationAgrees(const OdGeCurve3d& curve, const OdGeInterval& range, 
   if (kind == OdGe::kLine2d || kind == OdGe::kLineSeg2d || kind == OdGe::kRay2d) return true;
   if (!range2d.isBounded()) return true;
   const double lo = range2d.lowerBound(), hi = range2d.upperBound();
-  if (kind == OdGe::kNurbCurve2d && curve2d.impl() && curve2d.impl()->isKindOf(OdGe::kNurbCurve2d)) {
-    const odGeKnots& knots = static_cast<const OdGeNurbCurve2dImpl*>(curve2d.impl())->knots();
+  const OdGeSplineEnt2d* spline = dynamic_cast<const OdGeSplineEnt2d*>(&curve2d);
+  if (kind == OdGe::kNurbCurve2d && spline) {
+    const odGeKnots& knots = spline->knots();
     const double w = range2d.tolerance();
     for (int i = 0; i < knots.length(); ++i) {
       const double k = knots[i];

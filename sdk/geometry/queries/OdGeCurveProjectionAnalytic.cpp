@@ -266,7 +266,18 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
       image.reset(left);
     }
   }
-  return give(new OwnedCurve2d(image.release()), curve2d, range2d);
+  // The public NURBS curve of the trimmed definition.
+  const OdGeNurbCurve3dImpl& data = image->carrier();
+  odGeKnots outKnots;
+  OdGePoint3dArray outPoints;
+  OdGeDoubleArray outWeights;
+  int outDegree = 0;
+  bool outRational = false, outPeriodic = false;
+  data.getDefinitionData(outDegree, outRational, outPeriodic, outKnots, outPoints, outWeights);
+  OdGePoint2dArray points2d;
+  for (int i = 0; i < static_cast<int>(outPoints.size()); ++i) points2d.append(OdGePoint2d(outPoints[i].x, outPoints[i].y));
+  if (!outRational) outWeights.clear();
+  return give(new OdGeNurbCurve2d(outDegree, outKnots, points2d, outWeights, outPeriodic), curve2d, range2d);
 }
 
 }  // namespace

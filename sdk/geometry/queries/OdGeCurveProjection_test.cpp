@@ -252,6 +252,39 @@ TEST(CurveProjection, CurveFromPoleToPoleIsFittedInHalves) {
   for (int i = 0; i <= 20; ++i) EXPECT_LT(gapAt(*curve, sphere, *p.curve, 0.25 + 0.75 * i / 20.0), 2e-7) << i;
 }
 
+TEST(CurveProjection, TiltedCircleOnSphereIsFittedWithinTheTolerance) {
+  // A plane section of the sphere that is no latitude circle: its image is
+  // not polynomial, so the fit must subdivide. Also at drawing coordinates
+  // near 1e6.
+  OdGeVector3d n(0.3, 0.2, 1.0);
+  n.normalize();
+  struct Case {
+    OdGePoint3d centre;
+    double radius, offset, tol;
+  };
+  for (const Case& c : {Case{OdGePoint3d(1, 1, 1), 2.0, 1.0, 1e-8}, Case{OdGePoint3d(1e6, 1e6, 0), 1000.0, 500.0, 1e-6}}) {
+    const OdGeSphere sphere(c.radius, c.centre);
+    const OdGeCircArc3d arc(c.centre + n * c.offset, n, n.perpVector(),
+                            std::sqrt(c.radius * c.radius - c.offset * c.offset), 0.0, 2 * kPi);
+    const OdGeInterval r(0.0, 2 * kPi);
+    Projection p = project(arc, r, sphere, kOdGeProjParametrize, OdGeTolerance(c.tol, c.tol));
+    ASSERT_TRUE(p.ok) << c.radius;
+    EXPECT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+    EXPECT_NEAR(p.range.lowerBound(), 0.0, 1e-12);
+    EXPECT_NEAR(p.range.upperBound(), 2 * kPi, 1e-12);
+    double worst = 0.0;
+    for (int i = 0; i <= 400; ++i) worst = std::max(worst, gapAt(arc, sphere, *p.curve, 2 * kPi * i / 400.0));
+    EXPECT_LT(worst, 1.5 * c.tol) << c.radius;
+    // Point by point: the image at t is the sphere's (u, v) of the arc's point.
+    for (double t : {0.3, 2.0, 4.4}) {
+      const OdGePoint2d uv = implOf(sphere).paramOf(&sphere, arc.evalPoint(t));
+      const OdGePoint2d got = p.curve->evalPoint(t);
+      EXPECT_NEAR(got.x, uv.x, 10 * c.tol / c.radius) << t;
+      EXPECT_NEAR(std::remainder(got.y - uv.y, 2 * kPi), 0.0, 10 * c.tol / c.radius) << t;
+    }
+  }
+}
+
 TEST(CurveProjection, CurveOffTheSurfaceIsRefused) {
   const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
   // A chord of the sphere's equator runs inside it.
