@@ -58,6 +58,12 @@ NurbCurve2dCurveImpl* holderOf(OdGeEntity2dImpl* impl) {
 
 }  // namespace
 
+const OdGeNurbCurve2dImpl* odGeNurbCurve2dData(const OdGeCurve2d& curve) {
+  OdGeEntity2dImpl* impl = curve.impl();
+  if (const NurbCurve2dCurveImpl* h = holderOf(impl)) return &h->data();
+  return dynamic_cast<const OdGeNurbCurve2dImpl*>(impl);
+}
+
 OdGeSplineEnt2d::OdGeSplineEnt2d(const OdGeSplineEnt2d& source) : OdGeCurve2d(source) {}
 
 OdGeSplineEnt2d& OdGeSplineEnt2d::operator=(const OdGeSplineEnt2d& source) {

@@ -51,4 +51,8 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
                        const OdGeDoubleArray& weights, bool isPeriodic = false);
 };
 
+// The NURBS data of a 2d curve whose implementation holds it (a public 2d
+// NURBS curve), or null for any other curve; no report is made.
+const OdGeNurbCurve2dImpl* odGeNurbCurve2dData(const OdGeCurve2d& curve);
+
 #endif  // ODGENURBCURVE2D_H_INCLUDED

@@ -3,15 +3,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "OdError.h"
 #include "OdFormat.h"
 #include "OdGeCodedError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve2dImpl.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeCurve3d.h"
 #include "OdGeInterval.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeVector3d.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "pieces/OdGePieceHulls.h"
+#include "queries/OdGeParamWithOptions.h"
 
 namespace {
 
@@ -46,6 +53,72 @@ bool nurbsView(const OdGeCurve3d& curve, OdGeLightNurbCurve& view, double& knotT
   return true;
 }
 
+// A view of the 3d definition inside a 2d NURBS curve.
+bool nurbsView2d(const OdGeCurve2d& curve, OdGeLightNurbCurve& view, double& knotTol) {
+  if (curve.type() != OdGe::kNurbCurve2d) return false;
+  const OdGeNurbCurve2dImpl* impl = odGeNurbCurve2dData(curve);
+  if (!impl) return false;
+  const OdGeNurbCurve3dImpl& c = impl->carrier();
+  const odGeKnots& knots = c.knots();
+  const OdGePoint3dArray& points = c.controlPointArray();
+  const OdGeDoubleArray& weights = c.weightArray();
+  knotTol = knots.tolerance();
+  view.allocator = nullptr;
+  view.setView(knots.getPtr(), static_cast<int>(knots.length()), points.getPtr(), static_cast<int>(points.size()),
+               weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
+  return true;
+}
+
+// Cuts the view into the piece's light copy.
+void cutInto(OdGeCurvePiece& piece, OdGeLightNurbCurve& base, double tol, const double interval[2],
+             OdGeAllocator* allocator, bool borrow) {
+  base.allocator = allocator;
+  piece.light.allocator = allocator;
+  const double range[2] = {interval[0], interval[1]};
+  if (!base.trim(range, piece.light, borrow, tol)) {
+    piece.light.reset();
+    odGeThrowCodedError(eInvalidInput, odFormatNarrow("Failed to cut NURBS curve on interval [%0.15g; %0.15g]",
+                                                      interval[0], interval[1])
+                                           .c_str());
+  }
+}
+
+// Point, first and second derivative of the piece at t.
+void evalSecond(const OdGeCurvePiece& piece, const OdGeCurve3d& curve, double t, OdGePoint3d out[3]) {
+  if (piece.hasLight()) {
+    piece.light.evaluate(t, out, 3);
+    return;
+  }
+  OdGeVector3dArray derivs;
+  out[0] = curve.evalPoint(t, 2, derivs);
+  for (int k = 1; k < 3; ++k) {
+    const OdGeVector3d d = static_cast<unsigned>(k - 1) < derivs.size() ? derivs[k - 1] : OdGeVector3d(0, 0, 0);
+    out[k] = OdGePoint3d(d.x, d.y, d.z);
+  }
+}
+
+// Newton steps on the distance from point, t kept in [lower, upper];
+// returns the final distance.
+double newtonOnPiece(const OdGeCurvePiece& piece, const OdGeCurve3d& curve, const OdGePoint3d& point, double& t,
+                     int steps, double tol) {
+  OdGePoint3d e[3];
+  double dist = 0.0;
+  for (int it = 0;; ++it) {
+    evalSecond(piece, curve, t, e);
+    const OdGeVector3d r = e[0] - point;
+    dist = r.length();
+    if (it >= steps || !(dist > tol)) break;
+    const OdGeVector3d d1 = e[1].asVector(), d2 = e[2].asVector();
+    const double f = r.dotProduct(d1);
+    const double df = d1.dotProduct(d1) + r.dotProduct(d2);
+    if (!(std::fabs(df) > 1e-300)) break;
+    const double next = std::min(std::max(t - f / df, piece.lower), piece.upper);
+    if (!std::isfinite(next) || next == t) break;
+    t = next;
+  }
+  return dist;
+}
+
 // Outputs of a light split: empty, with the allocator of the split.
 void prepareOutput(OdGeCurvePiece& out, OdGeAllocator* allocator) {
   out.light.reset();
@@ -62,16 +135,100 @@ OdGeCurvePiece odGeMakeCurvePiece(const OdGeCurve3d& curve, const double interva
   OdGeLightNurbCurve base;
   double tol = 0.0;
   if (!nurbsView(curve, base, tol)) return piece;
-  base.allocator = allocator;
-  piece.light.allocator = allocator;
-  const double range[2] = {interval[0], interval[1]};
-  if (!base.trim(range, piece.light, borrow, tol)) {
-    piece.light.reset();
-    odGeThrowCodedError(eInvalidInput, odFormatNarrow("Failed to cut NURBS curve on interval [%0.15g; %0.15g]",
-                                                      interval[0], interval[1])
-                                           .c_str());
-  }
+  cutInto(piece, base, tol, interval, allocator, borrow);
   return piece;
+}
+
+OdGeCurvePiece odGeMakeCurvePiece2d(const OdGeCurve2d& curve, const double interval[2], OdGeAllocator* allocator,
+                                    bool borrow) {
+  OdGeCurvePiece piece;
+  piece.lower = interval[0];
+  piece.upper = interval[1];
+  OdGeLightNurbCurve base;
+  double tol = 0.0;
+  if (!nurbsView2d(curve, base, tol)) return piece;
+  cutInto(piece, base, tol, interval, allocator, borrow);
+  return piece;
+}
+
+bool OdGeCurvePiece::hullPoints(const OdGeCurve3d& curve, const OdGePoint3d*& pts, int& count,
+                                OdGeAllocator& allocator) const {
+  if (hullPoints(pts, count)) return true;
+  OdGePoint3d* out = nullptr;
+  if (!odGeCurveHullPoints(curve, lower, upper, out, count, allocator)) return false;
+  pts = out;
+  return true;
+}
+
+bool OdGeCurvePiece::tangentCone(const OdGeCurve3d& curve, OdGeDirectionCone& cone, OdGeAllocator& allocator,
+                                 double tolerance) const {
+  cone = OdGeDirectionCone();
+  const OdGePoint3d* pts = nullptr;
+  int count = 0;
+  if (!hullPoints(curve, pts, count, allocator)) return false;
+  cone.setFromPolyline(pts, count, tolerance);
+  return true;
+}
+
+bool OdGeCurvePiece::paramOf(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol, double& t,
+                             int option) const {
+  const double eps = tol.pointTolerance();
+  if (!hasLight()) {
+    const OdGeInterval range = toInterval(lower, upper);
+    OdGeParamOptions options;
+    options.range = &range;
+    t = odGeCurve3dParamWithOptions(curve, point, tol, options);
+    return !(curve.evalPoint(t).distanceTo(point) > eps);
+  }
+  if (option >= 0) return !(newtonOnPiece(*this, curve, point, t, option == 0 ? 10 : option, eps) > eps);
+  // Full search: the best of the seed and samples over the piece, refined.
+  const int n = 4 * light.pointCount + 1;
+  double best = t, bestDist = 1e300;
+  if (t >= lower && t <= upper) bestDist = light.evalPoint(t).distanceTo(point);
+  for (int k = 0; k < n; ++k) {
+    const double f = static_cast<double>(k) / (n - 1);
+    const double s = (1 - f) * lower + f * upper;
+    const double d = light.evalPoint(s).distanceTo(point);
+    if (d < bestDist) {
+      bestDist = d;
+      best = s;
+    }
+  }
+  t = best;
+  return !(newtonOnPiece(*this, curve, point, t, 50, eps) > eps);
+}
+
+OdGeExtents2d OdGeCurvePiece::extents2d(const OdGeCurve2d& curve) const {
+  if (hasLight()) {
+    OdGeExtents2d box;
+    light.controlBox2d(box);
+    return box;
+  }
+  return curve.getGeomExtents(toInterval(lower, upper));
+}
+
+OdGePoint2d OdGeCurvePiece::endPoint2d(const OdGeCurve2d& curve, int which) const {
+  if (hasLight()) {
+    const OdGePoint3d& p = which ? light.points[light.pointCount - 1] : light.points[0];
+    return OdGePoint2d(p.x, p.y);
+  }
+  return curve.evalPoint(which ? upper : lower);
+}
+
+bool OdGeCurvePiece::evaluate2d(const OdGeCurve2d& curve, double t, OdGeVector2d* out, int n, double e) const {
+  if (!(t >= lower - e && t <= upper + e) || n <= 0 || !out) return false;
+  if (hasLight()) {
+    std::vector<OdGePoint3d> values(n);
+    light.evaluate(t, values.data(), n);
+    for (int k = 0; k < n; ++k) out[k] = OdGeVector2d(values[k].x, values[k].y);
+    return true;
+  }
+  OdGeVector2dArray derivs;
+  const OdGePoint2d p = curve.evalPoint(t, n - 1, derivs);
+  out[0] = OdGeVector2d(p.x, p.y);
+  for (int k = 1; k < n; ++k)
+    out[k] = static_cast<unsigned>(k - 1) < derivs.size() ? derivs[k - 1] : OdGeVector2d(0, 0);
+  return true;
 }
 
 bool OdGeCurvePiece::hullPoints(const OdGePoint3d*& pts, int& count) const {

@@ -7,11 +7,17 @@
 #define ODGECURVEPIECE_H_INCLUDED
 
 #include "OdArray.h"
+#include "OdGeExtents2d.h"
 #include "OdGeExtents3d.h"
 #include "OdGeLightNurbCurve.h"
 #include "OdGeMatrix3d.h"
+#include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
+#include "OdGeTol.h"
+#include "OdGeVector2d.h"
+#include "intersect/OdGeDirectionCone.h"
 
+class OdGeCurve2d;
 class OdGeCurve3d;
 
 struct OdGeCurvePiece {
@@ -35,6 +41,20 @@ struct OdGeCurvePiece {
 
   // The light copy's control points (not copied); false without a light copy.
   bool hullPoints(const OdGePoint3d*& points, int& count) const;
+  // The light copy's control points, or hull points of the curve over the
+  // interval in memory from allocator (arcs, lines, rays, segments); false
+  // when the curve kind has no hull.
+  bool hullPoints(const OdGeCurve3d& curve, const OdGePoint3d*& points, int& count, OdGeAllocator& allocator) const;
+  // The cone of the hull polygon's edge directions; false (cone cleared)
+  // without hull points.
+  bool tangentCone(const OdGeCurve3d& curve, OdGeDirectionCone& cone, OdGeAllocator& allocator,
+                   double tolerance) const;
+  // The parameter of point within the piece. option < 0: a full search seeded
+  // with t; option >= 0: Newton steps from t (at most option steps, 10 when
+  // 0). Success: the point found lies within the tolerance's point value. t
+  // is written in every case.
+  bool paramOf(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol, double& t,
+               int option) const;
   // Box of the control points, or the curve's extents over the interval.
   OdGeExtents3d extents(const OdGeCurve3d& curve) const;
   // The same measured in the frame of matrix: p becomes Rᵀ(p - origin).
@@ -45,6 +65,13 @@ struct OdGeCurvePiece {
   // out untouched, when t lies outside [lower - e, upper + e].
   bool evaluate(const OdGeCurve3d& curve, double t, OdGePoint3d* out, int n, double e) const;
   bool isLongerThan(double x) const { return upper - lower > x; }
+
+  // The 2d forms, for pieces of 2d curves (control points with z = 0).
+  OdGeExtents2d extents2d(const OdGeCurve2d& curve) const;
+  OdGePoint2d endPoint2d(const OdGeCurve2d& curve, int which) const;
+  // The point and n - 1 derivatives at t; false, out untouched, outside
+  // [lower - e, upper + e].
+  bool evaluate2d(const OdGeCurve2d& curve, double t, OdGeVector2d* out, int n, double e) const;
   // Length of the control polygon; exact length of lines, segments and
   // circular arcs; otherwise the three-chord polyline.
   double sizeMeasure(const OdGeCurve3d& curve) const;
@@ -66,6 +93,11 @@ struct OdGeCurvePiece {
 // interval [%0.15g; %0.15g]".
 OdGeCurvePiece odGeMakeCurvePiece(const OdGeCurve3d& curve, const double interval[2], OdGeAllocator* allocator,
                                   bool borrow);
+
+// The same for a 2d curve: kind kNurbCurve2d gets a light copy of the 3d
+// definition that the 2d NURBS curve keeps (z = 0).
+OdGeCurvePiece odGeMakeCurvePiece2d(const OdGeCurve2d& curve, const double interval[2], OdGeAllocator* allocator,
+                                    bool borrow);
 
 struct OdGeCurvePieceBox {
   double lower;

@@ -7,6 +7,9 @@
 #include "OdError.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc3d.h"
+#include "OdGeLine3d.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeVector3d.h"
 
@@ -208,6 +211,132 @@ TEST(CurvePiece, KnotSnappingAndSpanBoxes) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NEAR(boxes[0].box.minPoint().y, 0.0, 1e-9);
   EXPECT_NEAR(boxes[0].box.maxPoint().y, 1.0, 1e-6);
+}
+
+TEST(CurvePiece, HullPointsAndTangentConesOfArcsAndSegments) {
+  OdGeStackAllocator arena;  // the cones take their hulls from it
+  // Quarter circle of radius 2 about (1, 1, 0): the control polygon is the
+  // start, the meeting point of the end tangents and the end.
+  const OdGeCircArc3d arc(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 2.0, 0.0, kPi / 2);
+  const double quarter[2] = {0.0, kPi / 2};
+  const OdGeCurvePiece piece = odGeMakeCurvePiece(arc, quarter, &g_geMallocAllocator, false);
+  const OdGePoint3d* pts = nullptr;
+  int count = 0;
+  ASSERT_TRUE(piece.hullPoints(arc, pts, count, g_geMallocAllocator));
+  ASSERT_EQ(count, 3);
+  expectPoint(pts[0], OdGePoint3d(3, 1, 0));
+  expectPoint(pts[1], OdGePoint3d(3, 3, 0));
+  expectPoint(pts[2], OdGePoint3d(1, 3, 0));
+  g_geMallocAllocator.free(const_cast<OdGePoint3d*>(pts));
+  // Edges +y then -x: the cone about (-1, 1)/√2 with half angle 45°.
+  OdGeDirectionCone cone;
+  ASSERT_TRUE(piece.tangentCone(arc, cone, arena, 1e-10));
+  EXPECT_NEAR(cone.axis().x, -std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(cone.axis().y, std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(cone.cosHalfAngle(), std::sqrt(0.5), 1e-12);
+
+  // A half circle: two pieces, five points, all at the tangent meets.
+  const double half[2] = {0.0, kPi};
+  const OdGeCurvePiece hp = odGeMakeCurvePiece(arc, half, &g_geMallocAllocator, false);
+  ASSERT_TRUE(hp.hullPoints(arc, pts, count, g_geMallocAllocator));
+  ASSERT_EQ(count, 5);
+  expectPoint(pts[3], OdGePoint3d(-1, 3, 0));
+  expectPoint(pts[4], OdGePoint3d(-1, 1, 0));
+  g_geMallocAllocator.free(const_cast<OdGePoint3d*>(pts));
+
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+  const double part[2] = {0.25, 0.5};
+  const OdGeCurvePiece sp = odGeMakeCurvePiece(seg, part, &g_geMallocAllocator, false);
+  ASSERT_TRUE(sp.hullPoints(seg, pts, count, g_geMallocAllocator));
+  ASSERT_EQ(count, 2);
+  expectPoint(pts[0], OdGePoint3d(1, 0, 0));
+  expectPoint(pts[1], OdGePoint3d(2, 0, 0));
+  g_geMallocAllocator.free(const_cast<OdGePoint3d*>(pts));
+
+  // An open range has no hull, and the cone stays cleared.
+  const OdGeLine3d line(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0));
+  const double open[2] = {-1e100, 1e100};
+  const OdGeCurvePiece lp = odGeMakeCurvePiece(line, open, &g_geMallocAllocator, false);
+  cone = OdGeDirectionCone(OdGeVector3d(1, 0, 0), 1, 0);
+  EXPECT_FALSE(lp.tangentCone(line, cone, arena, 1e-10));
+  EXPECT_TRUE(cone.isZero());
+}
+
+TEST(CurvePiece, ParamOfFullAndLocal) {
+  const OdGeNurbCurve3d c = bezier();
+  const double range[2] = {0.2, 0.9};
+  OdGeCurvePiece piece = odGeMakeCurvePiece(c, range, &g_geMallocAllocator, false);
+  const OdGeTolerance tol(1e-10, 1e-9);
+  double t = 0.2;
+  EXPECT_TRUE(piece.paramOf(c, bezierAt(0.7), tol, t, -1));
+  EXPECT_NEAR(t, 0.7, 1e-9);
+  t = 0.35;
+  EXPECT_TRUE(piece.paramOf(c, bezierAt(0.3), tol, t, 0));
+  EXPECT_NEAR(t, 0.3, 1e-9);
+  // One Newton step from far away does not reach the point.
+  t = 0.85;
+  EXPECT_FALSE(piece.paramOf(c, bezierAt(0.25), tol, t, 1));
+  // A point off the curve: the nearest parameter, not a success. The
+  // Bézier's top (2, 1.5) lies at t = 0.5; (2, 3) is straight above it.
+  t = 0.2;
+  EXPECT_FALSE(piece.paramOf(c, OdGePoint3d(2, 3, 0), tol, t, -1));
+  EXPECT_NEAR(t, 0.5, 1e-8);
+  // The point at 0.1 lies outside the piece: the end is the answer.
+  t = 0.5;
+  EXPECT_FALSE(piece.paramOf(c, bezierAt(0.1), tol, t, -1));
+  EXPECT_NEAR(t, 0.2, 1e-9);
+  piece.release();
+
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+  const double part[2] = {0.0, 1.0};
+  const OdGeCurvePiece sp = odGeMakeCurvePiece(seg, part, &g_geMallocAllocator, false);
+  t = 0.0;
+  EXPECT_TRUE(sp.paramOf(seg, OdGePoint3d(3, 0, 0), tol, t, -1));
+  EXPECT_NEAR(t, 0.75, 1e-12);
+}
+
+TEST(CurvePiece, PiecesOfTwoDimensionalCurves) {
+  OdGeDoubleArray k;
+  for (double v : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0}) k.append(v);
+  OdGePoint2dArray p;
+  for (const OdGePoint2d& v : {OdGePoint2d(0, 0), OdGePoint2d(1, 2), OdGePoint2d(3, 2), OdGePoint2d(4, 0)}) p.append(v);
+  const OdGeNurbCurve2d c(3, odGeKnots(k, 1e-9), p);
+  const double whole[2] = {0.0, 1.0};
+  const OdGeCurvePiece borrowed = odGeMakeCurvePiece2d(c, whole, &g_geMallocAllocator, true);
+  ASSERT_TRUE(borrowed.hasLight());
+  EXPECT_EQ(borrowed.light.allocator, nullptr);
+  EXPECT_EQ(borrowed.light.pointCount, 4);
+  EXPECT_EQ(borrowed.light.points[1].z, 0.0);
+
+  const double range[2] = {0.25, 0.75};
+  OdGeCurvePiece piece = odGeMakeCurvePiece2d(c, range, &g_geMallocAllocator, false);
+  ASSERT_TRUE(piece.hasLight());
+  // Ends of the cut: B(0.25) = (0.90625, 1.125), B(0.75) = (3.09375, 1.125).
+  EXPECT_NEAR(piece.endPoint2d(c, 0).x, 0.90625, 1e-14);
+  EXPECT_NEAR(piece.endPoint2d(c, 1).x, 3.09375, 1e-14);
+  EXPECT_NEAR(piece.endPoint2d(c, 1).y, 1.125, 1e-14);
+  OdGeVector2d v[2];
+  ASSERT_TRUE(piece.evaluate2d(c, 0.5, v, 2, 0.0));
+  EXPECT_NEAR(v[0].x, 2.0, 1e-14);
+  EXPECT_NEAR(v[0].y, 1.5, 1e-14);
+  EXPECT_NEAR(v[1].x, 4.5, 1e-13);  // B'(t) = (3 + 6t - 6t², 6 - 12t)
+  EXPECT_NEAR(v[1].y, 0.0, 1e-13);
+  EXPECT_FALSE(piece.evaluate2d(c, 0.8, v, 2, 0.01));
+  const OdGeExtents2d box = piece.extents2d(c);
+  EXPECT_NEAR(box.minPoint().x, 0.90625, 1e-14);
+  EXPECT_LE(box.maxPoint().y, 2.0);
+  EXPECT_GE(box.maxPoint().y, 1.5);
+  piece.release();
+
+  // A segment has no light copy and answers through the curve.
+  const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(2, 2));
+  const OdGeCurvePiece sp = odGeMakeCurvePiece2d(seg, range, &g_geMallocAllocator, false);
+  EXPECT_FALSE(sp.hasLight());
+  EXPECT_NEAR(sp.endPoint2d(seg, 1).x, 1.5, 1e-14);
+  const OdGeExtents2d sb = sp.extents2d(seg);
+  EXPECT_NEAR(sb.minPoint().y, 0.5, 1e-14);
+  ASSERT_TRUE(sp.evaluate2d(seg, 0.5, v, 2, 0.0));
+  EXPECT_NEAR(v[1].x, 2.0, 1e-14);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// A light NURBS surface: raw knot vectors, a control net and weights that are
+// either a view of someone else's arrays or owned through an OdGeAllocator.
+// Surface pieces cut, split, box and evaluate it without the bookkeeping of a
+// full NURBS surface.
+//
+// The net is stored u-major: point (i, j) is element i · vCount + j, weights
+// alike. Row i (fixed i) is therefore the control polygon of a curve in v.
+#ifndef ODGELIGHTNURBSURFACE_H_INCLUDED
+#define ODGELIGHTNURBSURFACE_H_INCLUDED
+
+#include "OdGeExtents3d.h"
+#include "OdGePoint3d.h"
+#include "OdGeVector3d.h"
+#include "regions/OdGeAllocator.h"
+
+class OdGeLightNurbSurface {
+ public:
+  const double* uKnots = nullptr;
+  int uKnotCount = 0;
+  const double* vKnots = nullptr;
+  int vKnotCount = 0;
+  const OdGePoint3d* points = nullptr;
+  int uCount = 0;
+  int vCount = 0;
+  const double* weights = nullptr;  // null for a polynomial surface
+  int weightCount = 0;              // 0 or uCount · vCount
+  OdGeAllocator* allocator = nullptr;
+
+  // Releases owned arrays through the allocator (kept), then empties.
+  void clear();
+  // Empties without releasing anything.
+  void reset();
+  // A view of the caller's arrays (which must outlive it). The data is checked
+  // first (see setData); on refusal the surface is left empty and OdError
+  // eInvalidInput is thrown.
+  void setView(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots,
+               const OdGePoint3d* net, int nu, int nv, const double* weightValues, int nWeights);
+  // A copy in this surface's allocator; without an allocator throws
+  // eInvalidInput "Allocator must be set for OdGeLightNurbSurface". Empty data
+  // (all counts 0) gives an empty surface. Otherwise, in each direction,
+  // 1 ≤ degree ≤ 32 and finite non-decreasing knots with start < end; at most
+  // 2^26 points in all; finite points; a weight count of 0 or nu · nv and
+  // finite non-zero weights.
+  void setData(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots,
+               const OdGePoint3d* net, int nu, int nv, const double* weightValues, int nWeights);
+  void copyFrom(const OdGeLightNurbSurface& other);
+
+  bool isEmpty() const { return uKnotCount == 0; }
+  int degreeU() const { return uKnotCount - uCount - 1; }
+  int degreeV() const { return vKnotCount - vCount - 1; }
+  double startU() const { return uKnots[degreeU()]; }
+  double endU() const { return uKnots[uCount]; }
+  double startV() const { return vKnots[degreeV()]; }
+  double endV() const { return vKnots[vCount]; }
+
+  // The partial derivatives up to order in each parameter: out[i · (order + 1)
+  // + j] is the derivative of order i in u and j in v (out[0] the point).
+  // Orders above a degree come back zero. normal (may be null) receives the
+  // unit normal Su × Sv, or the zero vector where that vanishes.
+  void evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal = nullptr) const;
+  OdGePoint3d evalPoint(double u, double v) const;
+
+  void controlExtents(OdGeExtents3d& box) const;
+
+  // The piece over box = (u lower, u upper, v lower, v upper), clamped, into
+  // out (which carries the allocator). False when a range is shorter than its
+  // tolerance or meets the surface over less. The whole clamped surface with
+  // share set gives a view.
+  bool cut(const double box[4], OdGeLightNurbSurface& out, bool share, double tolU, double tolV) const;
+  // Splits along direction (0 u, 1 v) at t: as the light curve splits each
+  // control line (a side at or beyond an end stays empty, the other gets a
+  // copy). Throws eGeneralModelingFailure where the curve split does.
+  void split(int direction, double t, OdGeLightNurbSurface& left, OdGeLightNurbSurface& right,
+             double tol = 1e-10) const;
+
+ private:
+  void setOwned(double* uk, int nuk, double* vk, int nvk, OdGePoint3d* p, int nu, int nv, double* w, int nw);
+};
+
+#endif  // ODGELIGHTNURBSURFACE_H_INCLUDED
