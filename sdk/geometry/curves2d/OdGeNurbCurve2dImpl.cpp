@@ -149,6 +149,36 @@ OdGeExtents2d& OdGeNurbCurve2dImpl::getGeomExtents(OdGeExtents2d& extents, const
   return extents;
 }
 
+namespace {
+
+OdGeBoundBlock2dImpl& dropBlock(const OdGeBoundBlock3dImpl& b3, OdGeBoundBlock2dImpl& block) {
+  if (b3.isBox()) {
+    OdGePoint3d lo, hi;
+    b3.getMinMaxPoints(lo, hi);
+    block.set(drop(lo), drop(hi));
+    return block;
+  }
+  OdGePoint3d base;
+  OdGeVector3d s1, s2, s3;
+  b3.getBaseAndSides(base, s1, s2, s3);
+  block.set(drop(base), drop(s1), drop(s2));
+  return block;
+}
+
+}  // namespace
+
+OdGeBoundBlock2dImpl& OdGeNurbCurve2dImpl::boundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                             const OdGeInterval& range) const {
+  OdGeBoundBlock3dImpl b3;
+  return dropBlock(m_carrier.boundBlockInRange(b3, range), block);
+}
+
+OdGeBoundBlock2dImpl& OdGeNurbCurve2dImpl::orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                                  const OdGeInterval& range) const {
+  OdGeBoundBlock3dImpl b3;
+  return dropBlock(m_carrier.orthoBoundBlockInRange(b3, range), block);
+}
+
 double OdGeNurbCurve2dImpl::distanceTo(const OdGeEntity2d*, const OdGePoint2d& point, const OdGeTolerance& tol) const {
   return m_carrier.distanceTo(nullptr, lift(point), tol);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OdGeSplineEnt2dImpl.h"
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
 #include "OdGeKnots.h"
@@ -72,6 +73,12 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   // The carrier's extents under the lifted matrix, z dropped.
   OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
                                 const OdGeMatrix2d* matrix = nullptr) const override;
+
+  // The carrier's blocks: a box keeps its corners, a parallelepiped gives its
+  // base point and first two sides, z dropped.
+  OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                               const OdGeInterval& range) const override;
 
   // Point queries run on the carrier with the point lifted.
   double distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,

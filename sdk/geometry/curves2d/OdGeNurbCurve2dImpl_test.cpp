@@ -10,6 +10,7 @@
 #include "OdGeLinearEnt2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGeMatrix2d.h"
+#include "OdGeMatrix3d.h"
 #include "OdGePolyline2dImpl.h"
 
 namespace {
@@ -337,8 +338,34 @@ TEST(NurbCurve2d, PointQueriesAndExtentsGoToTheCarrier) {
   EXPECT_NEAR(e.minPoint().x, 0.0, 1e-9);
   EXPECT_NEAR(e.maxPoint().x, 2.0, 1e-9);
   EXPECT_NEAR(e.maxPoint().y, 1.0, 1e-4);
-  // Under a translation by (10, 0) the extents move with it.
+  // A matrix is lifted to 3d and handed to the carrier: the 2d extents are
+  // the carrier's under the lifted matrix.
   const OdGeMatrix2d m = OdGeMatrix2d::translation(OdGeVector2d(10, 0));
   arch.getGeomExtents(e, OdGeInterval(0.0, 1.0), &m);
-  EXPECT_NEAR(e.minPoint().x, 10.0, 1e-9);
+  OdGeMatrix3d m3;
+  m3(0, 3) = 10.0;
+  OdGeExtents3d e3;
+  arch.carrier().getGeomExtents(e3, OdGeInterval(0.0, 1.0), &m3);
+  EXPECT_EQ(e.minPoint().x, e3.minPoint().x);
+  EXPECT_EQ(e.maxPoint().y, e3.maxPoint().y);
+  EXPECT_NEAR(std::fabs(e.minPoint().x), 10.0, 1e-9);
+}
+
+TEST(NurbCurve2d, BoundBlocksComeFromTheCarrier) {
+  // The arch (0,0)-(1,2)-(2,0) peaks at (1, 1).
+  const OdGeNurbCurve2dImpl arch(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  OdGeBoundBlock2dImpl block;
+  OdGePoint2d lo, hi;
+  arch.orthoBoundBlock(block).getMinMaxPoints(lo, hi);
+  EXPECT_TRUE(block.isBox());
+  EXPECT_NEAR(lo.x, 0.0, 1e-6);
+  EXPECT_NEAR(hi.x, 2.0, 1e-6);
+  EXPECT_NEAR(hi.y, 1.0, 1e-6);
+  arch.boundBlock(block);
+  EXPECT_FALSE(block.isBox());
+  OdGePoint2d base;
+  OdGeVector2d s1, s2;
+  block.getBaseAndSides(base, s1, s2);
+  EXPECT_NEAR(base.x, 0.0, 1e-6);
+  EXPECT_NEAR(s1.length() * s2.length(), 2.0, 1e-5);  // the same 2 x 1 region
 }

@@ -8,6 +8,8 @@
 #include "OdGeError.h"
 #include "OdGeLinearEnt2dImpl.h"
 #include "OdGeMatrix2d.h"
+#include "OdGePolyline3dImpl.h"
+#include "intersect/OdGeDenseSolvers.h"
 
 namespace {
 
@@ -438,7 +440,108 @@ OdGePolyline2dImpl& OdGePolyline2dImpl::setControlPointAt(int index, const OdGeP
   return *this;
 }
 
-void OdGePolyline2dImpl::convertTo3d(OdGeCurve3dImpl&) const { throw OdError(eNotThatKindOfClass); }
+void OdGePolyline2dImpl::convertTo3d(OdGeCurve3dImpl& target) const {
+  auto* polyline = target.type() == OdGe::kPolyline3d ? dynamic_cast<OdGePolyline3dImpl*>(&target) : nullptr;
+  if (polyline == nullptr) throw OdError(eNotThatKindOfClass);
+  OdGePoint3dArray lifted;
+  lifted.reserve(m_vertices.size());
+  for (const OdGePoint2d& p : m_vertices) lifted.append(OdGePoint3d(p.x, p.y, 0.0));
+  *polyline = OdGePolyline3dImpl(lifted);
+}
+
+OdGeCurve3dImpl* OdGePolyline2dImpl::convertTo3d() const {
+  auto* target = new OdGePolyline3dImpl();
+  convertTo3d(*target);
+  return target;
+}
+
+void OdGePolyline2dImpl::rangePoints(const OdGeInterval& range, OdGePoint2dArray& points,
+                                     std::vector<RangeArc>& arcs) const {
+  const OdGePoint2dArray& vertices = walkVertices();
+  const int n = static_cast<int>(vertices.size());
+  if (n == 0) return;
+  const OdGeDoubleArray* bulges = bulgeArray();
+  auto isArc = [&](int i) {
+    ArcData a;
+    return bulges && i < static_cast<int>(bulges->size()) &&
+           arcOf(vertices[static_cast<unsigned>(i)], vertices[static_cast<unsigned>(i + 1)],
+                 (*bulges)[static_cast<unsigned>(i)], a);
+  };
+  auto local = [&](int i, double x) {
+    const double a = m_knots[i], b = m_knots[i + 1];
+    return b > a ? std::clamp((x - a) / (b - a), 0.0, 1.0) : 0.0;
+  };
+  if (range.lowerBound() == m_interval.lowerBound() && range.upperBound() == m_interval.upperBound()) {
+    points = vertices;
+    for (int i = 0; i + 1 < n; ++i)
+      if (isArc(i)) arcs.push_back({i, 0.0, 1.0});
+    return;
+  }
+  int a = 0, b = 0;
+  points.append(evaluateWithSegment(range.lowerBound(), 0, nullptr, a));
+  points.append(evaluateWithSegment(range.upperBound(), 0, nullptr, b));
+  for (int j = std::max(a + 1, 0); j <= b && j < n; ++j) points.append(vertices[static_cast<unsigned>(j)]);
+  for (int i = a; i <= b && i + 1 < n; ++i)
+    if (isArc(i))
+      arcs.push_back({i, i == a ? local(i, range.lowerBound()) : 0.0, i == b ? local(i, range.upperBound()) : 1.0});
+}
+
+void OdGePolyline2dImpl::addArcExtremes(const std::vector<RangeArc>& arcs, const OdGeVector2d axes[2],
+                                        OdGePoint2dArray& points) const {
+  const OdGePoint2dArray& vertices = walkVertices();
+  const OdGeDoubleArray* bulges = bulgeArray();
+  for (const RangeArc& r : arcs) {
+    ArcData a;
+    if (!arcOf(vertices[static_cast<unsigned>(r.segment)], vertices[static_cast<unsigned>(r.segment + 1)],
+               (*bulges)[static_cast<unsigned>(r.segment)], a))
+      continue;
+    const double lo = std::min(r.u0, r.u1), hi = std::max(r.u0, r.u1);
+    // The circle's far points along +-axis lie on the piece when their
+    // angle, measured along the sweep from the start, falls inside it.
+    for (int k = 0; k < 2; ++k)
+      for (double sign : {1.0, -1.0}) {
+        const OdGeVector2d d = axes[k] * sign;
+        double delta = std::atan2(d.y, d.x) - a.a0;
+        delta = std::fmod(delta, kTwoPi);
+        if (a.sweep > 0 && delta < 0) delta += kTwoPi;
+        if (a.sweep < 0 && delta > 0) delta -= kTwoPi;
+        const double u = delta / a.sweep;
+        if (u >= lo && u <= hi) points.append(a.centre + d * a.radius);
+      }
+  }
+}
+
+OdGeBoundBlock2dImpl& OdGePolyline2dImpl::orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                                 const OdGeInterval& range) const {
+  if (!range.isBounded()) throw OdError(eInfinite);
+  OdGePoint2dArray points;
+  std::vector<RangeArc> arcs;
+  rangePoints(range, points, arcs);
+  const OdGeVector2d axes[2] = {OdGeVector2d(1, 0), OdGeVector2d(0, 1)};
+  addArcExtremes(arcs, axes, points);
+  OdGeExtents2d box;
+  for (const OdGePoint2d& p : points) box.addPoint(p);
+  block.set(box.minPoint(), box.maxPoint());
+  block.swell(1e-8);
+  return block;
+}
+
+OdGeBoundBlock2dImpl& OdGePolyline2dImpl::boundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                            const OdGeInterval& range) const {
+  if (!range.isBounded()) throw OdError(eInfinite);
+  OdGePoint2dArray points;
+  std::vector<RangeArc> arcs;
+  rangePoints(range, points, arcs);
+  OdGeVector2d axes[2];
+  if (points.isEmpty() || !OdGeDenseSolvers::principalAxes2d(points.getPtr(), static_cast<int>(points.size()), axes))
+    return orthoBoundBlockInRange(block, range);
+  addArcExtremes(arcs, axes, points);
+  OdGeBoundBlock2dImpl b(points[0], axes[0] * 1e-30, axes[1] * 1e-30);
+  for (unsigned i = 1; i < points.size(); ++i) b.extend(points[i]);
+  b.swell(1e-8);
+  block = b;
+  return block;
+}
 
 OdGeSegmentChain2dImpl::OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges,
                                                bool closed)

@@ -4,7 +4,10 @@
 #ifndef ODGEPOLYLINE2DIMPL_H_INCLUDED
 #define ODGEPOLYLINE2DIMPL_H_INCLUDED
 
+#include <vector>
+
 #include "OdArray.h"
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeSplineEnt2dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
@@ -88,10 +91,21 @@ class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
   OdGePoint2d controlPointAt(int index) const override;
   // Knots are not recomputed.
   OdGePolyline2dImpl& setControlPointAt(int index, const OdGePoint2d& p) override;
-  // No 3d polyline class exists here: every target throws eNotThatKindOfClass.
-  // The 3d form of the polyline is the base's (its surface curve on the XY
-  // plane, same parameters).
+  // target must be a 3d polyline (else eNotThatKindOfClass is thrown); it
+  // becomes the polyline of the vertices lifted to z = 0.
   void convertTo3d(OdGeCurve3dImpl& target) const;
+  // A new 3d polyline of the lifted vertices; the same for the 3d form in
+  // the XY plane.
+  OdGeCurve3dImpl* convertTo3d() const override;
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override { return convertTo3d(); }
+
+  // Blocks over a range bounded on both sides (eInfinite, thrown, otherwise)
+  // holding the vertices of the range and the points at its ends (and the
+  // far points of a chain's arcs): oriented along the principal axes of
+  // those points, or axis-aligned; both grown by 1e-8.
+  OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                               const OdGeInterval& range) const override;
 
   // Signed area (counter-clockwise positive) of the closed outline through the
   // vertices, arcs of non-zero bulges included.
@@ -109,6 +123,14 @@ class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
   // starting at its local parameter u0 and the last ending at u1 (arcs of
   // bulged segments followed as arcs).
   double nearestParam(const OdGePoint2d& p, int s0, double u0, int s1, double u1) const;
+  // The points a block over the range must hold, and the arcs (segment,
+  // local start, local end) whose far points along given axes it must hold too.
+  struct RangeArc {
+    int segment;
+    double u0, u1;
+  };
+  void rangePoints(const OdGeInterval& range, OdGePoint2dArray& points, std::vector<RangeArc>& arcs) const;
+  void addArcExtremes(const std::vector<RangeArc>& arcs, const OdGeVector2d axes[2], OdGePoint2dArray& points) const;
   // Vertices and bulges of [from, to]; false when they cannot be cut out.
   bool extractRange(double from, double to, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const;
 
@@ -130,6 +152,10 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
   OdGeSegmentChain2dImpl(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges, bool closed);
   OdGeSegmentChain2dImpl(const OdGeSegmentChain2dImpl&) = default;
   OdGe::EntityKind type() const override { return static_cast<OdGe::EntityKind>(kSegmentChain2dKind); }
+  // Arcs have no 3d polyline form: the chain's 3d form is its curve on the
+  // XY plane (same parameters), for both conversions.
+  OdGeCurve3dImpl* convertTo3d() const override { return OdGeCurve2dImpl::makeCurve3dOnXYPlane(); }
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override { return OdGeCurve2dImpl::makeCurve3dOnXYPlane(); }
   bool isKindOf(OdGe::EntityKind kind) const override {
     return static_cast<int>(kind) == kSegmentChain2dKind || OdGePolyline2dImpl::isKindOf(kind);
   }

@@ -10,6 +10,7 @@
 
 #include "OdGeLinearEnt2dImpl.h"
 #include "OdGeNurbCurve3dImpl.h"
+#include "OdGePolyline3dImpl.h"
 
 namespace {
 
@@ -263,4 +264,67 @@ TEST(Polyline2d, SplineQueriesEqualityAndConversions) {
   const std::unique_ptr<OdGeCurve3dImpl> xy(pl2.makeCurve3dOnXYPlane());
   ASSERT_TRUE(xy);
   EXPECT_TRUE(xy->evalPoint(5.0).isEqualTo(OdGePoint3d(3, 2, 0)));
+}
+
+TEST(Polyline2d, BoundBlocksHoldTheRangeAndTheArcs) {
+  const OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  OdGeBoundBlock2dImpl block;
+  OdGePoint2d lo, hi;
+  pl.orthoBoundBlockInRange(block, OdGeInterval(0.0, 7.0)).getMinMaxPoints(lo, hi);
+  EXPECT_TRUE(lo.isEqualTo(OdGePoint2d(-1e-8, -1e-8), OdGeTolerance(1e-12, 1e-12)));
+  EXPECT_TRUE(hi.isEqualTo(OdGePoint2d(3 + 1e-8, 4 + 1e-8), OdGeTolerance(1e-12, 1e-12)));
+  // [1.5, 5]: from (1.5, 0) over the corner (3, 0) to (3, 2).
+  pl.orthoBoundBlockInRange(block, OdGeInterval(1.5, 5.0)).getMinMaxPoints(lo, hi);
+  EXPECT_NEAR(lo.x, 1.5 - 1e-8, 1e-12);
+  EXPECT_NEAR(hi.y, 2 + 1e-8, 1e-12);
+  try {
+    pl.boundBlockInRange(block, OdGeInterval(true, 0.0));
+    ADD_FAILURE() << "an open range has no block";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInfinite);
+  }
+  EXPECT_THROW(pl.orthoBoundBlockInRange(block, OdGeInterval(false, 3.0)), OdError);
+
+  // A diagonal polyline gets a thin block along (1, 1).
+  const OdGePolyline2dImpl diagonal(OdGePoint2dArray{{0, 0}, {1, 1}, {2, 2}});
+  diagonal.boundBlock(block);
+  EXPECT_FALSE(block.isBox());
+  OdGePoint2d base;
+  OdGeVector2d s1, s2;
+  block.getBaseAndSides(base, s1, s2);
+  const double l1 = s1.length(), l2 = s2.length();
+  EXPECT_NEAR(std::max(l1, l2), 2 * std::sqrt(2.0) + 2e-8, 1e-9);
+  EXPECT_LT(std::min(l1, l2), 1e-7);
+
+  // Half circle below the chord (0,0)-(2,0) (bulge 1): the block reaches y = -1.
+  const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}}, OdGeDoubleArray{1.0}, false);
+  chain.orthoBoundBlock(block).getMinMaxPoints(lo, hi);
+  EXPECT_NEAR(lo.y, -1 - 1e-8, 1e-12);
+  EXPECT_NEAR(hi.y, 1e-8, 1e-12);
+  // Its first quarter, from (0,0) to (1,-1): x in [0, 1], y in [-1, 0].
+  chain.orthoBoundBlockInRange(block, OdGeInterval(0.0, M_PI / 2)).getMinMaxPoints(lo, hi);
+  EXPECT_NEAR(hi.x, 1 + 1e-8, 1e-9);
+  EXPECT_NEAR(lo.y, -1 - 1e-8, 1e-9);
+  // The oriented block of the half circle holds its lowest point too.
+  chain.boundBlock(block);
+  block.getBaseAndSides(base, s1, s2);
+  const OdGePoint2d bottom(1, -1);
+  const OdGeVector2d rel = bottom - base;
+  const double a = rel.dotProduct(s1) / s1.lengthSqrd(), b = rel.dotProduct(s2) / s2.lengthSqrd();
+  EXPECT_TRUE(a >= -1e-9 && a <= 1 + 1e-9 && b >= -1e-9 && b <= 1 + 1e-9) << a << " " << b;
+}
+
+TEST(Polyline2d, ConvertTo3dGivesThePolylineInTheXYPlane) {
+  const OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  OdGePolyline3dImpl target;
+  pl.convertTo3d(target);
+  ASSERT_EQ(target.numControlPoints(), 3);
+  EXPECT_EQ(target.controlPointAt(2), OdGePoint3d(3, 4, 0));
+  EXPECT_TRUE(target.evalPoint(5.0).isEqualTo(OdGePoint3d(3, 2, 0)));
+  const std::unique_ptr<OdGeCurve3dImpl> fresh(pl.convertTo3d());
+  EXPECT_EQ(fresh->type(), OdGe::kPolyline3d);
+  // A chain keeps its arcs: its 3d form is the curve on the XY plane.
+  const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}}, OdGeDoubleArray{1.0}, false);
+  const std::unique_ptr<OdGeCurve3dImpl> arc3d(chain.makeCurve3dOnXYPlane());
+  EXPECT_TRUE(arc3d->evalPoint(M_PI / 2).isEqualTo(OdGePoint3d(1, -1, 0)));
 }
