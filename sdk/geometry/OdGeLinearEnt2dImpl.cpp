@@ -3,8 +3,12 @@
 #include <cmath>
 #include <new>
 
+#include <memory>
+
 #include "OdError.h"
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeError.h"
+#include "OdGeLineSeg2dImpl.h"
 
 namespace {
 
@@ -82,6 +86,93 @@ bool OdGeLinearEnt2dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeToleran
   return true;
 }
 
+bool OdGeLinearEnt2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection, const OdGeTolerance&) const {
+  linePoint = m_point;
+  lineDirection = m_direction;
+  return true;
+}
+
+bool OdGeLinearEnt2dImpl::getNormalPoint(const OdGePoint2d& point, double& param, const OdGeTolerance& tol) const {
+  const double t = paramOfProjection(point, tol);
+  if (!isOnAtParam(t, tol)) return false;
+  param = t;
+  return true;
+}
+
+void OdGeLinearEnt2dImpl::getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int,
+                                           const OdGeTolerance& tol) const {
+  pieces.clear();
+  std::unique_ptr<OdGeEntity2dImpl> c(copy());
+  if (!c) return;
+  auto* moved = static_cast<OdGeLinearEnt2dImpl*>(c.get());
+  pieces.emplace_back(static_cast<OdGeCurve2dImpl*>(c.release()));
+  const double len = m_direction.length();
+  if (!(len > tol.vectorTolerance())) {
+    odGeErrorFunc(eInvalidInput);
+    return;
+  }
+  const OdGeVector2d u = m_direction / len;
+  moved->m_point += OdGeVector2d(-u.y, u.x) * distance;
+}
+
+void OdGeLinearEnt2dImpl::getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const {
+  OdGeInterval r;
+  getInterval(r);
+  if (!r.isBounded()) {
+    piece1 = piece2 = nullptr;
+    if (!std::isfinite(t)) return;
+    if (r.isBoundedBelow() && !(t > r.lowerBound() + 1e-10)) return;
+    if (r.isBoundedAbove() && !(t < r.upperBound() - 1e-10)) return;
+    reportNotImplemented("OdGeLinearEnt2dImpl::getSplitCurves");
+    return;
+  }
+  OdGeCurve2dImpl::getSplitCurves(t, piece1, piece2);
+}
+
+namespace {
+
+// A bounded range as it is; an open one narrowed to the entity's own
+// interval, so that the argument-less public queries (an open range) measure
+// a segment. OdError eInfinite when that is still open at either end.
+OdGeInterval boundedPiece(const OdGeLinearEnt2dImpl& entity, const OdGeInterval& range) {
+  if (range.isBounded()) return range;
+  OdGeInterval own, piece;
+  entity.getInterval(own);
+  if (!own.intersectWith(range, piece) || !piece.isBounded()) throw OdError(eInfinite);
+  return piece;
+}
+
+void setBoxAround(OdGeBoundBlock2dImpl& block, const OdGePoint2d& a, const OdGePoint2d& b) {
+  block = OdGeBoundBlock2dImpl(a, b);  // corners in order
+  block.swell(1e-8);
+}
+
+}  // namespace
+
+OdGeBoundBlock2dImpl& OdGeLinearEnt2dImpl::boundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                             const OdGeInterval& range) const {
+  const OdGeInterval piece = boundedPiece(*this, range);
+  const OdGePoint2d A = evalPoint(piece.lowerBound()), B = evalPoint(piece.upperBound());
+  const OdGeVector2d V = B - A;
+  const double L = V.length();
+  if (!(L > 0.0)) {
+    // No direction to follow: the square around the point.
+    setBoxAround(block, A, A);
+    block.setToBox(false);
+    return block;
+  }
+  const OdGeVector2d N = OdGeVector2d(-V.y, V.x) / L;
+  block.set(A - V * (1e-8 / L) - N * 1e-8, V * (1.0 + 2e-8 / L), N * 2e-8);
+  return block;
+}
+
+OdGeBoundBlock2dImpl& OdGeLinearEnt2dImpl::orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                                  const OdGeInterval& range) const {
+  const OdGeInterval piece = boundedPiece(*this, range);
+  setBoxAround(block, evalPoint(piece.lowerBound()), evalPoint(piece.upperBound()));
+  return block;
+}
+
 OdGeExtents2d& OdGeLinearEnt2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
                                                    const OdGeMatrix2d* matrix) const {
   extents = OdGeExtents2d();
@@ -149,6 +240,46 @@ bool OdGeLinearEnt2dImpl::intersectWith(const OdGeLinearEnt2dImpl& other, OdGePo
     point = e1;
     return true;
   }
+  return false;
+}
+
+bool OdGeLinearEnt2dImpl::overlap(const OdGeLinearEnt2dImpl& other, OdGeLinearEnt2dImpl*& result,
+                                  const OdGeTolerance& tol) const {
+  result = nullptr;
+  const OdGeVector2d u2 = other.direction();
+  if (!(u2.length() > tol.vectorTolerance())) return false;
+  const OdGeVector2d u1 = direction();
+  if (!(u1.length() > tol.vectorTolerance())) return false;
+  // The carrier line of this entity (a segment's own isOnLine is bounded, which
+  // would miss colinear segments whose base point lies beyond this one).
+  if (!u1.isParallelTo(u2, tol) || !OdGeLinearEnt2dImpl::isOnLine(other.pointOnLine(), tol)) return false;
+  const bool same = u1.isCodirectionalTo(u2, tol);
+
+  OdGeInterval own, theirs;
+  getInterval(own);
+  other.getInterval(theirs);
+  // The other's ends in this entity's parameters.
+  OdGeInterval mapped;
+  mapped.setUnbounded();
+  if (theirs.isBoundedBelow()) {
+    const double t = paramOfProjection(other.evalPoint(theirs.lowerBound()), odGeGlobalTolerance);
+    if (same) mapped.setLower(t); else mapped.setUpper(t);
+  }
+  if (theirs.isBoundedAbove()) {
+    const double t = paramOfProjection(other.evalPoint(theirs.upperBound()), odGeGlobalTolerance);
+    if (same) mapped.setUpper(t); else mapped.setLower(t);
+  }
+  OdGeInterval common;
+  if (!own.intersectWith(mapped, common)) return false;
+  if (common.isBounded()) {
+    result = new OdGeLineSeg2dImpl(evalPoint(common.lowerBound()), evalPoint(common.upperBound()));
+    return true;
+  }
+  if (!common.isBoundedBelow() && !common.isBoundedAbove()) {
+    result = new OdGeLine2dImpl(pointOnLine(), u1);
+    return true;
+  }
+  reportNotImplemented("OdGeLinearEnt2dImpl::overlap");
   return false;
 }
 

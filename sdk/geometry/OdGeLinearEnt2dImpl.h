@@ -37,6 +37,26 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   bool isPeriodic(double&) const override { return false; }
   double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const override;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The carrier line: this base point and direction; true.
+  bool isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection,
+                const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The parameter of the point's projection when that parameter is on the entity.
+  bool getNormalPoint(const OdGePoint2d& point, double& param,
+                      const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // One copy moved by distance to the left of the direction. A direction not
+  // longer than the vector tolerance reports eInvalidInput (the copy then
+  // stays unmoved).
+  void getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
+                        const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Bounded pieces only: a cut through an open end would give rays, which
+  // this library does not have (not-implemented report, both pieces null).
+  void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override;
+  // The piece over the range (bounded at both ends, else OdError eInfinite)
+  // grown by 1e-8 beyond its ends and on both sides; a piece of no length
+  // gets a 2e-8 square around its point.
+  OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                               const OdGeInterval& range) const override;
   // The piece over a range bounded on both sides (eInvalidInput, thrown,
   // otherwise), in the coordinates of the matrix when given.
   OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
@@ -48,6 +68,12 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   virtual bool intersectWith(const OdGeLinearEnt2dImpl& other, OdGePoint2d& point,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // A direction not longer than the vector tolerance reports eInvalidInput.
+  // The common part of two colinear entities as a new object owned by the
+  // caller (a segment, or a line when both are lines); false and null when
+  // they are not colinear or do not meet. A common part open at one end
+  // would be a ray, which this library does not have: not-implemented report.
+  virtual bool overlap(const OdGeLinearEnt2dImpl& other, OdGeLinearEnt2dImpl*& result,
+                       const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isPerpendicularTo(const OdGeLinearEnt2dImpl& other,
                                  const OdGeTolerance& tol = odGeGlobalTolerance) const;

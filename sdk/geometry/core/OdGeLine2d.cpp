@@ -3,7 +3,10 @@
 
 #include "OdGeError.h"
 #include "OdGeHeap.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGeLinearEnt2dImpl.h"
+
+#include <memory>
 
 OdGeLinearEnt2d::OdGeLinearEnt2d(const OdGeLinearEnt2d& source) : OdGeCurve2d(source) {}
 
@@ -42,6 +45,55 @@ bool OdGeLinearEnt2d::isParallelTo(const OdGeLinearEnt2d& other, const OdGeToler
   if (!a) return false;
   const OdGeLinearEnt2dImpl* b = other.linearImpl("OdGeLinearEnt2d::isParallelTo");
   return b ? a->isParallelTo(*b, tol) : false;
+}
+
+bool OdGeLinearEnt2d::isPerpendicularTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol) const {
+  const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::isPerpendicularTo");
+  if (!a) return false;
+  const OdGeLinearEnt2dImpl* b = other.linearImpl("OdGeLinearEnt2d::isPerpendicularTo");
+  return b ? a->isPerpendicularTo(*b, tol) : false;
+}
+
+bool OdGeLinearEnt2d::isColinearTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol) const {
+  const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::isColinearTo");
+  if (!a) return false;
+  const OdGeLinearEnt2dImpl* b = other.linearImpl("OdGeLinearEnt2d::isColinearTo");
+  return b ? a->isColinearTo(*b, tol) : false;
+}
+
+OdGeLinearEnt2d* OdGeLinearEnt2d::wrap(OdGeLinearEnt2dImpl* impl) {
+  if (!impl) return nullptr;
+  std::unique_ptr<OdGeLinearEnt2dImpl> owned(impl);
+  std::unique_ptr<OdGeLinearEnt2d> entity;
+  if (impl->type() == OdGe::kLineSeg2d)
+    entity.reset(new OdGeLineSeg2d());
+  else if (impl->type() == OdGe::kLine2d)
+    entity.reset(new OdGeLine2d());
+  else
+    entity.reset(new OdGeLinearEnt2d());
+  entity->setImpl(owned.release());
+  return entity.release();
+}
+
+bool OdGeLinearEnt2d::overlap(const OdGeLinearEnt2d& other, OdGeLinearEnt2d*& overlap,
+                              const OdGeTolerance& tol) const {
+  overlap = nullptr;
+  const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::overlap");
+  if (!a) return false;
+  const OdGeLinearEnt2dImpl* b = other.linearImpl("OdGeLinearEnt2d::overlap");
+  if (!b) return false;
+  OdGeLinearEnt2dImpl* common = nullptr;
+  const bool found = a->overlap(*b, common, tol);
+  overlap = wrap(common);
+  return found && overlap;
+}
+
+void OdGeLinearEnt2d::getLine(OdGeLine2d& line) const {
+  const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::getLine");
+  if (!a) return;
+  OdGeLine2dImpl l;
+  a->getLine(l);
+  line.set(l.pointOnLine(), OdGeVector2d(l.evalPoint(1.0) - l.evalPoint(0.0)));
 }
 
 OdGePoint2d OdGeLinearEnt2d::pointOnLine() const {

@@ -19,6 +19,15 @@ class OdGeLinearEnt2d : public OdGeCurve2d {
   // perpLine becomes the line through point perpendicular to this entity.
   void getPerpLine(const OdGePoint2d& point, OdGeLine2d& perpLine) const;
   bool isParallelTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isPerpendicularTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // As isParallelTo: the position of the other entity is not examined.
+  bool isColinearTo(const OdGeLinearEnt2d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The common part of two colinear entities as a new segment or line owned
+  // by the caller (null and false when there is none).
+  bool overlap(const OdGeLinearEnt2d& other, OdGeLinearEnt2d*& overlap,
+               const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // line becomes the carrier line (the stored direction, not normalised).
+  void getLine(OdGeLine2d& line) const;
   OdGePoint2d pointOnLine() const;
   // The unit direction (a zero direction as stored).
   OdGeVector2d direction() const;
@@ -29,6 +38,9 @@ class OdGeLinearEnt2d : public OdGeCurve2d {
   // The straight implementation; another kind makes the not-implemented
   // report and gives null.
   OdGeLinearEnt2dImpl* linearImpl(const char* operation) const;
+  // A new public segment or line owning impl (other kinds: a plain linear
+  // entity); null for null.
+  static OdGeLinearEnt2d* wrap(OdGeLinearEnt2dImpl* impl);
 };
 
 class OdGeLine2d : public OdGeLinearEnt2d {
