@@ -168,9 +168,9 @@ TEST(OdGeEllipArc2dImpl, Measures) {
 
   const OdGeEllipArc2dImpl f = ellipse(OdGePoint2d(5, 5), 3, 2);
   double area = 0;
-  EXPECT_TRUE(f.area(0, kPi / 2, area));
+  EXPECT_TRUE(f.area(nullptr, 0, kPi / 2, area));
   EXPECT_NEAR(area, 1.7123889803846897, 1e-14);
-  EXPECT_FALSE(f.area(0, 7.0, area));
+  EXPECT_FALSE(f.area(nullptr, 0, 7.0, area));
 
   // That ellipse (R = 2, r = 1) turned by 30 degrees.
   OdGeEllipArc2dImpl g = e;
@@ -182,8 +182,10 @@ TEST(OdGeEllipArc2dImpl, Measures) {
   EXPECT_NEAR(ext.maxPoint().y, 1.3228756555322954, 1e-12);
   EXPECT_NEAR(ext.minPoint().y, -1.3228756555322954, 1e-12);
 
+  OdGeBoundBlock2dImpl box;
+  g.orthoBoundBlockInRange(box, OdGeInterval(0, k2Pi));
   OdGePoint2d lo, hi;
-  g.getOrthoBoundBlockInRange(OdGeInterval(0, k2Pi), lo, hi);
+  box.getMinMaxPoints(lo, hi);
   EXPECT_NEAR(hi.x, 1.8027756377319946 + 1e-8, 1e-12);
   EXPECT_NEAR(lo.y, -1.3228756555322954 - 1e-8, 1e-12);
 }
@@ -226,16 +228,19 @@ TEST(OdGeEllipArc2dImpl, FromClockwiseCircularArc) {
 
 TEST(OdGeEllipArc2dImpl, BoundBlocks) {
   OdGeEllipArc2dImpl a;
+  OdGeBoundBlock2dImpl block;
   OdGePoint2d base;
   OdGeVector2d s1, s2;
-  a.getBoundBlockInRange(OdGeInterval(0, k2Pi), base, s1, s2);
+  a.boundBlock(block);
+  EXPECT_FALSE(block.isBox());
+  block.getBaseAndSides(base, s1, s2);
   expectPoint(base, -1 - 1e-8, -1 - 1e-8, 1e-15);
   expectVector(s1, 2 + 2e-8, 0, 1e-15);
   expectVector(s2, 0, 2 + 2e-8, 1e-15);
 
   OdGeInterval open;
   open.setLower(0.0);
-  EXPECT_THROW(a.getBoundBlockInRange(open, base, s1, s2), OdError);
+  EXPECT_THROW(a.boundBlockInRange(block, open), OdError);
 
   // A sheared ellipse: the same block as on principal axes.
   OdGeEllipArc2dImpl b = ellipse(OdGePoint2d(1, 2), 3, 2, 0.2, 2.5);
@@ -252,8 +257,9 @@ TEST(OdGeEllipArc2dImpl, BoundBlocks) {
   }
   OdGePoint2d b1, b2;
   OdGeVector2d u1, u2, v1, v2;
-  b.getBoundBlockInRange(OdGeInterval(0.2, 2.5), b1, u1, u2);
-  p.getBoundBlockInRange(OdGeInterval(0.2, 2.5), b2, v1, v2);
+  OdGeBoundBlock2dImpl bb, pb;
+  b.boundBlockInRange(bb, OdGeInterval(0.2, 2.5)).getBaseAndSides(b1, u1, u2);
+  p.boundBlockInRange(pb, OdGeInterval(0.2, 2.5)).getBaseAndSides(b2, v1, v2);
   expectPoint(b1, b2.x, b2.y, 1e-9);
   expectVector(u1, v1.x, v1.y, 1e-9);
   expectVector(u2, v2.x, v2.y, 1e-9);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "OdError.h"
@@ -205,7 +206,8 @@ void EllipImpl2d<A>::setAxes(const OdGeVector2d& majorAxis, const OdGeVector2d& 
 }
 
 template <class A>
-bool EllipImpl2d<A>::area(double fromParam, double toParam, double& value, const OdGeTolerance& tol) const {
+bool EllipImpl2d<A>::area(const OdGeEntity2d*, double fromParam, double toParam, double& value,
+                          const OdGeTolerance& tol) const {
   return m_arc.area(fromParam, toParam, value, tol);
 }
 
@@ -234,38 +236,26 @@ void EllipImpl2d<A>::getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGe
 }
 
 template <class A>
-void EllipImpl2d<A>::getBoundBlockInRange(const OdGeInterval& range, OdGePoint2d& base, OdGeVector2d& side1,
-                                          OdGeVector2d& side2) const {
+OdGeBoundBlock2dImpl& EllipImpl2d<A>::boundBlockInRange(OdGeBoundBlock2dImpl& block,
+                                                        const OdGeInterval& range) const {
   if (!range.isBoundedBelow() || !range.isBoundedAbove()) throw OdError(eInfinite);
   if (!m_arc.majorAxis().isPerpendicularTo(m_arc.minorAxis())) {
     // Oblique axes: the block is that of the same curve on principal axes,
     // which must exist.
-    EllipImpl2d* probe = dynamic_cast<EllipImpl2d*>(this->copy());
-    const int status = probe ? probe->toPrincipalAxes() : 13;
-    delete probe;
-    if (status != 0) {
+    std::unique_ptr<OdGeEntity2dImpl> probe(this->copy());
+    auto* arc = dynamic_cast<EllipImpl2d*>(probe.get());
+    if (!arc || arc->toPrincipalAxes() != 0) {
       odGeErrorFunc(eDegenerateGeometry);
-      return;
+      return block;
     }
   }
-  OdGeBoundBlock3dImpl block;
-  m_arc.boundBlockInRange(block, range);
-  OdGePoint3d b3;
+  OdGeBoundBlock3dImpl block3;
+  m_arc.boundBlockInRange(block3, range);
+  OdGePoint3d base;
   OdGeVector3d s1, s2, s3;
-  block.getBaseAndSides(b3, s1, s2, s3);
-  base = odGeDropZ(b3);
-  side1 = odGeDropZ(s1);
-  side2 = odGeDropZ(s2);
-}
-
-template <class A>
-void EllipImpl2d<A>::getOrthoBoundBlockInRange(const OdGeInterval& range, OdGePoint2d& minPt,
-                                               OdGePoint2d& maxPt) const {
-  OdGeExtents2d ext;
-  getGeomExtents(ext, range, nullptr);
-  const OdGeVector2d margin(1e-8, 1e-8);
-  minPt = ext.minPoint() - margin;
-  maxPt = ext.maxPoint() + margin;
+  block3.getBaseAndSides(base, s1, s2, s3);
+  block.set(odGeDropZ(base), odGeDropZ(s1), odGeDropZ(s2));
+  return block;
 }
 
 template <class A>

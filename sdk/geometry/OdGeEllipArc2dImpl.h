@@ -9,6 +9,7 @@
 #ifndef ODGEELLIPARC2DIMPL_H_INCLUDED
 #define ODGEELLIPARC2DIMPL_H_INCLUDED
 
+#include "OdGeBoundBlock2dImpl.h"
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeEllipArc3dImpl.h"
@@ -87,19 +88,17 @@ class EllipImpl2d : public OdGeCurve2dImpl {
   virtual void setMajorRadius(double radius) { m_arc.setMajorRadius(radius); }
 
   // Area between the arc and its chord over [from, to]; false beyond a turn.
-  bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool area(const OdGeEntity2d* owner, double fromParam, double toParam, double& value,
+            const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The two pieces at the parameter (brought into the range by whole turns),
   // new objects owned by the caller; both null when the parameter is at an
   // end or off the range.
-  void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const;
+  void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override;
   // Bounding parallelogram of the piece over a range bounded at both ends
-  // (eInfinite thrown otherwise): base corner and two sides. Oblique axes are
-  // first turned into principal ones (a failure reports eDegenerateGeometry
-  // and leaves the outputs unchanged).
-  void getBoundBlockInRange(const OdGeInterval& range, OdGePoint2d& base, OdGeVector2d& side1,
-                            OdGeVector2d& side2) const;
-  // Axis-aligned box of the piece over the range, enlarged by 1e-8.
-  void getOrthoBoundBlockInRange(const OdGeInterval& range, OdGePoint2d& minPt, OdGePoint2d& maxPt) const;
+  // (eInfinite thrown otherwise), tight about the arc and its chord. Oblique
+  // axes are first turned into principal ones (a failure reports
+  // eDegenerateGeometry and leaves the block unchanged).
+  OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
   // Turns conjugate semi-diameters into principal axes without changing the
   // curve or its start point. 0, or 13 for degenerate semi-diameters (nothing
   // changed).
@@ -108,8 +107,9 @@ class EllipImpl2d : public OdGeCurve2dImpl {
   // an elliptical arc goes into a 3d elliptical arc, a circular arc into a 3d
   // circular or elliptical arc).
   void convertTo3d(OdGeCurve3dImpl& target) const;
-  // A new 3d arc of the same kind (owned by the caller).
-  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const { return new Arc3d(m_arc); }
+  // A new 3d arc of the same kind (owned by the caller): the exact twin.
+  OdGeCurve3dImpl* convertTo3d() const override { return new Arc3d(m_arc); }
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override { return new Arc3d(m_arc); }
   // The exact 3d twin on the XY plane.
   const Arc3d& arc3d() const { return m_arc; }
 
