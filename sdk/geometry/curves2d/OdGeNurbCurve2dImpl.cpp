@@ -22,6 +22,7 @@ OdGePoint3dArray lift(const OdGePoint2dArray& pts) {
 OdGePoint2d drop(const OdGePoint3d& p) { return OdGePoint2d(p.x, p.y); }
 OdGeVector2d drop(const OdGeVector3d& v) { return OdGeVector2d(v.x, v.y); }
 OdGePoint3d lift(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
+OdGeVector3d lift(const OdGeVector2d& v) { return OdGeVector3d(v.x, v.y, 0.0); }
 
 // The 2d matrix as a 3d one: x and y axes and origin, z axis (0, 0, 1).
 OdGeMatrix3d lift(const OdGeMatrix2d& m) {
@@ -50,6 +51,11 @@ OdGeNurbCurve2dImpl::OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, con
                                          bool periodic)
     : m_carrier(2) {
   set(degree, knots, controlPoints, OdGeDoubleArray(), periodic);
+}
+
+OdGeNurbCurve2dImpl::OdGeNurbCurve2dImpl(const OdGeEllipArc2dImpl& arc) : m_carrier(2) {
+  m_carrier.setFromEllipArc(arc.arc3d());
+  m_carrier.setIs3d(false);
 }
 
 OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::set(int degree, const odGeKnots& knots,
@@ -275,92 +281,178 @@ bool OdGeNurbCurve2dImpl::area(double from, double to, double& value, const OdGe
 void OdGeNurbCurve2dImpl::getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1,
                                          OdGeNurbCurve2dImpl*& piece2) const {
   piece1 = piece2 = nullptr;
-  int p = 0;
-  bool rational = false, periodic = false;
-  odGeKnots knotVector;
-  OdGePoint3dArray points;
-  OdGeDoubleArray weights;
-  m_carrier.getDefinitionData(p, rational, periodic, knotVector, points, weights);
-  const int n = static_cast<int>(points.size());
-  if (periodic || p < 1 || n < p + 1 || knotVector.length() != n + p + 1) return;
-  if (rational && static_cast<int>(weights.size()) != n) return;
-  const double knotTol = knotVector.tolerance();
-  const double lo = knotVector[p], hi = knotVector[n];
-  if (!(param >= lo - knotTol && param <= hi + knotTol)) {
-    odGeErrorFunc(eInvalidInput);  // a returning callback leaves both null
-    return;
-  }
-  if (!(param > lo + knotTol && param < hi - knotTol)) return;  // at an end: nothing to cut
-
-  // Homogeneous control points (w x, w y, w) and the knots as plain values.
-  struct H {
-    double x, y, w;
+  OdGeCurve3dImpl *a = nullptr, *b = nullptr;
+  m_carrier.getSplitCurves(param, a, b);
+  std::unique_ptr<OdGeCurve3dImpl> first(a), second(b);
+  auto to2d = [](const OdGeCurve3dImpl* piece) -> OdGeNurbCurve2dImpl* {
+    const auto* nurbs = piece != nullptr ? dynamic_cast<const OdGeNurbCurve3dImpl*>(piece) : nullptr;
+    if (nurbs == nullptr) return nullptr;  // no piece on this side
+    int degree = 0;
+    bool rational = false, periodic = false;
+    odGeKnots knots;
+    OdGePoint3dArray points;
+    OdGeDoubleArray weights;
+    nurbs->getDefinitionData(degree, rational, periodic, knots, points, weights);
+    OdGePoint2dArray dropped;
+    dropped.reserve(points.size());
+    for (const OdGePoint3d& p : points) dropped.append(drop(p));
+    return new OdGeNurbCurve2dImpl(degree, knots, dropped, rational ? weights : OdGeDoubleArray(), periodic);
   };
-  std::vector<H> q(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double w = rational ? weights[i] : 1.0;
-    q[i] = {points[i].x * w, points[i].y * w, w};
-  }
-  std::vector<double> u(static_cast<size_t>(knotVector.length()));
-  for (int i = 0; i < knotVector.length(); ++i) u[i] = knotVector[i];
-  // A knot within the knot tolerance of param is taken as param itself.
-  for (double& k : u)
-    if (std::fabs(k - param) <= knotTol) k = param;
-
-  // Insert param until it has multiplicity p (Boehm's rule, once per pass).
-  for (;;) {
-    int mult = 0;
-    for (double k : u)
-      if (k == param) ++mult;
-    if (mult >= p) break;
-    int span = -1;  // last index with u[span] <= param
-    for (int i = 0; i + 1 < static_cast<int>(u.size()); ++i)
-      if (u[i] <= param && param < u[i + 1]) span = i;
-    if (span < p) return;
-    std::vector<H> next(q.size() + 1);
-    for (int i = 0; i < static_cast<int>(next.size()); ++i) {
-      if (i <= span - p) {
-        next[i] = q[i];
-      } else if (i >= span + 1) {
-        next[i] = q[i - 1];
-      } else {
-        const double a = (param - u[i]) / (u[i + p] - u[i]);
-        next[i] = {(1 - a) * q[i - 1].x + a * q[i].x, (1 - a) * q[i - 1].y + a * q[i].y,
-                   (1 - a) * q[i - 1].w + a * q[i].w};
-      }
-    }
-    q.swap(next);
-    u.insert(u.begin() + span + 1, param);
-  }
-
-  int first = -1, last = -1;
-  for (int i = 0; i < static_cast<int>(u.size()); ++i)
-    if (u[i] == param) {
-      if (first < 0) first = i;
-      last = i;
-    }
-  auto make = [&](int k0, int k1, int c0, int c1, bool leading) {
-    std::vector<double> k;
-    if (leading) k.push_back(param);
-    for (int i = k0; i <= k1; ++i) k.push_back(u[i]);
-    if (!leading) k.push_back(param);
-    OdGePoint2dArray cps;
-    OdGeDoubleArray ws;
-    for (int i = c0; i <= c1; ++i) {
-      cps.append(OdGePoint2d(q[i].x / q[i].w, q[i].y / q[i].w));
-      if (rational) ws.append(q[i].w);
-    }
-    return new OdGeNurbCurve2dImpl(p, odGeKnots(static_cast<int>(k.size()), k.data(), knotTol), cps, ws);
-  };
-  const int count = static_cast<int>(q.size());
-  // A knot of multiplicity above p (a break in the curve) keeps p + 1 copies
-  // on each side: the pieces end at the control points beside the break.
-  piece1 = make(0, first + p - 1, 0, first - 1, false);
-  piece2 = make(last - p + 1, static_cast<int>(u.size()) - 1, last - p, count - 1, true);
+  std::unique_ptr<OdGeNurbCurve2dImpl> p1(to2d(first.get()));
+  std::unique_ptr<OdGeNurbCurve2dImpl> p2(to2d(second.get()));
+  piece1 = p1.release();
+  piece2 = p2.release();
 }
 
 bool OdGeNurbCurve2dImpl::explode(std::vector<std::unique_ptr<OdGeCurve2dImpl>>& curves) const {
   odGeReportNotImplemented("OdGeCurve3dImpl::explode", OdGe::kNurbCurve3d);
   curves.clear();
   return false;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setWithFitData(int degree, const odGeKnots& knots,
+                                                         const OdGePoint2dArray& controlPoints,
+                                                         const OdGeDoubleArray& weights, bool periodic,
+                                                         const OdGePoint2dArray& fitPoints,
+                                                         const OdGeVector2d& startTangent,
+                                                         const OdGeVector2d& endTangent) {
+  // The flags and the fit tolerance the carrier holds now are kept.
+  OdGeVector3d s3, e3;
+  bool startDefined = false, endDefined = false;
+  m_carrier.getFitTangents(s3, e3, startDefined, endDefined);
+  OdGeTolerance fitTol;
+  m_carrier.getFitTolerance(fitTol);
+  m_carrier.setWithFitData(degree, lift(controlPoints), knots, weights, lift(fitPoints), lift(startTangent),
+                           lift(endTangent), startDefined, endDefined, periodic, fitTol);
+  return *this;
+}
+
+bool OdGeNurbCurve2dImpl::getFitPointAt(int index, OdGePoint2d& point) const {
+  OdGePoint3d p;
+  if (!m_carrier.getFitPointAt(index, p)) return false;
+  point = drop(p);
+  return true;
+}
+
+bool OdGeNurbCurve2dImpl::getFitTangents(OdGeVector2d& start, OdGeVector2d& end) const {
+  OdGeVector3d s3, e3;
+  const bool answer = m_carrier.getFitTangents(s3, e3);
+  start = drop(s3);
+  end = drop(e3);
+  return answer;
+}
+
+bool OdGeNurbCurve2dImpl::getFitData(OdGePoint2dArray& points, OdGeTolerance& tol, bool& tangentsExist,
+                                     OdGeVector2d& start, OdGeVector2d& end) const {
+  int kind = 0;
+  return getFitData(points, tol, tangentsExist, start, end, kind);
+}
+
+bool OdGeNurbCurve2dImpl::getFitData(OdGePoint2dArray& points, OdGeTolerance& tol, bool& tangentsExist,
+                                     OdGeVector2d& start, OdGeVector2d& end, int& knotParam) const {
+  OdGePoint3dArray p3;
+  OdGeVector3d s3, e3;
+  const bool answer = m_carrier.getFitData(p3, tol, tangentsExist, s3, e3, knotParam);
+  points.resize(p3.size());
+  for (unsigned i = 0; i < p3.size(); ++i) points[i] = drop(p3[i]);
+  start = drop(s3);
+  end = drop(e3);
+  return answer;
+}
+
+bool OdGeNurbCurve2dImpl::setFitPointAt(int index, const OdGePoint2d& point) {
+  return m_carrier.setFitPointAt(index, lift(point));
+}
+
+bool OdGeNurbCurve2dImpl::addFitPointAt(int index, const OdGePoint2d& point) {
+  return m_carrier.addFitPointAt(index, lift(point));
+}
+
+bool OdGeNurbCurve2dImpl::setFitTangents(const OdGeVector2d& start, const OdGeVector2d& end) {
+  return m_carrier.setFitTangents(lift(start), lift(end));
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(const OdGePoint2dArray& points, const OdGeVector2d& start,
+                                                     const OdGeVector2d& end, const OdGeTolerance& tol) {
+  m_carrier.setFitData(lift(points), lift(start), lift(end), tol);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(const OdGePoint2dArray& points, const OdGeVector2d& start,
+                                                     const OdGeVector2d& end, int knotParam,
+                                                     const OdGeTolerance& tol) {
+  m_carrier.setFitData(lift(points), lift(start), lift(end), knotParam, tol);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(int degree, const OdGePoint2dArray& points,
+                                                     const OdGeTolerance& tol) {
+  m_carrier.setFitData(degree, lift(points), tol);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(const odGeKnots& knots, const OdGePoint2dArray& points,
+                                                     const OdGeVector2d& start, const OdGeVector2d& end,
+                                                     const OdGeTolerance& tol, bool periodic) {
+  m_carrier.setFitData(knots, lift(points), lift(start), lift(end), tol, periodic);
+  return *this;
+}
+
+bool OdGeNurbCurve2dImpl::addControlPointAt(double newKnot, const OdGePoint2d& point, double weight) {
+  return m_carrier.addControlPointAt(newKnot, lift(point), weight);
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::addKnot(double value) {
+  m_carrier.addKnot(value);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::insertKnot(double value) {
+  m_carrier.insertKnot(value);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setWeightAt(int index, double weight) {
+  m_carrier.setWeightAt(index, weight);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::joinWith(const OdGeNurbCurve2dImpl& other, const OdGeTolerance& tol) {
+  m_carrier.joinWith(other.m_carrier, tol);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::hardTrimByParams(double newStart, double newEnd) {
+  m_carrier.hardTrimByParams(newStart, newEnd);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makeRational(double weight) {
+  m_carrier.makeRational(weight);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makeOpen() {
+  m_carrier.makeOpen();
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makeClosed() {
+  m_carrier.makeClosed();
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makePeriodic() {
+  m_carrier.makePeriodic();
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makeNonPeriodic() {
+  m_carrier.makeNonPeriodic();
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::elevateDegree(int plusDegree) {
+  m_carrier.elevateDegree(plusDegree);
+  return *this;
 }

@@ -12,6 +12,7 @@
 #include "OdGeSplineEnt2dImpl.h"
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeDoubleArray.h"
+#include "OdGeEllipArc2dImpl.h"
 #include "OdGeInterval.h"
 #include "OdGeKnots.h"
 #include "OdGeMatrix2d.h"
@@ -29,6 +30,8 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
                       const OdGeDoubleArray& weights, bool periodic = false);
   OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                       bool periodic = false);
+  // The exact rational form of the elliptical arc (angle parameters).
+  explicit OdGeNurbCurve2dImpl(const OdGeEllipArc2dImpl& arc);
 
   bool isKindOf(OdGe::EntityKind kind) const override {
     return kind == OdGe::kNurbCurve2d || OdGeSplineEnt2dImpl::isKindOf(kind);
@@ -153,10 +156,8 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
     return area(from, to, value, tol);
   }
   // The two pieces of the curve on either side of param, each a new curve the
-  // caller owns, found by knot insertion (the shape is unchanged). Both pieces
-  // are null at an end of the interval, for a periodic curve and for a curve
-  // without a definition; outside the interval eInvalidInput is reported
-  // through the geometry error callback.
+  // caller owns: the carrier's split, each 3d piece's definition set on a new
+  // 2d curve. A piece the carrier does not give stays null.
   void getSplitCurves(double param, OdGeNurbCurve2dImpl*& piece1, OdGeNurbCurve2dImpl*& piece2) const;
   void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override {
     OdGeNurbCurve2dImpl *a = nullptr, *b = nullptr;
@@ -177,6 +178,57 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   OdGeNurbCurve2dImpl& reverseParam() override {
     m_carrier.reverseParam();
     return *this;
+  }
+
+  // ---- fit data and definition edits, all on the carrier (points and
+  // tangents lifted to z = 0, results dropped)
+  // set, then the fit points and end tangents replaced; the tangent flags,
+  // the fit tolerance and the knot parameterization stay as they were.
+  OdGeNurbCurve2dImpl& setWithFitData(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
+                                      const OdGeDoubleArray& weights, bool periodic,
+                                      const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
+                                      const OdGeVector2d& endTangent);
+  int numFitPoints() const { return m_carrier.numFitPoints(); }
+  bool getFitPointAt(int index, OdGePoint2d& point) const;
+  bool getFitTolerance(OdGeTolerance& tol) const { return m_carrier.getFitTolerance(tol); }
+  bool getFitTangents(OdGeVector2d& start, OdGeVector2d& end) const;
+  bool getFitData(OdGePoint2dArray& points, OdGeTolerance& tol, bool& tangentsExist, OdGeVector2d& start,
+                  OdGeVector2d& end) const;
+  bool getFitData(OdGePoint2dArray& points, OdGeTolerance& tol, bool& tangentsExist, OdGeVector2d& start,
+                  OdGeVector2d& end, int& knotParam) const;
+  bool getFitKnotParameterization(int& kind) const { return m_carrier.getFitKnotParameterization(kind); }
+  bool setFitPointAt(int index, const OdGePoint2d& point);
+  bool addFitPointAt(int index, const OdGePoint2d& point);
+  bool deleteFitPointAt(int index) { return m_carrier.deleteFitPointAt(index); }
+  bool setFitKnotParameterization(int kind) { return m_carrier.setFitKnotParameterization(kind); }
+  bool setFitTolerance(const OdGeTolerance& tol) { return m_carrier.setFitTolerance(tol); }
+  bool setFitTangents(const OdGeVector2d& start, const OdGeVector2d& end);
+  OdGeNurbCurve2dImpl& setFitData(const OdGePoint2dArray& points, const OdGeVector2d& start, const OdGeVector2d& end,
+                                  const OdGeTolerance& tol);
+  OdGeNurbCurve2dImpl& setFitData(const OdGePoint2dArray& points, const OdGeVector2d& start, const OdGeVector2d& end,
+                                  int knotParam, const OdGeTolerance& tol);
+  OdGeNurbCurve2dImpl& setFitData(int degree, const OdGePoint2dArray& points, const OdGeTolerance& tol);
+  OdGeNurbCurve2dImpl& setFitData(const odGeKnots& knots, const OdGePoint2dArray& points, const OdGeVector2d& start,
+                                  const OdGeVector2d& end, const OdGeTolerance& tol, bool periodic);
+  bool purgeFitData() { return m_carrier.purgeFitData(); }
+  bool addControlPointAt(double newKnot, const OdGePoint2d& point, double weight = 1.0);
+  bool deleteControlPointAt(int index) { return m_carrier.deleteControlPointAt(index); }
+  OdGeNurbCurve2dImpl& addKnot(double value);
+  OdGeNurbCurve2dImpl& insertKnot(double value);
+  OdGeNurbCurve2dImpl& setWeightAt(int index, double weight);
+  OdGeNurbCurve2dImpl& joinWith(const OdGeNurbCurve2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance);
+  OdGeNurbCurve2dImpl& hardTrimByParams(double newStart, double newEnd);
+  OdGeNurbCurve2dImpl& makeRational(double weight = 1.0);
+  OdGeNurbCurve2dImpl& makeOpen();
+  OdGeNurbCurve2dImpl& makeClosed();
+  OdGeNurbCurve2dImpl& makePeriodic();
+  OdGeNurbCurve2dImpl& makeNonPeriodic();
+  OdGeNurbCurve2dImpl& elevateDegree(int plusDegree);
+  bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const {
+    return m_carrier.getParamsOfC1Discontinuity(params, tol);
+  }
+  bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const {
+    return m_carrier.getParamsOfG1Discontinuity(params, tol);
   }
 
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }

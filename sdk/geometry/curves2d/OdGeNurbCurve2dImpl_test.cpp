@@ -101,12 +101,20 @@ TEST(NurbCurve2d, SplitKeepsTheShape) {
       delete a;
       delete b;
     }
-  // At an end: no pieces. Outside the interval: eInvalidInput.
-  for (double at : {0.0, 2.0, -1.0, 3.0, std::nan("")}) {
+  // At an end: the whole curve on the inner side, nothing on the other.
+  for (double at : {0.0, 2.0}) {
+    OdGeNurbCurve2dImpl *a = nullptr, *b = nullptr;
+    plain.getSplitCurves(at, a, b);
+    std::unique_ptr<OdGeNurbCurve2dImpl> first(a), second(b);
+    OdGeNurbCurve2dImpl* whole = at == 0.0 ? b : a;
+    ASSERT_NE(whole, nullptr) << at;
+    EXPECT_EQ(at == 0.0 ? a : b, nullptr);
+    EXPECT_TRUE(whole->evalPoint(1.3).isEqualTo(plain.evalPoint(1.3)));
+  }
+  // Outside the interval: eInvalidInput, no pieces.
+  for (double at : {-1.0, 3.0, std::nan("")}) {
     OdGeNurbCurve2dImpl *a = &const_cast<OdGeNurbCurve2dImpl&>(plain), *b = a;
-    if (at == 0.0 || at == 2.0) {
-      plain.getSplitCurves(at, a, b);
-    } else {
+    {
       try {
         plain.getSplitCurves(at, a, b);
         ADD_FAILURE() << "no error at " << at;
@@ -368,4 +376,57 @@ TEST(NurbCurve2d, BoundBlocksComeFromTheCarrier) {
   block.getBaseAndSides(base, s1, s2);
   EXPECT_NEAR(base.x, 0.0, 1e-6);
   EXPECT_NEAR(s1.length() * s2.length(), 2.0, 1e-5);  // the same 2 x 1 region
+}
+
+TEST(NurbCurve2d, FromAnEllipticalArcAndFitDataRoundTrip) {
+  // Quarter of the circle of radius 2 about (1, 1), from angle 0 to pi/2.
+  OdGeEllipArc2dImpl arc;
+  arc.set(OdGePoint2d(1, 1), OdGeVector2d(1, 0), OdGeVector2d(0, 1), 2.0, 2.0, 0.0, M_PI / 2);
+  const OdGeNurbCurve2dImpl n(arc);
+  EXPECT_FALSE(n.carrier().is3d());
+  EXPECT_TRUE(n.isRational());
+  EXPECT_TRUE(n.startPoint().isEqualTo(OdGePoint2d(3, 1)));
+  EXPECT_TRUE(n.endPoint().isEqualTo(OdGePoint2d(1, 3)));
+  OdGeInterval r;
+  n.getInterval(r);
+  for (int k = 0; k <= 8; ++k) {
+    const OdGePoint2d p = n.evalPoint(r.lowerBound() + (r.upperBound() - r.lowerBound()) * k / 8);
+    EXPECT_NEAR(p.distanceTo(OdGePoint2d(1, 1)), 2.0, 1e-12);
+  }
+
+  // A curve built from control points has no fit data.
+  const OdGeNurbCurve2dImpl plain(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  EXPECT_EQ(plain.numFitPoints(), 0);
+  EXPECT_FALSE(plain.hasFitData());
+
+  OdGeNurbCurve2dImpl fit;
+  const OdGePoint2dArray through{{0, 0}, {1, 2}, {3, 1}, {4, 4}};
+  fit.setFitData(through, OdGeVector2d(1, 0), OdGeVector2d(0, 1), OdGeTolerance(0.0, 0.0));
+  EXPECT_EQ(fit.numFitPoints(), 4);
+  OdGePoint2dArray back;
+  OdGeTolerance tol;
+  bool tangents = false;
+  OdGeVector2d s, e;
+  ASSERT_TRUE(fit.getFitData(back, tol, tangents, s, e));
+  ASSERT_EQ(back.size(), 4u);
+  for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(back[i], through[i]);
+  EXPECT_TRUE(s.isCodirectionalTo(OdGeVector2d(1, 0)));
+  OdGePoint2d third;
+  ASSERT_TRUE(fit.getFitPointAt(2, third));
+  EXPECT_EQ(third, OdGePoint2d(3, 1));
+  // The interpolating curve passes through every fit point, in the plane.
+  for (const OdGePoint2d& p : through) {
+    double t = 0.0;
+    EXPECT_TRUE(fit.isOnWithParam(nullptr, p, t, OdGeTolerance(1e-8, 1e-8)));
+  }
+  for (int i = 0; i < fit.numControlPoints(); ++i) EXPECT_EQ(fit.carrier().controlPointAt(i).z, 0.0);
+}
+
+TEST(NurbCurve2d, MirrorKeepsTheCurveInThePlane) {
+  OdGeNurbCurve2dImpl c(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  OdGeMatrix2d m;
+  m.setToMirroringLine(OdGePoint2d(0, 0), OdGeVector2d(1, 0));  // about the x axis
+  c.transformBy(m);
+  EXPECT_TRUE(c.evalPoint(0.5).isEqualTo(OdGePoint2d(1, -1)));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.carrier().controlPointAt(i).z, 0.0);
 }
