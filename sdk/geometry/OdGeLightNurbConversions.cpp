@@ -3,8 +3,10 @@
 
 #include "OdError.h"
 #include "OdGeLightNurbCurve.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 void OdGeLightNurbCurve::setFromNurbCurve3d(const OdGeNurbCurve3d& curve) {
   clear();
@@ -39,4 +41,43 @@ OdGeNurbCurve3d* OdGeLightNurbCurve::toNurbCurve3d(double knotTol) {
   }
   if (allocator) clear(); else reset();
   return c;
+}
+
+void OdGeLightNurbCurve::setFromNurbCurve2d(const OdGeNurbCurve2d& curve) {
+  clear();
+  allocator = nullptr;
+  const OdGeNurbCurve2dImpl* data = odGeNurbCurve2dData(curve);
+  if (!data) throw OdError(eInvalidInput);
+  const OdGeNurbCurve3dImpl& impl = data->carrier();
+  const OdGePoint3dArray& pts = impl.controlPointArray();
+  const OdGeDoubleArray& w = impl.weightArray();
+  const odGeKnots& k = impl.knots();
+  const int nw = impl.isRational() ? static_cast<int>(w.size()) : 0;
+  setView(k.getPtr(), k.length(), pts.getPtr(), static_cast<int>(pts.size()), nw ? w.getPtr() : nullptr, nw);
+}
+
+OdGeNurbCurve2d* OdGeLightNurbCurve::toNurbCurve2d(double knotTol) {
+  std::unique_ptr<OdGeNurbCurve2d> c;
+  try {
+    if (!isEmpty()) {
+      OdGeDoubleArray k;
+      k.resize(static_cast<unsigned>(knotCount));
+      for (int i = 0; i < knotCount; ++i) k[i] = knots[i];
+      OdGePoint2dArray p;
+      p.resize(static_cast<unsigned>(pointCount));
+      for (int i = 0; i < pointCount; ++i) p[i] = OdGePoint2d(points[i].x, points[i].y);
+      OdGeDoubleArray w;
+      w.resize(static_cast<unsigned>(weightCount));
+      for (int i = 0; i < weightCount; ++i) w[i] = weights[i];
+      c.reset(new OdGeNurbCurve2d(degree(), odGeKnots(k, knotTol), p, w, false));
+      // A setter that refused the data (through a callback that returns)
+      // leaves the curve without control points: no curve then.
+      if (c->numControlPoints() != pointCount) c.reset();
+    }
+  } catch (...) {
+    if (allocator) clear(); else reset();
+    throw;
+  }
+  if (allocator) clear(); else reset();
+  return c.release();
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "OdError.h"
 #include "OdGeLightNurbCurve.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 
 namespace {
@@ -45,6 +47,49 @@ TEST(LightNurbConversions, ViewOfANurbsCurveAndBack) {
   v2.setFromNurbCurve3d(empty);
   EXPECT_TRUE(v2.isEmpty());
   EXPECT_EQ(v2.copyToNurbCurve3d(1e-9), nullptr);
+}
+
+TEST(LightNurbConversions, TwoDimensionalCurves) {
+  // The quarter circle as a rational quadratic: weights 1, √2/2, 1.
+  OdGeDoubleArray k;
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) k.append(v);
+  OdGePoint2dArray p;
+  p.append(OdGePoint2d(1, 0));
+  p.append(OdGePoint2d(1, 1));
+  p.append(OdGePoint2d(0, 1));
+  OdGeDoubleArray w;
+  w.append(1.0);
+  w.append(std::sqrt(0.5));
+  w.append(1.0);
+  const OdGeNurbCurve2d full(2, odGeKnots(k, 1e-9), p, w);
+  OdGeLightNurbCurve view;
+  view.setFromNurbCurve2d(full);
+  EXPECT_EQ(view.allocator, nullptr);
+  EXPECT_EQ(view.weightCount, 3);
+  const OdGePoint3d mid = view.evalPoint(0.5);
+  EXPECT_NEAR(mid.x, std::sqrt(0.5), 1e-15);
+  EXPECT_NEAR(mid.y, std::sqrt(0.5), 1e-15);
+  EXPECT_EQ(mid.z, 0.0);
+
+  // Split, then each half back to a 2d NURBS curve on the same circle.
+  OdGeLightNurbCurve left, right;
+  left.allocator = right.allocator = &g_geMallocAllocator;
+  view.split(0.5, left, right);
+  std::unique_ptr<OdGeNurbCurve2d> l(left.toNurbCurve2d(1e-9));
+  std::unique_ptr<OdGeNurbCurve2d> r(right.toNurbCurve2d(1e-9));
+  ASSERT_TRUE(l && r);
+  EXPECT_TRUE(left.isEmpty());
+  EXPECT_TRUE(right.isEmpty());
+  EXPECT_TRUE(l->isRational());
+  for (double t : {0.0, 0.1, 0.3, 0.5}) EXPECT_NEAR(l->evalPoint(t).asVector().length(), 1.0, 1e-14) << t;
+  for (double t : {0.5, 0.8, 1.0}) EXPECT_NEAR(r->evalPoint(t).asVector().length(), 1.0, 1e-14) << t;
+  EXPECT_NEAR(r->evalPoint(1.0).x, 0.0, 1e-15);
+  // An empty light curve gives no curve.
+  EXPECT_EQ(left.toNurbCurve2d(1e-9), nullptr);
+  // A 2d NURBS curve without a definition gives an empty view.
+  OdGeLightNurbCurve none;
+  none.setFromNurbCurve2d(OdGeNurbCurve2d());
+  EXPECT_TRUE(none.isEmpty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "OdGeExtents3d.h"
 #include "OdGePoint3d.h"
 
+class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;
 
 class OdGeLightNurbCurve {
@@ -76,6 +77,13 @@ class OdGeLightNurbCurve {
   // gives an empty view); eInvalidInput when the curve's implementation is
   // not a NURBS curve.
   void setFromNurbCurve3d(const OdGeNurbCurve3d& curve);
+  // The same on the 3d definition (z = 0) that a 2d NURBS curve keeps inside;
+  // eInvalidInput when the curve holds no NURBS data.
+  void setFromNurbCurve2d(const OdGeNurbCurve2d& curve);
+  // A new 2d NURBS curve (owned by the caller) with this curve's data (z is
+  // dropped); this curve ends empty. Null for an empty curve or one the
+  // NURBS setter refuses.
+  OdGeNurbCurve2d* toNurbCurve2d(double knotTol);
   // A new NURBS curve (owned by the caller) with this curve's data; this curve
   // ends empty. Null for an empty curve or one the NURBS setter refuses.
   OdGeNurbCurve3d* toNurbCurve3d(double knotTol);

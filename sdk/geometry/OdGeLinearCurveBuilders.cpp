@@ -59,7 +59,7 @@ bool isoPointAndDirection(const OdGeSurfaceAccess* surface, bool uFixed, double 
 
 }  // namespace
 
-std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface, bool uFixed, double value) {
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineRecord(const OdGeSurfaceAccess* surface, bool uFixed, double value) {
   OdGePoint3d p;
   OdGeVector3d d;
   if (!isoPointAndDirection(surface, uFixed, value, p, d)) return nullptr;
@@ -68,7 +68,7 @@ std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLine(const OdGeSurfaceAccess* 
   return c;
 }
 
-std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRangeRecord(const OdGeSurfaceAccess* surface, bool uFixed,
                                                               double value, const OdGeInterval& range) {
   if (!surface) return nullptr;
   if (surface->isKindOf(OdGe::kNurbSurface)) {
@@ -85,24 +85,86 @@ std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRange(const OdGeSurfaceA
   return std::unique_ptr<OdGeLinearCurve3d>(new OdGeLinearCurve3d{OdGe::kLineSeg3d, p, d, range});
 }
 
-std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
+std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurveRecord2d(const OdGePoint2d& point, const OdGeVector2d& direction,
                                                      const OdGeInterval& interval) {
   return linearCurve<OdGeLinearCurve2d>(point, direction, interval, OdGe::kLine2d, OdGe::kRay2d, OdGe::kLineSeg2d);
 }
 
-std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
+std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurveRecord3d(const OdGePoint3d& point, const OdGeVector3d& direction,
                                                      const OdGeInterval& interval) {
   return linearCurve<OdGeLinearCurve3d>(point, direction, interval, OdGe::kLine3d, OdGe::kRay3d, OdGe::kLineSeg3d);
 }
 
-std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
                                                               double t1) {
   return segmentThroughParams<OdGeLinearCurve2d>(p0, p1, t0, t1, OdGe::kLineSeg2d);
 }
 
-std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
                                                               double t1) {
   return segmentThroughParams<OdGeLinearCurve3d>(p0, p1, t0, t1, OdGe::kLineSeg3d);
+}
+
+std::unique_ptr<OdGeCurve2d> odGePublicLinearCurve2d(const OdGeLinearCurve2d& r) {
+  if (r.kind == OdGe::kLine2d) return std::unique_ptr<OdGeCurve2d>(new OdGeLine2d(r.origin, r.direction));
+  if (r.kind != OdGe::kLineSeg2d || !r.interval.isBounded()) return nullptr;
+  std::unique_ptr<OdGeLineSeg2d> seg(new OdGeLineSeg2d(r.origin, r.direction));
+  seg->setInterval(r.interval);
+  return seg;
+}
+
+std::unique_ptr<OdGeCurve3d> odGePublicLinearCurve3d(const OdGeLinearCurve3d& r) {
+  if (r.kind == OdGe::kLine3d) return std::unique_ptr<OdGeCurve3d>(new OdGeLine3d(r.origin, r.direction));
+  if (r.kind != OdGe::kLineSeg3d || !r.interval.isBounded()) return nullptr;
+  std::unique_ptr<OdGeLineSeg3d> seg(new OdGeLineSeg3d(r.origin, r.direction));
+  seg->setInterval(r.interval);
+  return seg;
+}
+
+namespace {
+
+// Narrows the public curve made from a record to the class the builder names.
+template <class T, class B>
+std::unique_ptr<T> narrowed(std::unique_ptr<B> c) {
+  T* t = dynamic_cast<T*>(c.get());
+  if (!t) return nullptr;
+  c.release();
+  return std::unique_ptr<T>(t);
+}
+
+}  // namespace
+
+std::unique_ptr<OdGeLine3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface, bool uFixed, double value) {
+  const auto r = odGeStraightIsoLineRecord(surface, uFixed, value);
+  return r ? narrowed<OdGeLine3d>(odGePublicLinearCurve3d(*r)) : nullptr;
+}
+
+std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                          double value, const OdGeInterval& range) {
+  const auto r = odGeStraightIsoLineInRangeRecord(surface, uFixed, value, range);
+  return r ? narrowed<OdGeLineSeg3d>(odGePublicLinearCurve3d(*r)) : nullptr;
+}
+
+std::unique_ptr<OdGeCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
+                                               const OdGeInterval& interval) {
+  return odGePublicLinearCurve2d(*odGeLinearCurveRecord2d(point, direction, interval));
+}
+
+std::unique_ptr<OdGeCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                               const OdGeInterval& interval) {
+  return odGePublicLinearCurve3d(*odGeLinearCurveRecord3d(point, direction, interval));
+}
+
+std::unique_ptr<OdGeLineSeg2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+                                                          double t1) {
+  const auto r = odGeSegmentThroughParamsRecord2d(p0, p1, t0, t1);
+  return r ? narrowed<OdGeLineSeg2d>(odGePublicLinearCurve2d(*r)) : nullptr;
+}
+
+std::unique_ptr<OdGeLineSeg3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+                                                          double t1) {
+  const auto r = odGeSegmentThroughParamsRecord3d(p0, p1, t0, t1);
+  return r ? narrowed<OdGeLineSeg3d>(odGePublicLinearCurve3d(*r)) : nullptr;
 }
 
 OdGePoint3d& odGeEllipsePoint(OdGePoint3d& out, const OdGePoint3d& centre, const OdGeVector3d& axis1,

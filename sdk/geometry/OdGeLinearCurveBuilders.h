@@ -3,16 +3,24 @@
 // a direction and an interval, segments that pass two points at two given
 // parameters, and the point of an ellipse at an angle.
 //
-// The builders describe their result as an OdGeLinearCurve2d/3d record: the
-// kind (line, ray or segment), origin, direction (not normalised) and the
-// parameter interval; the point at t is origin + t · direction. The public
-// line, ray and segment classes are made from such a record.
+// Each builder first describes its result as an OdGeLinearCurve2d/3d record:
+// the kind (line, ray or segment), origin, direction (not normalised) and the
+// parameter interval; the point at t is origin + t · direction. The builders
+// with the plain names return the public line or segment made from that
+// record (owned by the caller). The library has no public ray classes yet: a
+// result that would be a ray is only available as a record, and the public
+// form gives null for it.
 #ifndef ODGELINEARCURVEBUILDERS_H_INCLUDED
 #define ODGELINEARCURVEBUILDERS_H_INCLUDED
 
 #include <memory>
 
 #include "OdGe.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve3d.h"
+#include "OdGeLine2d.h"
+#include "OdGeLine3d.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
@@ -34,24 +42,47 @@ using OdGeLinearCurve3d = OdGeLinearCurveT<OdGePoint3d, OdGeVector3d>;  // kinds
 // The unbounded iso-line at u = value (uFixed) or v = value: through the
 // surface point at (value, 0) or (0, value), along ∂S/∂v or ∂S/∂u. Null when
 // that derivative is zero (an apex or a pole) or the surface is null.
-std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface, bool uFixed, double value);
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineRecord(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                             double value);
+std::unique_ptr<OdGeLine3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface, bool uFixed, double value);
 // The segment of the iso-line over range (bounded on both sides). NURBS
-// surfaces: the segment between the surface points at the range's ends.
-std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
-                                                              double value, const OdGeInterval& range);
+// surfaces: the segment between the surface points at the range's ends. The
+// public form is null for a range open at either end.
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRangeRecord(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                                    double value, const OdGeInterval& range);
+std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                          double value, const OdGeInterval& range);
 
-// Line, ray or segment by the interval's bounded ends.
-std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
-                                                     const OdGeInterval& interval);
-std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
-                                                     const OdGeInterval& interval);
+// Line, ray or segment by the interval's bounded ends (both: a segment over
+// the interval; upper only: a ray ending at the upper bound; lower only: a
+// ray starting at the lower bound; neither: the line).
+std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurveRecord2d(const OdGePoint2d& point, const OdGeVector2d& direction,
+                                                           const OdGeInterval& interval);
+std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurveRecord3d(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                                           const OdGeInterval& interval);
+// The public line (OdGeLine2d/3d) or segment (OdGeLineSeg2d/3d); null where
+// the result would be a ray.
+std::unique_ptr<OdGeCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
+                                               const OdGeInterval& interval);
+std::unique_ptr<OdGeCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                               const OdGeInterval& interval);
 
 // The segment whose point at t0 is p0 and at t1 is p1. A t0 below -1e99 or t1
-// above 1e99 leaves that end unbounded. Null when t0 = t1 (or either is NaN).
-std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
-                                                              double t1);
-std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
-                                                              double t1);
+// above 1e99 leaves that end unbounded (the public form is then null). Null
+// when t0 = t1 (or either is NaN).
+std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1,
+                                                                    double t0, double t1);
+std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1,
+                                                                    double t0, double t1);
+std::unique_ptr<OdGeLineSeg2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+                                                          double t1);
+std::unique_ptr<OdGeLineSeg3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+                                                          double t1);
+
+// The public curve a record describes: a line or a segment over the record's
+// interval; null for a ray (no public ray class) or a segment with an open end.
+std::unique_ptr<OdGeCurve2d> odGePublicLinearCurve2d(const OdGeLinearCurve2d& record);
+std::unique_ptr<OdGeCurve3d> odGePublicLinearCurve3d(const OdGeLinearCurve3d& record);
 
 // centre + (a cos angle) axis1 + (b sin angle) axis2; the axes are not normalised.
 OdGePoint3d& odGeEllipsePoint(OdGePoint3d& out, const OdGePoint3d& centre, const OdGeVector3d& axis1,

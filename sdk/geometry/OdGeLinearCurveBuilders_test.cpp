@@ -34,36 +34,36 @@ void expectPoint(const OdGePoint3d& p, double x, double y, double z) {
 
 TEST(LinearCurveBuilders, StraightIsoLinesOfAPlane) {
   PlaneSurface plane;
-  auto u = odGeStraightIsoLine(&plane, true, 5.0);
+  auto u = odGeStraightIsoLineRecord(&plane, true, 5.0);
   ASSERT_TRUE(u);
   EXPECT_EQ(u->kind, OdGe::kLine3d);
   EXPECT_FALSE(u->interval.isBoundedBelow());
   expectPoint(u->origin, 6, 2, 3);
   expectPoint(OdGePoint3d::kOrigin + u->direction, 0, 2, 0);
-  auto v = odGeStraightIsoLine(&plane, false, 5.0);
+  auto v = odGeStraightIsoLineRecord(&plane, false, 5.0);
   ASSERT_TRUE(v);
   expectPoint(v->origin, 1, 12, 3);
   expectPoint(OdGePoint3d::kOrigin + v->direction, 1, 0, 0);
   // In a range: the segment's points at the range ends lie on the surface.
-  auto seg = odGeStraightIsoLineInRange(&plane, true, 5.0, OdGeInterval(-1.0, 2.0));
+  auto seg = odGeStraightIsoLineInRangeRecord(&plane, true, 5.0, OdGeInterval(-1.0, 2.0));
   ASSERT_TRUE(seg);
   EXPECT_EQ(seg->kind, OdGe::kLineSeg3d);
   expectPoint(seg->evalPoint(-1.0), 6, 0, 3);
   expectPoint(seg->evalPoint(2.0), 6, 6, 3);
   plane.kind = OdGe::kNurbSurface;
-  auto nseg = odGeStraightIsoLineInRange(&plane, false, 1.0, OdGeInterval(-1.0, 2.0));
+  auto nseg = odGeStraightIsoLineInRangeRecord(&plane, false, 1.0, OdGeInterval(-1.0, 2.0));
   ASSERT_TRUE(nseg);
   expectPoint(nseg->evalPoint(0.0), 0, 4, 3);
   expectPoint(nseg->evalPoint(1.0), 3, 4, 3);
   // A zero derivative (apex, pole): no line.
   plane.V = OdGeVector3d();
-  EXPECT_FALSE(odGeStraightIsoLine(&plane, true, 5.0));
-  EXPECT_FALSE(odGeStraightIsoLine(nullptr, true, 5.0));
+  EXPECT_FALSE(odGeStraightIsoLineRecord(&plane, true, 5.0));
+  EXPECT_FALSE(odGeStraightIsoLineRecord(nullptr, true, 5.0));
 }
 
 TEST(LinearCurveBuilders, LinesRaysAndSegmentsByInterval) {
   // Bounded above at 2 only: a ray ending at (2, 0), parameter towards +x.
-  auto ray = odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeInterval(false, 2.0));
+  auto ray = odGeLinearCurveRecord2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeInterval(false, 2.0));
   ASSERT_TRUE(ray);
   EXPECT_EQ(ray->kind, OdGe::kRay2d);
   EXPECT_TRUE(ray->interval.isBoundedAbove());
@@ -71,36 +71,93 @@ TEST(LinearCurveBuilders, LinesRaysAndSegmentsByInterval) {
   const OdGePoint2d end = ray->evalPoint(ray->interval.upperBound());
   EXPECT_DOUBLE_EQ(end.x, 2.0);
   EXPECT_GT(ray->evalPoint(ray->interval.upperBound()).x, ray->evalPoint(ray->interval.upperBound() - 1).x);
-  auto ray2 = odGeLinearCurve3d(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 2), OdGeInterval(true, 1.0));
+  auto ray2 = odGeLinearCurveRecord3d(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 2), OdGeInterval(true, 1.0));
   EXPECT_EQ(ray2->kind, OdGe::kRay3d);
   expectPoint(ray2->evalPoint(ray2->interval.lowerBound()), 0, 0, 2);
-  auto seg = odGeLinearCurve3d(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-1.0, 3.0));
+  auto seg = odGeLinearCurveRecord3d(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-1.0, 3.0));
   EXPECT_EQ(seg->kind, OdGe::kLineSeg3d);
   expectPoint(seg->evalPoint(seg->interval.lowerBound()), 0, 1, 1);
   expectPoint(seg->evalPoint(seg->interval.upperBound()), 4, 1, 1);
   OdGeInterval none;
-  auto line = odGeLinearCurve3d(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0), none);
+  auto line = odGeLinearCurveRecord3d(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0), none);
   EXPECT_EQ(line->kind, OdGe::kLine3d);
 }
 
 TEST(LinearCurveBuilders, SegmentsThroughParamsAndEllipsePoints) {
-  auto s = odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 1.0, 3.0);
+  auto s = odGeSegmentThroughParamsRecord2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 1.0, 3.0);
   ASSERT_TRUE(s);
   EXPECT_DOUBLE_EQ(s->direction.x, 2.0);
   EXPECT_DOUBLE_EQ(s->origin.x, -2.0);
   EXPECT_DOUBLE_EQ(s->interval.lowerBound(), 1.0);
   EXPECT_DOUBLE_EQ(s->interval.upperBound(), 3.0);
-  auto s3 = odGeSegmentThroughParams3d(OdGePoint3d(1, 2, 3), OdGePoint3d(-5, 0, 9), -0.5, 7.0);
+  auto s3 = odGeSegmentThroughParamsRecord3d(OdGePoint3d(1, 2, 3), OdGePoint3d(-5, 0, 9), -0.5, 7.0);
   ASSERT_TRUE(s3);
   expectPoint(s3->evalPoint(-0.5), 1, 2, 3);
   expectPoint(s3->evalPoint(7.0), -5, 0, 9);
-  EXPECT_FALSE(odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 2.0, 2.0));
-  EXPECT_FALSE(odGeSegmentThroughParams3d(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0), NAN, 2.0));
+  EXPECT_FALSE(odGeSegmentThroughParamsRecord2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 2.0, 2.0));
+  EXPECT_FALSE(odGeSegmentThroughParamsRecord3d(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0), NAN, 2.0));
   OdGePoint3d p;
   for (double angle : {0.0, 0.7, 2.0, 4.5}) {
     odGeEllipsePoint(p, OdGePoint3d(1, 1, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 2.0, 2.0, angle);
     EXPECT_NEAR(p.distanceTo(OdGePoint3d(1, 1, 0)), 2.0, 1e-12);
   }
+}
+
+TEST(LinearCurveBuilders, PublicLinesAndSegments) {
+  PlaneSurface plane;
+  // u fixed at 5 on origin (1, 2, 3) + u (1, 0, 0) + v (0, 2, 0).
+  const std::unique_ptr<OdGeLine3d> iso = odGeStraightIsoLine(&plane, true, 5.0);
+  ASSERT_TRUE(iso);
+  EXPECT_EQ(iso->type(), OdGe::kLine3d);
+  expectPoint(iso->evalPoint(0.0), 6, 2, 3);
+  expectPoint(iso->evalPoint(1.5), 6, 5, 3);
+  const std::unique_ptr<OdGeLineSeg3d> isoSeg = odGeStraightIsoLineInRange(&plane, false, 5.0, OdGeInterval(-1.0, 2.0));
+  ASSERT_TRUE(isoSeg);
+  expectPoint(isoSeg->startPoint(), 0, 12, 3);
+  expectPoint(isoSeg->endPoint(), 3, 12, 3);
+  EXPECT_FALSE(odGeStraightIsoLineInRange(&plane, false, 5.0, OdGeInterval(true, -1.0)));
+
+  // [-1, 3] from (1, 1, 1) along (1, 0, 0): from point - direction to point + 3 direction.
+  const std::unique_ptr<OdGeCurve3d> seg =
+      odGeLinearCurve3d(OdGePoint3d(1, 1, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-1.0, 3.0));
+  ASSERT_TRUE(seg);
+  EXPECT_EQ(seg->type(), OdGe::kLineSeg3d);
+  OdGeInterval range;
+  seg->getInterval(range);
+  EXPECT_EQ(range.lowerBound(), -1.0);
+  EXPECT_EQ(range.upperBound(), 3.0);
+  expectPoint(seg->evalPoint(-1.0), 0, 1, 1);
+  expectPoint(seg->evalPoint(3.0), 4, 1, 1);
+  const std::unique_ptr<OdGeCurve3d> line =
+      odGeLinearCurve3d(OdGePoint3d(1, 1, 1), OdGeVector3d(0, 1, 0), OdGeInterval());
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->type(), OdGe::kLine3d);
+  // No public ray class: null where a ray would be built.
+  EXPECT_FALSE(odGeLinearCurve3d(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeInterval(true, 1.0)));
+  EXPECT_FALSE(odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeInterval(false, 2.0)));
+  const std::unique_ptr<OdGeCurve2d> seg2 =
+      odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(0, 2), OdGeInterval(0.5, 1.0));
+  ASSERT_TRUE(seg2);
+  EXPECT_EQ(seg2->type(), OdGe::kLineSeg2d);
+  EXPECT_NEAR(seg2->evalPoint(0.5).y, 1.0, 1e-15);
+  EXPECT_EQ(odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(0, 2), OdGeInterval())->type(), OdGe::kLine2d);
+
+  // (0, 0) at 1 and (4, 0) at 3: direction (2, 0), origin (-2, 0), interval [1, 3].
+  const std::unique_ptr<OdGeLineSeg2d> through =
+      odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 1.0, 3.0);
+  ASSERT_TRUE(through);
+  EXPECT_NEAR(through->evalPoint(1.0).x, 0.0, 1e-15);
+  EXPECT_NEAR(through->evalPoint(3.0).x, 4.0, 1e-15);
+  EXPECT_NEAR(through->evalPoint(0.0).x, -2.0, 1e-15);
+  through->getInterval(range);
+  EXPECT_EQ(range.lowerBound(), 1.0);
+  EXPECT_EQ(range.upperBound(), 3.0);
+  const std::unique_ptr<OdGeLineSeg3d> through3 =
+      odGeSegmentThroughParams3d(OdGePoint3d(1, 2, 3), OdGePoint3d(-5, 0, 9), -0.5, 7.0);
+  ASSERT_TRUE(through3);
+  expectPoint(through3->evalPoint(7.0), -5, 0, 9);
+  EXPECT_FALSE(odGeSegmentThroughParams3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), 2.0, 2.0));
+  EXPECT_FALSE(odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(1, 0), -1e100, 2.0));
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve2dImpl.h"
+#include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeNurbCurve2d.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 
@@ -271,6 +276,77 @@ bool odGeCurvePeriod3d(const OdGeCurve3dImpl* curve, double* period) {
       return false;
     default: {
       double p = 0.0;
+      const bool periodic = curve->isPeriodic(p);
+      if (periodic && period) *period = p;
+      return periodic;
+    }
+  }
+}
+
+bool odGeCurvePeriod3d(const OdGeCurve3d* curve, double* period) {
+  if (!curve || !curve->impl()) return false;
+  switch (curve->type()) {
+    case OdGe::kCircArc3d:
+    case OdGe::kEllipArc3d:
+      if (period) *period = kOdGe2Pi;
+      return true;
+    case OdGe::kLine3d:
+    case OdGe::kLinearEnt3d:
+    case OdGe::kLineSeg3d:
+    case OdGe::kRay3d:
+      return false;
+    default: {
+      double p = 0.0;
+      const bool periodic = curve->isPeriodic(p);
+      if (periodic && period) *period = p;
+      return periodic;
+    }
+  }
+}
+
+bool odGeCurvePeriod2d(const OdGeCurve2dImpl* curve, double* period) {
+  if (!curve) return false;
+  switch (curve->type()) {
+    case OdGe::kCircArc2d:
+    case OdGe::kEllipArc2d:
+      if (period) *period = kOdGe2Pi;
+      return true;
+    case OdGe::kLine2d:
+    case OdGe::kLinearEnt2d:
+    case OdGe::kLineSeg2d:
+    case OdGe::kRay2d:
+      return false;
+    default: {
+      double p = 0.0;
+      const bool periodic = curve->isPeriodic(p);
+      if (periodic && period) *period = p;
+      return periodic;
+    }
+  }
+}
+
+bool odGeCurvePeriod2d(const OdGeCurve2d* curve, double* period) {
+  if (!curve || !curve->impl()) return false;
+  switch (curve->type()) {
+    case OdGe::kCircArc2d:
+    case OdGe::kEllipArc2d:
+      if (period) *period = kOdGe2Pi;
+      return true;
+    case OdGe::kLine2d:
+    case OdGe::kLinearEnt2d:
+    case OdGe::kLineSeg2d:
+    case OdGe::kRay2d:
+      return false;
+    default: {
+      // A 2d NURBS curve answers through the 3d definition it keeps (its
+      // public holder has no periodicity test of its own); other curves
+      // through the public curve's own test.
+      double p = 0.0;
+      if (const OdGeNurbCurve2dImpl* nurbs = odGeNurbCurve2dData(*curve)) {
+        const bool periodic = nurbs->carrier().isPeriodic(p);
+        if (periodic && period) *period = p;
+        return periodic;
+      }
       const bool periodic = curve->isPeriodic(p);
       if (periodic && period) *period = p;
       return periodic;

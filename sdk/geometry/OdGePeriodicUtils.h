@@ -8,6 +8,9 @@
 #include "OdGePoint2d.h"
 #include "OdGeSurfaceAccess.h"
 
+class OdGeCurve2d;
+class OdGeCurve2dImpl;
+class OdGeCurve3d;
 class OdGeCurve3dImpl;
 
 // 2π as the literal the helpers use.
@@ -46,8 +49,15 @@ OdGeUvBox& odGePeriodicUvBox(OdGeUvBox& out, const OdGeSurfaceAccess* surface, c
 OdGeUvBox& odGePeriodicUvBoxInV(OdGeUvBox& out, const OdGeSurfaceAccess* surface, const OdGeUvBox& box,
                                 double periodV);
 
-// Period of a 3d curve by kind: arcs 2π, lines never, others their own test.
+// Period of a curve by kind: circular and elliptical arcs 2π (whatever their
+// range), lines, rays and segments never, other curves their own periodicity
+// test. The period is written only when period is not null and the answer is
+// true. A null curve, or a public curve without implementation, is not
+// periodic.
 bool odGeCurvePeriod3d(const OdGeCurve3dImpl* curve, double* period);
+bool odGeCurvePeriod3d(const OdGeCurve3d* curve, double* period);
+bool odGeCurvePeriod2d(const OdGeCurve2dImpl* curve, double* period);
+bool odGeCurvePeriod2d(const OdGeCurve2d* curve, double* period);
 
 bool odGeIsSurfaceClosedIn(bool inU, const OdGeSurfaceAccess* surface, double tol);
 bool odGeSurfacePeriodIn(bool inU, const OdGeSurfaceAccess* surface, double tol, double* period);

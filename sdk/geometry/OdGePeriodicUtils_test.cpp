@@ -6,6 +6,14 @@
 #include <limits>
 
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeCurve2dImpl.h"
+#include "OdGeLine2d.h"
+#include "OdGeLine3d.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3d.h"
 
 namespace {
 
@@ -217,6 +225,45 @@ TEST(PeriodicUtils, UvReductionAndBoxes) {
   EXPECT_DOUBLE_EQ(box.intervals[0].upperBound(), 2.0);
   EXPECT_THROW(odGePeriodicUvBoxInV(box, &cyl, OdGeUvBox(OdGeInterval(8.0, 9.0), OdGeInterval(0.5, 1.0)), kOdGe2Pi),
                OdError);
+}
+
+TEST(PeriodicUtils, CurvePeriodsByKind) {
+  double period = -7.0;
+  // A short arc is periodic all the same: its range is not looked at.
+  const OdGeCircArc2d arc2d(OdGePoint2d(1, 0), OdGePoint2d(0, 1), 0.2);
+  EXPECT_TRUE(odGeCurvePeriod2d(&arc2d, &period));
+  EXPECT_EQ(period, 6.283185307179586);
+  EXPECT_TRUE(odGeCurvePeriod2d(&arc2d, nullptr));
+  period = -7.0;
+  const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(1, 1));
+  const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(1, 1));
+  EXPECT_FALSE(odGeCurvePeriod2d(&seg, &period));
+  EXPECT_FALSE(odGeCurvePeriod2d(&line, &period));
+  EXPECT_EQ(period, -7.0);  // not written
+  EXPECT_FALSE(odGeCurvePeriod2d(static_cast<const OdGeCurve2d*>(nullptr), &period));
+  EXPECT_FALSE(odGeCurvePeriod2d(static_cast<const OdGeCurve2dImpl*>(nullptr), &period));
+  // The implementation form answers like the public one.
+  EXPECT_TRUE(odGeCurvePeriod2d(dynamic_cast<const OdGeCurve2dImpl*>(arc2d.impl()), &period));
+  EXPECT_FALSE(odGeCurvePeriod2d(dynamic_cast<const OdGeCurve2dImpl*>(seg.impl()), &period));
+  // An open 2d NURBS curve answers through its own test: not periodic.
+  OdGeDoubleArray k;
+  for (double v : {0.0, 0.0, 1.0, 1.0}) k.append(v);
+  OdGePoint2dArray p;
+  p.append(OdGePoint2d(0, 0));
+  p.append(OdGePoint2d(1, 0));
+  const OdGeNurbCurve2d nurbs(1, odGeKnots(k, 1e-9), p);
+  period = -7.0;
+  EXPECT_FALSE(odGeCurvePeriod2d(&nurbs, &period));
+  EXPECT_EQ(period, -7.0);
+
+  const OdGeCircArc3d arc3d(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 2.0);
+  EXPECT_TRUE(odGeCurvePeriod3d(&arc3d, &period));
+  EXPECT_EQ(period, 6.283185307179586);
+  period = -7.0;
+  const OdGeLineSeg3d seg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
+  EXPECT_FALSE(odGeCurvePeriod3d(&seg3d, &period));
+  EXPECT_EQ(period, -7.0);
+  EXPECT_FALSE(odGeCurvePeriod3d(static_cast<const OdGeCurve3d*>(nullptr), &period));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ TEST(SurfaceImplAccess, PlaneIsoLinesAndProperties) {
   OdGePlaneImpl plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 2, 0));
   OdGeSurfaceImplAccess access(plane);
   EXPECT_EQ(access.type(), OdGe::kPlane);
-  auto u = odGeStraightIsoLine(&access, true, 5.0);
+  auto u = odGeStraightIsoLineRecord(&access, true, 5.0);
   ASSERT_TRUE(u);
   EXPECT_NEAR(u->origin.x, 6.0, 1e-12);
   EXPECT_NEAR(u->origin.y, 2.0, 1e-12);
   EXPECT_NEAR(u->direction.y, 2.0, 1e-12);
   EXPECT_NEAR(u->direction.x, 0.0, 1e-12);
-  auto v = odGeStraightIsoLine(&access, false, 5.0);
+  auto v = odGeStraightIsoLineRecord(&access, false, 5.0);
   ASSERT_TRUE(v);
   EXPECT_NEAR(v->origin.y, 12.0, 1e-12);
   EXPECT_NEAR(v->direction.x, 1.0, 1e-12);
