@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeSurfaceImpl.h"
 #include "OdGeCurvesIntersectorPiece.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdRandom.h"
@@ -302,4 +304,57 @@ void reverseAndMapRange(OdGeCurve3dImpl& curve, OdGeInterval& range) {
   range.set(clampInto(c - h), clampInto(c + h));
 }
 
+void reverseAndMapRange(OdGeCurve2dImpl& curve, OdGeInterval& range) {
+  const double m = (range.lowerBound() + range.upperBound()) / 2;
+  const double h = (range.upperBound() - range.lowerBound()) / 2;
+  const OdGePoint2d p = curve.evalPoint(m);
+  curve.reverseParam();
+  const double c = curve.paramOf(nullptr, p);
+  OdGeInterval r;
+  curve.getInterval(r);
+  auto clampInto = [&r](double x) {
+    if (r.isBoundedBelow()) x = std::max(x, r.lowerBound());
+    if (r.isBoundedAbove()) x = std::min(x, r.upperBound());
+    return x;
+  };
+  range.set(clampInto(c - h), clampInto(c + h));
+}
+
 }  // namespace OdGeSilhouetteFunctions
+
+void OdGeEdgeSilhouetteFunction::init(const OdGeSurfaceImpl* surface, const OdGeCurve2dImpl* uvCurve,
+                                      const OdGeVector3d& direction, const OdGeVector2d& shift,
+                                      const OdGeInterval& range) {
+  m_surface = surface;
+  m_uvCurve = uvCurve;
+  m_direction = direction;
+  m_shift = shift;
+  m_range = range;
+}
+
+int OdGeEdgeSilhouetteFunction::evaluate(double t, double& f, double& df) const {
+  OdGeVector2d c[2];
+  m_uvCurve->evaluate(t, 1, c);
+  const OdGePoint2d uv = OdGePoint2d::kOrigin + c[0] + m_shift;
+  // Square layout: entry i * 3 + j is the derivative i times in u, j in v.
+  OdGeVector3d g[9];
+  for (OdGeVector3d& v : g) v = OdGeVector3d(0, 0, 0);
+  m_surface->evaluate(uv, 2, g, nullptr);
+  const OdGeVector3d& su = g[3];
+  const OdGeVector3d& sv = g[1];
+  const OdGeVector3d& suu = g[6];
+  const OdGeVector3d& suv = g[4];
+  const OdGeVector3d& svv = g[2];
+  const double du = c[1].x, dv = c[1].y;
+  f = m_direction.dotProduct(su.crossProduct(sv));
+  const OdGeVector3d dsu = suu * du + suv * dv;
+  const OdGeVector3d dsv = suv * du + svv * dv;
+  df = m_direction.dotProduct(dsu.crossProduct(sv) + su.crossProduct(dsv));
+  return 0;
+}
+
+int OdGeEdgeSilhouetteFunction::clamp(double& t) const {
+  if (m_range.isBoundedAbove() && !(t < m_range.upperBound())) t = m_range.upperBound();
+  if (m_range.isBoundedBelow() && !(t > m_range.lowerBound())) t = m_range.lowerBound();
+  return 0;
+}

@@ -8,10 +8,33 @@
 #include "OdArray.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
+#include "OdGeVector2d.h"
 #include "OdGeVector3d.h"
 
+class OdGeCurve2dImpl;
 class OdGeCurve3dImpl;
 class OdGeSurfaceAccess;
+class OdGeSurfaceImpl;
+
+// The silhouette function F = D . (Su x Sv) along a curve c(t) of the
+// parameter plane, placed in the surface's parameter plane by a shift. The
+// surface and the curve are borrowed.
+class OdGeEdgeSilhouetteFunction {
+ public:
+  void init(const OdGeSurfaceImpl* surface, const OdGeCurve2dImpl* uvCurve, const OdGeVector3d& direction,
+            const OdGeVector2d& shift, const OdGeInterval& range);
+  // f = F(c(t) + shift) and df = dF/dt; status 0.
+  int evaluate(double t, double& f, double& df) const;
+  // t moved into the range; status 0.
+  int clamp(double& t) const;
+
+ private:
+  const OdGeSurfaceImpl* m_surface = nullptr;
+  const OdGeCurve2dImpl* m_uvCurve = nullptr;
+  OdGeVector3d m_direction;
+  OdGeVector2d m_shift;
+  OdGeInterval m_range;
+};
 
 namespace OdGeSilhouetteFunctions {
 
@@ -60,6 +83,7 @@ void candidateParallelRanges(RangeArray& out, const OdGeCurve3dImpl& curve, cons
 // Reverses the curve in place and maps the range onto the reversed curve.
 // The curve is changed: callers that borrow a curve pass a copy.
 void reverseAndMapRange(OdGeCurve3dImpl& curve, OdGeInterval& range);
+void reverseAndMapRange(OdGeCurve2dImpl& curve, OdGeInterval& range);
 
 }  // namespace OdGeSilhouetteFunctions
 

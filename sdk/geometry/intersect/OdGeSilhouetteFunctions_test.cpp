@@ -6,7 +6,9 @@
 
 #include "IntersectTestCurves.h"
 #include "OdGeCircArc3dImpl.h"
+#include "OdGeLineSeg2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
+#include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceAccess.h"
 
 using namespace OdGeSilhouetteFunctions;
@@ -160,4 +162,77 @@ TEST(OdGeSilhouetteFunctions, ReverseAndMapRange) {
   OdGeInterval whole;
   arc.getInterval(whole);
   EXPECT_NEAR(arc.evalPoint(whole.lowerBound()).x, -1.0, 1e-12);
+}
+
+namespace {
+
+// (cos u, sin u, v) with first and second derivatives: a unit cylinder about z.
+class EdgeTestCylinder : public OdGeSurfaceImpl {
+ public:
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(0.0, 2 * M_PI);
+    v = OdGeInterval(0.0, 1.0);
+  }
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d*) const override {
+    const int s = n + 1;
+    for (int i = 0; i < s * s; ++i) grid[i] = OdGeVector3d(0, 0, 0);
+    const double c = std::cos(uv.x), d = std::sin(uv.x);
+    grid[0] = OdGeVector3d(c, d, uv.y);
+    if (n >= 1) {
+      grid[s] = OdGeVector3d(-d, c, 0);
+      grid[1] = OdGeVector3d(0, 0, 1);
+    }
+    if (n >= 2) grid[2 * s] = OdGeVector3d(-c, -d, 0);
+  }
+};
+
+}  // namespace
+
+TEST(OdGeSilhouetteFunctions, EdgeFunctionAlongAParameterCurve) {
+  // c(t) = (t, 0.5): F = D . (Su x Sv) = cos u for D = x, dF/dt = -sin u.
+  const EdgeTestCylinder cyl;
+  const OdGeLineSeg2dImpl line(OdGePoint2d(0, 0.5), OdGePoint2d(1, 0.5));
+  OdGeEdgeSilhouetteFunction f;
+  f.init(&cyl, &line, OdGeVector3d(1, 0, 0), OdGeVector2d(0, 0), OdGeInterval(0.0, 2.0));
+  double v = 0.0, dv = 0.0;
+  EXPECT_EQ(f.evaluate(1.0, v, dv), 0);
+  EXPECT_NEAR(v, std::cos(1.0), 1e-14);
+  EXPECT_NEAR(dv, -std::sin(1.0), 1e-14);
+  // The shift moves the curve: u = t + 0.5. Along D = y: F = sin u.
+  f.init(&cyl, &line, OdGeVector3d(0, 1, 0), OdGeVector2d(0.5, 0), OdGeInterval(0.0, 2.0));
+  f.evaluate(1.0, v, dv);
+  EXPECT_NEAR(v, std::sin(1.5), 1e-14);
+  EXPECT_NEAR(dv, std::cos(1.5), 1e-14);
+  // A vertical curve c(t) = (0.3, t): F is constant along it.
+  const OdGeLineSeg2dImpl up(OdGePoint2d(0.3, 0), OdGePoint2d(0.3, 1));
+  f.init(&cyl, &up, OdGeVector3d(1, 0, 0), OdGeVector2d(0, 0), OdGeInterval(0.0, 1.0));
+  f.evaluate(0.7, v, dv);
+  EXPECT_NEAR(v, std::cos(0.3), 1e-14);
+  EXPECT_NEAR(dv, 0.0, 1e-14);
+  double t = 3.0;
+  f.clamp(t);
+  EXPECT_EQ(t, 1.0);
+  t = -1.0;
+  f.clamp(t);
+  EXPECT_EQ(t, 0.0);
+  t = 0.5;
+  f.clamp(t);
+  EXPECT_EQ(t, 0.5);
+}
+
+TEST(OdGeSilhouetteFunctions, ReverseAndMapRangeIn2d) {
+  // (0,0)-(4,0) over [0, 1]: [0.25, 0.5] covers x in [1, 2]; reversed, the
+  // same stretch is [0.5, 0.75].
+  OdGeLineSeg2dImpl seg(OdGePoint2d(0, 0), OdGePoint2d(4, 0));
+  OdGeInterval r(0.25, 0.5);
+  reverseAndMapRange(seg, r);
+  EXPECT_NEAR(r.lowerBound(), 0.5, 1e-12);
+  EXPECT_NEAR(r.upperBound(), 0.75, 1e-12);
+  EXPECT_TRUE(seg.evalPoint(0.0).isEqualTo(OdGePoint2d(4, 0)));
+  // Near an end the mapped range is clamped into the interval.
+  OdGeInterval end(0.9, 1.0);
+  OdGeLineSeg2dImpl seg2(OdGePoint2d(0, 0), OdGePoint2d(4, 0));
+  reverseAndMapRange(seg2, end);
+  EXPECT_NEAR(end.lowerBound(), 0.0, 1e-12);
+  EXPECT_NEAR(end.upperBound(), 0.1, 1e-12);
 }
