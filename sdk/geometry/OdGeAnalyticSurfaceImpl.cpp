@@ -1,4 +1,4 @@
-// Sphere, torus and elliptical cone implementations, and points on a surface
+// Sphere and torus implementations, and points on a surface
 // and on a 2d curve.
 #include "OdGeAnalyticSurfaceImpl.h"
 
@@ -195,48 +195,6 @@ void OdGeTorusImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, O
                          {m_axis * r, linF(1, 0), sinF()}};
   // d/du x d/dv points outwards from the tube here.
   evaluateTerms(m_center, terms, 5, uv, n, grid, normal, m_reversedNormal != (m_minorRadius < 0.0));
-}
-
-// ---------------------------------------------------------------- elliptical cone
-
-OdGeEllipConeImpl::OdGeEllipConeImpl()
-    : m_cosAngle(M_SQRT1_2), m_sinAngle(M_SQRT1_2), m_height(-1.0, 1.0), m_startAngle(-M_PI), m_endAngle(M_PI) {}
-
-OdGeEllipConeImpl::OdGeEllipConeImpl(double cosineAngle, double sineAngle, const OdGePoint3d& center,
-                                     double minorRadius, double majorRadius, const OdGeVector3d& axisOfSymmetry,
-                                     const OdGeVector3d& majorAxis, const OdGeInterval& height, double startAngle,
-                                     double endAngle)
-    : m_cosAngle(cosineAngle),
-      m_sinAngle(sineAngle),
-      m_center(center),
-      m_minorRadius(minorRadius),
-      m_majorRadius(majorRadius),
-      m_height(height),
-      m_startAngle(startAngle),
-      m_endAngle(endAngle),
-      m_uScale(majorRadius) {
-  orthonormalAxes(axisOfSymmetry, majorAxis, m_axis, m_majorAxis);
-}
-
-void OdGeEllipConeImpl::getAngles(double& start, double& end) const {
-  start = m_startAngle;
-  end = m_endAngle;
-}
-
-void OdGeEllipConeImpl::getEnvelope(OdGeInterval& u, OdGeInterval& v) const {
-  u = m_height;
-  v.set(m_startAngle, m_endAngle);
-}
-
-void OdGeEllipConeImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const {
-  const double s = m_cosAngle > 0.0 ? 1.0 : -1.0;
-  // Scale of the section per unit of u; a zero major radius leaves the base.
-  const double grow = m_majorRadius != 0.0 ? s * m_uScale * m_sinAngle / m_majorRadius : 0.0;
-  const OdGeVector3d y = m_axis.crossProduct(m_majorAxis);
-  const Term terms[3] = {{m_axis * (m_uScale * std::fabs(m_cosAngle)), linF(0, 1), linF(1, 0)},
-                         {m_majorAxis * m_majorRadius, linF(1, grow), cosF()},
-                         {y * m_minorRadius, linF(1, grow), sinF()}};
-  evaluateTerms(m_center, terms, 3, uv, n, grid, normal, m_reversedNormal);
 }
 
 // ---------------------------------------------------------------- points on entities

@@ -1,8 +1,9 @@
-// Implementation objects of the sphere, the torus and the elliptical cone, and
-// of the points on a surface and on a 2d curve.
+// Implementation objects of the sphere and the torus, and of the points on a
+// surface and on a 2d curve (the elliptical cone is in OdGeConeImpl.h).
 #ifndef ODGEANALYTICSURFACEIMPL_H_INCLUDED
 #define ODGEANALYTICSURFACEIMPL_H_INCLUDED
 
+#include "OdGeConeImpl.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -97,57 +98,6 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
   OdGeVector3d m_axis = OdGeVector3d::kZAxis;
   OdGeVector3d m_refAxis = OdGeVector3d::kXAxis;
   double m_startU, m_endU, m_startV, m_endV;
-};
-
-// Elliptical cone: u runs along the axis (the height interval), v is the angle
-// about the axis from the major axis. The section at u is the base ellipse
-// scaled by 1 + s * u * uScale * sin / majorRadius (s the sign of the half
-// angle's cosine), lying u * uScale * |cos| along the axis.
-class OdGeEllipConeImpl : public OdGeSurfaceImpl {
- public:
-  ODGE_POOLED_OPERATORS(OdGeEllipConeImpl)
-
-  OdGeEllipConeImpl();
-  OdGeEllipConeImpl(double cosineAngle, double sineAngle, const OdGePoint3d& center, double minorRadius,
-                    double majorRadius, const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis,
-                    const OdGeInterval& height, double startAngle, double endAngle);
-  OdGeEllipConeImpl(const OdGeEllipConeImpl&) = default;
-  OdGeEllipConeImpl& operator=(const OdGeEllipConeImpl&) = default;
-
-  bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kEllipCone || OdGeSurfaceImpl::isKindOf(kind);
-  }
-  OdGe::EntityKind type() const override { return OdGe::kEllipCone; }
-  OdGeEntity3dImpl* copy() const override { return new OdGeEllipConeImpl(*this); }
-  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override;
-  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override;
-
-  void getHalfAngle(double& cosine, double& sine) const {
-    cosine = m_cosAngle;
-    sine = m_sinAngle;
-  }
-  const OdGePoint3d& center() const { return m_center; }
-  double minorRadius() const { return m_minorRadius; }
-  double majorRadius() const { return m_majorRadius; }
-  const OdGeVector3d& axisOfSymmetry() const { return m_axis; }
-  const OdGeVector3d& majorAxis() const { return m_majorAxis; }
-  const OdGeInterval& height() const { return m_height; }
-  void getAngles(double& start, double& end) const;
-  double uScale() const { return m_uScale; }
-  // Raw access for the public class, which computes the u scale rules itself.
-  OdGeInterval& heightRef() { return m_height; }
-  void setUScaleValue(double uScale) { m_uScale = uScale; }
-
- private:
-  double m_cosAngle, m_sinAngle;
-  OdGePoint3d m_center;
-  double m_minorRadius = 1.0;
-  double m_majorRadius = 1.0;
-  OdGeVector3d m_axis = OdGeVector3d::kZAxis;
-  OdGeVector3d m_majorAxis = OdGeVector3d::kXAxis;
-  OdGeInterval m_height;
-  double m_startAngle, m_endAngle;
-  double m_uScale = 1.0;
 };
 
 // A surface and a (u, v) parameter on it. The surface is not owned.

@@ -2,6 +2,7 @@
 #include "OdGeSurface.h"
 
 #include "OdGeError.h"
+#include "OdGePointOnSurface.h"
 #include "OdGeSurfaceImpl.h"
 
 OdGeSurface::OdGeSurface(const OdGeSurface& source) : OdGeEntity3d(source) {}
@@ -45,6 +46,29 @@ OdGePoint3d OdGeSurface::closestPointTo(const OdGePoint3d& point, const OdGePoin
   if (!uvSeed && !uvBox) return s->closestPointTo(this, point, tol);
   OdGePoint2d uv = uvSeed ? *uvSeed : OdGePoint2d(0.0, 0.0);
   return s->closestPointTo(this, point, uv, uvBox, tol);
+}
+
+void OdGeSurface::getClosestPointTo(const OdGePoint3d& point, OdGePointOnSurface& result,
+                                    const OdGeTolerance& tol) const {
+  const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::getClosestPointTo");
+  if (!s) return;
+  result.setSurface(*this);
+  OdGePoint2d uv(0.0, 0.0);
+  s->closestPointTo(this, point, uv, nullptr, tol);
+  result.setParameter(uv);
+}
+
+OdGeCurve3d* OdGeSurface::makeIsoparamCurve(bool isUDirection, double param) const {
+  const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::makeIsoparamCurve");
+  if (!s) return nullptr;
+  OdGeInterval u, v;
+  s->getEnvelope(u, v);
+  return s->makeIsoCurve(isUDirection, param, isUDirection ? v : u);
+}
+
+OdGeCurve3d* OdGeSurface::makeIsoparamCurve(bool isUDirection, double param, const OdGeInterval& interval) const {
+  const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::makeIsoparamCurve");
+  return s ? s->makeIsoCurve(isUDirection, param, interval) : nullptr;
 }
 
 double OdGeSurface::distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol) const {

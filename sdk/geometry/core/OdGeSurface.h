@@ -10,6 +10,8 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3dArray.h"
 
+class OdGeCurve3d;
+class OdGePointOnSurface;
 class OdGeSurfaceImpl;
 
 class OdGeSurface : public OdGeEntity3d {
@@ -29,6 +31,10 @@ class OdGeSurface : public OdGeEntity3d {
   // inside the box; with neither it is the plain search.
   OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGePoint2d* uvSeed, const OdGeUvBox* uvBox,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The closest point as a point on this surface (bound to it) with its
+  // parameter.
+  void getClosestPointTo(const OdGePoint3d& point, OdGePointOnSurface& result,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
   double distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool project(const OdGePoint3d& point, OdGePoint3d& projected, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
@@ -49,6 +55,13 @@ class OdGeSurface : public OdGeEntity3d {
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int numDeriv, OdGeVector3dArray& derivatives) const;
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int numDeriv, OdGeVector3dArray& derivatives,
                         OdGeVector3d& normal) const;
+
+  // The curve at constant u (isUDirection) or constant v = param, over the
+  // envelope's range of the other parameter or over the given interval: a new
+  // curve owned by the caller, or null (an angle direction needs a bounded
+  // range).
+  OdGeCurve3d* makeIsoparamCurve(bool isUDirection, double param) const;
+  OdGeCurve3d* makeIsoparamCurve(bool isUDirection, double param, const OdGeInterval& interval) const;
 
   // Extents of the surface over the box (in the matrix's coordinates when given).
   void getGeomExtents(OdGeExtents3d& extents, const OdGeUvBox& uvBox, const OdGeMatrix3d* matrix = nullptr) const;

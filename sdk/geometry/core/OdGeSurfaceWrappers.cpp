@@ -4,40 +4,14 @@
 
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeConeImpl.h"
 #include "OdGeEllipCone.h"
 #include "OdGeError.h"
+#include "OdGeImplOfKind.h"
 #include "OdGePointOnSurface.h"
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
 
-namespace {
-
-// The implementation of the given kind; another kind (after a generic
-// assignment through a base class) gets the not-implemented report.
-template <class Impl>
-Impl& implOfKind(OdGeEntity3dImpl* impl, OdGe::EntityKind kind, const char* operation) {
-  if (!impl) throw OdError(eNullPtr);
-  if (impl->type() != kind) {
-    odGeReportNotImplemented(operation, impl->type());
-    throw OdError(eNotImplementedYet);
-  }
-  return static_cast<Impl&>(*impl);
-}
-
-// Same-kind assignment copies the fields in place; otherwise the left side
-// gets a copy of the right side's implementation.
-template <class Impl>
-void assignImpl(OdGeEntity3d& self, const OdGeEntity3d& other, OdGe::EntityKind kind) {
-  if (&self == &other) return;
-  OdGeEntity3dImpl* mine = self.impl();
-  const OdGeEntity3dImpl* theirs = other.impl();
-  if (mine && theirs && mine->type() == kind && theirs->type() == kind)
-    static_cast<Impl&>(*mine) = static_cast<const Impl&>(*theirs);
-  else
-    self.OdGeEntity3d::operator=(other);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- sphere
 
@@ -52,12 +26,12 @@ OdGeSphere::OdGeSphere(double radius, const OdGePoint3d& center, const OdGeVecto
 }
 
 OdGeSphere& OdGeSphere::operator=(const OdGeSphere& source) {
-  assignImpl<OdGeSphereImpl>(*this, source, OdGe::kSphere);
+  odGeAssignImpl<OdGeSphereImpl>(*this, source, OdGe::kSphere);
   return *this;
 }
 
 OdGeSphereImpl& OdGeSphere::sphereImpl() const {
-  return implOfKind<OdGeSphereImpl>(impl(), OdGe::kSphere, "OdGeSphere");
+  return odGeImplOfKind<OdGeSphereImpl>(impl(), OdGe::kSphere, "OdGeSphere");
 }
 
 double OdGeSphere::radius() const { return sphereImpl().radius(); }
@@ -118,11 +92,11 @@ OdGeTorus::OdGeTorus(double majorRadius, double minorRadius, const OdGePoint3d& 
 }
 
 OdGeTorus& OdGeTorus::operator=(const OdGeTorus& source) {
-  assignImpl<OdGeTorusImpl>(*this, source, OdGe::kTorus);
+  odGeAssignImpl<OdGeTorusImpl>(*this, source, OdGe::kTorus);
   return *this;
 }
 
-OdGeTorusImpl& OdGeTorus::torusImpl() const { return implOfKind<OdGeTorusImpl>(impl(), OdGe::kTorus, "OdGeTorus"); }
+OdGeTorusImpl& OdGeTorus::torusImpl() const { return odGeImplOfKind<OdGeTorusImpl>(impl(), OdGe::kTorus, "OdGeTorus"); }
 
 double OdGeTorus::majorRadius() const { return torusImpl().majorRadius(); }
 double OdGeTorus::minorRadius() const { return torusImpl().minorRadius(); }
@@ -147,12 +121,12 @@ OdGeEllipCone::OdGeEllipCone(double cosineAngle, double sineAngle, const OdGePoi
 }
 
 OdGeEllipCone& OdGeEllipCone::operator=(const OdGeEllipCone& source) {
-  OdGeEntity3d::operator=(source);
+  odGeAssignImpl<OdGeEllipConeImpl>(*this, source, OdGe::kEllipCone);
   return *this;
 }
 
 OdGeEllipConeImpl& OdGeEllipCone::coneImpl() const {
-  return implOfKind<OdGeEllipConeImpl>(impl(), OdGe::kEllipCone, "OdGeEllipCone");
+  return odGeImplOfKind<OdGeEllipConeImpl>(impl(), OdGe::kEllipCone, "OdGeEllipCone");
 }
 
 void OdGeEllipCone::getHalfAngle(double& cosine, double& sine) const { coneImpl().getHalfAngle(cosine, sine); }
@@ -166,23 +140,11 @@ void OdGeEllipCone::getAngles(double& start, double& end) const { coneImpl().get
 double OdGeEllipCone::uScale() const { return coneImpl().uScale(); }
 
 OdGeEllipCone& OdGeEllipCone::setUScale(double uScale) {
-  OdGeEllipConeImpl& c = coneImpl();
-  if (std::fabs(uScale) <= 1e-10) uScale = c.majorRadius();
-  if ((uScale < 0.0 && c.uScale() > 0.0) || (uScale > 0.0 && c.uScale() < 0.0)) {
-    OdGeInterval& h = c.heightRef();
-    h.set(h.upperBound(), h.lowerBound());
-  }
-  c.setUScaleValue(uScale);
+  coneImpl().setUScale(uScale);
   return *this;
 }
 
-double OdGeEllipCone::apexParam() const {
-  const OdGeEllipConeImpl& c = coneImpl();
-  double cosine, sine;
-  c.getHalfAngle(cosine, sine);
-  const double d = sine * c.uScale();
-  return cosine > 0.0 ? -c.majorRadius() / d : c.majorRadius() / d;
-}
+double OdGeEllipCone::apexParam() const { return coneImpl().apexParam(); }
 
 // ---------------------------------------------------------------- point on a surface
 
@@ -191,12 +153,12 @@ OdGePointOnSurface::OdGePointOnSurface() { setImpl(new OdGePointOnSurfaceImpl())
 OdGePointOnSurface::OdGePointOnSurface(const OdGePointOnSurface& source) : OdGeEntity3d(source) {}
 
 OdGePointOnSurface& OdGePointOnSurface::operator=(const OdGePointOnSurface& source) {
-  assignImpl<OdGePointOnSurfaceImpl>(*this, source, OdGe::kPointOnSurface);
+  odGeAssignImpl<OdGePointOnSurfaceImpl>(*this, source, OdGe::kPointOnSurface);
   return *this;
 }
 
 OdGePointOnSurfaceImpl& OdGePointOnSurface::pointImpl() const {
-  return implOfKind<OdGePointOnSurfaceImpl>(impl(), OdGe::kPointOnSurface, "OdGePointOnSurface");
+  return odGeImplOfKind<OdGePointOnSurfaceImpl>(impl(), OdGe::kPointOnSurface, "OdGePointOnSurface");
 }
 
 const OdGeSurface* OdGePointOnSurface::surface() const { return pointImpl().surface(); }
