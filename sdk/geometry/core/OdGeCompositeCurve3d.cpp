@@ -1,7 +1,7 @@
 // Public composite curve in 3d.
 #include "OdGeCompositeCurve3d.h"
 
-#include "OdGeCompositeCurve3dImpl.h"
+#include "OdGeCompositeCurveImpl.h"
 #include "OdGeError.h"
 
 OdGeCompositeCurve3d::OdGeCompositeCurve3d() { setImpl(new OdGeCompositeCurve3dImpl()); }

@@ -9,7 +9,7 @@
 #include "GeTestSupport.h"
 #include "OdError.h"
 #include "OdGeCircArc3d.h"
-#include "OdGeCompositeCurve3dImpl.h"
+#include "OdGeCompositeCurveImpl.h"
 #include "OdGeLine3d.h"
 #include "OdGePolyline3d.h"
 

@@ -1,4 +1,4 @@
-#include "OdGeCompositeCurve3dImpl.h"
+#include "OdGeCompositeCurveImpl.h"
 
 #include <cmath>
 #include <limits>
@@ -6,43 +6,68 @@
 #include "OdError.h"
 #include "OdGeError.h"
 #include "OdGeLine3d.h"
+#include "OdGeLineSeg2d.h"
 
 namespace {
 
 // Copies of the curves behind a list, each in a new shared pointer.
-OdGeCurve3dPtrArray copiesOf(const OdGeCurve3dPtrArray& list) {
-  OdGeCurve3dPtrArray out;
+template <class Traits>
+typename Traits::CurveArray copiesOf(const typename Traits::CurveArray& list) {
+  typename Traits::CurveArray out;
   out.reserve(list.size());
-  for (const OdGeCurve3dPtr& c : list) {
-    OdGeCurve3dImpl* impl = c && c->impl() ? dynamic_cast<OdGeCurve3dImpl*>(c->impl()->copy()) : nullptr;
-    out.append(OdGeCurve3dPtr(odGeWrapCurve3d(impl)));
+  for (const typename Traits::CurvePtr& c : list) {
+    auto* impl = c && c->impl() ? dynamic_cast<typename Traits::CurveImpl*>(c->impl()->copy()) : nullptr;
+    out.append(typename Traits::CurvePtr(Traits::wrap(impl)));
   }
   return out;
 }
 
-bool finitePoint(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteVector(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteVector(const OdGeVector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Public holder of a 2d curve implementation.
+class HeldCurve2d : public OdGeCurve2d {
+ public:
+  explicit HeldCurve2d(OdGeCurve2dImpl* impl) { setImpl(impl); }
+};
 
 }  // namespace
 
-OdGeCompositeCurve3dImpl::OdGeCompositeCurve3dImpl() {
-  m_components.append(OdGeCurve3dPtr(new OdGeLineSeg3d(OdGePoint3d::kOrigin, OdGePoint3d(1.0, 0.0, 0.0))));
+OdGeCurve3d* OdGeCompositeCurve3dTraits::wrap(OdGeCurve3dImpl* impl) { return odGeWrapCurve3d(impl); }
+
+OdGeCurve3dPtr OdGeCompositeCurve3dTraits::defaultComponent() {
+  return std::make_shared<OdGeLineSeg3d>(OdGePoint3d::kOrigin, OdGePoint3d(1.0, 0.0, 0.0));
+}
+
+OdGeCurve2d* OdGeCompositeCurve2dTraits::wrap(OdGeCurve2dImpl* impl) { return impl ? new HeldCurve2d(impl) : nullptr; }
+
+OdGeCurve2dPtr OdGeCompositeCurve2dTraits::defaultComponent() {
+  return std::make_shared<OdGeLineSeg2d>(OdGePoint2d::kOrigin, OdGePoint2d(1.0, 0.0));
+}
+
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>::OdGeCompositeCurveImpl() {
+  m_components.append(Traits::defaultComponent());
   refreshComponents();
 }
 
-OdGeCompositeCurve3dImpl::OdGeCompositeCurve3dImpl(const OdGeCurve3dPtrArray& curves) : m_components(curves) {
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>::OdGeCompositeCurveImpl(const CurveArray& curves) : m_components(curves) {
   refreshComponents();
 }
 
-OdGeCompositeCurve3dImpl::OdGeCompositeCurve3dImpl(const OdGeCompositeCurve3dImpl& source)
-    : OdGeCurve3dImpl(source),
-      m_components(copiesOf(source.m_components)),
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>::OdGeCompositeCurveImpl(const OdGeCompositeCurveImpl& source)
+    : CurveImpl(source),
+      m_components(copiesOf<Traits>(source.m_components)),
       m_lengths(source.m_lengths),
       m_componentIntervals(source.m_componentIntervals),
       m_interval(source.m_interval) {}
 
-OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::operator=(const OdGeCompositeCurve3dImpl& source) {
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::operator=(const OdGeCompositeCurveImpl& source) {
   if (this != &source) {
-    m_components = copiesOf(source.m_components);
+    m_components = copiesOf<Traits>(source.m_components);
     m_lengths = source.m_lengths;
     m_componentIntervals = source.m_componentIntervals;
     m_interval = source.m_interval;
@@ -50,20 +75,22 @@ OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::operator=(const OdGeComposit
   return *this;
 }
 
-const OdGeCurve3dImpl& OdGeCompositeCurve3dImpl::component(int i) const {
+template <class Traits>
+const typename Traits::CurveImpl& OdGeCompositeCurveImpl<Traits>::component(int i) const {
   if (i < 0 || i >= static_cast<int>(m_components.size())) throw OdError_InvalidIndex();
   // refreshComponents keeps only entries holding a curve implementation.
-  return *dynamic_cast<const OdGeCurve3dImpl*>(m_components[i]->impl());
+  return *dynamic_cast<const CurveImpl*>(m_components[i]->impl());
 }
 
-void OdGeCompositeCurve3dImpl::refreshComponents() {
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::refreshComponents() {
   const double ptTol = odGeGlobalTolerance.pointTolerance();
   m_lengths.clear();
   m_componentIntervals.clear();
   int i = 0;
   while (i < static_cast<int>(m_components.size())) {
-    const OdGeCurve3dPtr& c = m_components[i];
-    const OdGeCurve3dImpl* impl = c && c->impl() ? dynamic_cast<const OdGeCurve3dImpl*>(c->impl()) : nullptr;
+    const CurvePtr& c = m_components[i];
+    const CurveImpl* impl = c && c->impl() ? dynamic_cast<const CurveImpl*>(c->impl()) : nullptr;
     // An entry without a curve cannot take part in the chain.
     if (!impl) {
       m_components.removeAt(static_cast<OdUInt32>(i));
@@ -75,7 +102,7 @@ void OdGeCompositeCurve3dImpl::refreshComponents() {
     const double len = impl->lengthBetween(range.lowerBound(), range.upperBound(), ptTol);
     const OdGe::EntityKind kind = impl->type();
     if (std::fabs(len) <= 1e-10 &&
-        (kind == OdGe::kLineSeg3d || kind == OdGe::kCircArc3d || kind == OdGe::kEllipArc3d)) {
+        (kind == Traits::kLineSeg || kind == Traits::kCircArc || kind == Traits::kEllipArc)) {
       m_components.removeAt(static_cast<OdUInt32>(i));
       continue;
     }
@@ -86,35 +113,40 @@ void OdGeCompositeCurve3dImpl::refreshComponents() {
   m_interval.set(0.0, totalLength());
 }
 
-double OdGeCompositeCurve3dImpl::totalLength() const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::totalLength() const {
   double sum = 0.0;
   for (double l : m_lengths) sum += l;
   return sum;
 }
 
-double OdGeCompositeCurve3dImpl::lengthBefore(int i) const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::lengthBefore(int i) const {
   double sum = 0.0;
   for (int k = 0; k < i && k < static_cast<int>(m_lengths.size()); ++k) sum += m_lengths[k];
   return sum;
 }
 
-void OdGeCompositeCurve3dImpl::assignComponentCopies(const OdGeCurve3d* const* curves, int count) {
-  OdGeCurve3dPtrArray list;
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::assignComponentCopies(const typename Traits::Curve* const* curves, int count) {
+  CurveArray list;
   for (int i = 0; curves && i < count; ++i) {
-    const OdGeCurve3d* c = curves[i];
-    OdGeCurve3dImpl* impl = c && c->impl() ? dynamic_cast<OdGeCurve3dImpl*>(c->impl()->copy()) : nullptr;
-    if (impl) list.append(OdGeCurve3dPtr(odGeWrapCurve3d(impl)));
+    const typename Traits::Curve* c = curves[i];
+    auto* impl = c && c->impl() ? dynamic_cast<CurveImpl*>(c->impl()->copy()) : nullptr;
+    if (impl) list.append(CurvePtr(Traits::wrap(impl)));
   }
   m_components = list;
   refreshComponents();
 }
 
-void OdGeCompositeCurve3dImpl::shareComponentList(const OdGeCurve3dPtrArray& curves) {
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::shareComponentList(const CurveArray& curves) {
   m_components = curves;
   refreshComponents();
 }
 
-double OdGeCompositeCurve3dImpl::toComponentParam(double p, int& index) const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::toComponentParam(double p, int& index) const {
   const int n = static_cast<int>(m_components.size());
   const double ptTol = odGeGlobalTolerance.pointTolerance();
   if (n == 0) {
@@ -126,7 +158,7 @@ double OdGeCompositeCurve3dImpl::toComponentParam(double p, int& index) const {
     return m_componentIntervals[0].lowerBound();
   }
   // A closed chain: the parameter is brought into [0, total] by whole turns.
-  OdGePoint3d s, e;
+  Point s, e;
   const double total = totalLength();
   if (component(0).hasStartPoint(s) && component(n - 1).hasEndPoint(e) && s.isEqualTo(e, OdGeTolerance(1e-5, 1e-5)) &&
       total > 0.0 && std::isfinite(total) && std::isfinite(p)) {
@@ -156,7 +188,8 @@ double OdGeCompositeCurve3dImpl::toComponentParam(double p, int& index) const {
   return component(n - 1).paramAtLength(m_componentIntervals[n - 1].lowerBound(), p - start, true, ptTol);
 }
 
-double OdGeCompositeCurve3dImpl::fromComponentParam(double q, int index) const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::fromComponentParam(double q, int index) const {
   const int n = static_cast<int>(m_components.size());
   if (index < 0 || index >= n) {
     odGeErrorFunc(eInvalidInput);
@@ -167,13 +200,14 @@ double OdGeCompositeCurve3dImpl::fromComponentParam(double q, int index) const {
                                         odGeGlobalTolerance.pointTolerance());
 }
 
-bool OdGeCompositeCurve3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
-  if (other.type() != type()) return false;
-  const auto* o = dynamic_cast<const OdGeCompositeCurve3dImpl*>(&other);
+template <class Traits>
+bool OdGeCompositeCurveImpl<Traits>::isEqualTo(const EntityImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != this->type()) return false;
+  const auto* o = dynamic_cast<const OdGeCompositeCurveImpl*>(&other);
   if (!o || o->m_components.size() != m_components.size()) return false;
   for (OdUInt32 i = 0; i < m_components.size(); ++i) {
-    const OdGeCurve3dImpl& a = component(static_cast<int>(i));
-    const OdGeCurve3dImpl& b = o->component(static_cast<int>(i));
+    const CurveImpl& a = component(static_cast<int>(i));
+    const CurveImpl& b = o->component(static_cast<int>(i));
     if (a.type() != b.type() || !a.isEqualTo(b, tol)) return false;
   }
   const double e = tol.pointTolerance();
@@ -191,13 +225,15 @@ bool OdGeCompositeCurve3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const Od
          std::fabs(m_interval.upperBound() - o->m_interval.upperBound()) <= e;
 }
 
-OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::transformBy(const OdGeMatrix3d& xfm) {
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::transformBy(const Matrix& xfm) {
   for (OdUInt32 i = 0; i < m_components.size(); ++i) m_components[i]->transformBy(xfm);
   refreshComponents();
   return *this;
 }
 
-OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::reverseParam() {
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::reverseParam() {
   const OdUInt32 n = m_components.size();
   for (OdUInt32 i = 0; i < n / 2; ++i) std::swap(m_components[i], m_components[n - 1 - i]);
   for (OdUInt32 i = 0; i < n; ++i) m_components[i]->reverseParam();
@@ -205,18 +241,21 @@ OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::reverseParam() {
   return *this;
 }
 
-bool OdGeCompositeCurve3dImpl::setInterval(const OdGeInterval& range) {
+template <class Traits>
+bool OdGeCompositeCurveImpl<Traits>::setInterval(const OdGeInterval& range) {
   if (!range.isBounded()) return false;
   m_interval = range;
   return true;
 }
 
-OdGeCompositeCurve3dImpl& OdGeCompositeCurve3dImpl::setInterval() {
+template <class Traits>
+OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::setInterval() {
   m_interval.set(0.0, totalLength());
   return *this;
 }
 
-OdGePoint3d OdGeCompositeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, double* param,
+template <class Traits>
+typename Traits::Point OdGeCompositeCurveImpl<Traits>::closestPointTo(const Entity*, const Point& point, double* param,
                                                      const OdGeInterval* range, const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
   int first = 0, last = n - 1;
@@ -235,12 +274,12 @@ OdGePoint3d OdGeCompositeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const 
   if (n == 0 || first > last) {
     const double t = fromComponentParam(0.0, -1);
     if (param) *param = t;
-    return OdGePoint3d::kOrigin;
+    return Point::kOrigin;
   }
   double best = std::numeric_limits<double>::max();
   int bestIndex = first;
   double bestLocal = m_componentIntervals[first].lowerBound();
-  OdGePoint3d bestPoint;
+  Point bestPoint;
   bool found = false;
   for (int i = first; i <= last; ++i) {
     OdGeInterval w = m_componentIntervals[i];
@@ -251,7 +290,7 @@ OdGePoint3d OdGeCompositeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const 
     if (i == first && mapLo) w.setLower(localLo);
     if (i == last && mapHi) w.setUpper(localHi);
     double t = 0.0;
-    const OdGePoint3d q = component(i).closestPointTo(m_components[i].get(), point, &t, &w, tol);
+    const Point q = component(i).closestPointTo(m_components[i].get(), point, &t, &w, tol);
     const double d = (q - point).lengthSqrd();
     if (!found || d < best) {
       found = true;
@@ -265,7 +304,8 @@ OdGePoint3d OdGeCompositeCurve3dImpl::closestPointTo(const OdGeEntity3d*, const 
   return bestPoint;
 }
 
-void OdGeCompositeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other,
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::getClosestPointToCurve(const Entity*, const CurveImpl& other,
                                                       double& thisParam, double& otherParam,
                                                       const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
@@ -273,7 +313,7 @@ void OdGeCompositeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const
   int bestIndex = -1;
   double bestLocal = 0.0, bestOther = 0.0;
   for (int i = 0; i < n; ++i) {
-    const OdGeCurve3dImpl& c = component(i);
+    const CurveImpl& c = component(i);
     double a = 0.0, b = 0.0;
     c.getClosestPointToCurve(m_components[i].get(), other, a, b, tol);
     const double d = (c.evalPoint(a) - other.evalPoint(b)).lengthSqrd();
@@ -289,9 +329,10 @@ void OdGeCompositeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const
   otherParam = bestOther;
 }
 
-OdGeExtents3d& OdGeCompositeCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
-                                                        const OdGeMatrix3d* matrix) const {
-  extents = OdGeExtents3d();
+template <class Traits>
+typename Traits::Extents& OdGeCompositeCurveImpl<Traits>::getGeomExtents(Extents& extents, const OdGeInterval& range,
+                                                        const Matrix* matrix) const {
+  extents = Extents();
   OdGeInterval common;
   if (!m_interval.intersectWith(range, common) || !common.isBounded()) {
     odGeErrorFunc(eInvalidInput);
@@ -305,7 +346,7 @@ OdGeExtents3d& OdGeCompositeCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, 
     return extents;
   }
   auto merge = [&](int i, double a, double b) {
-    OdGeExtents3d box;
+    Extents box;
     OdGeInterval r(a, b);
     component(i).getGeomExtents(box, r, matrix);
     if (!extents.isValidExtents())
@@ -324,11 +365,12 @@ OdGeExtents3d& OdGeCompositeCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, 
   return extents;
 }
 
-bool OdGeCompositeCurve3dImpl::isOnWithParam(const OdGeEntity3d*, const OdGePoint3d& point, double& param,
+template <class Traits>
+bool OdGeCompositeCurveImpl<Traits>::isOnWithParam(const Entity*, const Point& point, double& param,
                                              const OdGeTolerance& tol) const {
   for (int i = 0; i < static_cast<int>(m_components.size()); ++i) {
     double local = 0.0;
-    const OdGeCurve3dImpl& c = component(i);
+    const CurveImpl& c = component(i);
     if (c.isOnWithParam(m_components[i].get(), point, local, tol)) {
       param = lengthBefore(i) + c.lengthBetween(m_componentIntervals[i].lowerBound(), local,
                                                 odGeGlobalTolerance.pointTolerance());
@@ -339,7 +381,8 @@ bool OdGeCompositeCurve3dImpl::isOnWithParam(const OdGeEntity3d*, const OdGePoin
   return false;
 }
 
-double OdGeCompositeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point,
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity*, const Point& point,
                                          const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
   if (n == 0) return fromComponentParam(0.0, 0);
@@ -347,7 +390,7 @@ double OdGeCompositeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&
   int bestIndex = -1;
   double bestLocal = 0.0;
   for (int i = 0; i < n; ++i) {
-    const OdGeCurve3dImpl& c = component(i);
+    const CurveImpl& c = component(i);
     const OdGeInterval& r = m_componentIntervals[i];
     double t = c.paramOf(m_components[i].get(), point, tol);
     if (r.isBoundedAbove() && !(t < r.upperBound())) t = r.upperBound();
@@ -362,7 +405,8 @@ double OdGeCompositeCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d&
   return fromComponentParam(bestLocal, bestIndex);
 }
 
-double OdGeCompositeCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point,
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity* owner, const Point& point,
                                          const OdGeInterval* range, const OdGeTolerance& tol) const {
   if (!range) return paramOf(owner, point, tol);
   double t = 0.0;
@@ -370,44 +414,50 @@ double OdGeCompositeCurve3dImpl::paramOf(const OdGeEntity3d* owner, const OdGePo
   return t;
 }
 
-double OdGeCompositeCurve3dImpl::lengthBetween(double fromParam, double toParam, double) const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::lengthBetween(double fromParam, double toParam, double) const {
   return toParam - fromParam;
 }
 
-double OdGeCompositeCurve3dImpl::paramAtLength(double datumParam, double length, bool forward, double) const {
+template <class Traits>
+double OdGeCompositeCurveImpl<Traits>::paramAtLength(double datumParam, double length, bool forward, double) const {
   return forward ? datumParam + length : datumParam - length;
 }
 
-void OdGeCompositeCurve3dImpl::getSplitCurves(double p, OdGeCurve3dImpl*& piece1, OdGeCurve3dImpl*& piece2) const {
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::getSplitCurves(double p, CurveImpl*& piece1, CurveImpl*& piece2) const {
   piece1 = piece2 = nullptr;
   const double t = m_interval.tolerance();
   if ((m_interval.isBoundedBelow() && p < m_interval.lowerBound() - t) ||
       (m_interval.isBoundedAbove() && p > m_interval.upperBound() + t) || std::isnan(p))
     return;
-  auto* a = new OdGeCompositeCurve3dImpl(*this);
-  auto* b = new OdGeCompositeCurve3dImpl(*this);
+  OdGeCompositeCurveImpl* a = copyComposite();
+  OdGeCompositeCurveImpl* b = copyComposite();
   a->setInterval(OdGeInterval(m_interval.lowerBound(), p));
   b->setInterval(OdGeInterval(p, m_interval.upperBound()));
   piece1 = a;
   piece2 = b;
 }
 
-bool OdGeCompositeCurve3dImpl::hasStartPoint(OdGePoint3d& point) const {
+template <class Traits>
+bool OdGeCompositeCurveImpl<Traits>::hasStartPoint(Point& point) const {
   if (m_components.isEmpty()) {
-    point = OdGePoint3d::kOrigin;
+    point = Point::kOrigin;
     return true;
   }
   if (m_interval.lowerBound() == 0.0) return component(0).hasStartPoint(point);
-  point = evalPoint(m_interval.lowerBound());
+  point = this->evalPoint(m_interval.lowerBound());
   return true;
 }
 
-bool OdGeCompositeCurve3dImpl::hasEndPoint(OdGePoint3d& point) const {
-  point = m_components.isEmpty() ? OdGePoint3d::kOrigin : evalPoint(m_interval.upperBound());
+template <class Traits>
+bool OdGeCompositeCurveImpl<Traits>::hasEndPoint(Point& point) const {
+  point = m_components.isEmpty() ? Point::kOrigin : this->evalPoint(m_interval.upperBound());
   return true;
 }
 
-void OdGeCompositeCurve3dImpl::evaluate(double param, int n, OdGeVector3d* values) const {
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::evaluate(double param, int n, Vector* values) const {
   if (n > 2) throw OdError(eNotImplementedYet);
   if (!values) return;
   int index = -1;
@@ -416,19 +466,20 @@ void OdGeCompositeCurve3dImpl::evaluate(double param, int n, OdGeVector3d* value
     odGeErrorFunc(eInvalidInput);
     return;
   }
-  OdGeVector3d v[3];
+  Vector v[3];
   component(index).evaluate(local, n, v);
   for (int i = 0; i <= n; ++i) values[i] = v[i];
   if (n >= 1) {
     const double L = values[1].normalizeGetLength(1e-300);
-    if (n == 2 && L > 0.0 && finitePoint(values[1])) {
-      const OdGeVector3d& T = values[1];
+    if (n == 2 && L > 0.0 && finiteVector(values[1])) {
+      const Vector& T = values[1];
       values[2] = (values[2] - T * values[2].dotProduct(T)) / (L * L);
     }
   }
 }
 
-void OdGeCompositeCurve3dImpl::appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+template <class Traits>
+void OdGeCompositeCurveImpl<Traits>::appendSamplePoints(double from, double to, double deviation, PointArray& points,
                                                   OdGeDoubleArray* params) const {
   const OdUInt32 pointEntry = points.size();
   const OdUInt32 paramEntry = params ? params->size() : 0;
@@ -470,3 +521,6 @@ void OdGeCompositeCurve3dImpl::appendSamplePoints(double from, double to, double
     }
   }
 }
+
+template class OdGeCompositeCurveImpl<OdGeCompositeCurve3dTraits>;
+template class OdGeCompositeCurveImpl<OdGeCompositeCurve2dTraits>;
