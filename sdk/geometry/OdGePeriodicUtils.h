@@ -13,8 +13,8 @@ class OdGeCurve2dImpl;
 class OdGeCurve3d;
 class OdGeCurve3dImpl;
 
-// 2π as the literal the helpers use.
-constexpr double kOdGe2Pi = 6.283185307179586;
+// kOdGe2Pi, 2π as the literal the helpers use, is shared with the arcs.
+#include "OdGeEllipImpl.h"
 
 // value moved by whole periods into [centre − period/2, centre + period/2).
 // A period not above 1e-50 (or NaN) throws OdError eGeneralModelingFailure
