@@ -442,6 +442,31 @@ TEST(OdGeCircArc2dImpl, ThroughThreePoints) {
   expectPoint(c.center(), 1e6, 5, 1e-9);
   EXPECT_NEAR(c.endParam(), 1.5 * kPi, 1e-9);
 
+  // Start at p1, pass p2, end at p3, in either turn and far away.
+  const OdGePoint2d triples[][3] = {
+      {{3, 1}, {-2, 4}, {-3, -1}},
+      {{3, 1}, {-3, -1}, {-2, 4}},
+      {{1e7 + 0.5, 3e7}, {1e7, 3e7 + 0.25}, {1e7 - 0.1, 3e7 - 0.3}},
+      {{0, 0}, {5, -1}, {9, 0.5}},
+  };
+  for (const auto& t : triples) {
+    c.setThroughPointsWithStatus(t[0], t[1], t[2], status);
+    ASSERT_EQ(status, 0);
+    const OdGeTolerance loose(1e-9, 1e-7);
+    EXPECT_TRUE(c.evalPoint(c.startParam()).isEqualTo(t[0], loose));
+    EXPECT_TRUE(c.evalPoint(c.endParam()).isEqualTo(t[2], loose));
+    EXPECT_TRUE(c.isOnPoint(t[1], loose));
+  }
+
+  // A tiny arc is still an arc (the test of collinearity is relative).
+  c.setThroughPointsWithStatus(OdGePoint2d(0, 0), OdGePoint2d(1e-6, 1e-6), OdGePoint2d(2e-6, 0), status);
+  EXPECT_EQ(status, 0);
+  expectPoint(c.center(), 1e-6, 0, 1e-18);
+  EXPECT_NEAR(c.radius(), 1e-6, 1e-18);
+  EXPECT_TRUE(c.isClockWise());
+  EXPECT_NEAR(c.endParam(), kPi, 1e-9);
+  expectPoint(c.evalPoint(kPi / 2), 1e-6, 1e-6, 1e-18);
+
   // Collinear points: the half circle on the diameter p1-p3.
   c.setThroughPointsWithStatus(OdGePoint2d(0, 0), OdGePoint2d(1, 0), OdGePoint2d(2, 0), status);
   EXPECT_EQ(status, 8);

@@ -131,9 +131,35 @@ OdGeCircArc2dImpl& OdGeCircArc2dImpl::setFromBulge(const OdGePoint2d& P, const O
 
 OdGeCircArc2dImpl& OdGeCircArc2dImpl::setThroughPointsWithStatus(const OdGePoint2d& p1, const OdGePoint2d& p2,
                                                                  const OdGePoint2d& p3, int& status) {
-  // The 3d construction in the XY plane: its normal is +z for points in
-  // counter-clockwise order and -z otherwise, which is the 2d orientation.
-  m_arc.setThroughPointsWithStatus(odGeLiftToXY(p1), odGeLiftToXY(p2), odGeLiftToXY(p3), status);
+  status = 8;
+  if (!finite2d(p1) || !finite2d(p2) || !finite2d(p3)) return *this;
+  // The perpendicular bisectors of p1-p2 and p2-p3 meet at the centre.
+  // Coordinates are taken relative to p1 (no loss of digits far from the
+  // origin); the line crossing compares unit directions, so the collinearity
+  // test does not depend on the size of the arc.
+  const OdGeVector2d a = p2 - p1, b = p3 - p1, c = p3 - p2;
+  const OdGeLine2dImpl bisector1(OdGePoint2d::kOrigin + a / 2.0, OdGeVector2d(-a.y, a.x));
+  const OdGeLine2dImpl bisector2(OdGePoint2d::kOrigin + (a + b) / 2.0, OdGeVector2d(-c.y, c.x));
+  OdGePoint2d meet;
+  if (!bisector1.intersectWith(bisector2, meet)) return *this;
+  const OdGeVector2d w1 = OdGePoint2d::kOrigin - meet;  // from the centre to p1
+  const double r = w1.length();
+  if (!(r > 0.0) || !std::isfinite(r)) return *this;
+  const OdGeVector2d major = w1 / r;
+  // The turn of the three points decides the orientation.
+  const double z = (p1 - p3).crossProduct(p2 - p1);
+  const OdGeVector2d minor = z > 0.0 ? OdGeVector2d(-major.y, major.x) : OdGeVector2d(major.y, -major.x);
+  const OdGeVector2d w3 = b - (meet - OdGePoint2d::kOrigin);
+  const double cross = major.crossProduct(w3);
+  const double angle = std::atan2(std::fabs(cross), major.dotProduct(w3));
+  m_arc.m_center = odGeLiftToXY(p1 + (meet - OdGePoint2d::kOrigin));
+  m_arc.m_majorAxis = odGeLiftToXY(major);
+  m_arc.m_minorAxis = odGeLiftToXY(minor);
+  m_arc.m_minorRadius = r;
+  m_arc.m_startParam = 0.0;
+  m_arc.m_paramToAngle = 0.0;
+  m_arc.m_endParam = (cross > 0.0) == (z > 0.0) || cross == 0.0 ? angle : kOdGe2Pi - angle;
+  status = 0;
   return *this;
 }
 

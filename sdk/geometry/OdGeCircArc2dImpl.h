@@ -64,7 +64,8 @@ class OdGeCircArc2dImpl : public EllipImpl2d<OdGeCircArc3dImpl> {
   OdGeCircArc2dImpl& setFromBulge(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint, double bulge,
                                   bool bulgeFlag);
   // The arc that starts at p1, passes p2 and ends at p3. status 0, or 8 for
-  // collinear, coincident or non-finite points (the arc unchanged).
+  // collinear (within the vector tolerance of the bisector directions),
+  // coincident or non-finite points (the arc unchanged).
   OdGeCircArc2dImpl& setThroughPointsWithStatus(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2d& p3,
                                                 int& status);
   // The same; when there is no such arc: three equal points give the unit
