@@ -6,6 +6,8 @@
 
 #include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeExtents3d.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "RxObject.h"
 #include "queries/OdGeClosestPointSearch.h"
 
@@ -173,6 +175,59 @@ void OdGeCurve3dImpl::getLocalClosestPoints(const OdGeCurve3dImpl& other, double
   }
 }
 
+namespace {
+
+// Closest points of a straight curve L and another curve K: keeps the grid
+// search on the part of L that faces K. The parameter range of L's carrier
+// line over K's axis-aligned box, widened by its own length on both sides,
+// narrows L's search bounds (lo, hi). When L lies wholly beyond that range,
+// the answer is L's nearer end and K's closest point to it: true, with both
+// parameters set. Otherwise false (the bounds possibly narrowed).
+bool linearClosestPointShortcut(const OdGeLinearEnt3dImpl& L, const OdGeCurve3dImpl& K, double& lo, double& hi,
+                                double& tL, double& tK) {
+  OdGeInterval kRange;
+  K.getInterval(kRange);
+  if (!kRange.isBounded()) return false;
+  OdGeExtents3d box;
+  K.getGeomExtents(box, kRange, nullptr);
+  if (!box.isValidExtents()) return false;
+  // The box corners in L's own parameters (the carrier line through L's base
+  // point along its stored direction, so that the range and L's interval
+  // are measured alike).
+  const OdGePoint3d c[2] = {box.minPoint(), box.maxPoint()};
+  double rLo = std::numeric_limits<double>::infinity(), rHi = -rLo;
+  for (int i = 0; i < 8; ++i) {
+    const OdGePoint3d corner(c[i & 1].x, c[(i >> 1) & 1].y, c[(i >> 2) & 1].z);
+    const double t = L.paramOfProjection(corner, odGeGlobalTolerance);
+    rLo = std::min(rLo, t);
+    rHi = std::max(rHi, t);
+  }
+  if (!std::isfinite(rLo) || !std::isfinite(rHi)) return false;
+  const double w = rHi - rLo;
+  const OdGeInterval R(rLo - w, rHi + w);
+  OdGeInterval own, common;
+  L.getInterval(own);
+  if (own.intersectWith(R, common)) {
+    lo = common.isBoundedBelow() ? common.lowerBound() : lo;
+    hi = common.isBoundedAbove() ? common.upperBound() : hi;
+    return false;
+  }
+  double t;
+  if (own.isBoundedBelow() && own.lowerBound() > R.upperBound())
+    t = own.lowerBound();
+  else if (own.isBoundedAbove() && R.lowerBound() > own.upperBound())
+    t = own.upperBound();
+  else
+    return false;
+  tL = t;
+  double k = tK;
+  K.closestPointTo(nullptr, L.evalPoint(t), &k, nullptr, odGeGlobalTolerance);
+  tK = k;
+  return true;
+}
+
+}  // namespace
+
 void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other, double& t1,
                                              double& t2, const OdGeTolerance& tol) const {
   // A composite partner answers itself, component by component (the roles
@@ -184,8 +239,15 @@ void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurv
   OdGeInterval i1, i2;
   getInterval(i1);
   other.getInterval(i2);
-  const double lo1 = i1.isBoundedBelow() ? i1.lowerBound() : -1e21, hi1 = i1.isBoundedAbove() ? i1.upperBound() : 1e21;
-  const double lo2 = i2.isBoundedBelow() ? i2.lowerBound() : -1e21, hi2 = i2.isBoundedAbove() ? i2.upperBound() : 1e21;
+  double lo1 = i1.isBoundedBelow() ? i1.lowerBound() : -1e21, hi1 = i1.isBoundedAbove() ? i1.upperBound() : 1e21;
+  double lo2 = i2.isBoundedBelow() ? i2.lowerBound() : -1e21, hi2 = i2.isBoundedAbove() ? i2.upperBound() : 1e21;
+  if (isKindOf(OdGe::kLinearEnt3d)) {
+    const auto* L = dynamic_cast<const OdGeLinearEnt3dImpl*>(this);
+    if (L && linearClosestPointShortcut(*L, other, lo1, hi1, t1, t2)) return;
+  } else if (other.isKindOf(OdGe::kLinearEnt3d)) {
+    const auto* L = dynamic_cast<const OdGeLinearEnt3dImpl*>(&other);
+    if (L && linearClosestPointShortcut(*L, *this, lo2, hi2, t2, t1)) return;
+  }
   const double h1 = (hi1 - lo1) / 21.0, h2 = (hi2 - lo2) / 21.0;
   double best = std::numeric_limits<double>::max();
   double g1 = lo1, g2 = lo2;

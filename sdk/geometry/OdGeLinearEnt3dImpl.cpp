@@ -303,6 +303,76 @@ bool OdGeLinearEnt3dImpl::intersectWith(const OdGeLinearEnt3dImpl& other, OdGePo
   return true;
 }
 
+bool OdGeLinearEnt3dImpl::overlap(const OdGeLinearEnt3dImpl& other, OdGeLinearEnt3dImpl*& result,
+                                  const OdGeTolerance& tol) const {
+  result = nullptr;
+  const OdGeVector3d u2 = other.direction();
+  if (u2.isZeroLength(tol)) return false;
+  const OdGeVector3d u1 = direction();
+  if (u1.isZeroLength(tol)) return false;
+  // The carrier line of this entity (a segment's own isOnLine is bounded).
+  if (!u1.isParallelTo(u2, tol) || !OdGeLinearEnt3dImpl::isOnLine(other.pointOnLine(), tol)) return false;
+  const bool same = u1.isCodirectionalTo(u2, tol);
+  OdGeInterval own, theirs, mapped, common;
+  getInterval(own);
+  other.getInterval(theirs);
+  mapped.setUnbounded();
+  if (theirs.isBoundedBelow()) {
+    const double t = paramOfProjection(other.evalPoint(theirs.lowerBound()), tol);
+    if (same) mapped.setLower(t); else mapped.setUpper(t);
+  }
+  if (theirs.isBoundedAbove()) {
+    const double t = paramOfProjection(other.evalPoint(theirs.upperBound()), tol);
+    if (same) mapped.setUpper(t); else mapped.setLower(t);
+  }
+  if (!own.intersectWith(mapped, common)) return false;
+  if (common.isBounded()) {
+    result = new OdGeLineSeg3dImpl(evalPoint(common.lowerBound()), evalPoint(common.upperBound()));
+    return true;
+  }
+  if (!common.isBoundedBelow() && !common.isBoundedAbove()) {
+    result = new OdGeLine3dImpl(pointOnLine(), u1);
+    return true;
+  }
+  reportNotImplemented("OdGeLinearEnt3dImpl::overlap");
+  return false;
+}
+
+void OdGeLinearEnt3dImpl::getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
+                                           std::vector<std::unique_ptr<OdGeCurve3dImpl>>& pieces, int,
+                                           const OdGeTolerance& tol) const {
+  pieces.clear();
+  std::unique_ptr<OdGeEntity3dImpl> c(copy());
+  if (!c) return;
+  auto* moved = static_cast<OdGeLinearEnt3dImpl*>(c.get());
+  pieces.emplace_back(static_cast<OdGeCurve3dImpl*>(c.release()));
+  OdGeVector3d side = planeNormal.crossProduct(m_direction);
+  const double len = side.length();
+  if (!(len > tol.vectorTolerance())) {
+    odGeErrorFunc(eInvalidInput);
+    return;
+  }
+  moved->m_point += side * (distance / len);
+}
+
+OdGeEntity3dImpl* OdGeLinearEnt3dImpl::project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                               const OdGeVector3d& projectDirection, const OdGeTolerance& tol) const {
+  const OdGePoint3d a = odGeProjectPointAlong(m_point, planePoint, planeNormal, projectDirection);
+  const OdGePoint3d b = odGeProjectPointAlong(m_point + m_direction, planePoint, planeNormal, projectDirection);
+  if (a.isEqualTo(b, tol)) {
+    reportNotImplemented("OdGeLinearEnt3dImpl::project");
+    return nullptr;
+  }
+  if (type() == OdGe::kLineSeg3d) {
+    OdGeInterval r;
+    getInterval(r);
+    auto* seg = new OdGeLineSeg3dImpl(a, b);
+    seg->setInterval(r);
+    return seg;
+  }
+  return new OdGeLine3dImpl(a, b);
+}
+
 bool OdGeLinearEnt3dImpl::isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol) const {
   return m_direction.isPerpendicularTo(plane.normal(), tol);
 }

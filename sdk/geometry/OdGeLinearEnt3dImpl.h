@@ -3,6 +3,9 @@
 #ifndef ODGELINEARENT3DIMPL_H_INCLUDED
 #define ODGELINEARENT3DIMPL_H_INCLUDED
 
+#include <memory>
+#include <vector>
+
 #include "OdGeCurve3dImpl.h"
 
 class OdGePlanarEntImpl;
@@ -68,6 +71,27 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   virtual bool isOnLine(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool intersectWith(const OdGeLinearEnt3dImpl& other, OdGePoint3d& point,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The common part of two colinear entities as a new segment or line owned
+  // by the caller; false and null when there is none. A common part open at
+  // one end would be a ray, which this library does not have:
+  // not-implemented report.
+  virtual bool overlap(const OdGeLinearEnt3dImpl& other, OdGeLinearEnt3dImpl*& result,
+                       const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // pieces is emptied and receives one copy moved by distance along
+  // unit(planeNormal x direction); eInvalidInput through the error callback
+  // when that vector has no length (the copy then stays unmoved).
+  virtual void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
+                                std::vector<std::unique_ptr<OdGeCurve3dImpl>>& pieces, int extensionType,
+                                const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The entity projected along direction onto the plane (planePoint,
+  // planeNormal) as a new object owned by the caller: a line (a segment over
+  // this segment's parameters for segments). A projection that collapses to a
+  // point would be a position entity, which this library does not have:
+  // not-implemented report and null. A direction in the plane reports
+  // eInvalidAxis (the error callback of the point projection).
+  virtual OdGeEntity3dImpl* project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                    const OdGeVector3d& projectDirection,
+                                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isPerpendicularToPlane(const OdGePlanarEntImpl& plane,

@@ -4,6 +4,9 @@
 
 #include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeLinearCurveBuilders.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeSurfaceImplAccess.h"
 
 namespace {
 
@@ -323,4 +326,63 @@ const OdGeStaticImpl<OdGePlaneImpl>& odGeStaticPlaneYZ() {
 
 const OdGeStaticImpl<OdGePlaneImpl>& odGeStaticPlaneZX() {
   return staticPlane([] { return OdGePlaneImpl(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis); });
+}
+
+bool OdGePlanarEntImpl::intersectWith(const OdGeLinearEnt3dImpl& line, OdGePoint3d& point,
+                                      const OdGeTolerance& tol) const {
+  OdGePoint3d base, hit;
+  OdGeVector3d dir;
+  line.getPointAndVector(base, dir);
+  if (!intersectLine(base, dir, hit, tol)) return false;
+  if (line.type() != OdGe::kLine3d && !line.isOnAtParam(line.paramOfProjection(hit, tol), tol)) return false;
+  if (!isPointOn(hit, tol, true)) return false;
+  point = hit;
+  return true;
+}
+
+OdGePoint3d OdGePlanarEntImpl::closestPointToLinearEnt(const OdGeLinearEnt3dImpl& line, OdGePoint3d& pointOnLine,
+                                                       const OdGeTolerance& tol) const {
+  OdGePoint3d hit;
+  if (intersectWith(line, hit, tol)) {
+    pointOnLine = hit;
+    return hit;
+  }
+  OdGeInterval r;
+  line.getInterval(r);
+  const OdGePoint3d a = line.evalPoint(r.lowerBound()), b = line.evalPoint(r.upperBound());
+  pointOnLine = std::fabs(signedDistanceTo(a)) < std::fabs(signedDistanceTo(b)) ? a : b;
+  OdGePoint3d projected = pointOnLine;
+  project(nullptr, pointOnLine, projected, odGeGlobalTolerance);
+  return projected;
+}
+
+bool OdGePlanarEntImpl::intersectWith(const OdGePlanarEntImpl& other, OdGeLine3dImpl& line,
+                                      const OdGeTolerance& tol) const {
+  if (m_normal.isZeroLength(tol) || other.m_normal.isZeroLength(tol) || isParallelTo(other, tol)) return false;
+  // The point of the common line nearest the world origin, from the plane
+  // equations N1·X + d1 = 0 and N2·X + d2 = 0.
+  double a1, b1, c1, d1, a2, b2, c2, d2;
+  getCoefficients(a1, b1, c1, d1);
+  other.getCoefficients(a2, b2, c2, d2);
+  const OdGeVector3d N1(a1, b1, c1), N2(a2, b2, c2);
+  const double n11 = N1.dotProduct(N1), n22 = N2.dotProduct(N2), n12 = N1.dotProduct(N2);
+  const double m = n11 * n22 - n12 * n12;
+  if (!(m > 0.0)) return false;
+  const double k1 = (n22 * d1 - n12 * d2) / m, k2 = (n11 * d2 - n12 * d1) / m;
+  const OdGePoint3d p = OdGePoint3d::kOrigin - (N1 * k1 + N2 * k2);
+  line.setFromPointVector(p, N1.crossProduct(N2).normal());
+  return true;
+}
+
+OdGeCurve3dImpl* OdGePlanarEntImpl::makeIsoparamCurve(bool uFixed, double value, const OdGeInterval& range) const {
+  const OdGeSurfaceImplAccess access(*this);
+  if (range.isBounded()) {
+    const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLineInRange(&access, uFixed, value, range);
+    if (!c) return nullptr;
+    auto* seg = new OdGeLineSeg3dImpl(c->origin, c->direction);
+    seg->setInterval(c->interval);
+    return seg;
+  }
+  const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLine(&access, uFixed, value);
+  return c ? new OdGeLine3dImpl(c->origin, c->direction) : nullptr;
 }

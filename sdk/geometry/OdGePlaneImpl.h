@@ -5,6 +5,10 @@
 
 #include "OdGeSurfaceImpl.h"
 
+class OdGeCurve3dImpl;
+class OdGeLine3dImpl;
+class OdGeLinearEnt3dImpl;
+
 class OdGePlanarEntImpl : public OdGeSurfaceImpl {
  public:
   ODGE_POOLED_OPERATORS(OdGePlanarEntImpl)
@@ -81,6 +85,25 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
 
   bool isOn(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool projectPoint(const OdGePoint3d& point, OdGePoint3d& projected) const;
+
+  // Where the linear entity meets this planar entity: false when it runs
+  // parallel, misses the entity's interval or meets outside the envelope.
+  bool intersectWith(const OdGeLinearEnt3dImpl& line, OdGePoint3d& point,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The point of this plane nearest the linear entity; pointOnLine receives
+  // the entity's point (their meeting point, or the entity's end nearer the
+  // plane, the upper one on a tie).
+  OdGePoint3d closestPointToLinearEnt(const OdGeLinearEnt3dImpl& line, OdGePoint3d& pointOnLine,
+                                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The common line of two planes (through the point of it nearest the
+  // world origin, along the cross product of the normals); false for
+  // parallel planes (normals parallel within the vector tolerance).
+  bool intersectWith(const OdGePlanarEntImpl& other, OdGeLine3dImpl& line,
+                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The iso-line at u = value (uFixed) or v = value as a new object owned by
+  // the caller: a segment over the range when it is bounded at both ends,
+  // else an infinite line; null for a zero axis.
+  OdGeCurve3dImpl* makeIsoparamCurve(bool uFixed, double value, const OdGeInterval& range) const;
 
  protected:
   OdGePoint3d m_origin;

@@ -7,6 +7,8 @@
 #include "OdGePlane.h"
 #include "OdGePlaneImpl.h"
 
+#include <memory>
+
 OdGeLinearEnt3d::OdGeLinearEnt3d(const OdGeLinearEnt3d& source) : OdGeCurve3d(source) {}
 
 OdGeLinearEnt3d& OdGeLinearEnt3d::operator=(const OdGeLinearEnt3d& source) {
@@ -30,6 +32,33 @@ OdGePoint3d OdGeLinearEnt3d::pointOnLine() const {
 OdGeVector3d OdGeLinearEnt3d::direction() const {
   const OdGeLinearEnt3dImpl* l = linearImpl("OdGeLinearEnt3d::direction");
   return l ? l->direction() : OdGeVector3d();
+}
+
+OdGeLinearEnt3d* OdGeLinearEnt3d::wrap(OdGeLinearEnt3dImpl* impl) {
+  if (!impl) return nullptr;
+  std::unique_ptr<OdGeLinearEnt3dImpl> owned(impl);
+  std::unique_ptr<OdGeLinearEnt3d> entity;
+  if (impl->type() == OdGe::kLineSeg3d)
+    entity.reset(new OdGeLineSeg3d());
+  else if (impl->type() == OdGe::kLine3d)
+    entity.reset(new OdGeLine3d());
+  else
+    entity.reset(new OdGeLinearEnt3d());
+  entity->setImpl(owned.release());
+  return entity.release();
+}
+
+bool OdGeLinearEnt3d::overlap(const OdGeLinearEnt3d& other, OdGeLinearEnt3d*& overlap,
+                              const OdGeTolerance& tol) const {
+  overlap = nullptr;
+  const OdGeLinearEnt3dImpl* a = linearImpl("OdGeLinearEnt3d::overlap");
+  if (!a) return false;
+  const OdGeLinearEnt3dImpl* b = other.linearImpl("OdGeLinearEnt3d::overlap");
+  if (!b) return false;
+  OdGeLinearEnt3dImpl* common = nullptr;
+  const bool found = a->overlap(*b, common, tol);
+  overlap = wrap(common);
+  return found && overlap;
 }
 
 void OdGeLinearEnt3d::getLine(OdGeLine3d& line) const {

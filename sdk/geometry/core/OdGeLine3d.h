@@ -28,10 +28,16 @@ class OdGeLinearEnt3d : public OdGeCurve3d {
   // parallel to it or the meeting point lies outside the entity's interval.
   bool intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& point,
                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The common part of two colinear entities as a new segment or line owned
+  // by the caller (null and false when there is none).
+  bool overlap(const OdGeLinearEnt3d& other, OdGeLinearEnt3d*& overlap,
+               const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
  protected:
   OdGeLinearEnt3d() = default;
   OdGeLinearEnt3dImpl* linearImpl(const char* operation) const;
+  // A new public segment or line owning impl; null for null.
+  static OdGeLinearEnt3d* wrap(OdGeLinearEnt3dImpl* impl);
 };
 
 class OdGeLine3d : public OdGeLinearEnt3d {

@@ -64,6 +64,21 @@ bool OdGePlanarEnt::isParallelTo(const OdGeLinearEnt3d& line, const OdGeToleranc
   return l->isParallelToPlane(*p, tol);
 }
 
+OdGePoint3d OdGePlanarEnt::closestPointToLinearEnt(const OdGeLinearEnt3d& line, OdGePoint3d& pointOnLine,
+                                                   const OdGeTolerance& tol) const {
+  const OdGePlanarEntImpl* p = planarImpl("OdGePlanarEnt::closestPointToLinearEnt");
+  if (!p) return OdGePoint3d();
+  const OdGeEntity3dImpl* li = line.impl();
+  if (!li) throw OdError(eNullPtr);
+  const OdGeLinearEnt3dImpl* l =
+      li->isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<const OdGeLinearEnt3dImpl*>(li) : nullptr;
+  if (!l) {
+    odGeReportNotImplemented("OdGePlanarEnt::closestPointToLinearEnt", li->type());
+    return OdGePoint3d();
+  }
+  return p->closestPointToLinearEnt(*l, pointOnLine, tol);
+}
+
 bool OdGePlanarEnt::intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point, const OdGeTolerance& tol) const {
   return line.intersectWith(*this, point, tol);
 }
@@ -160,4 +175,17 @@ OdGePlane& OdGePlane::set(double a, double b, double c, double d) {
 OdGePlane& OdGePlane::set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis) {
   if (OdGePlaneImpl* p = planeImpl("OdGePlane::set")) p->set(origin, uAxis, vAxis);
   return *this;
+}
+
+bool OdGePlane::intersectWith(const OdGePlane& other, OdGeLine3d& line, const OdGeTolerance& tol) const {
+  const OdGePlanarEntImpl* p = planarImpl("OdGePlane::intersectWith");
+  const OdGePlanarEntImpl* q = other.planarImpl("OdGePlane::intersectWith");
+  if (!p || !q) return false;
+  OdGeLine3dImpl common;
+  if (!p->intersectWith(*q, common, tol)) return false;
+  OdGePoint3d base;
+  OdGeVector3d dir;
+  common.getPointAndVector(base, dir);
+  line.set(base, dir);
+  return true;
 }

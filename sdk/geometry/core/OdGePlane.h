@@ -8,6 +8,8 @@ class OdGeLinearEnt3d;
 class OdGePlanarEntImpl;
 class OdGePlaneImpl;
 
+class OdGeLine3d;
+
 class OdGePlanarEnt : public OdGeSurface {
  public:
   OdGePlanarEnt(const OdGePlanarEnt& source);
@@ -27,6 +29,10 @@ class OdGePlanarEnt : public OdGeSurface {
   // Where the linear entity meets this planar entity (false when they do not).
   bool intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point,
                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The point of this planar entity nearest the linear entity; pointOnLine
+  // receives the linear entity's point.
+  OdGePoint3d closestPointToLinearEnt(const OdGeLinearEnt3d& line, OdGePoint3d& pointOnLine,
+                                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool isCoplanarTo(const OdGePlanarEnt& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   using OdGeSurface::closestPointTo;
   // The point of the planar entity nearest to point.
@@ -55,6 +61,9 @@ class OdGePlane : public OdGePlanarEnt {
   static const OdGePlane& kZXPlane();
 
   double signedDistanceTo(const OdGePoint3d& point) const;
+  using OdGePlanarEnt::intersectWith;
+  // The common line of two planes; false (line unchanged) when they are parallel.
+  bool intersectWith(const OdGePlane& other, OdGeLine3d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& normal);
   OdGePlane& set(const OdGePoint3d& uPoint, const OdGePoint3d& origin, const OdGePoint3d& vPoint);
   OdGePlane& set(double a, double b, double c, double d);
