@@ -377,12 +377,12 @@ bool OdGePlanarEntImpl::intersectWith(const OdGePlanarEntImpl& other, OdGeLine3d
 OdGeCurve3dImpl* OdGePlanarEntImpl::makeIsoparamCurve(bool uFixed, double value, const OdGeInterval& range) const {
   const OdGeSurfaceImplAccess access(*this);
   if (range.isBounded()) {
-    const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLineInRange(&access, uFixed, value, range);
+    const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLineInRangeRecord(&access, uFixed, value, range);
     if (!c) return nullptr;
     auto* seg = new OdGeLineSeg3dImpl(c->origin, c->direction);
     seg->setInterval(c->interval);
     return seg;
   }
-  const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLine(&access, uFixed, value);
+  const std::unique_ptr<OdGeLinearCurve3d> c = odGeStraightIsoLineRecord(&access, uFixed, value);
   return c ? new OdGeLine3dImpl(c->origin, c->direction) : nullptr;
 }
