@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OdError.h"
+#include "OdGeEllipArc2dImpl.h"
 #include "OdGeError.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGeMatrix3d.h"

@@ -12,13 +12,14 @@
 #include "OdGeSplineEnt2dImpl.h"
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeDoubleArray.h"
-#include "OdGeEllipArc2dImpl.h"
 #include "OdGeInterval.h"
 #include "OdGeKnots.h"
 #include "OdGeMatrix2d.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGePoint2dArray.h"
 #include "OdGeTol.h"
+
+class OdGeEllipArc2dImpl;
 
 class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
  public:

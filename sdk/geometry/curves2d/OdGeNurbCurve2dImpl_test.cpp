@@ -7,6 +7,7 @@
 #include "OdError.h"
 #include "OdGeError.h"
 #include "OdGeNurbCurve2dImpl.h"
+#include "OdGeEllipArc2dImpl.h"
 #include "OdGeLinearEnt2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGeMatrix2d.h"
