@@ -8,7 +8,10 @@
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeEllipArc2d.h"
+#include "OdGeEllipArc3dImpl.h"
 #include "OdGeLine2d.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGeNurbCurve2d.h"
@@ -203,6 +206,51 @@ bool projectSurfaceCurve(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& 
 
 // ------------------------------------------------------------ planes
 
+// Circular and elliptical arcs on a plane: the image of the point at
+// parameter t is c + cos(t) a1 + sin(t) a2, with c the image of the centre
+// and a1, a2 the images of the arc's points at 0 and π/2 less c (the radius
+// vectors of its axes when its parameter is its angle).
+bool projectArcOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  const bool circular = in.curve.type() == OdGe::kCircArc3d;
+  const OdGePoint3d C = circular ? static_cast<const OdGeCircArc3dImpl*>(in.curveImpl)->center()
+                                 : static_cast<const OdGeEllipArc3dImpl*>(in.curveImpl)->center();
+  const OdGeVector3d N = circular ? static_cast<const OdGeCircArc3dImpl*>(in.curveImpl)->normal()
+                                  : static_cast<const OdGeEllipArc3dImpl*>(in.curveImpl)->normal();
+  OdGePoint2d c, p0, p1;
+  if (!uvOnSurface(in, C, c) || !uvOnSurface(in, in.curve.evalPoint(0.0), p0) ||
+      !uvOnSurface(in, in.curve.evalPoint(kHalfPi), p1))
+    return false;
+  OdGeVector2d a1 = p0 - c, a2 = p1 - c;
+  double lo = in.range.lowerBound(), hi = in.range.upperBound();
+  // Skew images (a stretched plane) are turned to their principal axes: with
+  // a1·a2 = 0 after a turn by θ0 the image at t is the ellipse at t - θ0.
+  const double dot = a1.x * a2.x + a1.y * a2.y;
+  if (!(std::fabs(dot) <= in.tol.vectorTolerance() * a1.length() * a2.length())) {
+    const double theta = 0.5 * std::atan2(2.0 * dot, a1.dotProduct(a1) - a2.dotProduct(a2));
+    const double ct = std::cos(theta), st = std::sin(theta);
+    const OdGeVector2d b1 = a1 * ct + a2 * st, b2 = a2 * ct - a1 * st;
+    a1 = b1;
+    a2 = b2;
+    lo -= theta;
+    hi -= theta;
+  }
+  const double l1 = a1.length(), l2 = a2.length();
+  const double tolP = in.tol.pointTolerance();
+  // Zero axes (a degenerate arc or plane) are left to the fit.
+  if (!(l1 > tolP) || !(l2 > tolP) || !std::isfinite(l1) || !std::isfinite(l2)) return false;
+  const bool clockwise = a1.x * a2.y - a1.y * a2.x < 0.0;
+  OdGePoint3d origin;
+  OdGeVector3d x1, x2;
+  static_cast<const OdGePlanarEntImpl&>(in.impl).getCoordSystem(origin, x1, x2);
+  if (circular && N.isParallelTo(x1.crossProduct(x2), in.tol) && std::fabs(x1.length() - x2.length()) <= tolP &&
+      x1.isPerpendicularTo(x2, in.tol)) {
+    const double radius = static_cast<const OdGeCircArc3dImpl*>(in.curveImpl)->radius() / x1.length();
+    if (!std::isfinite(radius)) return false;
+    return give(new OdGeCircArc2d(c, radius, lo, hi, a1 * (1.0 / l1), clockwise), curve2d, range2d);
+  }
+  return give(new OdGeEllipArc2d(c, a1 * (1.0 / l1), a2 * (1.0 / l2), l1, l2, lo, hi), curve2d, range2d);
+}
+
 bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
   if (in.curve.isKindOf(OdGe::kLinearEnt3d)) {
     // The image of the line's point at parameter 0 and its step per unit of
@@ -221,6 +269,8 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
     range2d = in.range;
     return true;
   }
+  if (in.curve.type() == OdGe::kCircArc3d || in.curve.type() == OdGe::kEllipArc3d)
+    return in.curveImpl && in.range.isBounded() && projectArcOnPlane(in, curve2d, range2d);
   if (in.curve.type() != OdGe::kNurbCurve3d || !in.curveImpl) return false;
   const OdGeNurbCurve3dImpl& nurb = *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
   int degree = 0;

@@ -9,6 +9,8 @@
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeLineSeg2dImpl.h"
 #include "OdGeCircArc3d.h"
+#include "OdGeEllipArc3d.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeCurve2d.h"
 #include "OdGeLine2d.h"
 #include "OdGeLine3d.h"
@@ -88,6 +90,53 @@ TEST(CurveProjection, LineOnPlaneMapsThroughThePlaneAxes) {
   p = project(above, r, plane, 0);
   EXPECT_FALSE(p.ok);
   EXPECT_FALSE(p.curve);
+}
+
+TEST(CurveProjection, ArcsOnPlanesBecomeArcsOrEllipses) {
+  // Circles map to circles when the plane's axes are perpendicular and of
+  // equal length, to ellipses otherwise; ellipses to ellipses. Every image
+  // follows the 3d parameter (checked with bit 1 on).
+  const OdGePlane square(OdGePoint3d(1, 2, 3), OdGeVector3d(0, 2, 0), OdGeVector3d(-2, 0, 0));
+  const OdGePlane stretched(OdGePoint3d(1, 2, 3), OdGeVector3d(3, 0, 0), OdGeVector3d(0, 1, 0));
+  const OdGeCircArc3d up(OdGePoint3d(2, 3, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 1, 0), 1.5, 0.5, 4.0);
+  const OdGeCircArc3d down(OdGePoint3d(2, 3, 3), OdGeVector3d(0, 0, -1), OdGeVector3d(1, 0, 0), 1.5, -1.0, 2.0);
+  const OdGeEllipArc3d ellipse(OdGePoint3d(0, 1, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 3.0, 1.0, 0.2,
+                               5.0);
+  struct Case {
+    const OdGeCurve3d* curve;
+    const OdGePlane* plane;
+    OdGe::EntityKind kind;
+  };
+  for (const Case& c : {Case{&up, &square, OdGe::kCircArc2d}, Case{&down, &square, OdGe::kCircArc2d},
+                        Case{&ellipse, &stretched, OdGe::kEllipArc2d},
+                        Case{&ellipse, &square, OdGe::kEllipArc2d}}) {
+    OdGeInterval r;
+    c.curve->getInterval(r);
+    Projection p = project(*c.curve, r, *c.plane, kOdGeProjSameParametrization | kOdGeProjSkipGeneric);
+    ASSERT_TRUE(p.ok) << c.kind;
+    EXPECT_EQ(p.curve->type(), c.kind);
+    EXPECT_NEAR(p.range.lowerBound(), r.lowerBound(), 1e-12);
+    EXPECT_NEAR(p.range.upperBound(), r.upperBound(), 1e-12);
+    for (int i = 0; i <= 10; ++i) {
+      const double t = r.lowerBound() + r.length() * i / 10.0;
+      EXPECT_LT(gapAt(*c.curve, *c.plane, *p.curve, t), 1e-12) << c.kind << " " << t;
+    }
+  }
+  // On the stretched plane the circle's image axes are skew: the ellipse is
+  // taken on its principal axes, its parameter shifted.
+  Projection skew = project(up, OdGeInterval(0.5, 4.0), stretched, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(skew.ok);
+  EXPECT_EQ(skew.curve->type(), OdGe::kEllipArc2d);
+  EXPECT_NEAR(skew.range.length(), 3.5, 1e-12);
+  for (int i = 0; i <= 10; ++i) {
+    const double f = i / 10.0;
+    const OdGePoint2d uv = skew.curve->evalPoint(skew.range.lowerBound() + f * skew.range.length());
+    EXPECT_LT(implOf(stretched).evalPoint(uv).distanceTo(up.evalPoint(0.5 + 3.5 * f)), 1e-12) << f;
+  }
+  // The circle of radius 1.5 on the square plane (axes of length 2) has radius 0.75.
+  Projection p = project(up, OdGeInterval(0.5, 4.0), square, 0);
+  ASSERT_TRUE(p.ok);
+  EXPECT_NEAR(static_cast<const OdGeCircArc2d&>(*p.curve).radius(), 0.75, 1e-12);
 }
 
 TEST(CurveProjection, BothMethodsSkippedOrBadRangesFail) {
