@@ -6,6 +6,8 @@
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc3dImpl.h"
+#include "OdGeConeImpl.h"
+#include "OdGeCylinderImpl.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCircArc2d.h"
@@ -147,9 +149,83 @@ bool projectCircle(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2
         return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
       return false;
     }
+    case OdGe::kCylinder: {
+      const OdGeCylinderBaseImpl& c = static_cast<const OdGeCylinderBaseImpl&>(in.impl);
+      if (odGePointNearLine(C, c.origin(), c.axisOfSymmetry(), tolP) && N.isParallelTo(c.axisOfSymmetry(), in.tol))
+        return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
+      return false;
+    }
+    case OdGe::kCone: {
+      const OdGeConeBaseImpl& c = static_cast<const OdGeConeBaseImpl&>(in.impl);
+      if (odGePointNearLine(C, c.baseCenter(), c.axisOfSymmetry(), tolP) &&
+          N.isParallelTo(c.axisOfSymmetry(), in.tol))
+        return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
+      return false;
+    }
     default:
       return false;
   }
+}
+
+// ------------------------------------------------------------ rulings
+
+// Lines along the rulings of cylinders (parallel to the axis) and cones
+// (parallel to the axis or through it): u varies along the ruling, v stays.
+bool projectRuling(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  if (!in.curve.isKindOf(OdGe::kLinearEnt3d)) return false;
+  const OdGe::EntityKind kind = in.impl.type();
+  const bool cylinder = kind == OdGe::kCylinder || kind == OdGe::kEllipCylinder;
+  const bool cone = kind == OdGe::kCone || kind == OdGe::kEllipCone;
+  if (!cylinder && !cone) return false;
+  const double tolP = in.tol.pointTolerance();
+  const OdGePoint3d q0 = in.curve.evalPoint(0.0), q1 = in.curve.evalPoint(1.0);
+  const OdGeVector3d D = q1 - q0;
+  OdGePoint3d origin, apex;
+  OdGeVector3d axis;
+  if (cylinder) {
+    const OdGeCylinderBaseImpl& c = static_cast<const OdGeCylinderBaseImpl&>(in.impl);
+    origin = c.origin();
+    axis = c.axisOfSymmetry();
+  } else {
+    const OdGeConeBaseImpl& c = static_cast<const OdGeConeBaseImpl&>(in.impl);
+    origin = c.baseCenter();
+    axis = c.axisOfSymmetry();
+    apex = c.apex();
+  }
+  bool ruling = D.isParallelTo(axis, in.tol);
+  if (!ruling && cone) {
+    // The line meets the axis line.
+    const OdGeVector3d n = D.crossProduct(axis);
+    const double nl = n.length();
+    ruling = nl > 0.0 && std::fabs((q0 - origin).dotProduct(n)) / nl <= tolP;
+  }
+  if (!ruling) return false;
+
+  if (in.range.isBounded()) {
+    OdGePoint2d a, b;
+    if (!uvOnSurface(in, in.curve.evalPoint(in.range.lowerBound()), a) ||
+        !uvOnSurface(in, in.curve.evalPoint(in.range.upperBound()), b))
+      return false;
+    if (cylinder) {
+      a.y = b.y;
+    } else if (in.curve.evalPoint(in.range.upperBound()).distanceTo(apex) <= tolP) {
+      b.y = a.y;
+    } else {
+      a.y = b.y;
+    }
+    return give(new OdGeLineSeg2d(a, b), curve2d, range2d);
+  }
+  if (in.curve.type() != OdGe::kLine3d || in.range.isBoundedBelow() || in.range.isBoundedAbove()) return false;
+  OdGePoint2d a, b;
+  if (!uvOnSurface(in, q0, a) || !uvOnSurface(in, q1, b)) return false;
+  if (cone && q1.distanceTo(apex) <= tolP) {
+    b.y = a.y;
+  } else {
+    a.y = b.y;
+  }
+  curve2d = new OdGeLine2d(a, OdGeVector2d(b.x - a.x, 0.0));
+  range2d = in.range;
+  return true;
 }
 
 // ------------------------------------------------------------ surface curves
@@ -350,6 +426,7 @@ bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& rang
     return false;
   }
   if (projectCircle(in, curve2d, range2d)) return true;
+  if (projectRuling(in, curve2d, range2d)) return true;
   if (projectSurfaceCurve(in, curve2d, range2d)) return true;
 
   OdGeInterval eu, ev;

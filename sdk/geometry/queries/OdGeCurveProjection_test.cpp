@@ -11,7 +11,10 @@
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeCircArc2d.h"
+#include "OdGeCone.h"
+#include "OdGeConeImpl.h"
 #include "OdGeCurve2d.h"
+#include "OdGeCylinder.h"
 #include "OdGeLine2d.h"
 #include "OdGeLine3d.h"
 #include "OdGeLineSeg2d.h"
@@ -205,6 +208,71 @@ TEST(CurveProjection, HalfMeridianOfSphereFromPoleToPole) {
   EXPECT_FALSE(p.ok);
 }
 
+TEST(CurveProjection, CircleOnCylinderIsASegmentAtConstantU) {
+  // Cylinder of radius 2 about the z axis through (1, 2, 3).
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1));
+  for (double nz : {1.0, -1.0}) {
+    const OdGeCircArc3d circle(OdGePoint3d(1, 2, 5), OdGeVector3d(0, 0, nz), OdGeVector3d(1, 0, 0), 2.0, 0.3, 1.8);
+    Projection p = project(circle, OdGeInterval(0.3, 1.8), cylinder, kOdGeProjSkipGeneric);
+    ASSERT_TRUE(p.ok) << nz;
+    EXPECT_TRUE(p.curve->type() == OdGe::kLineSeg2d || p.curve->type() == OdGe::kLine2d);
+    const OdGePoint2d a = p.curve->evalPoint(p.range.lowerBound()), b = p.curve->evalPoint(p.range.upperBound());
+    EXPECT_NEAR(a.x, b.x, 1e-12);
+    EXPECT_NEAR(std::fabs(b.y - a.y), 1.5, 1e-9);
+    for (double f : {0.0, 0.4, 1.0}) {
+      const OdGePoint2d uv = p.curve->evalPoint(p.range.lowerBound() + f * p.range.length());
+      EXPECT_LT(implOf(cylinder).evalPoint(uv).distanceTo(circle.evalPoint(0.3 + 1.5 * f)), 1e-9) << nz << " " << f;
+    }
+  }
+  // Off the axis by 1e-3 the closed form does not apply.
+  const OdGeCircArc3d off(OdGePoint3d(1.001, 2, 5), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, 0.3, 1.8);
+  EXPECT_FALSE(project(off, OdGeInterval(0.3, 1.8), cylinder, kOdGeProjSkipGeneric).ok);
+}
+
+TEST(CurveProjection, RulingsOfCylindersAndCones) {
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1));
+  // A segment on the generator through (3, 2, z) and the infinite line on it.
+  const OdGeLineSeg3d seg(OdGePoint3d(3, 2, 1), OdGePoint3d(3, 2, 6));
+  Projection p = project(seg, OdGeInterval(0.0, 1.0), cylinder, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
+  for (double f : {0.0, 0.5, 1.0})
+    EXPECT_LT(implOf(cylinder).evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length()))
+                  .distanceTo(seg.evalPoint(f)),
+              1e-9)
+        << f;
+  const OdGeLine3d line(OdGePoint3d(3, 2, 1), OdGeVector3d(0, 0, 1));
+  OdGeInterval all;
+  line.getInterval(all);
+  p = project(line, all, cylinder, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kLine2d);
+  EXPECT_FALSE(p.range.isBoundedBelow());
+  for (double t : {-5.0, 0.0, 7.0}) EXPECT_LT(gapAt(line, cylinder, *p.curve, t), 1e-9) << t;
+  // A line across the axis is no ruling.
+  const OdGeLineSeg3d across(OdGePoint3d(3, 2, 1), OdGePoint3d(-1, 2, 1));
+  EXPECT_FALSE(project(across, OdGeInterval(0.0, 1.0), cylinder, kOdGeProjSkipGeneric).ok);
+
+  // Cone: the segment from a surface point to the apex keeps that point's v.
+  const OdGeCone cone(std::sqrt(0.5), std::sqrt(0.5), OdGePoint3d(0, 0, 0), 2.0, OdGeVector3d(0, 0, 1));
+  const OdGeConeImpl& ci = static_cast<const OdGeConeImpl&>(implOf(cone));
+  const OdGePoint3d apex = ci.apex();
+  const OdGePoint3d onCone = ci.evalPoint(OdGePoint2d(0.5 * ci.apexParam(), 0.7));
+  for (bool toApex : {true, false}) {
+    const OdGeLineSeg3d ruling(toApex ? onCone : apex, toApex ? apex : onCone);
+    p = project(ruling, OdGeInterval(0.0, 1.0), cone, kOdGeProjSkipGeneric);
+    ASSERT_TRUE(p.ok) << toApex;
+    const OdGePoint2d a = p.curve->evalPoint(p.range.lowerBound()), b = p.curve->evalPoint(p.range.upperBound());
+    EXPECT_NEAR(a.y, 0.7, 1e-9) << toApex;
+    EXPECT_NEAR(b.y, 0.7, 1e-9) << toApex;
+    for (double f : {0.0, 0.3, 1.0})
+      EXPECT_LT(ci.evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length()))
+                    .distanceTo(ruling.evalPoint(f)),
+                1e-9)
+          << toApex << " " << f;
+  }
+}
+
 TEST(CurveProjection, TorusLatitudeAndTubeCircles) {
   // Major radius 3, minor 1 about z: u runs about the axis, v about the tube.
   const OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
@@ -332,6 +400,38 @@ TEST(CurveProjection, TiltedCircleOnSphereIsFittedWithinTheTolerance) {
       EXPECT_NEAR(std::remainder(got.y - uv.y, 2 * kPi), 0.0, 10 * c.tol / c.radius) << t;
     }
   }
+}
+
+TEST(CurveProjection, RationalNurbsEllipseOnCylinderAroundTheSeam) {
+  // The plane z = 3 + (x - 1)/2 cuts the cylinder of radius 2 about the z
+  // axis through (1, 2, 3) in the ellipse (1 + 2 cos t, 2 + 2 sin t, 3 + cos t),
+  // held as a rational NURBS curve; the whole turn crosses the seam.
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1));
+  const OdGeEllipArc3d ellipse(OdGePoint3d(1, 2, 3), OdGeVector3d(2, 0, 1).normal(), OdGeVector3d(0, 1, 0),
+                               std::sqrt(5.0), 2.0, 0.0, 2 * kPi);
+  const OdGeNurbCurve3d nurb(ellipse);
+  OdGeInterval r;
+  nurb.getInterval(r);
+  const OdGeTolerance tol(1e-7, 1e-7);
+  Projection p = project(nurb, r, cylinder, kOdGeProjParametrize, tol);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+  double previous = p.curve->evalPoint(r.lowerBound()).y;
+  for (int i = 0; i <= 200; ++i) {
+    const double t = r.lowerBound() + r.length() * i / 200.0;
+    const OdGePoint3d c = nurb.evalPoint(t);
+    EXPECT_NEAR(c.z, 3 + 0.5 * (c.x - 1), 1e-12);  // the curve is the ellipse
+    EXPECT_LT(gapAt(nurb, cylinder, *p.curve, t), 1.5e-7) << t;
+    // Point by point: the cylinder's (u, v) of the curve point, v up to turns.
+    const OdGePoint2d uv = implOf(cylinder).paramOf(&cylinder, c);
+    const OdGePoint2d got = p.curve->evalPoint(t);
+    EXPECT_NEAR(got.x, uv.x, 1e-6) << t;
+    EXPECT_NEAR(std::remainder(got.y - uv.y, 2 * kPi), 0.0, 1e-6) << t;
+    // No jump at the seam: v moves steadily through one whole turn.
+    EXPECT_LT(std::fabs(got.y - previous), 0.1) << t;
+    previous = got.y;
+  }
+  EXPECT_NEAR(std::fabs(p.curve->evalPoint(r.upperBound()).y - p.curve->evalPoint(r.lowerBound()).y), 2 * kPi, 1e-6);
 }
 
 TEST(CurveProjection, CurveOffTheSurfaceIsRefused) {
