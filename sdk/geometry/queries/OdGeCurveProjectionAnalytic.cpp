@@ -6,6 +6,7 @@
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc3dImpl.h"
+#include "OdGeCompositeCurveImpl.h"
 #include "OdGeConeImpl.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeCurve2d.h"
@@ -406,12 +407,46 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
   return give(new OdGeNurbCurve2d(outDegree, outKnots, points2d, outWeights, outPeriodic), curve2d, range2d);
 }
 
+// A composite curve on a plane: the images of its components, each over its
+// own interval, chained into a 2d composite curve.
+bool projectComposite(const Inputs& in, bool sameParametrization, OdGeCurve2d*& curve2d, OdGeInterval& range2d) {
+  if (!in.curveImpl) return false;
+  const OdGeCompositeCurve3dImpl& composite = *static_cast<const OdGeCompositeCurve3dImpl*>(in.curveImpl);
+  const OdGeCurve3dPtrArray& components = composite.componentArray();
+  if (sameParametrization) {
+    // The whole chain must lie in the plane.
+    for (int i = 0; i < static_cast<int>(components.size()); ++i) {
+      if (!components[i]) continue;
+      OdGeInterval r;
+      components[i]->getInterval(r);
+      if (!r.isBounded()) return false;
+      for (int k = 0; k <= 8; ++k) {
+        OdGePoint2d uv;
+        if (!uvOnSurface(in, components[i]->evalPoint(r.lowerBound() + r.length() * k / 8.0), uv)) return false;
+      }
+    }
+  }
+  OdGeCurve2dPtrArray images;
+  for (int i = 0; i < static_cast<int>(components.size()); ++i) {
+    if (!components[i]) continue;
+    OdGeInterval r, r2;
+    components[i]->getInterval(r);
+    OdGeCurve2d* image = nullptr;
+    if (!odGeProjectCurveOnSurfaceCore(*components[i], r, in.surface, image, r2, in.tol, kOdGeProjParametrize))
+      return false;
+    images.append(OdGeCurve2dPtr(image));
+  }
+  if (images.isEmpty()) return false;
+  std::unique_ptr<OdGeCurve2d> result(OdGeCompositeCurve2dTraits::wrap(new OdGeCompositeCurve2dImpl(images)));
+  if (!result) return false;
+  return give(result.release(), curve2d, range2d);
+}
+
 }  // namespace
 
 bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
                               OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
                               bool sameParametrization, bool parametrize) {
-  (void)sameParametrization;
   (void)parametrize;
   curve2d = nullptr;
   const OdGeEntity3dImpl* si = surface.impl();
@@ -420,6 +455,12 @@ bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& rang
   const OdGeCurve3dImpl* curveImpl = ci && ci->isKindOf(OdGe::kCurve3d) ? static_cast<const OdGeCurve3dImpl*>(ci) : nullptr;
   const Inputs in{curve, curveImpl, range, surface, *static_cast<const OdGeSurfaceImpl*>(si), tol};
 
+  if (curve.type() == OdGe::kCompositeCrv3d) {
+    if (in.impl.isKindOf(OdGe::kPlanarEnt) && projectComposite(in, sameParametrization, curve2d, range2d))
+      return true;
+    curve2d = nullptr;
+    return false;
+  }
   if (in.impl.isKindOf(OdGe::kPlanarEnt)) {
     if (projectOnPlane(in, curve2d, range2d)) return true;
     curve2d = nullptr;

@@ -11,6 +11,7 @@
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeCircArc2d.h"
+#include "OdGeCompositeCurve3d.h"
 #include "OdGeCone.h"
 #include "OdGeConeImpl.h"
 #include "OdGeCurve2d.h"
@@ -140,6 +141,32 @@ TEST(CurveProjection, ArcsOnPlanesBecomeArcsOrEllipses) {
   Projection p = project(up, OdGeInterval(0.5, 4.0), square, 0);
   ASSERT_TRUE(p.ok);
   EXPECT_NEAR(static_cast<const OdGeCircArc2d&>(*p.curve).radius(), 0.75, 1e-12);
+}
+
+TEST(CurveProjection, CompositeCurveOnPlaneChainsItsImages) {
+  // A segment followed by a quarter circle on the plane z = 1 with unit axes,
+  // where 2d and 3d arc lengths agree.
+  OdGeCurve3dPtrArray list;
+  list.append(OdGeCurve3dPtr(new OdGeLineSeg3d(OdGePoint3d(0, 0, 1), OdGePoint3d(2, 0, 1))));
+  list.append(OdGeCurve3dPtr(
+      new OdGeCircArc3d(OdGePoint3d(2, 1, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, -kPi / 2, 0.0)));
+  const OdGeCompositeCurve3d composite(list);
+  OdGeInterval r;
+  composite.getInterval(r);
+  const OdGePlane plane(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  Projection p = project(composite, r, plane, kOdGeProjSameParametrization | kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kCompositeCrv2d);
+  EXPECT_NEAR(p.range.upperBound(), 2 + kPi / 2, 1e-9);
+  for (int i = 0; i <= 20; ++i) {
+    const double t = r.lowerBound() + r.length() * i / 20.0;
+    EXPECT_LT(gapAt(composite, plane, *p.curve, t), 1e-9) << t;
+  }
+  // Not on other surfaces, and not when a piece leaves the plane.
+  const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
+  EXPECT_FALSE(project(composite, r, sphere, kOdGeProjSkipGeneric).ok);
+  const OdGePlane lower(OdGePoint3d(0, 0, 0.5), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  EXPECT_FALSE(project(composite, r, lower, 0).ok);
 }
 
 TEST(CurveProjection, BothMethodsSkippedOrBadRangesFail) {
