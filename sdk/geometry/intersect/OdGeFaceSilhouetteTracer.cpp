@@ -11,6 +11,7 @@
 #include "OdGeSilhouetteFunctions.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceProps.h"
 #include "RxObject.h"
 
 namespace OdGeZeroCurveTracerNamespace {
@@ -79,6 +80,17 @@ void FaceSilhouetteTracer::setViewDirection(const OdGeVector3d& direction) {
 void FaceSilhouetteTracer::setFace(const OdGeSurfaceImpl* surface, const OdGeUvBox* box,
                                    const std::function<int(const OdGePoint2d&)>& region) {
   m_surface = surface;
+  // The pole detector: which boundaries of the envelope collapse to a point.
+  m_poleBits[0] = m_poleBits[1] = 0;
+  if (surface != nullptr) {
+    surface->getEnvelope(m_envelope[0], m_envelope[1]);
+    const SurfaceView view(*surface);
+    int pu = 0, pv = 0;
+    if (odGeComputeSurfaceProps(&view, pu, pv, OdGeTolerance(m_pointTol, m_pointTol))) {
+      m_poleBits[0] = pu;
+      m_poleBits[1] = pv;
+    }
+  }
   m_exclusions[0].m_firstComponent = 3;
   m_exclusions[0].m_classify = region;
   for (int k = 0; k < 2; ++k) {
@@ -218,8 +230,90 @@ double FaceSilhouetteTracer::stepError(const TracePoint& a, const TracePoint& b)
   return std::isfinite(e) ? e : 1e300;
 }
 
+int FaceSilhouetteTracer::poleParameter(double u, double v) const {
+  bool on[2] = {false, false};
+  const double x[2] = {u, v};
+  for (int k = 0; k < 2; ++k) {
+    const int bits = m_poleBits[k];
+    const OdGeInterval& env = m_envelope[k];
+    if (env.isBoundedBelow() && (bits & (kOdGePropPoleAtMin | kOdGePropPolesAtBoth)) != 0 &&
+        std::fabs(x[k] - env.lowerBound()) <= m_pointTol)
+      on[k] = true;
+    if (env.isBoundedAbove() && (bits & (kOdGePropPoleAtMax | kOdGePropPolesAtBoth)) != 0 &&
+        std::fabs(x[k] - env.upperBound()) <= m_pointTol)
+      on[k] = true;
+  }
+  if (on[0] && on[1]) return 2;
+  return on[0] ? 0 : on[1] ? 1 : -1;
+}
+
+int FaceSilhouetteTracer::poleDirections(const TraceNode& node, int e,
+                                         std::vector<std::pair<StateVector, StateVector>>& out,
+                                         int capacity) const {
+  const int o = 1 - e;
+  OdGePoint2d moved(node.m_point[3], node.m_point[4]);
+  double& me = e == 0 ? moved.x : moved.y;
+  const OdGeInterval& envE = m_envelope[e];
+  const OdGeInterval& envO = m_envelope[o];
+  // Off the collapsed boundary: on a NURBS surface by a step that moves the
+  // surface point by about twice the point tolerance; elsewhere not at all.
+  double shift = 0.0;
+  if (m_surface->isKindOf(OdGe::kNurbSurface) && envE.isBounded() && envO.isBounded()) {
+    const double w = envO.upperBound() - envO.lowerBound();
+    double len = 0.0;
+    OdGePoint2d q = moved;
+    double& qe = e == 0 ? q.x : q.y;
+    qe = envE.lowerBound();
+    OdGePoint3d prev = m_surface->evalPoint(q);
+    for (int k = 1; k <= 5; ++k) {
+      qe = envE.lowerBound() + (envE.upperBound() - envE.lowerBound()) * k / 5;
+      const OdGePoint3d p = m_surface->evalPoint(q);
+      len += p.distanceTo(prev);
+      prev = p;
+    }
+    shift = 2.0 * m_pointTol * w / (len + 1e-10);
+  }
+  if (envE.isBounded()) me += me < (envE.lowerBound() + envE.upperBound()) / 2 ? shift : -shift;
+  if (!envO.isBounded()) return 0;
+  OdGePoint2d zeros[3];
+  int count = 0;
+  const SurfaceView view(*m_surface);
+  if (!OdGeSilhouetteFunctions::findIsolineSilhouettePoints(view, moved, o, envO, m_direction, zeros, count))
+    return 0;
+  int made = 0;
+  for (int i = 0; i < count && made + 2 <= capacity; ++i) {
+    OdGePoint2d uv = moved;
+    (o == 0 ? uv.x : uv.y) = o == 0 ? zeros[i].x : zeros[i].y;
+    // The start state is the surface point of the zero, not the node's point:
+    // the two lie about two point tolerances apart, and a state whose 3d part
+    // is not the surface point of its parameters fails every step test.
+    const OdGePoint3d p = m_surface->evalPoint(uv);
+    const StateVector start = {p.x, p.y, p.z, uv.x, uv.y};
+    OdGeVector3d grid[4];
+    m_surface->evaluate(uv, 1, grid, nullptr);
+    const OdGeVector3d se = e == 0 ? grid[2] : grid[1];
+    const double len = se.length();
+    if (!(len > 0.0) || !std::isfinite(len)) continue;
+    for (double sign : {1.0, -1.0}) {
+      // Moving off the pole along parameter e; the zero curve's own tangent
+      // there, turned to agree with that move, is the direction.
+      StateVector dir = {sign * se.x / len, sign * se.y / len, sign * se.z / len, 0.0, 0.0};
+      dir[3 + e] = sign / len;
+      StateVector t;
+      if (tangent(start, &dir, t)) dir = t;
+      out.push_back({dir, start});
+      ++made;
+    }
+  }
+  return made;
+}
+
 int FaceSilhouetteTracer::nodeDirections(TraceNode& node, std::vector<std::pair<StateVector, StateVector>>& out,
                                          int capacity) {
+  if (node.m_point.size() < 5) return 0;
+  const int pole = poleParameter(node.m_point[3], node.m_point[4]);
+  if (pole == 2) return 0;  // a corner where both boundaries collapse
+  if (pole >= 0) return poleDirections(node, pole, out, capacity);
   StateVector t;
   if (capacity < 2 || !tangent(node.m_point, nullptr, t)) return 0;
   StateVector minus(t);

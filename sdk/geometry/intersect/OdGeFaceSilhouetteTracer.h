@@ -68,6 +68,13 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   // Moves branch ends at nodes placed off an edge running along D back onto
   // that edge.
   void snapEndsToEdges();
+  // The parameter (0 u, 1 v) whose boundary the node sits on where that
+  // boundary collapses to a point: -1 for none, 2 for both.
+  int poleParameter(double u, double v) const;
+  // Directions leaving a pole: from the zeros of F on the iso-line just off
+  // the collapsed boundary of parameter e.
+  int poleDirections(const TraceNode& node, int e, std::vector<std::pair<StateVector, StateVector>>& out,
+                     int capacity) const;
   OdGePoint3d surfacePoint(double u, double v) const;
   OdGeVector3d surfaceNormal(double u, double v) const;
 
@@ -76,6 +83,10 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   double m_pointTol = 1e-10;
   double m_vectorTol = 0.0;
   int m_groupCounter = 0;
+  // Pole detector: the surface's envelope and, per parameter, the property
+  // bits naming its collapsed boundaries (0 when unknown).
+  OdGeInterval m_envelope[2];
+  int m_poleBits[2] = {0, 0};
   const OdGeRegionInterface* m_region = nullptr;
   bool m_startPointsFound = false;
   std::vector<const OdGeRegionCurve2d*> m_edgeCurves2d;

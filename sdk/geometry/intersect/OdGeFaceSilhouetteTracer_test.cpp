@@ -135,3 +135,73 @@ TEST(OdGeFaceSilhouetteTracer, SilhouetteFunctionAndTangent) {
   ASSERT_TRUE(t->tangent({0, 1, 0.5, M_PI / 2, 0.5}, &down, tan));
   EXPECT_NEAR(tan[2], -1.0, 1e-15);
 }
+
+namespace {
+
+// The cone (v cos u, v sin u, v) over [0, 2 pi] x [0, 1], its apex at v = 0
+// a boundary collapsed to a point. It answers as a NURBS surface, so the
+// tracer steps off the apex before looking for silhouette zeros.
+class TestConeSurface : public OdGeSurfaceImpl {
+ public:
+  OdGe::EntityKind type() const override { return OdGe::kNurbSurface; }
+  bool isKindOf(OdGe::EntityKind kind) const override { return kind == OdGe::kNurbSurface || kind == OdGe::kSurface; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(0.0, 2 * M_PI);
+    v = OdGeInterval(0.0, 1.0);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return true; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
+  void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override {
+    const int s = n + 1;
+    for (int i = 0; i < s * s; ++i) grid[i] = OdGeVector3d(0, 0, 0);
+    const double c = std::cos(uv.x), d = std::sin(uv.x), v = uv.y;
+    grid[0] = OdGeVector3d(v * c, v * d, v);
+    if (n >= 1) {
+      grid[s] = OdGeVector3d(-v * d, v * c, 0);  // Su
+      grid[1] = OdGeVector3d(c, d, 1);           // Sv
+    }
+    if (n >= 2) {
+      grid[2 * s] = OdGeVector3d(-v * c, -v * d, 0);  // Suu
+      grid[s + 1] = OdGeVector3d(-d, c, 0);            // Suv
+    }
+    if (normal) *normal = OdGeVector3d(v * c, v * d, -v);
+  }
+};
+
+}  // namespace
+
+TEST(OdGeFaceSilhouetteTracer, SilhouettesLeaveTheApexOfACone) {
+  // Seen along x the cone's outline is the two lines (0, +-v, v) through the
+  // apex. The apex node cannot use the tangent of F (Su vanishes there): it
+  // steps off the collapsed boundary and starts along both lines.
+  const TestConeSurface cone;
+  FaceSilhouetteTracer t;
+  t.setTolerances(1e-10, 1e-10);
+  t.setViewDirection(OdGeVector3d(1, 0, 0));
+  t.setFace(&cone, nullptr, {});
+  t.prepare();
+  int first = 0, last = 0;
+  t.addStartPoint(OdGePoint2d(1.0, 0.0), first, last);  // the apex
+  t.addStartPoint(OdGePoint2d(M_PI / 2, 1.0), first, last);
+  t.addStartPoint(OdGePoint2d(3 * M_PI / 2, 1.0), first, last);
+  ASSERT_TRUE(t.run());
+  ASSERT_EQ(t.numCurves(), 2);
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    OdGeLightNurbCurve c3;
+    ASSERT_TRUE(t.getCurve(i, &c3, nullptr));
+    const OdGePoint3d a = c3.evalPoint(c3.startParam()), b = c3.evalPoint(c3.endParam());
+    const OdGePoint3d apex = a.z < b.z ? a : b, rim = a.z < b.z ? b : a;
+    EXPECT_NEAR(apex.distanceTo(OdGePoint3d(0, 0, 0)), 0.0, 1e-8);
+    EXPECT_NEAR(rim.z, 1.0, 1e-9);
+    EXPECT_NEAR(std::fabs(rim.y), 1.0, 1e-9);
+    for (int k = 0; k <= 10; ++k) {
+      const OdGePoint3d p = c3.evalPoint(c3.startParam() + (c3.endParam() - c3.startParam()) * k / 10);
+      EXPECT_NEAR(p.x, 0.0, 1e-8);
+      EXPECT_NEAR(std::fabs(p.y), p.z, 1e-8);
+    }
+    seen[rim.y > 0 ? 0 : 1] = true;
+    c3.clear();
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
+}
