@@ -17,7 +17,10 @@
 #include "OdGeNurbCurve3d.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
+#include "intersect/OdGeDirectionCone.h"
 #include "intersect/OdGeFaceSilhouetteTracer.h"
+#include "pieces/OdGeSurfacePiece.h"
+#include "regions/OdGeAllocator.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
 
@@ -260,6 +263,10 @@ bool OdGeSilhouetteBuilder::compute() {
     m_isAnalytic = odGeAnalyticSilhouettes(*m_analytic, m_direction, m_domain[0], m_tol, sink);
     if (!m_isAnalytic) m_silhouettes.clear();
   }
+  if (!m_isAnalytic && m_surface && noSilhouetteByNormalCone()) {
+    m_isAnalytic = true;
+    return true;
+  }
   if (!m_isAnalytic) {
     if (!m_genericCase) return false;
     if (m_surface ? !genericSurface() : !genericCurve()) return false;
@@ -269,6 +276,23 @@ bool OdGeSilhouetteBuilder::compute() {
     exclude();
   }
   return true;
+}
+
+bool OdGeSilhouetteBuilder::noSilhouetteByNormalCone() const {
+  // The piece's hull net comes from an arena over a buffer on the stack,
+  // released with it on every path.
+  alignas(16) char buffer[16384];
+  OdGeStackAllocator arena;
+  arena.addBuffer(buffer, sizeof buffer);
+  double u[2], v[2];
+  intervalRange(m_domain[0], u);
+  intervalRange(m_domain[1], v);
+  const OdGeSurfacePiece piece = odGeMakeSurfacePiece(*m_surface, u[0], u[1], v[0], v[1]);
+  const double tol = m_tol.pointTolerance();
+  OdGeDirectionCone normals;
+  if (!piece.normalCone(*m_surface, normals, arena, tol) || normals.isZero()) return false;
+  const OdGeDirectionCone view(m_direction / m_direction.length(), 1.0, 0.0);
+  return !view.hasPerpendicularPair(normals, tol);
 }
 
 bool OdGeSilhouetteBuilder::genericCurve() {

@@ -67,6 +67,9 @@ class OdGeSilhouetteBuilder {
 
  private:
   bool compute();
+  // True when no normal of the face over the domain can be perpendicular to
+  // the direction (the cone of the normals of the domain's piece).
+  bool noSilhouetteByNormalCone() const;
   bool genericCurve();
   bool genericSurface();
   void orient();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
 #include "OdGeLine3d.h"
@@ -351,4 +352,30 @@ TEST(OdGeSilhouetteBuilder, ObliqueTorusFallsBackToTracing) {
       EXPECT_NEAR(n.dotProduct(d) / d.length(), 0.0, 1e-6);
     }
   }
+}
+
+TEST(OdGeSilhouetteBuilder, NormalConeShortcutFindsNoSilhouette) {
+  // A sphere patch between latitudes 70° and 80°, longitudes 0 to 30°: its
+  // normals stay within 20° of the axis (the cone bound of its control net
+  // within about 40°), so seen along the axis no normal is perpendicular to
+  // the view.
+  const double deg = 3.141592653589793 / 180;
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -90 * deg,
+                              90 * deg, 0, 360 * deg);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, nullptr, OdGeInterval(70 * deg, 80 * deg), OdGeInterval(0.0, 30 * deg))
+      .setDirection(OdGeVector3d(0, 0, -3))
+      .setGenericCase(false);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  EXPECT_TRUE(b.silhouettes().empty());
+  // Seen from the side the cone holds perpendicular normals: no shortcut,
+  // and without the generic case the run fails.
+  b.setDirection(OdGeVector3d(1, 0, 0));
+  EXPECT_FALSE(b.run());
+  EXPECT_FALSE(b.isAnalytic());
+  // A patch too wide for a hull net gives no cone: no shortcut either.
+  b.setSurface(&sphere, nullptr, OdGeInterval(0.0, 85 * deg), OdGeInterval(0.0, 80 * deg))
+      .setDirection(OdGeVector3d(0, 0, 1));
+  EXPECT_FALSE(b.run());
 }
