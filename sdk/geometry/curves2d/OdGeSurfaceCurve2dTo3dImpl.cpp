@@ -93,6 +93,15 @@ OdGeSurfaceCurve2dTo3dImpl& OdGeSurfaceCurve2dTo3dImpl::reverseParam() {
 
 bool OdGeSurfaceCurve2dTo3dImpl::setInterval(const OdGeInterval& range) { return m_curve->setInterval(range); }
 
+bool OdGeSurfaceCurve2dTo3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
+  if (other.type() != type()) return false;
+  const auto* o = dynamic_cast<const OdGeSurfaceCurve2dTo3dImpl*>(&other);
+  if (o == nullptr) return false;
+  const bool curves = m_curve && o->m_curve ? m_curve->isEqualTo(*o->m_curve, tol) : m_curve == o->m_curve;
+  if (!curves) return false;
+  return m_surface && o->m_surface ? m_surface->isEqualTo(*o->m_surface, tol) : m_surface == o->m_surface;
+}
+
 bool OdGeSurfaceCurve2dTo3dImpl::isClosed(const OdGeTolerance& tol) const {
   OdGeInterval range;
   m_curve->getInterval(range);

@@ -29,6 +29,8 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   }
   OdGe::EntityKind type() const override { return OdGe::kSurfaceCurve2dTo3d; }
   OdGeEntity3dImpl* copy() const override;
+  // Same kind, the 2d curves equal and the surfaces equal within the tolerance.
+  bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Transforms the surface only.
   OdGeSurfaceCurve2dTo3dImpl& transformBy(const OdGeMatrix3d& xfm) override;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGePolyline2dImpl.h"
 #include "OdGeSurfaceCurve2dTo3dImpl.h"
@@ -283,4 +285,20 @@ TEST(SurfaceCurve2dTo3d, ExtentsOfAHelix) {
   EXPECT_NEAR(ext.maxPoint().z, 3, 1e-9);
   // A range that misses the curve gives no (u, v) box.
   EXPECT_THROW(c.getGeomExtents(ext, OdGeInterval(len + 1, len + 2)), OdError);
+}
+
+TEST(SurfaceCurve2dTo3d, EqualWhenCurveAndSurfaceAreEqual) {
+  const OdGePolyline2dImpl line(OdGePoint2dArray{{0, 0}, {1, 1}});
+  const OdGePolyline2dImpl other(OdGePoint2dArray{{0, 0}, {1, 2}});
+  const OdGePlaneImpl xy;
+  const OdGePlaneImpl raised(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  const OdGeSurfaceCurve2dTo3dImpl a(line, xy), same(line, xy), bent(other, xy), lifted(line, raised);
+  EXPECT_TRUE(a.isEqualTo(same));
+  EXPECT_FALSE(a.isEqualTo(bent));
+  EXPECT_FALSE(a.isEqualTo(lifted));
+  const std::unique_ptr<OdGeEntity3dImpl> c(a.copy());
+  EXPECT_TRUE(c->isEqualTo(a));
+  // A different kind is never equal.
+  const OdGeLine3dImpl l(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 0));
+  EXPECT_FALSE(a.isEqualTo(l));
 }
