@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "OdGeNurbSurface.h"
+
 namespace {
 struct Net {
   const OdGePoint3d* p;
@@ -71,5 +73,22 @@ bool odGeOffsetControlNet(OdGePoint3dArray& points, int nu, int nv, double d) {
     for (int k : pending) result[static_cast<size_t>(k)] = net.p[k] + lastGood * d;
   }
   for (size_t i = 0; i < result.size(); ++i) points[static_cast<unsigned int>(i)] = result[i];
+  return true;
+}
+
+bool odGeOffsetNurbSurfaceByControlNet(OdGeNurbSurface& surface, double distance) {
+  int du = 0, dv = 0, pu = 0, pv = 0, nu = 0, nv = 0;
+  OdGePoint3dArray points;
+  OdGeDoubleArray weights;
+  odGeKnots ku(1e-9), kv(1e-9);
+  surface.getDefinition(du, dv, pu, pv, nu, nv, points, weights, ku, kv);
+  if (points.isEmpty()) return false;
+  // A copy of the net, so that the surface's shared array is not written.
+  OdGePoint3dArray work;
+  for (const OdGePoint3d& p : points) work.append(p);
+  if (!odGeOffsetControlNet(work, nu, nv, distance)) return false;
+  ku.setTolerance(1e-9);
+  kv.setTolerance(1e-9);
+  surface.set(du, dv, pu, pv, nu, nv, work, weights, ku, kv);
   return true;
 }

@@ -13,4 +13,12 @@
 // in scan order, or with the last one when none follows.
 bool odGeOffsetControlNet(OdGePoint3dArray& points, int nu, int nv, double distance);
 
+class OdGeNurbSurface;
+
+// The surface with its control net offset by the distance (weights, knots and
+// degrees unchanged, set again so that its properties are classified anew).
+// False, with the surface unchanged, when it is empty or no control point has
+// a usable normal.
+bool odGeOffsetNurbSurfaceByControlNet(OdGeNurbSurface& surface, double distance);
+
 #endif  // ODGEOFFSETNET_H_INCLUDED
