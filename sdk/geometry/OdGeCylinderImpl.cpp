@@ -10,7 +10,9 @@
 #include "OdGeEllipArc3d.h"
 #include "OdGeError.h"
 #include "OdGeLine3d.h"
+#include "OdGeLinearCurveBuilders.h"
 #include "OdGePeriodicUtils.h"
+#include "OdGeSurfaceImplAccess.h"
 
 namespace {
 
@@ -163,16 +165,9 @@ OdGeCurve3d* OdGeRuledAnalyticImpl::makeIsoCurve(bool isU, double param, const O
     return sectionCurve(param, range.lowerBound(), range.upperBound());
   }
   // The straight generator at v = param: through P(0, v) along dP/du.
-  OdGeVector3d grid[4];
-  evaluate(OdGePoint2d(0.0, param), 1, grid, nullptr);
-  const OdGePoint3d p0 = OdGePoint3d::kOrigin + grid[0];
-  const OdGeVector3d d = grid[2];
-  if (range.isBounded()) {
-    auto* seg = new OdGeLineSeg3d(p0, d);
-    seg->setInterval(range);
-    return seg;
-  }
-  return new OdGeLine3d(p0, d);
+  const OdGeSurfaceImplAccess access(*this);
+  if (range.isBounded()) return odGeStraightIsoLineInRange(&access, false, param, range).release();
+  return odGeStraightIsoLine(&access, false, param).release();
 }
 
 OdGePoint3d OdGeRuledAnalyticImpl::ruledClosestPoint(const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,

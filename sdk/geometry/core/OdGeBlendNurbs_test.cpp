@@ -24,8 +24,8 @@ TEST(OdGeBlendNurbsTest, SectionArcBetweenTwoPlanes) {
   // From the contact with the floor to the contact with the wall.
   EXPECT_TRUE(arc.evalPoint(s).isEqualTo(OdGePoint3d(5, r, 0), OdGeTolerance(1e-12, 1e-12)));
   EXPECT_TRUE(arc.evalPoint(e).isEqualTo(OdGePoint3d(5, 0, r), OdGeTolerance(1e-12, 1e-12)));
-  // The normal follows the spine.
-  EXPECT_GT(arc.normal().dotProduct(OdGeVector3d::kXAxis), 0.0);
+  // The short way round turns the normal against the spine here.
+  EXPECT_TRUE(arc.normal().isEqualTo(-OdGeVector3d::kXAxis));
 
   // Contacts on both sides of the centre in line with it: the spine tangent.
   const OdGePlane below(OdGePoint3d(0, 0, -1), OdGeVector3d::kZAxis);
