@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "OdError.h"
@@ -384,8 +385,14 @@ void OdGePolyline2dImpl::appendSamplePoints(double from, double to, double epsil
   if (const OdGeDoubleArray* b = bulgeArray()) ev.bulges = *b;
   const size_t segs = ev.segments();
   if (segs == 0) return;
+  // Segment start parameters: the knots (so that a piece whose knots do not
+  // start at 0, as split pieces do, samples by its own parameters).
   std::vector<double> L(segs + 1, 0.0);
-  for (size_t i = 0; i < segs; ++i) L[i + 1] = L[i] + ev.length(i);
+  if (m_knots.length() == static_cast<int>(segs + 1)) {
+    for (size_t i = 0; i <= segs; ++i) L[i] = m_knots[static_cast<int>(i)];
+  } else {
+    for (size_t i = 0; i < segs; ++i) L[i + 1] = L[i] + ev.length(i);
+  }
   const unsigned firstOut = points.size();
   if (whole) {
     for (size_t i = 0; i < segs; ++i)
@@ -558,4 +565,51 @@ void OdGeSegmentChain2dImpl::verticesChanged() {
   if (m_closed && !m_walk.isEmpty() &&
       (!m_walk.last().isEqualTo(m_walk.first()) || m_bulges.size() > m_vertices.size()))
     m_walk.append(OdGePoint2d(m_walk.first()));
+}
+
+void OdGePolyline2dImpl::getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const {
+  piece1 = piece2 = nullptr;
+  const OdGePoint2dArray& vertices = walkVertices();
+  const int n = static_cast<int>(vertices.size());
+  if (n < 2 || m_knots.length() != n || !std::isfinite(t)) return;
+  const double lo = m_knots[0], hi = m_knots[n - 1];
+  if (!(t > lo + 1e-10 && t < hi - 1e-10)) return;
+  int s = 0;
+  const OdGePoint2d cut = evaluateWithSegment(t, 0, nullptr, s);
+  const OdGeDoubleArray* bulges = bulgeArray();
+  // The bulge of the part [u0, u1] of segment i (0 for a straight segment).
+  auto partBulge = [&](int i, double u0, double u1) {
+    ArcData a;
+    if (!bulges || i >= static_cast<int>(bulges->size()) ||
+        !arcOf(vertices[static_cast<unsigned>(i)], vertices[static_cast<unsigned>(i + 1)],
+               (*bulges)[static_cast<unsigned>(i)], a))
+      return 0.0;
+    return std::tan(a.sweep * (u1 - u0) / 4);
+  };
+  const double span = m_knots[s + 1] - m_knots[s];
+  const double u = span > 0.0 ? (t - m_knots[s]) / span : 0.0;
+  OdGePoint2dArray v1, v2;
+  OdGeDoubleArray b1, b2;
+  for (int i = 0; i <= s; ++i) {
+    v1.append(vertices[static_cast<unsigned>(i)]);
+    if (bulges) b1.append(i < s ? partBulge(i, 0.0, 1.0) : partBulge(i, 0.0, u));
+  }
+  v1.append(cut);
+  v2.append(cut);
+  if (bulges) b2.append(partBulge(s, u, 1.0));
+  for (int i = s + 1; i < n; ++i) {
+    v2.append(vertices[static_cast<unsigned>(i)]);
+    if (bulges && i + 1 < n) b2.append(partBulge(i, 0.0, 1.0));
+  }
+  // Each piece keeps the parameters it had on the whole curve.
+  auto make = [&](const OdGePoint2dArray& v, const OdGeDoubleArray& b, double start) {
+    std::unique_ptr<OdGePolyline2dImpl> piece(bulges ? new OdGeSegmentChain2dImpl(v, b, false)
+                                                     : new OdGePolyline2dImpl(v));
+    for (int k = 0; k < piece->m_knots.length(); ++k) piece->m_knots[k] += start;
+    piece->m_interval = OdGeInterval(start, piece->m_knots[piece->m_knots.length() - 1]);
+    return piece;
+  };
+  std::unique_ptr<OdGePolyline2dImpl> a = make(v1, b1, lo), b = make(v2, b2, t);
+  piece1 = a.release();
+  piece2 = b.release();
 }

@@ -99,6 +99,11 @@ class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
   OdGeCurve3dImpl* convertTo3d() const override;
   OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override { return convertTo3d(); }
 
+  // The polyline cut at t into two new polylines (segment chains for a
+  // chain, arcs cut with their bulges) that keep the parameters they had;
+  // both null unless t lies strictly inside (1e-10) the knot range.
+  void getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override;
+
   // Blocks over a range bounded on both sides (eInfinite, thrown, otherwise)
   // holding the vertices of the range and the points at its ends (and the
   // far points of a chain's arcs): oriented along the principal axes of

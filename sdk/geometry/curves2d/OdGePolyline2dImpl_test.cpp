@@ -328,3 +328,53 @@ TEST(Polyline2d, ConvertTo3dGivesThePolylineInTheXYPlane) {
   const std::unique_ptr<OdGeCurve3dImpl> arc3d(chain.makeCurve3dOnXYPlane());
   EXPECT_TRUE(arc3d->evalPoint(M_PI / 2).isEqualTo(OdGePoint3d(1, -1, 0)));
 }
+
+TEST(Polyline2d, SplitPiecesKeepTheirParameters) {
+  const OdGePolyline2dImpl pl(OdGePoint2dArray{{0, 0}, {3, 0}, {3, 4}});
+  OdGeCurve2dImpl *a = nullptr, *b = nullptr;
+  pl.getSplitCurves(5.0, a, b);
+  std::unique_ptr<OdGeCurve2dImpl> first(a), second(b);
+  ASSERT_TRUE(first && second);
+  OdGeInterval r;
+  first->getInterval(r);
+  EXPECT_EQ(r.lowerBound(), 0.0);
+  EXPECT_EQ(r.upperBound(), 5.0);
+  second->getInterval(r);
+  EXPECT_EQ(r.lowerBound(), 5.0);
+  EXPECT_EQ(r.upperBound(), 7.0);
+  for (double t : {0.0, 1.5, 3.0, 4.0, 5.0}) EXPECT_TRUE(first->evalPoint(t).isEqualTo(pl.evalPoint(t))) << t;
+  for (double t : {5.0, 6.0, 7.0}) EXPECT_TRUE(second->evalPoint(t).isEqualTo(pl.evalPoint(t))) << t;
+  // The second piece sampled whole starts at the cut, not at the old first vertex.
+  OdGePoint2dArray pts;
+  OdGeDoubleArray params;
+  second->getSamplePointsInRange(5.0, 7.0, 0.01, pts, &params);
+  ASSERT_EQ(pts.size(), 2u);
+  EXPECT_TRUE(pts[0].isEqualTo(OdGePoint2d(3, 2)));
+  EXPECT_EQ(params[0], 5.0);
+  // At or outside the ends: no pieces.
+  for (double t : {0.0, 7.0, -1.0, 8.0}) {
+    pl.getSplitCurves(t, a, b);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+  }
+
+  // A half circle (bulge 1) cut in its middle gives two quarter arcs.
+  const OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}}, OdGeDoubleArray{1.0}, false);
+  chain.getSplitCurves(M_PI / 2, a, b);
+  first.reset(a);
+  second.reset(b);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->type(), chain.type());
+  EXPECT_TRUE(first->evalPoint(M_PI / 4).isEqualTo(chain.evalPoint(M_PI / 4)));
+  EXPECT_TRUE(second->evalPoint(M_PI * 0.75).isEqualTo(chain.evalPoint(M_PI * 0.75)));
+  EXPECT_NEAR(first->evalPoint(M_PI / 4).distanceTo(OdGePoint2d(1, 0)), 1.0, 1e-12);
+  double a1 = 0.0, a2 = 0.0, whole = 0.0;
+  static_cast<OdGePolyline2dImpl&>(*first).area(0.0, 0.0, a1);
+  static_cast<OdGePolyline2dImpl&>(*second).area(0.0, 0.0, a2);
+  chain.area(0.0, 0.0, whole);
+  // Each quarter's segment is pi/4 - 1/2; with the triangle between the
+  // chords they make up the half disc.
+  EXPECT_NEAR(a1, M_PI / 4 - 0.5, 1e-12);
+  EXPECT_NEAR(a2, M_PI / 4 - 0.5, 1e-12);
+  EXPECT_NEAR(whole, M_PI / 2, 1e-12);
+}
