@@ -595,3 +595,87 @@ TEST(OdGeCircArc2dImpl, ClosestPointsAndTransforms) {
   EXPECT_EQ(a->type(), OdGe::kCircArc2d);
   EXPECT_NEAR(a->length() + b->length(), c.length(), 1e-14);
 }
+
+namespace {
+
+// Whether every sample of the curve lies in the block's parallelogram.
+void expectSamplesInside(const OdGeCurve2dImpl& c, const OdGeBoundBlock2dImpl& block) {
+  OdGePoint2d base;
+  OdGeVector2d u, v;
+  block.getBaseAndSides(base, u, v);
+  OdGeInterval r;
+  c.getInterval(r);
+  OdGePoint2dArray pts;
+  c.getSamplePointsInRange(r.lowerBound(), r.upperBound(), 0.0, pts, nullptr);
+  const double det = u.crossProduct(v);
+  ASSERT_NE(det, 0.0);
+  for (const OdGePoint2d& q : pts) {
+    const OdGeVector2d d = q - base;
+    const double s = d.crossProduct(v) / det, t = u.crossProduct(d) / det;
+    EXPECT_TRUE(s >= 0 && s <= 1 && t >= 0 && t <= 1) << q.x << " " << q.y;
+  }
+}
+
+}  // namespace
+
+TEST(OdGeCircArc2dImpl, ClockwiseBlockAndReversal) {
+  OdGeCircArc2dImpl c;
+  c.set(OdGePoint2d(0, 0), 1, 0, kPi / 2, OdGeVector2d(1, 0), true);  // (1, 0) to (0, -1)
+  OdGeBoundBlock2dImpl block;
+  c.boundBlock(block);
+  OdGePoint2d base;
+  OdGeVector2d u, v;
+  block.getBaseAndSides(base, u, v);
+  // The chord and the height of the arc over it, each grown by 2e-8.
+  EXPECT_NEAR(u.length(), std::sqrt(2.0) + 2e-8, 1e-12);
+  EXPECT_NEAR(v.length(), 1 - std::sqrt(0.5) + 2e-8, 1e-12);
+  expectSamplesInside(c, block);
+
+  // Half a turn and more than half a turn.
+  for (double end : {kPi, 4.0}) {
+    c.set(OdGePoint2d(3, -2), 2, 0.5, 0.5 + end, OdGeVector2d(0, 1), true);
+    c.boundBlock(block);
+    expectSamplesInside(c, block);
+  }
+
+  // Reversed: the same points backwards, the other way round.
+  OdGeCircArc2dImpl r = c;
+  r.reverseParam();
+  EXPECT_FALSE(r.isClockWise());
+  OdGePoint2d s0, e0, s1, e1;
+  c.hasStartPoint(s0);
+  c.hasEndPoint(e0);
+  r.hasStartPoint(s1);
+  r.hasEndPoint(e1);
+  expectPoint(s1, e0.x, e0.y);
+  expectPoint(e1, s0.x, s0.y);
+}
+
+TEST(OdGeEllipArc2dImpl, PrincipalAxesAndRanges) {
+  // No minor radius: no principal axes, and the block of such oblique axes
+  // reports degenerate geometry and stays as it was.
+  OdGeEllipArc2dImpl flat;
+  flat.set(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeVector2d(1, 1), 2, 0, 0, 1);
+  EXPECT_EQ(flat.toPrincipalAxes(), 13);
+  GeErrorCapture capture(false);
+  OdGeBoundBlock2dImpl block(OdGePoint2d(5, 5), OdGePoint2d(6, 6));
+  flat.boundBlockInRange(block, OdGeInterval(0, 1));
+  ASSERT_EQ(capture.codes().size(), 1u);
+  EXPECT_EQ(capture.codes()[0], eDegenerateGeometry);
+  OdGePoint2d lo, hi;
+  block.getMinMaxPoints(lo, hi);
+  expectPoint(lo, 5, 5);
+
+  // A point beyond the range is clamped to the nearer end of a given range.
+  const OdGeEllipArc2dImpl e = ellipse(OdGePoint2d(0, 0), 2, 1, 0, kPi);
+  const OdGeInterval range(0.5, 1.0);
+  EXPECT_NEAR(e.paramOf(nullptr, OdGePoint2d(0, 1), &range), 1.0, 1e-15);
+  EXPECT_NEAR(e.paramOf(nullptr, OdGePoint2d(2, 0.01), &range), 0.5, 1e-15);
+  // Parameters of points off the range fold to a representative next to it
+  // (here both ends are a quarter turn away).
+  const double t = e.paramOf(nullptr, OdGePoint2d(0, -1));
+  EXPECT_TRUE(std::fabs(t + kPi / 2) < 1e-12 || std::fabs(t - 1.5 * kPi) < 1e-12) << t;
+  EXPECT_FALSE(e.isOnPoint(OdGePoint2d(0, -1)));
+  EXPECT_TRUE(e.isOnAtParam(kPi + 1e-13));
+  EXPECT_FALSE(e.isOnAtParam(kPi + 0.5));
+}
