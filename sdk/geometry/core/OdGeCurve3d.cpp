@@ -4,6 +4,7 @@
 #include "OdGeBoundBlock3dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeError.h"
+#include "OdGePointOnCurve3d.h"
 
 OdGeCurve3d::OdGeCurve3d(const OdGeCurve3d& source) : OdGeEntity3d(source) {}
 
@@ -82,6 +83,45 @@ double OdGeCurve3d::distanceTo(const OdGeCurve3d& other, const OdGeTolerance& to
   if (!c) return 0.0;
   const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::distanceTo");
   return o ? c->distanceTo(this, *o, tol) : 0.0;
+}
+
+void OdGeCurve3d::getClosestPointTo(const OdGePoint3d& point, OdGePointOnCurve3d& pointOnCurve,
+                                    const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getClosestPointTo");
+  if (!c) return;
+  double t = 0.0;
+  c->closestPointTo(this, point, &t, nullptr, tol);
+  pointOnCurve.setCurve(*this);
+  pointOnCurve.setParameter(t);
+}
+
+void OdGeCurve3d::getClosestPointTo(const OdGeCurve3d& other, OdGePointOnCurve3d& pointOnThis,
+                                    OdGePointOnCurve3d& pointOnOther, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getClosestPointTo");
+  if (!c) return;
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::getClosestPointTo");
+  if (!o) return;
+  double t1 = 0.0, t2 = 0.0;
+  c->getClosestPointToCurve(this, *o, t1, t2, tol);
+  pointOnThis.setCurve(*this);
+  pointOnThis.setParameter(t1);
+  pointOnOther.setCurve(other);
+  pointOnOther.setParameter(t2);
+}
+
+void OdGeCurve3d::getLocalClosestPoints(const OdGeCurve3d& other, OdGePointOnCurve3d& approxOnThis,
+                                        OdGePointOnCurve3d& approxOnOther, const OdGeInterval* range1,
+                                        const OdGeInterval* range2, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getLocalClosestPoints");
+  if (!c) return;
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::getLocalClosestPoints");
+  if (!o) return;
+  double t1 = approxOnThis.parameter(), t2 = approxOnOther.parameter();
+  c->getLocalClosestPoints(*o, t1, t2, range1, range2, tol);
+  approxOnThis.setCurve(*this);
+  approxOnThis.setParameter(t1);
+  approxOnOther.setCurve(other);
+  approxOnOther.setParameter(t2);
 }
 
 namespace {

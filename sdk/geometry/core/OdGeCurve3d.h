@@ -11,6 +11,7 @@
 #include "OdGePoint3dArray.h"
 
 class OdGeCurve3dImpl;
+class OdGePointOnCurve3d;
 
 class OdGeCurve3d : public OdGeEntity3d {
  public:
@@ -33,6 +34,20 @@ class OdGeCurve3d : public OdGeEntity3d {
   OdGePoint3d closestPointTo(const OdGeCurve3d& other, OdGePoint3d& pointOnOther,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
   double distanceTo(const OdGeCurve3d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // The closest point as a point on this curve (bound to it, with its
+  // parameter).
+  void getClosestPointTo(const OdGePoint3d& point, OdGePointOnCurve3d& pointOnCurve,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The closest pair of this curve and the other, each bound to its curve.
+  void getClosestPointTo(const OdGeCurve3d& other, OdGePointOnCurve3d& pointOnThis, OdGePointOnCurve3d& pointOnOther,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Newton refinement of the pair given by the two points' parameters, within
+  // the ranges (the intervals when null).
+  void getLocalClosestPoints(const OdGeCurve3d& other, OdGePointOnCurve3d& approxOnThis,
+                             OdGePointOnCurve3d& approxOnOther, const OdGeInterval* range1 = nullptr,
+                             const OdGeInterval* range2 = nullptr,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   OdGeBoundBlock3d boundBlock(const OdGeInterval& range) const;
   OdGeBoundBlock3d boundBlock() const;
