@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "GeTestSupport.h"
 #include "OdError.h"
+#include "OdGeBoundBlock2d.h"
 #include "OdGeCircArc2d.h"
 #include "OdGeEllipArc2d.h"
 #include "OdGeLine2d.h"
@@ -168,4 +170,30 @@ TEST(OdGeEllipArc2d, Setters) {
   f = e;
   EXPECT_EQ(f.impl(), before);
   EXPECT_TRUE(f.isEqualTo(e));
+}
+
+TEST(OdGeCircArc2d, CurveQueriesThroughTheBase) {
+  const OdGeCircArc2d c(OdGePoint2d(1, 1), 2, 0, kPi);
+  OdGeCurve2d *a = nullptr, *b = nullptr;
+  c.getSplitCurves(kPi / 2, a, b);
+  std::unique_ptr<OdGeCurve2d> pa(a), pb(b);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->type(), OdGe::kCircArc2d);
+  EXPECT_NEAR(a->length() + b->length(), 2 * kPi, 1e-14);
+  expectPoint(b->evalPoint(kPi), -1, 1);
+
+  double area = 0;
+  EXPECT_TRUE(c.area(0, kPi, area));
+  EXPECT_NEAR(area, 2 * kPi, 1e-12);  // the half disc
+
+  const OdGeBoundBlock2d box = c.orthoBoundBlock();
+  OdGePoint2d lo, hi;
+  box.getMinMaxPoints(lo, hi);
+  expectPoint(lo, -1 - 1e-8, 1 - 1e-8, 1e-12);
+  expectPoint(hi, 3 + 1e-8, 3 + 1e-8, 1e-12);
+
+  EXPECT_NEAR(c.paramOf(OdGePoint2d(1, 5)), kPi / 2, 1e-12);
+  expectPoint(c.closestPointTo(OdGePoint2d(1, -5)), 3, 1);
+  EXPECT_TRUE(c.isOn(OdGePoint2d(1, 3)));
+  EXPECT_FALSE(c.isOn(OdGePoint2d(1, -1)));
 }
