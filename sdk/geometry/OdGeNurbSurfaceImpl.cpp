@@ -7,6 +7,7 @@
 #include "OdError.h"
 #include "OdGeCodedError.h"
 #include "OdGeError.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbKernels.h"
 #include "OdGeSurfaceImplAccess.h"
@@ -522,4 +523,82 @@ void OdGeNurbSurfaceImpl::computeVIsoLine(double v, OdGeNurbCurve3d& out) const 
   }
   delete c;
   odGeThrowCodedError(eGeneralModelingFailure, "Nurbs surface isoline is not nurbs curve");
+}
+
+bool OdGeNurbSurfaceImpl::mapCurve2dToNurbCurve3d(const OdGeNurbCurve2d& curve, OdGeNurbCurve3d& out,
+                                                  double tol) const {
+  if (!isValid() || curve.numKnots() == 0) return false;
+  OdGeInterval range;
+  curve.getInterval(range);
+  if (!range.isBounded() || !(range.length() > 0.0)) return false;
+  if (!(tol > 0.0)) tol = 1e-6;
+  const double a = range.lowerBound(), b = range.upperBound();
+  // The traced point and its derivative by the chain rule.
+  struct Sample {
+    OdGePoint3d p;
+    OdGeVector3d d;
+  };
+  auto trace = [&](double t) {
+    OdGeVector2dArray cd;
+    const OdGePoint2d uv = curve.evalPoint(t, 1, cd);
+    OdGeVector3dArray sd;
+    Sample s;
+    s.p = evalPoint(uv, 1, sd);
+    s.d = cd.isEmpty() || sd.size() < 2 ? OdGeVector3d() : sd[0] * cd[0].x + sd[1] * cd[0].y;
+    return s;
+  };
+  // Breaks at the curve's distinct knots inside its interval.
+  std::vector<double> breaks{a};
+  const odGeKnots& k = curve.knots();
+  for (int i = 0; i < k.length(); ++i) {
+    const double x = k[i];
+    if (x > breaks.back() + k.tolerance() && x < b - k.tolerance()) breaks.push_back(x);
+  }
+  breaks.push_back(b);
+  constexpr int kMaxPieces = 4096;
+  struct Piece {
+    double t0, t1;
+    Sample s0, s1;
+  };
+  auto bezierAt = [](const Piece& q, double f) {
+    const double h = q.t1 - q.t0;
+    const OdGePoint3d c1 = q.s0.p + q.s0.d * (h / 3), c2 = q.s1.p - q.s1.d * (h / 3);
+    const double g = 1 - f;
+    return OdGePoint3d::kOrigin + (q.s0.p.asVector() * (g * g * g) + c1.asVector() * (3 * g * g * f) +
+                                   c2.asVector() * (3 * g * f * f) + q.s1.p.asVector() * (f * f * f));
+  };
+  std::vector<Piece> done, work;
+  for (size_t i = breaks.size() - 1; i-- > 0;)
+    work.push_back({breaks[i], breaks[i + 1], trace(breaks[i]), trace(breaks[i + 1])});
+  while (!work.empty()) {
+    Piece q = work.back();
+    work.pop_back();
+    bool fits = true;
+    for (double f : {0.25, 0.5, 0.75})
+      if (!(bezierAt(q, f).distanceTo(trace(q.t0 + f * (q.t1 - q.t0)).p) <= tol)) fits = false;
+    const double mid = 0.5 * (q.t0 + q.t1);
+    const bool canSplit = done.size() + work.size() + 2 <= static_cast<size_t>(kMaxPieces) && mid > q.t0 && mid < q.t1;
+    if (fits || !canSplit) {
+      done.push_back(q);
+      continue;
+    }
+    const Sample sm = trace(mid);
+    work.push_back({mid, q.t1, sm, q.s1});
+    work.push_back({q.t0, mid, q.s0, sm});
+  }
+  OdGeDoubleArray knots;
+  OdGePoint3dArray pts;
+  for (int i = 0; i < 4; ++i) knots.append(done.front().t0);
+  pts.append(done.front().s0.p);
+  for (size_t i = 0; i < done.size(); ++i) {
+    const Piece& q = done[i];
+    const double h = q.t1 - q.t0;
+    pts.append(q.s0.p + q.s0.d * (h / 3));
+    pts.append(q.s1.p - q.s1.d * (h / 3));
+    pts.append(q.s1.p);
+    const int mult = i + 1 < done.size() ? 3 : 4;
+    for (int m = 0; m < mult; ++m) knots.append(q.t1);
+  }
+  out = OdGeNurbCurve3d(3, odGeKnots(knots, 1e-9), pts);
+  return true;
 }

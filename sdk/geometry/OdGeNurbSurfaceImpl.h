@@ -9,6 +9,7 @@
 #include "OdGeSurfaceImpl.h"
 
 class OdGeCurve3d;
+class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;
 
 class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
@@ -112,6 +113,13 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // eInvalidInput, a failed curve eGeneralModelingFailure.
   void computeUIsoLine(double u, OdGeNurbCurve3d& curve) const;
   void computeVIsoLine(double v, OdGeNurbCurve3d& curve) const;
+  // The 3d curve that a (u, v) NURBS curve traces on the surface: a C1
+  // piecewise cubic over the curve's own parameter, built from the surface
+  // points and derivatives along the curve and split until each piece is
+  // within tol of the traced curve at its quarter points (at most 4096
+  // pieces). False, with the output untouched, when the surface is invalid or
+  // the curve has no knots or no bounded interval.
+  bool mapCurve2dToNurbCurve3d(const OdGeNurbCurve2d& curve, OdGeNurbCurve3d& out, double tol) const;
   const OdGeTolerance& tolerance() const { return m_tol; }
 
  private:

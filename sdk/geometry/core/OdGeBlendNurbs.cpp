@@ -8,7 +8,9 @@
 #include "OdGeCurve3d.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeError.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
+#include "OdGeNurbSurfaceImpl.h"
 #include "OdGeNurbSurface.h"
 
 namespace {
@@ -166,4 +168,17 @@ bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, 
     output.set(2, 3, 0, 0, arcCount, N, net, weights, arcDir, spineDir, OdGeTolerance(r * 1e-5, r * 1e-5));
   }
   return true;
+}
+
+bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out,
+                                double tol, bool approximate) {
+  if (approximate) {
+    odGeReportNotImplemented("odGeNurbCurveOnNurbSurface", curve.type());
+    return false;
+  }
+  if (surface.type() != OdGe::kNurbSurface || curve.type() != OdGe::kNurbCurve2d) return false;
+  const auto* impl = dynamic_cast<const OdGeNurbSurfaceImpl*>(surface.impl());
+  if (!impl) return false;
+  if (std::fabs(tol) <= 1e-10) tol = 1e-6;
+  return impl->mapCurve2dToNurbCurve3d(static_cast<const OdGeNurbCurve2d&>(curve), out, std::fabs(tol));
 }

@@ -1,4 +1,4 @@
-// NURBS approximation of rolling-ball blends: a ball of fixed radius rolls
+// NURBS forms of surfaces the solid-model readers meet. Rolling-ball blends: a ball of fixed radius rolls
 // along a spine curve touching two support surfaces; its circular sections,
 // each turned into a rational quadratic arc, become the rows of a NURBS
 // surface that is cubic along the spine.
@@ -8,7 +8,9 @@
 #include "OdGeTol.h"
 
 class OdGeCircArc3d;
+class OdGeCurve2d;
 class OdGeCurve3d;
+class OdGeNurbCurve3d;
 class OdGeNurbSurface;
 class OdGeSurface;
 
@@ -30,5 +32,11 @@ bool odGeBlendSectionArc(const OdGeSurface& firstSupport, const OdGeSurface& sec
 // distinct sample points throws OdError_InvalidIndex.
 bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, const OdGeSurface& firstSupport,
                              const OdGeSurface& secondSupport, double radius, bool spineFirst);
+
+// The 3d NURBS curve of a (u, v) NURBS curve lying on a NURBS surface, within
+// tol (a tolerance within 1e-10 of 0 means 1e-6). False for other kinds of
+// surface or curve; the approximate form is not implemented (reported).
+bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out,
+                                double tol, bool approximate = false);
 
 #endif  // ODGEBLENDNURBS_H_INCLUDED

@@ -6,6 +6,8 @@
 #include "OdGeBlendNurbs.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeLine3d.h"
+#include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3d.h"
 #include "OdGeNurbSurface.h"
 #include "OdGeOffsetNet.h"
 #include "OdGePlane.h"
@@ -91,4 +93,40 @@ TEST(OdGeBlendNurbsTest, OffsetOfAFlatNetMovesAlongItsNormal) {
   // An empty surface, or a net collapsed to one point, stays as it is.
   OdGeNurbSurface empty;
   EXPECT_FALSE(odGeOffsetNurbSurfaceByControlNet(empty, 1.0));
+}
+
+TEST(OdGeBlendNurbsTest, CurveOnNurbSurface) {
+  // The quarter cylinder of radius 1 about z, height 2 (rational in u).
+  const OdGePoint3d arc[3] = {OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  OdGePoint3dArray pts;
+  OdGeDoubleArray ws;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) {
+      pts.append(arc[i] + OdGeVector3d(0, 0, 2.0 * j));
+      ws.append(i == 1 ? M_SQRT1_2 : 1.0);
+    }
+  OdGeDoubleArray ku, kv, kc;
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) ku.append(v);
+  for (double v : {0.0, 0.0, 1.0, 1.0}) kv.append(v);
+  for (double v : {0.0, 0.0, 2.0, 2.0}) kc.append(v);
+  const OdGeNurbSurface s(2, 1, 0, 0, 3, 2, pts, ws, odGeKnots(ku, 1e-9), odGeKnots(kv, 1e-9));
+  // The diagonal of the parameter square, over [0, 2].
+  const OdGeNurbCurve2d diag(1, odGeKnots(kc, 1e-9), OdGePoint2dArray{{0, 0}, {1, 1}});
+  OdGeNurbCurve3d c;
+  ASSERT_TRUE(odGeNurbCurveOnNurbSurface(s, diag, c, 0.0));
+  OdGeInterval range;
+  c.getInterval(range);
+  EXPECT_EQ(range.lowerBound(), 0.0);
+  EXPECT_EQ(range.upperBound(), 2.0);
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 20.0;
+    const OdGePoint3d p = c.evalPoint(t);
+    EXPECT_LE(p.distanceTo(s.evalPoint(diag.evalPoint(t))), 1e-6);
+    EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, 1e-6);
+  }
+  // Other kinds are refused.
+  const OdGePlane plane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis);
+  EXPECT_FALSE(odGeNurbCurveOnNurbSurface(plane, diag, c, 1e-6));
+  OdGeNurbSurface empty;
+  EXPECT_FALSE(odGeNurbCurveOnNurbSurface(empty, diag, c, 1e-6));
 }
