@@ -190,6 +190,12 @@ TEST(CurveProjection, BothMethodsSkippedOrBadRangesFail) {
   }
   p = project(seg, OdGeInterval(nan, nan), plane, kOdGeProjSkipAnalytic);
   EXPECT_FALSE(p.ok);
+  // A curve with a NaN point.
+  const OdGeLineSeg3d bad(OdGePoint3d(0, 0, 0), OdGePoint3d(nan, 1, 0));
+  for (uint32_t flags : {0u, unsigned(kOdGeProjSkipAnalytic)}) {
+    EXPECT_FALSE(project(bad, OdGeInterval(0.0, 1.0), plane, flags).ok) << flags;
+    EXPECT_FALSE(project(bad, OdGeInterval(0.0, 1.0), sphere, flags).ok) << flags;
+  }
 }
 
 TEST(CurveProjection, LatitudeCircleOnSphereIsALongitudeSegment) {
@@ -298,6 +304,32 @@ TEST(CurveProjection, RulingsOfCylindersAndCones) {
                 1e-9)
           << toApex << " " << f;
   }
+}
+
+TEST(CurveProjection, CurveDefinedOnTheSameSurfaceGivesItsOwnImage) {
+  // A helix-like curve given by the 2d segment (0.2 + t, -1 + 0.5 t) on a
+  // cylinder: the image is a copy of that segment over the 3d range.
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1));
+  const OdGeLineSeg2dImpl line(OdGePoint2d(0.2, -1.0), OdGeVector2d(1.0, 0.5));
+  const std::unique_ptr<OdGeCurve3d> curve = onSurface(line, cylinder);
+  Projection p = project(*curve, OdGeInterval(0.0, 1.0), cylinder, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
+  EXPECT_EQ(p.range.lowerBound(), 0.0);
+  EXPECT_EQ(p.range.upperBound(), 1.0);
+  EXPECT_EQ(p.curve->evalPoint(0.5), OdGePoint2d(0.7, -0.75));
+  // The same cylinder cut to a height that holds the curve is the same
+  // surface given another box.
+  const OdGeCylinder cut(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                         OdGeInterval(-5.0, 5.0), -kPi, kPi);
+  const std::unique_ptr<OdGeCurve3d> onCut = onSurface(line, cut);
+  p = project(*onCut, OdGeInterval(0.0, 1.0), cylinder, kOdGeProjSkipGeneric);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.curve->evalPoint(0.5), OdGePoint2d(0.7, -0.75));
+  // A curve on a cylinder of another radius is no curve of this one.
+  const OdGeCylinder wider(3.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1));
+  const std::unique_ptr<OdGeCurve3d> onWider = onSurface(line, wider);
+  EXPECT_FALSE(project(*onWider, OdGeInterval(0.0, 1.0), cylinder, kOdGeProjSkipGeneric).ok);
 }
 
 TEST(CurveProjection, TorusLatitudeAndTubeCircles) {

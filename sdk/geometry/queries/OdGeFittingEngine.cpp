@@ -42,9 +42,10 @@ int odGeFittingEngine(OdGeFitSource2d& source, double from, double to, double to
 
   double done = 0.0;  // |t - from| reached
   double step = length / 4.0;
-  int spans = 0;
+  int spans = 0, attempts = 0;
   while (done < length) {
-    if (spans >= maxSpans) return kOdGeFitFailed;
+    // Bounded work: at most maxSpans spans, and a few rejected tries each.
+    if (spans >= maxSpans || ++attempts > 8 * maxSpans) return kOdGeFitFailed;
     const bool last = done + step >= length;
     const double h = last ? length - done : step;
     const double t1 = last ? to : from + sign * (done + h);

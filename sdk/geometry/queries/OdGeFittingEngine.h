@@ -35,7 +35,8 @@ enum OdGeFitResult {
 // Fits the source from parameter 'from' to parameter 'to' (either order)
 // within tolerance. The fitted curve runs over [min, max] of the two with
 // parameter s = min + |t - from|: when 'to' is below 'from' the curve's
-// parameter runs against the source's. At most maxSpans spans.
+// parameter runs against the source's. At most maxSpans spans (and eight
+// times as many tried spans); beyond them the fit fails.
 int odGeFittingEngine(OdGeFitSource2d& source, double from, double to, double tolerance, OdGeFittedCurve2d& fit,
                       int maxSpans = 20000);
 
