@@ -1,5 +1,6 @@
 #include "OdGeNurbCurve2dImpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "OdGeEllipArc2dImpl.h"
 #include "OdGeError.h"
 #include "OdGeLinearEnt3dImpl.h"
+#include "intersect/OdGeCurvesGenericIntersector.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePolyline2dImpl.h"
 
@@ -456,4 +458,57 @@ OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::makeNonPeriodic() {
 OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::elevateDegree(int plusDegree) {
   m_carrier.elevateDegree(plusDegree);
   return *this;
+}
+
+bool OdGeNurbCurve2dImpl::intersectWith(const OdGeCurve2dImpl& other, OdGePoint2dArray& points,
+                                        const OdGeTolerance& tol, OdGeDoubleArray* params) const {
+  points.clear();
+  if (params) params->clear();
+  OdGeInterval ra, rb;
+  getInterval(ra);
+  other.getInterval(rb);
+  if (!ra.isBounded() || numControlPoints() == 0) return false;
+  std::unique_ptr<OdGeCurve3dImpl> a(convertTo3d());
+  std::unique_ptr<OdGeCurve3dImpl> b(other.makeCurve3dOnXYPlane());
+  if (!b) {
+    odGeReportNotImplemented("OdGeNurbCurve2dImpl::intersectWith", OdGe::kNurbCurve2d);
+    return false;
+  }
+  double lo = rb.isBoundedBelow() ? rb.lowerBound() : 0.0, hi = rb.isBoundedAbove() ? rb.upperBound() : 0.0;
+  if (!rb.isBounded()) {
+    // The other curve is searched where its points can meet this curve: the
+    // parameters of the corners of this curve's (slightly grown) box.
+    OdGeExtents2d box;
+    getGeomExtents(box, ra);
+    const double grow = 1e-6 * (1.0 + box.diagonal().length());
+    const OdGePoint2d c[4] = {OdGePoint2d(box.minPoint().x - grow, box.minPoint().y - grow),
+                              OdGePoint2d(box.maxPoint().x + grow, box.minPoint().y - grow),
+                              OdGePoint2d(box.minPoint().x - grow, box.maxPoint().y + grow),
+                              OdGePoint2d(box.maxPoint().x + grow, box.maxPoint().y + grow)};
+    double pmin = 0.0, pmax = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      const double p = other.paramOf(nullptr, c[k], tol);
+      pmin = k == 0 ? p : std::min(pmin, p);
+      pmax = k == 0 ? p : std::max(pmax, p);
+    }
+    if (!rb.isBoundedBelow()) lo = rb.isBoundedAbove() ? std::min(pmin, hi) : pmin;
+    if (!rb.isBoundedAbove()) hi = std::max(pmax, lo);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi) return false;
+  OdGeCurvesGenericIntersector x;
+  try {
+    x.setTolerance(tol, 1e-9);
+    x.setCurve(0, a.get(), OdGeParamRange(ra.lowerBound(), ra.upperBound()));
+    x.setCurve(1, b.get(), OdGeParamRange(lo, hi));
+    x.run();
+  } catch (const OdError&) {
+    return false;
+  }
+  for (int i = 0; i < x.numPoints(); ++i) {
+    CurveCurveIntersection record;
+    x.getPoint(i, record);
+    points.append(evalPoint(record.param1));
+    if (params) params->append(record.param1);
+  }
+  return !points.isEmpty();
 }

@@ -232,6 +232,15 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
     return m_carrier.getParamsOfG1Discontinuity(params, tol);
   }
 
+  // The crossings with another 2d curve (points emptied first, and params,
+  // when given, receiving this curve's parameter of each): the curve-curve
+  // intersector run on both curves' forms in the XY plane. An unbounded
+  // other curve is searched over the part whose points project into this
+  // curve's box. True when there is at least one crossing; a run that fails
+  // gives false with nothing found.
+  bool intersectWith(const OdGeCurve2dImpl& other, OdGePoint2dArray& points,
+                     const OdGeTolerance& tol = odGeGlobalTolerance, OdGeDoubleArray* params = nullptr) const;
+
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }
 
  private:

@@ -431,3 +431,33 @@ TEST(NurbCurve2d, MirrorKeepsTheCurveInThePlane) {
   EXPECT_TRUE(c.evalPoint(0.5).isEqualTo(OdGePoint2d(1, -1)));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c.carrier().controlPointAt(i).z, 0.0);
 }
+
+TEST(NurbCurve2d, IntersectWithOtherCurves) {
+  // The diagonal x = y over [0, 2] (t = x) and the other diagonal: (1, 1) at t = 1.
+  const OdGeNurbCurve2dImpl diag(1, knotsOf({0, 0, 2, 2}), OdGePoint2dArray{{0, 0}, {2, 2}});
+  const OdGePolyline2dImpl anti(OdGePoint2dArray{{0, 2}, {2, 0}});
+  OdGePoint2dArray pts;
+  OdGeDoubleArray params;
+  ASSERT_TRUE(diag.intersectWith(anti, pts, odGeGlobalTolerance, &params));
+  ASSERT_EQ(pts.size(), 1u);
+  EXPECT_TRUE(pts[0].isEqualTo(OdGePoint2d(1, 1), OdGeTolerance(1e-9, 1e-9)));
+  EXPECT_NEAR(params[0], 1.0, 1e-9);
+
+  // The unit circle against the unbounded line y = 0.5: x = +-sqrt(3)/2.
+  OdGeEllipArc2dImpl full;
+  full.setFullEllipse(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeVector2d(0, 1), 1.0, 1.0);
+  const OdGeNurbCurve2dImpl circle(full);
+  const OdGeLine2dImpl line(OdGePoint2d(-5, 0.5), OdGePoint2d(5, 0.5));
+  ASSERT_TRUE(circle.intersectWith(line, pts));
+  ASSERT_EQ(pts.size(), 2u);
+  const double x0 = std::min(pts[0].x, pts[1].x), x1 = std::max(pts[0].x, pts[1].x);
+  EXPECT_NEAR(x0, -std::sqrt(3.0) / 2, 1e-9);
+  EXPECT_NEAR(x1, std::sqrt(3.0) / 2, 1e-9);
+  EXPECT_NEAR(pts[0].y, 0.5, 1e-9);
+
+  // Apart: nothing, and the outputs are emptied.
+  const OdGePolyline2dImpl far(OdGePoint2dArray{{10, 10}, {11, 10}});
+  EXPECT_FALSE(circle.intersectWith(far, pts, odGeGlobalTolerance, &params));
+  EXPECT_TRUE(pts.isEmpty());
+  EXPECT_TRUE(params.isEmpty());
+}
