@@ -346,6 +346,8 @@ OdGeCurve3dImpl* OdGeCurve2dImpl::convertTo3d() const {
   return nullptr;
 }
 
+void OdGeCurve2dImpl::convertTo3d(OdGeCurve3dImpl&) const { reportNotImplemented("OdGeCurve2dImpl::convertTo3d"); }
+
 OdGeCurve3dImpl* OdGeCurve2dImpl::makeCurve3dOnXYPlane() const {
   std::unique_ptr<OdGeEntity2dImpl> c(copy());
   if (!c || !c->isKindOf(OdGe::kCurve2d)) return nullptr;

@@ -156,6 +156,9 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   // An equivalent 3d curve on the XY plane, owned by the caller:
   // not-implemented report and null here.
   virtual OdGeCurve3dImpl* convertTo3d() const;
+  // Fills the given 3d curve with the equivalent on the XY plane:
+  // not-implemented report here.
+  virtual void convertTo3d(OdGeCurve3dImpl& target) const;
   // The curve as a 3d curve on the XY plane with the same parameters, owned by
   // the caller: a curve on the XY plane over a copy of this curve (null when
   // the curve cannot be copied). Classes with an exact 3d twin return it.

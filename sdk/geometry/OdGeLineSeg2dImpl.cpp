@@ -1,5 +1,9 @@
 #include "OdGeLineSeg2dImpl.h"
 
+#include <memory>
+
+#include "OdGeLinearEnt3dImpl.h"
+
 #include <cmath>
 
 #include "OdGeLine2d.h"
@@ -90,3 +94,16 @@ void OdGeLineSeg2dImpl::getBisector(OdGeLine2d& line) const {
 OdGePoint2d OdGeLineSeg2dImpl::startPoint() const { return m_lower == 0.0 ? m_point : evalPoint(m_lower); }
 
 OdGePoint2d OdGeLineSeg2dImpl::endPoint() const { return m_upper == 1.0 ? m_point + m_direction : evalPoint(m_upper); }
+
+void OdGeLineSeg2dImpl::convertTo3d(OdGeCurve3dImpl& target) const {
+  if (target.type() != OdGe::kLineSeg3d) throw OdError(eNotThatKindOfClass);
+  auto& seg = static_cast<OdGeLineSeg3dImpl&>(target);
+  seg.setFromPointVector(OdGePoint3d(m_point.x, m_point.y, 0.0), OdGeVector3d(m_direction.x, m_direction.y, 0.0));
+  seg.setInterval(OdGeInterval(m_lower, m_upper));
+}
+
+OdGeCurve3dImpl* OdGeLineSeg2dImpl::makeCurve3dOnXYPlane() const {
+  std::unique_ptr<OdGeLineSeg3dImpl> seg(new OdGeLineSeg3dImpl());
+  convertTo3d(*seg);
+  return seg.release();
+}

@@ -43,6 +43,12 @@ class OdGeLineSeg2dImpl : public OdGeLinearEnt2dImpl {
     return true;
   }
   bool isOnLine(const OdGePoint2d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The target must be a 3d segment (else OdError eNotThatKindOfClass,
+  // target unchanged): (Px, Py, 0) along (Dx, Dy, 0) over this interval.
+  void convertTo3d(OdGeCurve3dImpl& target) const override;
+  using OdGeLinearEnt2dImpl::convertTo3d;
+  // A new 3d segment on the XY plane with the same parameters.
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override;
 
   // Tangent-line constructions: not implemented (report), the object unchanged.
   virtual OdGeLineSeg2dImpl& set(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, bool& success);

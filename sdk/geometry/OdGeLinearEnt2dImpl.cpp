@@ -9,6 +9,7 @@
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeError.h"
 #include "OdGeLineSeg2dImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
 
 namespace {
 
@@ -212,6 +213,18 @@ void OdGeLinearEnt2dImpl::appendSamplePoints(double from, double to, double, OdG
     params->append(from);
     params->append(to);
   }
+}
+
+void OdGeLinearEnt2dImpl::convertTo3d(OdGeCurve3dImpl& target) const {
+  if (target.type() != OdGe::kLine3d) throw OdError(eNotThatKindOfClass);
+  static_cast<OdGeLine3dImpl&>(target).setFromPointVector(OdGePoint3d(m_point.x, m_point.y, 0.0),
+                                                          OdGeVector3d(m_direction.x, m_direction.y, 0.0));
+}
+
+OdGeCurve3dImpl* OdGeLine2dImpl::makeCurve3dOnXYPlane() const {
+  std::unique_ptr<OdGeLine3dImpl> line(new OdGeLine3dImpl());
+  convertTo3d(*line);
+  return line.release();
 }
 
 bool OdGeLinearEnt2dImpl::intersectWith(const OdGeLinearEnt2dImpl& other, OdGePoint2d& point,

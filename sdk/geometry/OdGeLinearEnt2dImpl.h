@@ -64,6 +64,11 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   void evaluate(double param, int n, OdGeVector2d* values) const override;
   void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
                           OdGeDoubleArray* params) const override;
+  // The target must be a 3d line (else OdError eNotThatKindOfClass, target
+  // unchanged): it becomes (Px, Py, 0) along (Dx, Dy, 0).
+  void convertTo3d(OdGeCurve3dImpl& target) const override;
+  // The 3d twin (makeCurve3dOnXYPlane), owned by the caller.
+  OdGeCurve3dImpl* convertTo3d() const override { return makeCurve3dOnXYPlane(); }
 
   virtual bool intersectWith(const OdGeLinearEnt2dImpl& other, OdGePoint2d& point,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
@@ -113,6 +118,8 @@ class OdGeLine2dImpl : public OdGeLinearEnt2dImpl {
   bool isOnAtParam(double, const OdGeTolerance& = odGeGlobalTolerance) const override { return true; }
   bool hasStartPoint(OdGePoint2d&) const override { return false; }
   bool hasEndPoint(OdGePoint2d&) const override { return false; }
+  // A new 3d line on the XY plane with the same parameters.
+  OdGeCurve3dImpl* makeCurve3dOnXYPlane() const override;
 
   virtual OdGeLine2dImpl& setFromPoints(const OdGePoint2d& p1, const OdGePoint2d& p2) {
     return setFromPointVector(p1, p2 - p1);

@@ -5,6 +5,7 @@
 
 #include "OdError.h"
 #include "OdGeError.h"
+#include "OdGeLineSeg2dImpl.h"
 #include "OdGePlaneImpl.h"
 
 namespace {
@@ -371,6 +372,22 @@ OdGeEntity3dImpl* OdGeLinearEnt3dImpl::project(const OdGePoint3d& planePoint, co
     return seg;
   }
   return new OdGeLine3dImpl(a, b);
+}
+
+OdGeCurve2dImpl* OdGeLinearEnt3dImpl::convertTo2d() const {
+  OdGeInterval r;
+  getInterval(r);
+  const OdGePoint2d p(m_point.x, m_point.y);
+  const OdGeVector2d d(m_direction.x, m_direction.y);
+  if (r.isBounded()) {
+    auto* seg = new OdGeLineSeg2dImpl(p, d);
+    seg->setInterval(r);
+    return seg;
+  }
+  if (d.isZeroLength()) return new OdGeLineSeg2dImpl(p, d);
+  if (!r.isBoundedBelow() && !r.isBoundedAbove()) return new OdGeLine2dImpl(p, d);
+  reportNotImplemented("OdGeLinearEnt3dImpl::convertTo2d");
+  return nullptr;
 }
 
 bool OdGeLinearEnt3dImpl::isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol) const {

@@ -8,6 +8,7 @@
 
 #include "OdGeCurve3dImpl.h"
 
+class OdGeCurve2dImpl;
 class OdGePlanarEntImpl;
 class OdGePlaneImpl;
 class OdGeLine3dImpl;
@@ -92,6 +93,12 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   virtual OdGeEntity3dImpl* project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
                                     const OdGeVector3d& projectDirection,
                                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The 2d entity with the x and y of the base point and direction, owned by
+  // the caller: a segment over this interval, or a line. A half-open entity
+  // would give a 2d ray, which this library does not have: not-implemented
+  // report and null (unless its 2d direction has no length: a segment over
+  // [0, 1]).
+  virtual OdGeCurve2dImpl* convertTo2d() const;
   virtual bool isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isPerpendicularToPlane(const OdGePlanarEntImpl& plane,

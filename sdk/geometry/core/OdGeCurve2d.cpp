@@ -7,6 +7,8 @@
 #include "OdGeBoundBlock2d.h"
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeCurve2dImpl.h"
+#include "OdGeCurve3d.h"
+#include "OdGeCurve3dImpl.h"
 #include "OdGeError.h"
 #include "OdGeLine2d.h"
 #include "OdGeLinearEnt2dImpl.h"
@@ -194,6 +196,20 @@ bool OdGeCurve2d::isLinear(OdGeLine2d& line, const OdGeTolerance& tol) const {
   if (!c->isLinear(point, direction, tol)) return false;
   line.set(point, direction);
   return true;
+}
+
+OdGeCurve3d* OdGeCurve2d::convertTo3d() const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::convertTo3d");
+  return c ? odGeWrapCurve3d(c->convertTo3d()) : nullptr;
+}
+
+void OdGeCurve2d::convertTo3d(OdGeCurve3d& curve) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::convertTo3d");
+  if (!c) return;
+  OdGeEntity3dImpl* target = curve.impl();
+  OdGeCurve3dImpl* t = target && target->isKindOf(OdGe::kCurve3d) ? dynamic_cast<OdGeCurve3dImpl*>(target) : nullptr;
+  if (!t) throw OdError(eNotThatKindOfClass);
+  c->convertTo3d(*t);
 }
 
 bool OdGeCurve2d::area(double startParam, double endParam, double& value, const OdGeTolerance& tol) const {

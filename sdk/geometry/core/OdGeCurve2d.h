@@ -11,6 +11,7 @@
 
 class OdGeBoundBlock2d;
 class OdGeCurve2dImpl;
+class OdGeCurve3d;
 class OdGeLine2d;
 class OdGePointOnCurve2d;
 
@@ -63,6 +64,12 @@ class OdGeCurve2d : public OdGeEntity2d {
   void getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const;
   // Whether the curve is straight; line receives its carrier line.
   bool isLinear(OdGeLine2d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The equivalent 3d curve on the XY plane, owned by the caller (null when
+  // the curve has none).
+  OdGeCurve3d* convertTo3d() const;
+  // Fills curve (which must be of the matching 3d kind, else OdError
+  // eNotThatKindOfClass) with the equivalent on the XY plane.
+  void convertTo3d(OdGeCurve3d& curve) const;
   // Area between the curve over [startParam, endParam] and its chord.
   bool area(double startParam, double endParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
