@@ -12,44 +12,19 @@
 
 namespace {
 
-class NurbCurve2dCurveImpl : public OdGeCurve2dImpl {
+// The public curve's implementation: the 2d NURBS implementation itself (the
+// holder only adds its own allocation), so every 2d NURBS operation reaches
+// the public class.
+class NurbCurve2dCurveImpl : public OdGeNurbCurve2dImpl {
  public:
   ODGE_HEAP_OPERATORS(NurbCurve2dCurveImpl)
 
   NurbCurve2dCurveImpl() = default;
-  explicit NurbCurve2dCurveImpl(const OdGeNurbCurve2dImpl& data) : m_data(data) {}
-
-  bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kNurbCurve2d || kind == OdGe::kSplineEnt2d || OdGeCurve2dImpl::isKindOf(kind);
-  }
-  OdGe::EntityKind type() const override { return OdGe::kNurbCurve2d; }
+  explicit NurbCurve2dCurveImpl(const OdGeNurbCurve2dImpl& data) : OdGeNurbCurve2dImpl(data) {}
   OdGeEntity2dImpl* copy() const override { return new NurbCurve2dCurveImpl(*this); }
-  bool isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override {
-    const auto* o = dynamic_cast<const NurbCurve2dCurveImpl*>(&other);
-    return o && m_data.carrier().isEqualTo(o->m_data.carrier(), tol);
-  }
-  NurbCurve2dCurveImpl& transformBy(const OdGeMatrix2d& xfm) override {
-    m_data.transformBy(xfm);
-    return *this;
-  }
-  void getInterval(OdGeInterval& range) const override { m_data.getInterval(range); }
-  NurbCurve2dCurveImpl& reverseParam() override {
-    m_data.reverseParam();
-    return *this;
-  }
-  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override { return m_data.isClosed(tol); }
-  OdGePoint2d evalPoint(double param) const override { return m_data.evalPoint(param); }
-  void evaluate(double param, int n, OdGeVector2d* values) const override { m_data.evaluate(param, n, values); }
-  void appendSamplePoints(double from, double to, double deviation, OdGePoint2dArray& points,
-                          OdGeDoubleArray* params) const override {
-    m_data.appendSamplePoints(from, to, deviation, points, params);
-  }
 
-  OdGeNurbCurve2dImpl& data() { return m_data; }
-  const OdGeNurbCurve2dImpl& data() const { return m_data; }
-
- private:
-  OdGeNurbCurve2dImpl m_data;
+  OdGeNurbCurve2dImpl& data() { return *this; }
+  const OdGeNurbCurve2dImpl& data() const { return *this; }
 };
 
 NurbCurve2dCurveImpl* holderOf(OdGeEntity2dImpl* impl) {

@@ -7,6 +7,7 @@
 #include "OdError.h"
 #include "OdGeError.h"
 #include "OdGeNurbCurve2dImpl.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeEllipArc2dImpl.h"
 #include "OdGeLinearEnt2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
@@ -460,4 +461,16 @@ TEST(NurbCurve2d, IntersectWithOtherCurves) {
   EXPECT_FALSE(circle.intersectWith(far, pts, odGeGlobalTolerance, &params));
   EXPECT_TRUE(pts.isEmpty());
   EXPECT_TRUE(params.isEmpty());
+}
+
+TEST(NurbCurve2d, ThePublicCurveHoldsTheImplementationItself) {
+  const OdGeNurbCurve2d arch(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  const auto* impl = dynamic_cast<const OdGeNurbCurve2dImpl*>(arch.impl());
+  ASSERT_NE(impl, nullptr);
+  EXPECT_TRUE(arch.closestPointTo(OdGePoint2d(1, 3)).isEqualTo(OdGePoint2d(1, 1), OdGeTolerance(1e-7, 1e-7)));
+  // Its XY-plane form is the exact 3d NURBS twin.
+  const std::unique_ptr<OdGeCurve3dImpl> xy(impl->makeCurve3dOnXYPlane());
+  EXPECT_EQ(xy->type(), OdGe::kNurbCurve3d);
+  const OdGeNurbCurve2d copy(arch);
+  EXPECT_TRUE(copy.isEqualTo(arch));
 }
