@@ -6,8 +6,10 @@
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
+#include "OdGeCurve2d.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeSurfaceAccess.h"
+#include "regions/OdGeLoopAssembler.h"
 
 namespace {
 
@@ -204,7 +206,7 @@ OdGeRegion::OdGeRegion(const OdGeRegion& source) : OdGeRegionInterface() { *this
 
 OdGeRegion& OdGeRegion::operator=(const OdGeRegion& source) {
   if (&source == this) return *this;
-  if (!source.ownedCurves2d.empty())
+  if (!source.ownedCurves2d.empty() || !source.ownedCurves3d.empty())
     odGeThrowCodedError(eInvalidInput, "can't copy region with owned geometry");
   surface = source.surface;
   loopReversed = source.loopReversed;
@@ -266,4 +268,414 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createForUvBox(const OdGeSurfaceAccess* 
     region->displacements2d[0].push_back(OdGeVector2d(0, 0));
   }
   return region;
+}
+
+// ------------------------------------------------------------------ edge curves
+
+OdGeVector2d OdGeRegionCurve2d::evalDerivative(double t) const {
+  const double h = 1e-6 * std::max(1.0, std::fabs(t));
+  return (evalPoint(t + h) - evalPoint(t - h)) / (2.0 * h);
+}
+
+OdGeVector2d OdGeRegionCircArc2d::evalDerivative(double t) const {
+  return OdGeVector2d(-m_radius * std::sin(t), m_radius * std::cos(t));
+}
+
+OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> curve)
+    : m_owned(std::move(curve)), m_curve(m_owned.get()) {
+  if (!m_curve) throw OdError(eNullPtr);
+}
+
+OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(const OdGeCurve2d& curve) : m_curve(&curve) {}
+
+OdGeRegionPublicCurve2d::~OdGeRegionPublicCurve2d() = default;
+
+int OdGeRegionPublicCurve2d::type() const { return m_curve->type(); }
+
+void OdGeRegionPublicCurve2d::getInterval(double& lower, double& upper) const {
+  OdGeInterval i;
+  m_curve->getInterval(i);
+  lower = i.isBoundedBelow() ? i.lowerBound() : -1e100;
+  upper = i.isBoundedAbove() ? i.upperBound() : 1e100;
+}
+
+OdGePoint2d OdGeRegionPublicCurve2d::evalPoint(double t) const { return m_curve->evalPoint(t); }
+
+void OdGeRegionPublicCurve2d::boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const {
+  const OdGeExtents2d box = m_curve->getGeomExtents(OdGeInterval(lower, upper));
+  minPt = box.minPoint();
+  maxPt = box.maxPoint();
+}
+
+bool OdGeRegionPublicCurve2d::isOn(const OdGePoint2d& p, double tol, double lower, double upper) const {
+  const double t = m_curve->paramOf(p, OdGeInterval(lower, upper), OdGeTolerance(tol, tol));
+  return m_curve->evalPoint(std::clamp(t, lower, upper)).distanceTo(p) <= tol;
+}
+
+OdGeRegionCurve2d* OdGeRegionPublicCurve2d::copy() const {
+  std::unique_ptr<OdGeCurve2d> c(static_cast<OdGeCurve2d*>(m_curve->copy()));
+  return new OdGeRegionPublicCurve2d(std::move(c));
+}
+
+OdGeVector2d OdGeRegionPublicCurve2d::evalDerivative(double t) const {
+  OdGeVector2dArray d;
+  m_curve->evalPoint(t, 1, d);
+  return d.isEmpty() ? OdGeVector2d(0, 0) : d[0];
+}
+
+// ------------------------------------------------------------------ interface defaults
+
+namespace {
+
+constexpr double kBigRange = 1e99;
+
+OdGeInterval rangeInterval(double lo, double hi) {
+  OdGeInterval r;
+  if (lo >= -kBigRange && hi <= kBigRange)
+    r = OdGeInterval(lo, hi);
+  else if (lo >= -kBigRange)
+    r = OdGeInterval(true, lo, 1e-12);
+  else if (hi <= kBigRange)
+    r = OdGeInterval(false, hi, 1e-12);
+  r.setTolerance(1e-12);
+  return r;
+}
+
+OdGePoint3d surfacePoint(const OdGeSurfaceAccess* s, const OdGePoint2d& uv) {
+  return s ? s->evaluate(uv, nullptr, nullptr) : OdGePoint3d(uv.x, uv.y, 0.0);
+}
+
+// ½ (x y' − y x') of the displaced curve at t.
+double areaIntegrand(const OdGeRegionCurve2d& c, const OdGeVector2d& disp, double t) {
+  const OdGePoint2d p = c.evalPoint(t) + disp;
+  const OdGeVector2d d = c.evalDerivative(t);
+  return 0.5 * (p.x * d.y - p.y * d.x);
+}
+
+// Gauss-Kronrod (7, 15) on [a, b], split where the two rules disagree.
+double kronrod(const OdGeRegionCurve2d& c, const OdGeVector2d& disp, double a, double b, double tol, int depth) {
+  static const double xk[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
+                               0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
+                               0.207784955007898468, 0.0};
+  static const double wk[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
+                               0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
+                               0.204432940075298892, 0.209482141084727828};
+  static const double wg[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
+                               0.417959183673469388};
+  const double m = 0.5 * (a + b), h = 0.5 * (b - a);
+  double k = wk[7] * areaIntegrand(c, disp, m);
+  double g = wg[3] * areaIntegrand(c, disp, m);
+  for (int i = 0; i < 7; ++i) {
+    const double f = areaIntegrand(c, disp, m - h * xk[i]) + areaIntegrand(c, disp, m + h * xk[i]);
+    k += wk[i] * f;
+    if (i % 2 == 1) g += wg[i / 2] * f;
+  }
+  k *= h;
+  g *= h;
+  if (depth >= 10 || !(std::fabs(k - g) > tol)) return k;
+  return kronrod(c, disp, a, m, tol * 0.5, depth + 1) + kronrod(c, disp, m, b, tol * 0.5, depth + 1);
+}
+
+}  // namespace
+
+void OdGeRegionInterface::enablePointInRegion3d(bool) {
+  odGeThrowCodedError(eNotImplementedYet, "ZaReFaceRegion::enablePointInRegion3d not implemented for this region type");
+}
+
+void OdGeRegionInterface::assemble(const OdGeTolerance&) {}
+
+OdGeExtents2d OdGeRegionInterface::getExtents2d() const {
+  const OdGeSurfaceAccess* surf = nullptr;
+  int loops = 0;
+  getRegionProps(surf, loops);
+  const bool only2d = !isPointInRegion3dEnabled();
+  if (loops == 0 && only2d) odGeThrowCodedError(eEmptySet, "Empty loops");
+  OdGeExtents2d box;
+  const int n = only2d ? std::min(loops, 1) : loops;
+  for (int p = 0; p < n; ++p) {
+    const int loop = loopIndex(p);
+    bool rev = false;
+    int m = 0;
+    getLoopProps(loop, rev, m);
+    for (int e = 0; e < m; ++e) {
+      const OdGeRegionCurve2d* c2 = nullptr;
+      double r2[2] = {0, 0};
+      bool rev2 = false;
+      OdGeVector2d disp;
+      getCurveProps2d(loop, e, c2, r2, rev2, disp);
+      if (!c2) {
+        // Tolerated for an edge whose model curve has no length (a pole).
+        const OdGeCurve3dImpl* c3 = nullptr;
+        double r3[2] = {0, 0};
+        bool rev3 = false;
+        double tol = 0.0;
+        try {
+          getCurveProps3d(loop, e, c3, r3, rev3, &tol);
+        } catch (const OdError&) {
+          c3 = nullptr;
+        }
+        if (!c3) odGeThrowCodedError(eInvalidInput, "3D-curve is missing in OdGeAnalyticalUtils::getExtents");
+        const double len = c3->evalPoint(r3[0]).distanceTo(c3->evalPoint(0.5 * (r3[0] + r3[1]))) +
+                           c3->evalPoint(r3[1]).distanceTo(c3->evalPoint(0.5 * (r3[0] + r3[1])));
+        if (len > std::max(tol, odGeGlobalTolerance.pointTolerance()))
+          odGeThrowCodedError(eInvalidInput, "UV-curve is missing in OdGeAnalyticalUtils::getExtents");
+        continue;
+      }
+      if (!(disp.x == 0.0 && disp.y == 0.0) && !surf) odGeThrowCodedError(eNullPtr, "null surface of region");
+      OdGePoint2d lo, hi;
+      c2->boxOf(r2[0], r2[1], lo, hi);
+      box.addPoint(lo + disp);
+      box.addPoint(hi + disp);
+    }
+  }
+  return box;
+}
+
+OdGeExtents3d OdGeRegionInterface::getBoundaryExtents(const OdGeMatrix3d* matrix) const {
+  const OdGeSurfaceAccess* surf = nullptr;
+  int loops = 0;
+  getRegionProps(surf, loops);
+  OdGeExtents3d box;
+  for (int p = 0; p < loops; ++p) {
+    const int loop = loopIndex(p);
+    bool rev = false;
+    int m = 0;
+    getLoopProps(loop, rev, m);
+    for (int e = 0; e < m; ++e) {
+      const OdGeCurve3dImpl* c3 = nullptr;
+      double r3[2] = {0, 0};
+      bool rev3 = false;
+      double tol = 0.0;
+      try {
+        getCurveProps3d(loop, e, c3, r3, rev3, &tol);
+      } catch (const OdError&) {
+        c3 = nullptr;
+      }
+      OdGeExtents3d part;
+      if (c3) {
+        c3->getGeomExtents(part, rangeInterval(r3[0], r3[1]), matrix);
+      } else {
+        const OdGeRegionCurve2d* c2 = nullptr;
+        double r2[2] = {0, 0};
+        bool rev2 = false;
+        OdGeVector2d disp;
+        getCurveProps2d(loop, e, c2, r2, rev2, disp);
+        if (!c2) continue;
+        for (int k = 0; k <= 16; ++k) {
+          OdGePoint3d q = surfacePoint(surf, c2->evalPoint(r2[0] + (r2[1] - r2[0]) * k / 16.0) + disp);
+          if (matrix) q.transformBy(*matrix);
+          part.addPoint(q);
+        }
+      }
+      if (!part.isValidExtents()) continue;
+      part.expandBy(OdGeVector3d(tol, tol, tol));
+      part.expandBy(OdGeVector3d(-tol, -tol, -tol));
+      box.addExt(part);
+    }
+  }
+  return box;
+}
+
+void OdGeRegionInterface::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
+  const OdGeExtents2d e = getExtents2d();
+  box = OdGeUvBox();
+  if (e.isValidExtents()) {
+    box.intervals[0] = OdGeInterval(e.minPoint().x, e.maxPoint().x);
+    box.intervals[1] = OdGeInterval(e.minPoint().y, e.maxPoint().y);
+  }
+  box.intervals[0].setTolerance(1e-12);
+  box.intervals[1].setTolerance(1e-12);
+  if (second) *second = box;
+}
+
+OdGeExtents3d OdGeRegionInterface::getGeomExtents(const OdGeMatrix3d* matrix) const {
+  const OdGeSurfaceAccess* surf = nullptr;
+  int loops = 0;
+  getRegionProps(surf, loops);
+  OdGeUvBox uv;
+  getUvBox(uv);
+  OdGeExtents3d box = getBoundaryExtents(matrix);
+  if (!uv.isBounded()) return box;
+  const double u0 = uv.intervals[0].lowerBound(), u1 = uv.intervals[0].upperBound();
+  const double v0 = uv.intervals[1].lowerBound(), v1 = uv.intervals[1].upperBound();
+  for (int a = 0; a <= 16; ++a)
+    for (int b = 0; b <= 16; ++b) {
+      OdGePoint3d q = surfacePoint(surf, OdGePoint2d(u0 + (u1 - u0) * a / 16.0, v0 + (v1 - v0) * b / 16.0));
+      if (matrix) q.transformBy(*matrix);
+      box.addPoint(q);
+    }
+  return box;
+}
+
+double OdGeRegionInterface::getParamArea(double tol) const {
+  const OdGeSurfaceAccess* surf = nullptr;
+  int loops = 0;
+  getRegionProps(surf, loops);
+  double sum = 0.0;
+  for (int p = 0; p < loops; ++p) sum += getLoopParamArea(loopIndex(p), tol);
+  return sum;
+}
+
+double OdGeRegionInterface::getLoopParamArea(int loop, double tol) const {
+  bool loopRev = false;
+  int m = 0;
+  getLoopProps(loop, loopRev, m);
+  double area = 0.0;
+  for (int e = 0; e < m; ++e) {
+    const OdGeRegionCurve2d* c = nullptr;
+    double r[2] = {0, 0};
+    bool rev = false;
+    OdGeVector2d disp;
+    getCurveProps2d(loop, e, c, r, rev, disp);
+    if (!c || !(std::fabs(r[0]) <= kBigRange && std::fabs(r[1]) <= kBigRange)) continue;
+    double a = 0.0;
+    if (c->type() == OdGe::kLineSeg2d || c->type() == OdGe::kLine2d) {
+      const OdGePoint2d p0 = c->evalPoint(r[0]) + disp, p1 = c->evalPoint(r[1]) + disp;
+      a = 0.5 * (p0.x * p1.y - p1.x * p0.y);
+    } else {
+      a = kronrod(*c, disp, r[0], r[1], tol > 0.0 ? tol : 1e-10, 0);
+    }
+    area += rev ? -a : a;
+  }
+  return loopRev ? -area : area;
+}
+
+bool OdGeRegionInterface::isLoopOfEdgePairs(int loop) const {
+  bool loopRev = false;
+  int m = 0;
+  getLoopProps(loop, loopRev, m);
+  if (m % 2 != 0) return false;
+  std::vector<const OdGeCurve3dImpl*> curves(m);
+  std::vector<std::pair<double, double>> ranges(m);
+  for (int e = 0; e < m; ++e) {
+    double r[2] = {0, 0};
+    bool rev = false;
+    getCurveProps3d(loop, e, curves[e], r, rev, nullptr);
+    ranges[e] = {r[0], r[1]};
+  }
+  std::vector<bool> used(m, false);
+  for (int e = 0; e < m; ++e) {
+    if (used[e]) continue;
+    int partner = -1;
+    for (int f = e + 1; f < m && partner < 0; ++f)
+      if (!used[f] && curves[f] == curves[e] && ranges[f] == ranges[e]) partner = f;
+    if (partner < 0) return false;
+    used[e] = used[partner] = true;
+  }
+  return true;
+}
+
+// ------------------------------------------------------------------ stored region: builders and caches
+
+OdGeRegion::OdGeRegion() = default;
+OdGeRegion::~OdGeRegion() = default;
+
+void OdGeRegion::assemble(const OdGeTolerance& tol) {
+  if (assembled || !surface) return;
+  odGeAssembleRegion(*this, tol);
+  assembled = true;
+}
+
+void OdGeRegion::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
+  if (!cachedUvBox.isBounded()) OdGeRegionInterface::getUvBox(cachedUvBox, second);
+  box = cachedUvBox;
+}
+
+OdGeExtents3d OdGeRegion::getGeomExtents(const OdGeMatrix3d* matrix) const {
+  if (matrix) return OdGeRegionInterface::getGeomExtents(matrix);
+  if (!cachedExtents.isValidExtents()) cachedExtents = OdGeRegionInterface::getGeomExtents(nullptr);
+  return cachedExtents;
+}
+
+void OdGeRegion::initFrom(const OdGeRegionInterface& source, bool copyGeometry) {
+  const OdGeSurfaceAccess* s = nullptr;
+  int n = 0;
+  source.getRegionProps(s, n);
+  pointInRegion3d = source.isPointInRegion3dEnabled();
+  surface = s;
+  loopReversed.assign(n, false);
+  curves2d.assign(n, {});
+  ranges2d.assign(n, {});
+  reversed2d.assign(n, {});
+  displacements2d.assign(n, {});
+  curves3d.assign(n, {});
+  ranges3d.assign(n, {});
+  reversed3d.assign(n, {});
+  curveTolerances.assign(n, {});
+  vertexPoints.assign(n, {});
+  vertexTolerances.assign(n, {});
+  bool any3d = false;
+  for (int p = 0; p < n; ++p) {
+    const int k = source.loopIndex(p);
+    bool rev = false;
+    int m = 0;
+    source.getLoopProps(k, rev, m);
+    loopReversed[p] = rev;
+    curves2d[p].assign(m, nullptr);
+    ranges2d[p].assign(m, {0.0, 0.0});
+    reversed2d[p].assign(m, false);
+    displacements2d[p].assign(m, OdGeVector2d(0, 0));
+    curves3d[p].assign(m, nullptr);
+    ranges3d[p].assign(m, {0.0, 0.0});
+    reversed3d[p].assign(m, false);
+    curveTolerances[p].assign(m, 0.0);
+    vertexPoints[p].assign(m, OdGePoint3d());
+    vertexTolerances[p].assign(m, 0.0);
+    for (int j = 0; j < m; ++j) {
+      const OdGeRegionCurve2d* c2 = nullptr;
+      double r[2] = {0, 0};
+      bool rv = false;
+      OdGeVector2d disp;
+      source.getCurveProps2d(k, j, c2, r, rv, disp);
+      if (copyGeometry && c2) {
+        if (OdGeRegionCurve2d* c = c2->copy()) {
+          ownedCurves2d.emplace_back(c);
+          c2 = c;
+        }
+      }
+      curves2d[p][j] = c2;
+      ranges2d[p][j] = {r[0], r[1]};
+      reversed2d[p][j] = rv;
+      displacements2d[p][j] = disp;
+
+      const OdGeCurve3dImpl* c3 = nullptr;
+      double tol = 0.0;
+      try {
+        source.getCurveProps3d(k, j, c3, r, rv, &tol);
+      } catch (const OdError& e) {
+        // A source without model-space data.
+        if (e.code() != eNotImplementedYet) throw;
+        c3 = nullptr;
+        r[0] = ranges2d[p][j].first;
+        r[1] = ranges2d[p][j].second;
+        rv = reversed2d[p][j];
+      }
+      if (copyGeometry && c3) {
+        if (auto* c = dynamic_cast<OdGeCurve3dImpl*>(c3->copy())) {
+          ownedCurves3d.emplace_back(c);
+          c3 = c;
+        }
+      }
+      any3d = any3d || c3 != nullptr;
+      curves3d[p][j] = c3;
+      ranges3d[p][j] = {r[0], r[1]};
+      reversed3d[p][j] = rv;
+      curveTolerances[p][j] = tol;
+      double vt = 0.0;
+      source.getVertexProps3d(k, j, vertexPoints[p][j], &vt);
+      vertexTolerances[p][j] = vt;
+    }
+  }
+  if (!any3d) {
+    curves3d.clear();
+    ranges3d.clear();
+    reversed3d.clear();
+  }
+}
+
+std::unique_ptr<OdGeRegion> OdGeRegion::createFrom(const OdGeRegionInterface* source, bool copyGeometry) {
+  if (!source) return nullptr;
+  std::unique_ptr<OdGeRegion> r(new OdGeRegion());
+  r->initFrom(*source, copyGeometry);
+  return r;
 }

@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "OdGe.h"
+#include "OdGeExtents2d.h"
+#include "OdGeExtents3d.h"
 #include "OdGeInterval.h"
+#include "OdGeMatrix3d.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeTol.h"
 #include "OdGeVector2d.h"
 
+class OdGeCurve2d;
 class OdGeCurve3dImpl;
 class OdGeSurfaceAccess;
 
@@ -32,6 +36,33 @@ class OdGeRegionCurve2d {
   virtual void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const = 0;
   // The point lies within tol of the curve at a parameter in [lower, upper].
   virtual bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const = 0;
+  // A copy owned by the caller; null for a curve that cannot be copied.
+  virtual OdGeRegionCurve2d* copy() const { return nullptr; }
+  // The first derivative at t; by default a central difference.
+  virtual OdGeVector2d evalDerivative(double t) const;
+};
+
+// A public 2d curve (any kind) seen as an edge curve: owned or borrowed.
+class OdGeRegionPublicCurve2d : public OdGeRegionCurve2d {
+ public:
+  // Takes over curve (deleted with this object).
+  explicit OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> curve);
+  // Borrows curve, which must outlive this object.
+  explicit OdGeRegionPublicCurve2d(const OdGeCurve2d& curve);
+  ~OdGeRegionPublicCurve2d() override;
+  const OdGeCurve2d& curve() const { return *m_curve; }
+  int type() const override;
+  // Open ends as -1e100 and 1e100.
+  void getInterval(double& lower, double& upper) const override;
+  OdGePoint2d evalPoint(double t) const override;
+  void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override;
+  bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const override;
+  OdGeRegionCurve2d* copy() const override;
+  OdGeVector2d evalDerivative(double t) const override;
+
+ private:
+  std::unique_ptr<OdGeCurve2d> m_owned;
+  const OdGeCurve2d* m_curve;
 };
 
 // The segment start + t (end − start), t in [0, 1].
@@ -46,6 +77,8 @@ class OdGeRegionLineSeg2d : public OdGeRegionCurve2d {
   OdGePoint2d evalPoint(double t) const override { return m_start + (m_end - m_start) * t; }
   void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override;
   bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const override;
+  OdGeRegionCurve2d* copy() const override { return new OdGeRegionLineSeg2d(*this); }
+  OdGeVector2d evalDerivative(double) const override { return m_end - m_start; }
 
  private:
   OdGePoint2d m_start, m_end;
@@ -65,6 +98,8 @@ class OdGeRegionCircArc2d : public OdGeRegionCurve2d {
   OdGePoint2d evalPoint(double t) const override;
   void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override;
   bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const override;
+  OdGeRegionCurve2d* copy() const override { return new OdGeRegionCircArc2d(*this); }
+  OdGeVector2d evalDerivative(double t) const override;
 
  private:
   OdGePoint2d m_centre;
@@ -91,12 +126,48 @@ class OdGeRegionInterface {
   // 0.6 × their distance and the two edge tolerances.
   virtual void getVertexProps3d(int loop, int vertex, OdGePoint3d& point, double* tolerance) const;
   virtual bool isPointInRegion3dEnabled() const { return false; }
+  // Throws eNotImplementedYet "ZaReFaceRegion::enablePointInRegion3d not
+  // implemented for this region type".
+  virtual void enablePointInRegion3d(bool on);
+  // Shifts the loops' 2d curves by whole periods so that they close; nothing
+  // by default.
+  virtual void assemble(const OdGeTolerance& tol);
+
+  // Box of the boundary in parameter space: every edge's 2d curve over its
+  // range, moved by its displacement; only loop 0 counts while 3d
+  // classification is off. Errors: eEmptySet "Empty loops" (no loops, 3d
+  // classification off), eInvalidInput "UV-curve is missing in
+  // OdGeAnalyticalUtils::getExtents" (an edge with a model curve of some
+  // length but no 2d curve), "3D-curve is missing in
+  // OdGeAnalyticalUtils::getExtents" (neither curve), eNullPtr "null surface
+  // of region" (a displacement without a surface).
+  virtual OdGeExtents2d getExtents2d() const;
+  // Box of the model-space edge curves over their ranges, each widened by its
+  // tolerance (edges without a 3d curve: their 2d curve on the surface,
+  // sampled), under matrix when given.
+  virtual OdGeExtents3d getBoundaryExtents(const OdGeMatrix3d* matrix = nullptr) const;
+  // The parameter box: the box of getExtents2d; second, when given, receives
+  // the same box.
+  virtual void getUvBox(OdGeUvBox& box, OdGeUvBox* second = nullptr) const;
+  // Box of the surface over the region's parameter box (a 17 x 17 grid of
+  // surface points with the boundary box), under matrix when given.
+  virtual OdGeExtents3d getGeomExtents(const OdGeMatrix3d* matrix = nullptr) const;
+  // Signed parameter-space area: the loops' areas summed (0 without loops).
+  virtual double getParamArea(double tol) const;
+  // Signed area of a loop, ½∮(u dv − v du): exact for segments, else 15-point
+  // Kronrod quadrature split where it disagrees with the 7-point Gauss rule by
+  // more than tol (depth at most 10); negated for a reversed loop.
+  virtual double getLoopParamArea(int loop, double tol) const;
+  // An even number of edges, each paired with another of the same 3d curve
+  // and range.
+  virtual bool isLoopOfEdgePairs(int loop) const;
 };
 
 // A region that stores its loops. Per-edge arrays may be empty (defaults: the
 // curve's interval, not reversed, no displacement); loopReversed may be empty.
 struct OdGeRegion : OdGeRegionInterface {
-  OdGeRegion() = default;
+  OdGeRegion();
+  ~OdGeRegion() override;
   // Copies share the curves and surface; a source that owns geometry throws
   // eInvalidInput "can't copy region with owned geometry". Vertex data is not
   // copied (the copy computes vertices from its curves).
@@ -109,6 +180,13 @@ struct OdGeRegion : OdGeRegionInterface {
   // Null for a null surface or a box open on any side.
   static std::unique_ptr<OdGeRegion> createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
                                                     const OdGeUvBox* box = nullptr);
+  // Fills this region from source: loops, 2d and 3d edge data, vertices and
+  // the 3d classification flag. With copyGeometry the region owns copies of
+  // the edge curves (curves that cannot be copied are shared); the surface is
+  // always shared. When no loop has a 3d curve, the 3d arrays stay empty.
+  void initFrom(const OdGeRegionInterface& source, bool copyGeometry);
+  // A new region filled from source; null for a null source.
+  static std::unique_ptr<OdGeRegion> createFrom(const OdGeRegionInterface* source, bool copyGeometry);
 
   std::vector<bool> loopReversed;
   std::vector<std::vector<const OdGeRegionCurve2d*>> curves2d;
@@ -118,6 +196,7 @@ struct OdGeRegion : OdGeRegionInterface {
   const OdGeSurfaceAccess* surface = nullptr;
   std::vector<std::unique_ptr<OdGeRegionCurve2d>> ownedCurves2d;
   std::vector<std::vector<const OdGeCurve3dImpl*>> curves3d;
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> ownedCurves3d;
   std::vector<std::vector<std::pair<double, double>>> ranges3d;
   std::vector<std::vector<bool>> reversed3d;
   std::vector<std::vector<double>> curveTolerances;
@@ -136,6 +215,18 @@ struct OdGeRegion : OdGeRegionInterface {
                        double* tolerance) const override;
   void getVertexProps3d(int loop, int vertex, OdGePoint3d& point, double* tolerance) const override;
   bool isPointInRegion3dEnabled() const override { return pointInRegion3d; }
+  void enablePointInRegion3d(bool on) override { pointInRegion3d = on; }
+  // Loop assembly on the surface with the point tolerance, once; nothing
+  // without a surface. When assembly throws, assembled stays false.
+  void assemble(const OdGeTolerance& tol) override;
+  // Computed once and cached (a later second box is not filled).
+  void getUvBox(OdGeUvBox& box, OdGeUvBox* second = nullptr) const override;
+  // Without a matrix: computed once and cached.
+  OdGeExtents3d getGeomExtents(const OdGeMatrix3d* matrix = nullptr) const override;
+
+  // Caches: open intervals and an empty box until computed.
+  mutable OdGeUvBox cachedUvBox;
+  mutable OdGeExtents3d cachedExtents;
 };
 
 #endif  // ODGEREGION_H_INCLUDED
