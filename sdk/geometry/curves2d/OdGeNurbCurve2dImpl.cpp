@@ -68,6 +68,31 @@ OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::set(int degree, const odGeKnots& knots
   return *this;
 }
 
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setDefinition3d(int degree, const odGeKnots& knots,
+                                                          const OdGePoint3dArray& controlPoints,
+                                                          const OdGeDoubleArray& weights, bool periodic) {
+  m_carrier.set(degree, knots, controlPoints, weights, periodic);
+  return *this;
+}
+
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setDefinitionRaw(int degree, const double* knots, int knotCount,
+                                                           double knotTol, const OdGePoint3d* controlPoints,
+                                                           int pointCount, const double* weights, bool periodic) {
+  if (knotCount < 0 || pointCount < 0 || (knotCount > 0 && knots == nullptr) ||
+      (pointCount > 0 && controlPoints == nullptr)) {
+    odGeErrorFunc(eInvalidInput);
+    return *this;
+  }
+  OdGePoint3dArray points;
+  points.reserve(static_cast<unsigned>(pointCount));
+  for (int i = 0; i < pointCount; ++i) points.append(controlPoints[i]);
+  OdGeDoubleArray w;
+  if (weights != nullptr)
+    for (int i = 0; i < pointCount; ++i) w.append(weights[i]);
+  m_carrier.set(degree, odGeKnots(knotCount, knots, knotTol), points, w, periodic);
+  return *this;
+}
+
 OdGePoint2d OdGeNurbCurve2dImpl::evalPoint(double param) const { return drop(m_carrier.evalPoint(param)); }
 
 void OdGeNurbCurve2dImpl::evaluate(double param, int n, OdGeVector2d* values) const {

@@ -46,6 +46,15 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   OdGeNurbCurve2dImpl& set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                            const OdGeDoubleArray& weights, bool periodic = false);
 
+  // Definition setters for the B-spline builders: control points already as
+  // 3d points with z = 0 (taken as given), or as raw buffers (knotCount knots
+  // with their tolerance, pointCount points, pointCount weights or null).
+  OdGeNurbCurve2dImpl& setDefinition3d(int degree, const odGeKnots& knots, const OdGePoint3dArray& controlPoints,
+                                       const OdGeDoubleArray& weights, bool periodic);
+  OdGeNurbCurve2dImpl& setDefinitionRaw(int degree, const double* knots, int knotCount, double knotTol,
+                                        const OdGePoint3d* controlPoints, int pointCount, const double* weights,
+                                        bool periodic);
+
   void getInterval(OdGeInterval& range) const override { m_carrier.getInterval(range); }
   bool setInterval(const OdGeInterval& range) override { return m_carrier.setInterval(range); }
   OdGeNurbCurve2dImpl& setInterval() override {

@@ -474,3 +474,19 @@ TEST(NurbCurve2d, ThePublicCurveHoldsTheImplementationItself) {
   const OdGeNurbCurve2d copy(arch);
   EXPECT_TRUE(copy.isEqualTo(arch));
 }
+
+TEST(NurbCurve2d, DefinitionFrom3dPointsAndRawBuffers) {
+  OdGeNurbCurve2dImpl a, b;
+  a.setDefinition3d(2, knotsOf({0, 0, 0, 1, 1, 1}), OdGePoint3dArray{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}},
+                    OdGeDoubleArray(), false);
+  const double k[] = {0, 0, 0, 1, 1, 1};
+  const OdGePoint3d p[] = {{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
+  const double w[] = {1, 2, 1};
+  b.setDefinitionRaw(2, k, 6, 1e-9, p, 3, w, false);
+  EXPECT_TRUE(a.evalPoint(0.5).isEqualTo(OdGePoint2d(1, 1)));
+  EXPECT_TRUE(b.isRational());
+  // With the middle weight 2 the apex rises to (1, 4/3).
+  EXPECT_TRUE(b.evalPoint(0.5).isEqualTo(OdGePoint2d(1, 4.0 / 3.0)));
+  EXPECT_FALSE(b.carrier().is3d());
+  EXPECT_THROW(b.setDefinitionRaw(2, nullptr, 6, 1e-9, p, 3, nullptr, false), OdError);
+}
