@@ -260,6 +260,7 @@ void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const 
   if (!boxIsFinite(b1) || !boxIsFinite(b2)) return;
   if (boxesApart(b1, b2, tol)) return;
   if (boxDistance(b1, b2) > tol) return;
+  if (p1.separatedFrom(p2, tol)) return;
   for (const ParamBox& box : m_rootBoxes)
     if (rangeInside(p1.range(), box.range1) && rangeInside(p2.range(), box.range2)) return;
 

@@ -241,3 +241,28 @@ TEST(OdGeCurvesGenericIntersector, HugeCoordinates) {
   EXPECT_NEAR(p.param1, 0.5, 1e-8);
   EXPECT_NEAR(p.param2, 0.5, 1e-8);
 }
+
+TEST(OdGeCurvesGenericIntersector, SkewSegmentsAreSeparatedWithoutNewton) {
+  // (0,0,0)-(1,1,1) and (1,0,0.1)-(0,1,1.1): their boxes overlap, but along
+  // the normal of the two directions they lie 0.1/sqrt(2) apart.
+  const TestLineCurve a(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 1, 1));
+  const TestLineCurve b(OdGePoint3d(1, 0, 0.1), OdGeVector3d(-1, 1, 1));
+  const OdGeCcPiece pa(&a, {0, 1}), pb(&b, {0, 1});
+  EXPECT_TRUE(pa.separatedFrom(pb, 1e-10));
+  EXPECT_TRUE(pb.separatedFrom(pa, 1e-10));
+  OdGeCurvesGenericIntersector x;
+  setUp(x, a, {0, 1}, b, {0, 1});
+  x.run();
+  EXPECT_EQ(x.numPoints(), 0);
+  EXPECT_EQ(x.statistics()[6], 0);  // no Newton refinement was needed
+
+  // Moved onto each other they cross at (0.5, 0.5, 0.5): not separated.
+  const TestLineCurve c(OdGePoint3d(1, 0, 0), OdGeVector3d(-1, 1, 1));
+  const OdGeCcPiece pc(&c, {0, 1});
+  EXPECT_FALSE(pa.separatedFrom(pc, 1e-10));
+  // Two crossing segments in the plane z = 0 are never separated by the
+  // (meaningless) normal of their directions.
+  const TestLineCurve d(OdGePoint3d(0, 0, 0), OdGeVector3d(2, 2, 0));
+  const TestLineCurve e(OdGePoint3d(0, 2, 0), OdGeVector3d(2, -2, 0));
+  EXPECT_FALSE(OdGeCcPiece(&d, {0, 1}).separatedFrom(OdGeCcPiece(&e, {0, 1}), 1e-10));
+}

@@ -22,27 +22,79 @@ OdGePoint3d OdGeCcPiece::pointAt(double t) const {
   return OdGePoint3d(v[0].x, v[0].y, v[0].z);
 }
 
-OdGeExtents3d OdGeCcPiece::extents() const {
-  OdGeExtents3d box;
+void OdGeCcPiece::samples(OdGePoint3d* points, double& sag) const {
   const double lo = m_range.lower, len = m_range.length();
   OdGePoint3d prev = pointAt(lo);
-  double lo3[3] = {prev.x, prev.y, prev.z}, hi3[3] = {prev.x, prev.y, prev.z};
-  double sag = 0.0;
+  points[0] = prev;
+  sag = 0.0;
   for (int i = 1; i <= kBoxSegments; ++i) {
     const OdGePoint3d p = pointAt(i == kBoxSegments ? m_range.upper : lo + len * i / kBoxSegments);
     const OdGePoint3d mid = pointAt(lo + len * (i - 0.5) / kBoxSegments);
     const OdGePoint3d chordMid((prev.x + p.x) / 2, (prev.y + p.y) / 2, (prev.z + p.z) / 2);
     sag = std::max(sag, mid.distanceTo(chordMid));
-    const double c[3] = {p.x, p.y, p.z}, m[3] = {mid.x, mid.y, mid.z};
-    for (int k = 0; k < 3; ++k) {
-      lo3[k] = std::min({lo3[k], c[k], m[k]});
-      hi3[k] = std::max({hi3[k], c[k], m[k]});
-    }
+    points[2 * i - 1] = mid;
+    points[2 * i] = p;
     prev = p;
   }
+}
+
+OdGeExtents3d OdGeCcPiece::extents() const {
+  OdGePoint3d pts[2 * kBoxSegments + 1];
+  double sag = 0.0;
+  samples(pts, sag);
+  double lo3[3] = {pts[0].x, pts[0].y, pts[0].z}, hi3[3] = {pts[0].x, pts[0].y, pts[0].z};
+  for (const OdGePoint3d& p : pts) {
+    const double c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+      lo3[k] = std::min(lo3[k], c[k]);
+      hi3[k] = std::max(hi3[k], c[k]);
+    }
+  }
   const double w = 2.0 * sag;
+  OdGeExtents3d box;
   box.set(OdGePoint3d(lo3[0] - w, lo3[1] - w, lo3[2] - w), OdGePoint3d(hi3[0] + w, hi3[1] + w, hi3[2] + w));
   return box;
+}
+
+bool OdGeCcPiece::separatedFrom(const OdGeCcPiece& other, double tol) const {
+  constexpr int n = 2 * kBoxSegments + 1;
+  OdGePoint3d a[n], b[n];
+  double sagA = 0.0, sagB = 0.0;
+  samples(a, sagA);
+  other.samples(b, sagB);
+  const double gap = tol + 2.0 * sagA + 2.0 * sagB;
+  if (!std::isfinite(gap)) return false;
+  const OdGeVector3d c1 = a[n - 1] - a[0], c2 = b[n - 1] - b[0];
+  OdGeVector3d axes[4];
+  int count = 0;
+  auto add = [&](const OdGeVector3d& v) {
+    const double len = v.length();
+    if (len > 0.0 && std::isfinite(len)) axes[count++] = v / len;
+  };
+  if (!(a[0].z == 0.0 && a[n - 1].z == 0.0 && b[0].z == 0.0 && b[n - 1].z == 0.0)) add(c1.crossProduct(c2));
+  const OdGeVector3d s = b[0] - a[0];
+  for (const OdGeVector3d* c : {&c1, &c2}) {
+    const double cc = c->lengthSqrd();
+    if (cc > 0.0) add(s - *c * (s.dotProduct(*c) / cc));
+  }
+  const OdGeVector3d ends[4] = {b[0] - a[0], b[n - 1] - a[0], b[0] - a[n - 1], b[n - 1] - a[n - 1]};
+  int shortest = 0;
+  for (int k = 1; k < 4; ++k)
+    if (ends[k].lengthSqrd() < ends[shortest].lengthSqrd()) shortest = k;
+  add(ends[shortest]);
+  for (int k = 0; k < count; ++k) {
+    const OdGeVector3d& d = axes[k];
+    double lo1 = 1e300, hi1 = -1e300, lo2 = 1e300, hi2 = -1e300;
+    for (int i = 0; i < n; ++i) {
+      const double p = a[i].asVector().dotProduct(d), q = b[i].asVector().dotProduct(d);
+      lo1 = std::min(lo1, p);
+      hi1 = std::max(hi1, p);
+      lo2 = std::min(lo2, q);
+      hi2 = std::max(hi2, q);
+    }
+    if (lo2 > hi1 + gap || lo1 > hi2 + gap) return true;
+  }
+  return false;
 }
 
 double OdGeCcPiece::measure() const {

@@ -28,6 +28,13 @@ class OdGeCcPiece {
   OdGePoint3d pointAt(double t) const;
   // Sampled box, widened as described above.
   OdGeExtents3d extents() const;
+  // Separating-axis test of the two pieces' sampled polylines (widened by
+  // twice their sags, as the boxes are): the axes are the normal of the two
+  // chords (unless every chord end lies in z = 0), the start-to-start
+  // vector made perpendicular to each chord and the shortest of the four
+  // end-to-end vectors. True when on some axis the projections are more
+  // than tol apart.
+  bool separatedFrom(const OdGeCcPiece& other, double tol) const;
   // Length of three chords through four equally spaced parameters.
   double measure() const;
   // Bit 0: the low part is longer than paramTol; bit 1: the high part.
@@ -45,6 +52,10 @@ class OdGeCcPiece {
   int overlapWith(const OdGeCcPiece& other, double tolPoint, int samples) const;
 
  private:
+  // The sampled polyline (segment ends and midpoints, in order) and the
+  // largest distance of a midpoint from its chord's middle.
+  void samples(OdGePoint3d* points, double& sag) const;
+
   const OdGeCurve3dImpl* m_curve = nullptr;
   OdGeParamRange m_range;
 };
