@@ -10,6 +10,7 @@
 #include "OdGeError.h"
 #include "OdGeLineSeg2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
+#include "OdGeRay2dImpl.h"
 
 namespace {
 
@@ -119,15 +120,32 @@ void OdGeLinearEnt2dImpl::getTrimmedOffset(double distance, OdGeCurve2dImplPiece
 void OdGeLinearEnt2dImpl::getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const {
   OdGeInterval r;
   getInterval(r);
-  if (!r.isBounded()) {
-    piece1 = piece2 = nullptr;
-    if (!std::isfinite(t)) return;
-    if (r.isBoundedBelow() && !(t > r.lowerBound() + 1e-10)) return;
-    if (r.isBoundedAbove() && !(t < r.upperBound() - 1e-10)) return;
-    reportNotImplemented("OdGeLinearEnt2dImpl::getSplitCurves");
+  if (r.isBounded()) {
+    OdGeCurve2dImpl::getSplitCurves(t, piece1, piece2);
     return;
   }
-  OdGeCurve2dImpl::getSplitCurves(t, piece1, piece2);
+  piece1 = piece2 = nullptr;
+  if (!std::isfinite(t)) return;
+  if (r.isBoundedBelow() && !(t > r.lowerBound() + 1e-10)) return;
+  if (r.isBoundedAbove() && !(t < r.upperBound() - 1e-10)) return;
+  // Each piece keeps this entity's points and parameters: a segment over a
+  // bounded piece, a ray over an open one.
+  auto piece = [this](const OdGeInterval& range) -> OdGeCurve2dImpl* {
+    if (range.isBounded()) {
+      std::unique_ptr<OdGeLineSeg2dImpl> seg(new OdGeLineSeg2dImpl(m_point, m_direction));
+      seg->setInterval(range);
+      return seg.release();
+    }
+    std::unique_ptr<OdGeRay2dImpl> ray(new OdGeRay2dImpl(m_point, m_direction));
+    ray->setInterval(range);
+    return ray.release();
+  };
+  OdGeInterval first(false, t, r.tolerance()), second(true, t, r.tolerance());
+  if (r.isBoundedBelow()) first = OdGeInterval(r.lowerBound(), t);
+  if (r.isBoundedAbove()) second = OdGeInterval(t, r.upperBound());
+  std::unique_ptr<OdGeCurve2dImpl> a(piece(first));
+  piece2 = piece(second);
+  piece1 = a.release();
 }
 
 namespace {
@@ -292,8 +310,11 @@ bool OdGeLinearEnt2dImpl::overlap(const OdGeLinearEnt2dImpl& other, OdGeLinearEn
     result = new OdGeLine2dImpl(pointOnLine(), u1);
     return true;
   }
-  reportNotImplemented("OdGeLinearEnt2dImpl::overlap");
-  return false;
+  if (common.isBoundedBelow())
+    result = new OdGeRay2dImpl(evalPoint(common.lowerBound()), u1);
+  else  // the other entity runs against this one
+    result = new OdGeRay2dImpl(evalPoint(common.upperBound()), u2);
+  return true;
 }
 
 bool OdGeLinearEnt2dImpl::isParallelTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol) const {

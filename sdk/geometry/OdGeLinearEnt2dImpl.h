@@ -48,8 +48,8 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   // stays unmoved).
   void getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
                         const OdGeTolerance& tol = odGeGlobalTolerance) const override;
-  // Bounded pieces only: a cut through an open end would give rays, which
-  // this library does not have (not-implemented report, both pieces null).
+  // Segments for bounded pieces, rays for open ones, with this entity's
+  // points and parameters; both null when param is not strictly inside.
   void getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGeCurve2dImpl*& piece2) const override;
   // The piece over the range (bounded at both ends, else OdError eInfinite)
   // grown by 1e-8 beyond its ends and on both sides; a piece of no length
@@ -74,9 +74,8 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // A direction not longer than the vector tolerance reports eInvalidInput.
   // The common part of two colinear entities as a new object owned by the
-  // caller (a segment, or a line when both are lines); false and null when
-  // they are not colinear or do not meet. A common part open at one end
-  // would be a ray, which this library does not have: not-implemented report.
+  // caller (segment, ray or line); false and null when they are not colinear
+  // or do not meet.
   virtual bool overlap(const OdGeLinearEnt2dImpl& other, OdGeLinearEnt2dImpl*& result,
                        const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelTo(const OdGeLinearEnt2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;

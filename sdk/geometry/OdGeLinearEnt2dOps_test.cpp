@@ -135,11 +135,27 @@ TEST(OdGeLinearEnt2dOps, SplitsAndBlocks) {
   EXPECT_EQ(a, nullptr);
   EXPECT_EQ(b, nullptr);
 
-  // Lines would split into rays, which do not exist yet: reported.
-  const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(1, 0));
-  EXPECT_THROW(line.getSplitCurves(0.0, a, b), OdError_GeNotImplemted);
-  line.getSplitCurves(std::numeric_limits<double>::quiet_NaN(), a, b);  // nothing to report
+  // A line splits into two rays meeting at the cut, with its parameters.
+  const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(2, 0));
+  line.getSplitCurves(1.0, a, b);
+  first.reset(a);
+  second.reset(b);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->type(), OdGe::kRay2d);
+  EXPECT_EQ(b->type(), OdGe::kRay2d);
+  EXPECT_FALSE(a->hasStartPoint(p));
+  ASSERT_TRUE(a->hasEndPoint(p));
+  expectPoint(p, 2, 0);
+  ASSERT_TRUE(b->hasStartPoint(p));
+  expectPoint(p, 2, 0);
+  expectPoint(b->evalPoint(3), 6, 0);
+  EXPECT_TRUE(a->isOn(OdGePoint2d(-5, 0)));
+  EXPECT_FALSE(a->isOn(OdGePoint2d(5, 0)));
+  EXPECT_TRUE(b->isOn(OdGePoint2d(5, 0)));
+  line.getSplitCurves(std::numeric_limits<double>::quiet_NaN(), a, b);
   EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(b, nullptr);
 
   // Blocks: an infinite line needs a bounded range.
   OdGeBoundBlock2dImpl block;
@@ -154,7 +170,7 @@ TEST(OdGeLinearEnt2dOps, SplitsAndBlocks) {
   OdGePoint2d lo, hi;
   block.getMinMaxPoints(lo, hi);
   expectPoint(lo, -1e-8, -1e-8, 1e-20);
-  expectPoint(hi, 1 + 1e-8, 1e-8, 1e-15);
+  expectPoint(hi, 2 + 1e-8, 1e-8, 1e-15);
 
   // A segment running down-left still gets a valid box.
   const OdGeLineSeg2d down(OdGePoint2d(2, 2), OdGePoint2d(0, 0));

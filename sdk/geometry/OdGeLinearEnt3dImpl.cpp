@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "OdError.h"
 #include "OdGeError.h"
 #include "OdGeLineSeg2dImpl.h"
 #include "OdGePlaneImpl.h"
+#include "OdGeRay2dImpl.h"
+#include "OdGeRay3dImpl.h"
 
 namespace {
 
@@ -204,16 +207,27 @@ void OdGeLinearEnt3dImpl::getSplitCurves(double t, OdGeCurve3dImpl*& piece1, OdG
   OdGeInterval r;
   getInterval(r);
   const double d = r.tolerance();
-  if ((r.isBoundedBelow() && (t < r.lowerBound() - d || std::fabs(t - r.lowerBound()) <= 1e-10)) ||
+  if (!std::isfinite(t) ||
+      (r.isBoundedBelow() && (t < r.lowerBound() - d || std::fabs(t - r.lowerBound()) <= 1e-10)) ||
       (r.isBoundedAbove() && (t > r.upperBound() + d || std::fabs(t - r.upperBound()) <= 1e-10))) {
     piece1 = piece2 = nullptr;
     return;
   }
-  // Pieces with an open end are rays, which this library does not have yet:
-  // only bounded entities are split.
-  if (!bounded(r)) return;
-  piece1 = new OdGeLineSeg3dImpl(evalPoint(r.lowerBound()), evalPoint(t));
-  piece2 = new OdGeLineSeg3dImpl(evalPoint(t), evalPoint(r.upperBound()));
+  if (bounded(r)) {
+    std::unique_ptr<OdGeCurve3dImpl> first(new OdGeLineSeg3dImpl(evalPoint(r.lowerBound()), evalPoint(t)));
+    piece2 = new OdGeLineSeg3dImpl(evalPoint(t), evalPoint(r.upperBound()));
+    piece1 = first.release();
+    return;
+  }
+  // Bounded at one end only: the ray class splits itself.
+  if (r.isBoundedBelow() || r.isBoundedAbove()) return;
+  // An infinite line: (-inf, t] as a ray from the point at t along the
+  // negated direction, reversed; [t, +inf) as a ray from that point.
+  const OdGePoint3d p = evalPoint(t);
+  std::unique_ptr<OdGeRay3dImpl> first(new OdGeRay3dImpl(p, -m_direction));
+  first->reverseParam();
+  piece2 = new OdGeRay3dImpl(p, m_direction);
+  piece1 = first.release();
 }
 
 void OdGeLinearEnt3dImpl::evaluate(double t, int n, OdGeVector3d* values) const {
@@ -335,8 +349,11 @@ bool OdGeLinearEnt3dImpl::overlap(const OdGeLinearEnt3dImpl& other, OdGeLinearEn
     result = new OdGeLine3dImpl(pointOnLine(), u1);
     return true;
   }
-  reportNotImplemented("OdGeLinearEnt3dImpl::overlap");
-  return false;
+  if (common.isBoundedBelow())
+    result = new OdGeRay3dImpl(evalPoint(common.lowerBound()), u1);
+  else  // the other entity runs against this one
+    result = new OdGeRay3dImpl(evalPoint(common.upperBound()), u2);
+  return true;
 }
 
 void OdGeLinearEnt3dImpl::getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
@@ -364,12 +381,19 @@ OdGeEntity3dImpl* OdGeLinearEnt3dImpl::project(const OdGePoint3d& planePoint, co
     reportNotImplemented("OdGeLinearEnt3dImpl::project");
     return nullptr;
   }
-  if (type() == OdGe::kLineSeg3d) {
-    OdGeInterval r;
-    getInterval(r);
+  OdGeInterval r;
+  getInterval(r);
+  if (r.isBounded()) {
     auto* seg = new OdGeLineSeg3dImpl(a, b);
     seg->setInterval(r);
     return seg;
+  }
+  if (r.isBoundedBelow() || r.isBoundedAbove()) {
+    // Rays keep their bound and side (a ray towards negative parameters
+    // stays one).
+    auto* ray = new OdGeRay3dImpl(a, b - a);
+    ray->setInterval(r);
+    return ray;
   }
   return new OdGeLine3dImpl(a, b);
 }
@@ -386,8 +410,10 @@ OdGeCurve2dImpl* OdGeLinearEnt3dImpl::convertTo2d() const {
   }
   if (d.isZeroLength()) return new OdGeLineSeg2dImpl(p, d);
   if (!r.isBoundedBelow() && !r.isBoundedAbove()) return new OdGeLine2dImpl(p, d);
-  reportNotImplemented("OdGeLinearEnt3dImpl::convertTo2d");
-  return nullptr;
+  // Half-open: a 2d ray over the same parameters.
+  auto* ray = new OdGeRay2dImpl(p, d);
+  ray->setInterval(r);
+  return ray;
 }
 
 bool OdGeLinearEnt3dImpl::isParallelToPlane(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol) const {
