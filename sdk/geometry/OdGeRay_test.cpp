@@ -130,3 +130,31 @@ TEST(OdGeRay, ThreeD) {
   ASSERT_TRUE(common->hasStartPoint(p));
   EXPECT_EQ(p.y, 0.0);
 }
+
+#include "OdGeRay2d.h"
+#include "OdGeRay3d.h"
+
+TEST(OdGeRay, PublicClasses) {
+  const OdGeRay2d r2(OdGePoint2d(3, 1), OdGeVector2d(-1, 0));
+  EXPECT_EQ(r2.type(), OdGe::kRay2d);
+  OdGeLinearEnt2d* common = nullptr;
+  ASSERT_TRUE(OdGeLine2d(OdGePoint2d(0, 1), OdGeVector2d(1, 0)).overlap(r2, common));
+  std::unique_ptr<OdGeLinearEnt2d> owned(common);
+  ASSERT_NE(dynamic_cast<OdGeRay2d*>(common), nullptr);
+  OdGePoint2d p;
+  ASSERT_TRUE(common->hasStartPoint(p));
+  EXPECT_EQ(p.x, 3.0);
+  OdGeRay2d copy;
+  const OdGeEntity2dImpl* own = copy.impl();
+  copy = r2;
+  EXPECT_EQ(copy.impl(), own);
+  EXPECT_TRUE(copy.isEqualTo(r2));
+
+  const OdGeRay3d r3(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 2));
+  OdGeLinearEnt3d* c3 = nullptr;
+  ASSERT_TRUE(OdGeLine3d(OdGePoint3d(0, 0, 5), OdGeVector3d(0, 0, 1)).overlap(r3, c3));
+  std::unique_ptr<OdGeLinearEnt3d> owned3(c3);
+  ASSERT_NE(dynamic_cast<OdGeRay3d*>(c3), nullptr);
+  EXPECT_TRUE(c3->isOn(OdGePoint3d(0, 0, 100)));
+  EXPECT_FALSE(c3->isOn(OdGePoint3d(0, 0, -1)));
+}

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "OdGeRay2d.h"
+
 OdGeLinearEnt2d::OdGeLinearEnt2d(const OdGeLinearEnt2d& source) : OdGeCurve2d(source) {}
 
 OdGeLinearEnt2d& OdGeLinearEnt2d::operator=(const OdGeLinearEnt2d& source) {
@@ -69,6 +71,8 @@ OdGeLinearEnt2d* OdGeLinearEnt2d::wrap(OdGeLinearEnt2dImpl* impl) {
     entity.reset(new OdGeLineSeg2d());
   else if (impl->type() == OdGe::kLine2d)
     entity.reset(new OdGeLine2d());
+  else if (impl->type() == OdGe::kRay2d)
+    entity.reset(new OdGeRay2d());
   else
     entity.reset(new OdGeLinearEnt2d());
   entity->setImpl(owned.release());

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "OdGeRay3d.h"
+
 OdGeLinearEnt3d::OdGeLinearEnt3d(const OdGeLinearEnt3d& source) : OdGeCurve3d(source) {}
 
 OdGeLinearEnt3d& OdGeLinearEnt3d::operator=(const OdGeLinearEnt3d& source) {
@@ -42,6 +44,8 @@ OdGeLinearEnt3d* OdGeLinearEnt3d::wrap(OdGeLinearEnt3dImpl* impl) {
     entity.reset(new OdGeLineSeg3d());
   else if (impl->type() == OdGe::kLine3d)
     entity.reset(new OdGeLine3d());
+  else if (impl->type() == OdGe::kRay3d)
+    entity.reset(new OdGeRay3d());
   else
     entity.reset(new OdGeLinearEnt3d());
   entity->setImpl(owned.release());
