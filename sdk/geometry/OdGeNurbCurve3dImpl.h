@@ -111,6 +111,14 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   OdGeBoundBlock3dImpl& orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const override;
   OdGeNurbCurve3dImpl& setFromEllipArc(const OdGeEllipArc3dImpl& arc, int minSegments = 0);
 
+  // ---- any curve in NURBS form (OdGeNurbCurve3dConvert.cpp)
+  OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve);
+  // NURBS curves are copied in full, elliptical and circular arcs converted
+  // exactly (parameter = angle), line segments as degree 1 over their
+  // interval. Other kinds make the not-implemented report; the curve is then
+  // left empty and the answer is false.
+  bool setFromCurve(const OdGeCurve3dImpl& curve);
+
   // ---- fit data (constructors from fit data: OdGeNurbCurve3dFit.cpp)
   // Fit points and tolerance only; the definition is built when first needed.
   OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& fitPoints, const OdGeTolerance& fitTolerance);

@@ -94,6 +94,15 @@ enum EntityKind : int {
 // Number of entity kinds (the values run from 0 to kEntityKindCount - 1).
 constexpr int kEntityKindCount = 82;
 
+// Knot spacing of splines fitted through points.
+enum OdGeKnotParameterization : int {
+  kChord = 0,
+  kSqrtChord = 1,
+  kUniform = 2,
+  kCustomParameterization = 15,
+  kNotDefinedKnotParam = 16
+};
+
 }  // namespace OdGe
 
 // Name of an entity kind ("kLine3d"), or "???" outside 0..81. The OdString form

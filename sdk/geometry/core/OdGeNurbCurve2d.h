@@ -2,10 +2,13 @@
 #ifndef ODGENURBCURVE2D_H_INCLUDED
 #define ODGENURBCURVE2D_H_INCLUDED
 
+#include "OdGe.h"
 #include "OdGeCurve2d.h"
+#include "OdGeVector2d.h"
 #include "OdGeKnots.h"
 
 class OdGeNurbCurve2dImpl;
+class OdGeNurbCurve3dImpl;
 
 class OdGeSplineEnt2d : public OdGeCurve2d {
  public:
@@ -49,6 +52,70 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
 
   OdGeNurbCurve2d& set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                        const OdGeDoubleArray& weights, bool isPeriodic = false);
+
+  int numWeights() const;
+  // eInvalidIndex outside the weights.
+  double weightAt(int index) const;
+  OdGeNurbCurve2d& setWeightAt(int index, double weight);
+  bool evalMode() const;
+  OdGeNurbCurve2d& setEvalMode(bool mode);
+  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots,
+                         OdGePoint2dArray& controlPoints, OdGeDoubleArray& weights) const;
+
+  // Definition edits.
+  bool addControlPointAt(double newKnot, const OdGePoint2d& point, double weight = 1.0);
+  bool deleteControlPointAt(int index);
+  OdGeNurbCurve2d& addKnot(double value);
+  OdGeNurbCurve2d& insertKnot(double value);
+  OdGeNurbCurve2d& elevateDegree(int plusDegree);
+  OdGeNurbCurve2d& hardTrimByParams(double newStartParam, double newEndParam);
+  OdGeNurbCurve2d& makeRational(double weight = 1.0);
+  OdGeNurbCurve2d& joinWith(const OdGeNurbCurve2d& curve);
+  OdGeNurbCurve2d& makeClosed();
+  OdGeNurbCurve2d& makeOpen();
+  OdGeNurbCurve2d& makePeriodic();
+  OdGeNurbCurve2d& makeNonPeriodic();
+  OdGeNurbCurve2d& setDefinitionAndFitData(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
+                                           const OdGeDoubleArray& weights, bool isPeriodic,
+                                           const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
+                                           const OdGeVector2d& endTangent);
+
+  // Fit data.
+  int numFitPoints() const;
+  bool getFitPointAt(int index, OdGePoint2d& point) const;
+  bool getFitTolerance(OdGeTolerance& fitTolerance) const;
+  bool getFitTangents(OdGeVector2d& startTangent, OdGeVector2d& endTangent) const;
+  // tangentsExist is always set to true by this form.
+  bool getFitData(OdGePoint2dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                  OdGeVector2d& startTangent, OdGeVector2d& endTangent) const;
+  bool getFitData(OdGePoint2dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                  OdGeVector2d& startTangent, OdGeVector2d& endTangent,
+                  OdGe::OdGeKnotParameterization& knotParam) const;
+  bool setFitPointAt(int index, const OdGePoint2d& point);
+  bool addFitPointAt(int index, const OdGePoint2d& point);
+  bool deleteFitPointAt(int index);
+  bool setFitTolerance(const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  bool setFitKnotParameterization(OdGe::OdGeKnotParameterization knotParam);
+  bool setFitTangents(const OdGeVector2d& startTangent, const OdGeVector2d& endTangent);
+  OdGeNurbCurve2d& setFitData(const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
+                              const OdGeVector2d& endTangent, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  OdGeNurbCurve2d& setFitData(const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
+                              const OdGeVector2d& endTangent, OdGe::OdGeKnotParameterization knotParam,
+                              const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  OdGeNurbCurve2d& setFitData(const odGeKnots& fitKnots, const OdGePoint2dArray& fitPoints,
+                              const OdGeVector2d& startTangent, const OdGeVector2d& endTangent,
+                              const OdGeTolerance& fitTolerance, bool isPeriodic);
+  OdGeNurbCurve2d& setFitData(int degree, const OdGePoint2dArray& fitPoints,
+                              const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  bool purgeFitData();
+  bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+ private:
+  // The 3d data behind the curve (null after the not-implemented report for
+  // an implementation of another kind).
+  OdGeNurbCurve3dImpl* carrier(const char* operation);
+  const OdGeNurbCurve3dImpl* carrier(const char* operation) const;
 };
 
 // The NURBS data of a 2d curve whose implementation holds it (a public 2d

@@ -1,9 +1,13 @@
 // Public NURBS curve in 3d.
 #include "OdGeNurbCurve3d.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "OdError.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeEllipArc3dImpl.h"
+#include "OdGeEllipImpl.h"
 #include "OdGeError.h"
 #include "OdGeNurbCurve3dImpl.h"
 
@@ -100,4 +104,275 @@ OdGeNurbCurve3d& OdGeNurbCurve3d::set(int degree, const odGeKnots& knots, const 
                                       const OdGeDoubleArray& weights, bool isPeriodic) {
   if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::set")) n->set(degree, knots, controlPoints, weights, isPeriodic);
   return *this;
+}
+
+OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeTolerance& fitTolerance) {
+  setImpl(new OdGeNurbCurve3dImpl(kDimension3d, fitPoints, fitTolerance));
+}
+
+OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                                 const OdGeVector3d& endTangent, bool startTangentDefined, bool endTangentDefined,
+                                 OdGe::OdGeKnotParameterization knotParam, const OdGeTolerance& fitTolerance) {
+  setImpl(new OdGeNurbCurve3dImpl(kDimension3d, fitPoints, startTangent, endTangent, startTangentDefined,
+                                  endTangentDefined, knotParam, fitTolerance));
+}
+
+OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGeCurve3d& curve) {
+  std::unique_ptr<OdGeNurbCurve3dImpl> n(new OdGeNurbCurve3dImpl(kDimension3d));
+  if (!curve.impl()) throw OdError(eNullPtr);
+  const OdGeEntity3dImpl& src = *curve.impl();
+  const OdGeCurve3dImpl* c = src.isKindOf(OdGe::kCurve3d) ? dynamic_cast<const OdGeCurve3dImpl*>(&src) : nullptr;
+  if (c)
+    n->setFromCurve(*c);
+  else
+    odGeReportNotImplemented("OdGeNurbCurve3d::OdGeNurbCurve3d", src.type());
+  setImpl(n.release());
+}
+
+bool OdGeNurbCurve3d::addControlPointAt(double newKnot, const OdGePoint3d& point, double weight) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::addControlPointAt");
+  return n ? n->addControlPointAt(newKnot, point, weight) : false;
+}
+
+bool OdGeNurbCurve3d::deleteControlPointAt(int index) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::deleteControlPointAt");
+  return n ? n->deleteControlPointAt(index) : false;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::addKnot(double value) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::addKnot")) n->addKnot(value);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::insertKnot(double value) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::insertKnot")) n->insertKnot(value);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::elevateDegree(int plusDegree) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::elevateDegree")) n->elevateDegree(plusDegree);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::hardTrimByParams(double newStartParam, double newEndParam) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::hardTrimByParams"))
+    n->hardTrimByParams(newStartParam, newEndParam);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::makeRational(double weight) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makeRational")) n->makeRational(weight);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setWeightAt(int index, double weight) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setWeightAt")) n->setWeightAt(index, weight);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::joinWith(const OdGeNurbCurve3d& curve, const OdGeTolerance& tol) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::joinWith");
+  const OdGeNurbCurve3dImpl* o = curve.nurbImpl("OdGeNurbCurve3d::joinWith");
+  if (n && o) n->joinWith(*o, tol);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::makeClosed() {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makeClosed")) n->makeClosed();
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::makeOpen() {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makeOpen")) n->makeOpen();
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::makePeriodic() {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makePeriodic")) n->makePeriodic();
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::makeNonPeriodic() {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makeNonPeriodic")) n->makeNonPeriodic();
+  return *this;
+}
+
+void OdGeNurbCurve3d::makePeriodicForm() {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::makePeriodicForm")) n->makeClosedPeriodic();
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setDefinitionAndFitData(
+    int degree, const OdGePoint3dArray& controlPoints, const odGeKnots& knots, const OdGeDoubleArray& weights,
+    const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+    bool startTangentDefined, bool endTangentDefined, bool isPeriodic, const OdGeTolerance& fitTolerance) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setDefinitionAndFitData"))
+    n->setWithFitData(degree, controlPoints, knots, weights, fitPoints, startTangent, endTangent, startTangentDefined,
+                      endTangentDefined, isPeriodic, fitTolerance);
+  return *this;
+}
+
+int OdGeNurbCurve3d::numFitPoints() const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::numFitPoints");
+  return n ? n->numFitPoints() : 0;
+}
+
+bool OdGeNurbCurve3d::getFitPointAt(int index, OdGePoint3d& point) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitPointAt");
+  return n ? n->getFitPointAt(index, point) : false;
+}
+
+bool OdGeNurbCurve3d::getFitTolerance(OdGeTolerance& fitTolerance) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitTolerance");
+  return n ? n->getFitTolerance(fitTolerance) : false;
+}
+
+bool OdGeNurbCurve3d::getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitTangents");
+  return n ? n->getFitTangents(startTangent, endTangent) : false;
+}
+
+bool OdGeNurbCurve3d::getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent,
+                                     bool& startTangentDefined, bool& endTangentDefined) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitTangents");
+  return n ? n->getFitTangents(startTangent, endTangent, startTangentDefined, endTangentDefined) : false;
+}
+
+bool OdGeNurbCurve3d::getFitData(OdGePoint3dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                                 OdGeVector3d& startTangent, OdGeVector3d& endTangent) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitData");
+  return n ? n->getFitData(fitPoints, fitTolerance, tangentsExist, startTangent, endTangent) : false;
+}
+
+bool OdGeNurbCurve3d::getFitData(OdGePoint3dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                                 OdGeVector3d& startTangent, OdGeVector3d& endTangent,
+                                 OdGe::OdGeKnotParameterization& knotParam) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitData");
+  int kind = static_cast<int>(knotParam);
+  const bool ok = n ? n->getFitData(fitPoints, fitTolerance, tangentsExist, startTangent, endTangent, kind) : false;
+  if (ok) knotParam = static_cast<OdGe::OdGeKnotParameterization>(kind);
+  return ok;
+}
+
+bool OdGeNurbCurve3d::getFitKnotParameterization(OdGe::OdGeKnotParameterization& knotParam) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitKnotParameterization");
+  int kind = 0;
+  if (!n || !n->getFitKnotParameterization(kind)) return false;
+  knotParam = static_cast<OdGe::OdGeKnotParameterization>(kind);
+  return true;
+}
+
+bool OdGeNurbCurve3d::setFitPointAt(int index, const OdGePoint3d& point) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitPointAt");
+  return n ? n->setFitPointAt(index, point) : false;
+}
+
+bool OdGeNurbCurve3d::addFitPointAt(int index, const OdGePoint3d& point) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::addFitPointAt");
+  return n ? n->addFitPointAt(index, point) : false;
+}
+
+bool OdGeNurbCurve3d::deleteFitPointAt(int index) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::deleteFitPointAt");
+  return n ? n->deleteFitPointAt(index) : false;
+}
+
+bool OdGeNurbCurve3d::setFitTolerance(const OdGeTolerance& fitTolerance) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitTolerance");
+  return n ? n->setFitTolerance(fitTolerance) : false;
+}
+
+bool OdGeNurbCurve3d::setFitKnotParameterization(OdGe::OdGeKnotParameterization knotParam) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitKnotParameterization");
+  return n ? n->setFitKnotParameterization(knotParam) : false;
+}
+
+bool OdGeNurbCurve3d::setFitTangents(const OdGeVector3d& startTangent, const OdGeVector3d& endTangent) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitTangents");
+  return n ? n->setFitTangents(startTangent, endTangent) : false;
+}
+
+bool OdGeNurbCurve3d::setFitTangents(const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                                     bool startTangentDefined, bool endTangentDefined) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitTangents");
+  return n ? n->setFitTangents(startTangent, endTangent, startTangentDefined, endTangentDefined) : false;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                                             const OdGeVector3d& endTangent, const OdGeTolerance& fitTolerance) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitData"))
+    n->setFitData(fitPoints, startTangent, endTangent, fitTolerance);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                                             const OdGeVector3d& endTangent, OdGe::OdGeKnotParameterization knotParam,
+                                             const OdGeTolerance& fitTolerance) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitData"))
+    n->setFitData(fitPoints, startTangent, endTangent, static_cast<int>(knotParam), fitTolerance);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setFitData(const odGeKnots& fitKnots, const OdGePoint3dArray& fitPoints,
+                                             const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                                             const OdGeTolerance& fitTolerance, bool isPeriodic) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitData"))
+    n->setFitData(fitKnots, fitPoints, startTangent, endTangent, fitTolerance, isPeriodic);
+  return *this;
+}
+
+OdGeNurbCurve3d& OdGeNurbCurve3d::setFitData(int degree, const OdGePoint3dArray& fitPoints,
+                                             const OdGeTolerance& fitTolerance) {
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::setFitData")) n->setFitData(degree, fitPoints, fitTolerance);
+  return *this;
+}
+
+bool OdGeNurbCurve3d::purgeFitData() {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::purgeFitData");
+  return n ? n->purgeFitData() : false;
+}
+
+bool OdGeNurbCurve3d::buildFitData(OdGe::OdGeKnotParameterization knotParam) {
+  OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::buildFitData");
+  return n ? n->buildFitData(knotParam) : false;
+}
+
+bool OdGeNurbCurve3d::getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getParamsOfC1Discontinuity");
+  return n ? n->getParamsOfC1Discontinuity(params, tol) : false;
+}
+
+bool OdGeNurbCurve3d::getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol) const {
+  const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getParamsOfG1Discontinuity");
+  return n ? n->getParamsOfG1Discontinuity(params, tol) : false;
+}
+
+OdGeNurbCurve3d* OdGeNurbCurve3d::convertFrom(const OdGeCurve3d* source, const OdGeInterval& range,
+                                              const OdGeTolerance&, bool) {
+  if (!source) throw OdError(eNullPtr);
+  if (!source->impl()) throw OdError(eNullPtr);
+  const OdGeEntity3dImpl& src = *source->impl();
+  const OdGeCurve3dImpl* c = src.isKindOf(OdGe::kCurve3d) ? dynamic_cast<const OdGeCurve3dImpl*>(&src) : nullptr;
+  if (!c) {
+    odGeReportNotImplemented("OdGeNurbCurve3d::convertFrom", src.type());
+    return nullptr;
+  }
+  std::unique_ptr<OdGeNurbCurve3d> out(new OdGeNurbCurve3d());
+  OdGeNurbCurve3dImpl* n = out->nurbImpl("OdGeNurbCurve3d::convertFrom");
+  if (!n || !n->setFromCurve(*c)) return nullptr;
+  if (range.isBoundedBelow() && range.isBoundedAbove()) {
+    // Arcs run over angles: their own parameters are offset from them.
+    double shift = 0.0;
+    if (const auto* e = dynamic_cast<const EllipImpl<OdGeCurve3dImpl>*>(c)) shift = e->paramToAngle();
+    OdGeInterval own;
+    n->getInterval(own);
+    const double lo = std::max(range.lowerBound() + shift, own.lowerBound());
+    const double hi = std::min(range.upperBound() + shift, own.upperBound());
+    if (lo < hi && (lo > own.lowerBound() || hi < own.upperBound())) n->hardTrimByParams(lo, hi);
+  }
+  return out.release();
+}
+
+OdGeNurbCurve3d* OdGeNurbCurve3d::convertFrom(const OdGeCurve3d* source, const OdGeTolerance& tol,
+                                              bool sameParametrization) {
+  return convertFrom(source, OdGeInterval(), tol, sameParametrization);
 }

@@ -2,7 +2,9 @@
 #ifndef ODGENURBCURVE3D_H_INCLUDED
 #define ODGENURBCURVE3D_H_INCLUDED
 
+#include "OdGe.h"
 #include "OdGeSplineEnt3d.h"
+#include "OdGeVector3d.h"
 
 class OdGeEllipArc3d;
 class OdGeNurbCurve3dImpl;
@@ -28,6 +30,14 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
                   const OdGeTolerance& fitTolerance = odGeGlobalTolerance, bool isPeriodic = false);
   // The exact rational form of an elliptical arc (at least numSpans spans).
   OdGeNurbCurve3d(const OdGeEllipArc3d& arc, int numSpans = 0);
+  // Fit data only: the curve through the points is built when first needed.
+  OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  // Fit data, then the knot parameterisation, then the two defined flags.
+  OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                  const OdGeVector3d& endTangent, bool startTangentDefined, bool endTangentDefined,
+                  OdGe::OdGeKnotParameterization knotParam, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  // Any 3d curve converted to NURBS form (see convertFrom for the kinds).
+  explicit OdGeNurbCurve3d(const OdGeCurve3d& curve);
   // In place when both hold 3d NURBS curves; otherwise the generic assignment.
   OdGeNurbCurve3d& operator=(const OdGeNurbCurve3d& source);
 
@@ -40,6 +50,78 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
                          OdGePoint3dArray& controlPoints, OdGeDoubleArray& weights) const;
   OdGeNurbCurve3d& set(int degree, const odGeKnots& knots, const OdGePoint3dArray& controlPoints,
                        const OdGeDoubleArray& weights, bool isPeriodic = false);
+
+  // Definition edits.
+  bool addControlPointAt(double newKnot, const OdGePoint3d& point, double weight = 1.0);
+  bool deleteControlPointAt(int index);
+  OdGeNurbCurve3d& addKnot(double value);
+  OdGeNurbCurve3d& insertKnot(double value);
+  OdGeNurbCurve3d& elevateDegree(int plusDegree);
+  OdGeNurbCurve3d& hardTrimByParams(double newStartParam, double newEndParam);
+  OdGeNurbCurve3d& makeRational(double weight = 1.0);
+  OdGeNurbCurve3d& setWeightAt(int index, double weight);
+  // Appends another NURBS curve that starts where this one ends (within tol).
+  OdGeNurbCurve3d& joinWith(const OdGeNurbCurve3d& curve, const OdGeTolerance& tol = odGeGlobalTolerance);
+  OdGeNurbCurve3d& makeClosed();
+  OdGeNurbCurve3d& makeOpen();
+  OdGeNurbCurve3d& makePeriodic();
+  OdGeNurbCurve3d& makeNonPeriodic();
+  // The periodic form of a curve stored as closed and periodic.
+  void makePeriodicForm();
+  OdGeNurbCurve3d& setDefinitionAndFitData(int degree, const OdGePoint3dArray& controlPoints, const odGeKnots& knots,
+                                           const OdGeDoubleArray& weights, const OdGePoint3dArray& fitPoints,
+                                           const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                                           bool startTangentDefined, bool endTangentDefined, bool isPeriodic,
+                                           const OdGeTolerance& fitTolerance);
+
+  // Fit data.
+  int numFitPoints() const;
+  bool getFitPointAt(int index, OdGePoint3d& point) const;
+  bool getFitTolerance(OdGeTolerance& fitTolerance) const;
+  bool getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent) const;
+  bool getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent, bool& startTangentDefined,
+                      bool& endTangentDefined) const;
+  // tangentsExist is always set to true by this form.
+  bool getFitData(OdGePoint3dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                  OdGeVector3d& startTangent, OdGeVector3d& endTangent) const;
+  bool getFitData(OdGePoint3dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
+                  OdGeVector3d& startTangent, OdGeVector3d& endTangent,
+                  OdGe::OdGeKnotParameterization& knotParam) const;
+  bool getFitKnotParameterization(OdGe::OdGeKnotParameterization& knotParam) const;
+  bool setFitPointAt(int index, const OdGePoint3d& point);
+  bool addFitPointAt(int index, const OdGePoint3d& point);
+  bool deleteFitPointAt(int index);
+  bool setFitTolerance(const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  bool setFitKnotParameterization(OdGe::OdGeKnotParameterization knotParam);
+  bool setFitTangents(const OdGeVector3d& startTangent, const OdGeVector3d& endTangent);
+  bool setFitTangents(const OdGeVector3d& startTangent, const OdGeVector3d& endTangent, bool startTangentDefined,
+                      bool endTangentDefined);
+  OdGeNurbCurve3d& setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                              const OdGeVector3d& endTangent, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  OdGeNurbCurve3d& setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
+                              const OdGeVector3d& endTangent, OdGe::OdGeKnotParameterization knotParam,
+                              const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  // Custom knots: their count must be the fit point count + 6.
+  OdGeNurbCurve3d& setFitData(const odGeKnots& fitKnots, const OdGePoint3dArray& fitPoints,
+                              const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                              const OdGeTolerance& fitTolerance, bool isPeriodic);
+  // The degree is not used: fitted curves are cubic.
+  OdGeNurbCurve3d& setFitData(int degree, const OdGePoint3dArray& fitPoints,
+                              const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  bool purgeFitData();
+  bool buildFitData(OdGe::OdGeKnotParameterization knotParam = OdGe::kChord);
+  bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // A new NURBS curve (owned by the caller) of the source over the range
+  // (its interval when null or not bounded): NURBS curves are copied,
+  // elliptical and circular arcs converted exactly (parameter = angle), line
+  // segments as degree 1. Other kinds make the not-implemented report and
+  // give null.
+  static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeInterval& range,
+                                      const OdGeTolerance& tol = odGeGlobalTolerance, bool sameParametrization = false);
+  static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeTolerance& tol = odGeGlobalTolerance,
+                                      bool sameParametrization = false);
 
  private:
   OdGeNurbCurve3dImpl* nurbImpl(const char* operation) const;

@@ -1,0 +1,53 @@
+// Other 3d curves in NURBS form: the kinds whose exact NURBS form is known
+// here. General curves need the approximating conversion, which this library
+// does not have yet.
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeError.h"
+#include "OdGeEllipArc3dImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeNurbCurve3dImpl.h"
+
+OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve)
+    : OdGeNurbCurve3dImpl(dimension) {
+  setFromCurve(curve);
+}
+
+bool OdGeNurbCurve3dImpl::setFromCurve(const OdGeCurve3dImpl& curve) {
+  const OdGe::EntityKind kind = curve.type();
+  if (kind == OdGe::kNurbCurve3d) {
+    if (const auto* n = dynamic_cast<const OdGeNurbCurve3dImpl*>(&curve)) {
+      const bool dim3 = is3d();
+      copyFrom(*n, true);
+      m_flags = static_cast<unsigned char>(dim3 ? (m_flags | kIs3d) : (m_flags & ~kIs3d));
+      return true;
+    }
+  } else if (kind == OdGe::kEllipArc3d) {
+    if (const auto* e = dynamic_cast<const OdGeEllipArc3dImpl*>(&curve)) {
+      setFromEllipArc(*e);
+      return true;
+    }
+  } else if (kind == OdGe::kCircArc3d) {
+    if (const auto* c = dynamic_cast<const OdGeCircArc3dImpl*>(&curve)) {
+      setFromEllipArc(OdGeEllipArc3dImpl(*c));
+      return true;
+    }
+  } else if (kind == OdGe::kLineSeg3d) {
+    OdGeInterval range;
+    curve.getInterval(range);
+    if (range.isBoundedBelow() && range.isBoundedAbove()) {
+      const double s = range.lowerBound(), e = range.upperBound();
+      OdGeDoubleArray k;
+      k.append(s);
+      k.append(s);
+      k.append(e);
+      k.append(e);
+      OdGePoint3dArray pts;
+      pts.append(curve.evalPoint(s));
+      pts.append(curve.evalPoint(e));
+      set(1, odGeKnots(k, 1e-9), pts, OdGeDoubleArray(), false, true);
+      return true;
+    }
+  }
+  odGeReportNotImplemented("OdGeNurbCurve3dImpl::setFromCurve", kind);
+  return false;
+}
