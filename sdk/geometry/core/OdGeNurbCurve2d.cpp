@@ -165,135 +165,104 @@ OdGeNurbCurve2d& OdGeNurbCurve2d::set(int degree, const odGeKnots& knots, const 
 
 // ------------------------------------------ edits and fit data of the 2d curve
 //
-// All of them work on the 3d carrier of the 2d data: 2d values go in with
-// z = 0 and come out with z dropped.
+// Forwarded to the 2d NURBS data, which performs them on its 3d carrier.
 
-namespace {
+OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) { return nurbData(operation); }
 
-OdGePoint3d up(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
-OdGeVector3d up(const OdGeVector2d& v) { return OdGeVector3d(v.x, v.y, 0.0); }
-OdGePoint3dArray up(const OdGePoint2dArray& pts) {
-  OdGePoint3dArray out;
-  out.reserve(pts.size());
-  for (const OdGePoint2d& p : pts) out.append(up(p));
-  return out;
-}
-OdGePoint2d flat(const OdGePoint3d& p) { return OdGePoint2d(p.x, p.y); }
-OdGeVector2d flat(const OdGeVector3d& v) { return OdGeVector2d(v.x, v.y); }
-OdGePoint2dArray flat(const OdGePoint3dArray& pts) {
-  OdGePoint2dArray out;
-  out.reserve(pts.size());
-  for (const OdGePoint3d& p : pts) out.append(flat(p));
-  return out;
-}
-
-}  // namespace
-
-OdGeNurbCurve3dImpl* OdGeNurbCurve2d::carrier(const char* operation) {
-  OdGeNurbCurve2dImpl* d = nurbData(operation);
-  return d ? &d->carrierForEdit() : nullptr;
-}
-
-const OdGeNurbCurve3dImpl* OdGeNurbCurve2d::carrier(const char* operation) const {
-  const OdGeNurbCurve2dImpl* d = nurbData(operation);
-  return d ? &d->carrier() : nullptr;
-}
+const OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) const { return nurbData(operation); }
 
 int OdGeNurbCurve2d::numWeights() const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::numWeights");
-  return c ? c->numWeights() : 0;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::numWeights");
+  return d ? d->numWeights() : 0;
 }
 
 double OdGeNurbCurve2d::weightAt(int index) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::weightAt");
-  return c ? c->weightAt(index) : 0.0;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::weightAt");
+  return d ? d->weightAt(index) : 0.0;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setWeightAt(int index, double weight) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setWeightAt")) c->setWeightAt(index, weight);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setWeightAt")) d->setWeightAt(index, weight);
   return *this;
 }
 
 bool OdGeNurbCurve2d::evalMode() const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::evalMode");
-  return c ? c->evalMode() : false;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::evalMode");
+  return d ? d->evalMode() : false;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setEvalMode(bool mode) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setEvalMode")) c->setEvalMode(mode);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setEvalMode")) d->setEvalMode(mode);
   return *this;
 }
 
 void OdGeNurbCurve2d::getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots,
                                         OdGePoint2dArray& controlPoints, OdGeDoubleArray& weights) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getDefinitionData");
-  if (!c) return;
-  OdGePoint3dArray pts;
-  c->getDefinitionData(degree, rational, periodic, knots, pts, weights);
-  controlPoints = flat(pts);
+  if (const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getDefinitionData"))
+    d->getDefinitionData(degree, rational, periodic, knots, controlPoints, weights);
 }
 
 bool OdGeNurbCurve2d::addControlPointAt(double newKnot, const OdGePoint2d& point, double weight) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::addControlPointAt");
-  return c ? c->addControlPointAt(newKnot, up(point), weight) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::addControlPointAt");
+  return d ? d->addControlPointAt(newKnot, point, weight) : false;
 }
 
 bool OdGeNurbCurve2d::deleteControlPointAt(int index) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::deleteControlPointAt");
-  return c ? c->deleteControlPointAt(index) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::deleteControlPointAt");
+  return d ? d->deleteControlPointAt(index) : false;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::addKnot(double value) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::addKnot")) c->addKnot(value);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::addKnot")) d->addKnot(value);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::insertKnot(double value) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::insertKnot")) c->insertKnot(value);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::insertKnot")) d->insertKnot(value);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::elevateDegree(int plusDegree) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::elevateDegree")) c->elevateDegree(plusDegree);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::elevateDegree")) d->elevateDegree(plusDegree);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::hardTrimByParams(double newStartParam, double newEndParam) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::hardTrimByParams"))
-    c->hardTrimByParams(newStartParam, newEndParam);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::hardTrimByParams"))
+    d->hardTrimByParams(newStartParam, newEndParam);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::makeRational(double weight) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::makeRational")) c->makeRational(weight);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::makeRational")) d->makeRational(weight);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::joinWith(const OdGeNurbCurve2d& curve) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::joinWith");
-  const OdGeNurbCurve3dImpl* o = curve.carrier("OdGeNurbCurve2d::joinWith");
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::joinWith");
+  const OdGeNurbCurve2dImpl* o = curve.data2d("OdGeNurbCurve2d::joinWith");
   // The 2d join works with the library's zero tolerance object.
-  if (c && o) c->joinWith(*o, OdGeTolerance(0.0, 0.0));
+  if (d && o) d->joinWith(*o, OdGeTolerance(0.0, 0.0));
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::makeClosed() {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::makeClosed")) c->makeClosed();
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::makeClosed")) d->makeClosed();
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::makeOpen() {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::makeOpen")) c->makeOpen();
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::makeOpen")) d->makeOpen();
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::makePeriodic() {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::makePeriodic")) c->makePeriodic();
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::makePeriodic")) d->makePeriodic();
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::makeNonPeriodic() {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::makeNonPeriodic")) c->makeNonPeriodic();
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::makeNonPeriodic")) d->makeNonPeriodic();
   return *this;
 }
 
@@ -303,142 +272,117 @@ OdGeNurbCurve2d& OdGeNurbCurve2d::setDefinitionAndFitData(int degree, const odGe
                                                           const OdGePoint2dArray& fitPoints,
                                                           const OdGeVector2d& startTangent,
                                                           const OdGeVector2d& endTangent) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setDefinitionAndFitData");
-  if (!c) return *this;
-  OdGeTolerance tol;
-  c->getFitTolerance(tol);
-  c->setWithFitData(degree, up(controlPoints), knots, weights, up(fitPoints), up(startTangent), up(endTangent),
-                    !startTangent.isZeroLength(), !endTangent.isZeroLength(), isPeriodic, tol);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setDefinitionAndFitData"))
+    d->setWithFitData(degree, knots, controlPoints, weights, isPeriodic, fitPoints, startTangent, endTangent);
   return *this;
 }
 
 int OdGeNurbCurve2d::numFitPoints() const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::numFitPoints");
-  return c ? c->numFitPoints() : 0;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::numFitPoints");
+  return d ? d->numFitPoints() : 0;
 }
 
 bool OdGeNurbCurve2d::getFitPointAt(int index, OdGePoint2d& point) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getFitPointAt");
-  OdGePoint3d p;
-  if (!c || !c->getFitPointAt(index, p)) return false;
-  point = flat(p);
-  return true;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getFitPointAt");
+  return d ? d->getFitPointAt(index, point) : false;
 }
 
 bool OdGeNurbCurve2d::getFitTolerance(OdGeTolerance& fitTolerance) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getFitTolerance");
-  return c ? c->getFitTolerance(fitTolerance) : false;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getFitTolerance");
+  return d ? d->getFitTolerance(fitTolerance) : false;
 }
 
 bool OdGeNurbCurve2d::getFitTangents(OdGeVector2d& startTangent, OdGeVector2d& endTangent) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getFitTangents");
-  if (!c) return false;
-  OdGeVector3d s, e;
-  const bool ok = c->getFitTangents(s, e);
-  startTangent = flat(s);
-  endTangent = flat(e);
-  return ok;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getFitTangents");
+  return d ? d->getFitTangents(startTangent, endTangent) : false;
 }
 
 bool OdGeNurbCurve2d::getFitData(OdGePoint2dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
                                  OdGeVector2d& startTangent, OdGeVector2d& endTangent) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getFitData");
-  if (!c) return false;
-  OdGePoint3dArray pts;
-  OdGeVector3d s, e;
-  const bool ok = c->getFitData(pts, fitTolerance, tangentsExist, s, e);
-  fitPoints = flat(pts);
-  startTangent = flat(s);
-  endTangent = flat(e);
-  return ok;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getFitData");
+  return d ? d->getFitData(fitPoints, fitTolerance, tangentsExist, startTangent, endTangent) : false;
 }
 
 bool OdGeNurbCurve2d::getFitData(OdGePoint2dArray& fitPoints, OdGeTolerance& fitTolerance, bool& tangentsExist,
                                  OdGeVector2d& startTangent, OdGeVector2d& endTangent,
                                  OdGe::OdGeKnotParameterization& knotParam) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getFitData");
-  if (!c) return false;
-  OdGePoint3dArray pts;
-  OdGeVector3d s, e;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getFitData");
   int kind = 0;
-  if (!c->getFitData(pts, fitTolerance, tangentsExist, s, e, kind)) return false;
-  fitPoints = flat(pts);
-  startTangent = flat(s);
-  endTangent = flat(e);
+  if (!d || !d->getFitData(fitPoints, fitTolerance, tangentsExist, startTangent, endTangent, kind)) return false;
   knotParam = static_cast<OdGe::OdGeKnotParameterization>(kind);
   return true;
 }
 
 bool OdGeNurbCurve2d::setFitPointAt(int index, const OdGePoint2d& point) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitPointAt");
-  return c ? c->setFitPointAt(index, up(point)) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitPointAt");
+  return d ? d->setFitPointAt(index, point) : false;
 }
 
 bool OdGeNurbCurve2d::addFitPointAt(int index, const OdGePoint2d& point) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::addFitPointAt");
-  return c ? c->addFitPointAt(index, up(point)) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::addFitPointAt");
+  return d ? d->addFitPointAt(index, point) : false;
 }
 
 bool OdGeNurbCurve2d::deleteFitPointAt(int index) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::deleteFitPointAt");
-  return c ? c->deleteFitPointAt(index) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::deleteFitPointAt");
+  return d ? d->deleteFitPointAt(index) : false;
 }
 
 bool OdGeNurbCurve2d::setFitTolerance(const OdGeTolerance& fitTolerance) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitTolerance");
-  return c ? c->setFitTolerance(fitTolerance) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitTolerance");
+  return d ? d->setFitTolerance(fitTolerance) : false;
 }
 
 bool OdGeNurbCurve2d::setFitKnotParameterization(OdGe::OdGeKnotParameterization knotParam) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitKnotParameterization");
-  return c ? c->setFitKnotParameterization(knotParam) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitKnotParameterization");
+  return d ? d->setFitKnotParameterization(knotParam) : false;
 }
 
 bool OdGeNurbCurve2d::setFitTangents(const OdGeVector2d& startTangent, const OdGeVector2d& endTangent) {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitTangents");
-  return c ? c->setFitTangents(up(startTangent), up(endTangent)) : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitTangents");
+  return d ? d->setFitTangents(startTangent, endTangent) : false;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setFitData(const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
                                              const OdGeVector2d& endTangent, const OdGeTolerance& fitTolerance) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitData"))
-    c->setFitData(up(fitPoints), up(startTangent), up(endTangent), fitTolerance);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitData"))
+    d->setFitData(fitPoints, startTangent, endTangent, fitTolerance);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setFitData(const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
                                              const OdGeVector2d& endTangent, OdGe::OdGeKnotParameterization knotParam,
                                              const OdGeTolerance& fitTolerance) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitData"))
-    c->setFitData(up(fitPoints), up(startTangent), up(endTangent), static_cast<int>(knotParam), fitTolerance);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitData"))
+    d->setFitData(fitPoints, startTangent, endTangent, static_cast<int>(knotParam), fitTolerance);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setFitData(const odGeKnots& fitKnots, const OdGePoint2dArray& fitPoints,
                                              const OdGeVector2d& startTangent, const OdGeVector2d& endTangent,
                                              const OdGeTolerance& fitTolerance, bool isPeriodic) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitData"))
-    c->setFitData(fitKnots, up(fitPoints), up(startTangent), up(endTangent), fitTolerance, isPeriodic);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitData"))
+    d->setFitData(fitKnots, fitPoints, startTangent, endTangent, fitTolerance, isPeriodic);
   return *this;
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::setFitData(int degree, const OdGePoint2dArray& fitPoints,
                                              const OdGeTolerance& fitTolerance) {
-  if (OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::setFitData")) c->setFitData(degree, up(fitPoints), fitTolerance);
+  if (OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::setFitData")) d->setFitData(degree, fitPoints, fitTolerance);
   return *this;
 }
 
 bool OdGeNurbCurve2d::purgeFitData() {
-  OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::purgeFitData");
-  return c ? c->purgeFitData() : false;
+  OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::purgeFitData");
+  return d ? d->purgeFitData() : false;
 }
 
 bool OdGeNurbCurve2d::getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getParamsOfC1Discontinuity");
-  return c ? c->getParamsOfC1Discontinuity(params, tol) : false;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getParamsOfC1Discontinuity");
+  return d ? d->getParamsOfC1Discontinuity(params, tol) : false;
 }
 
 bool OdGeNurbCurve2d::getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol) const {
-  const OdGeNurbCurve3dImpl* c = carrier("OdGeNurbCurve2d::getParamsOfG1Discontinuity");
-  return c ? c->getParamsOfG1Discontinuity(params, tol) : false;
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getParamsOfG1Discontinuity");
+  return d ? d->getParamsOfG1Discontinuity(params, tol) : false;
 }

@@ -8,7 +8,6 @@
 #include "OdGeKnots.h"
 
 class OdGeNurbCurve2dImpl;
-class OdGeNurbCurve3dImpl;
 
 class OdGeSplineEnt2d : public OdGeCurve2d {
  public:
@@ -112,10 +111,10 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
  private:
-  // The 3d data behind the curve (null after the not-implemented report for
-  // an implementation of another kind).
-  OdGeNurbCurve3dImpl* carrier(const char* operation);
-  const OdGeNurbCurve3dImpl* carrier(const char* operation) const;
+  // The 2d NURBS data (null after the not-implemented report for an
+  // implementation of another kind).
+  OdGeNurbCurve2dImpl* data2d(const char* operation);
+  const OdGeNurbCurve2dImpl* data2d(const char* operation) const;
 };
 
 // The NURBS data of a 2d curve whose implementation holds it (a public 2d

@@ -252,10 +252,6 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
 
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }
 
-  // ---- Pass-through for the public 2d curve's fit-data and definition
-  // edits: the public class lifts 2d input to z = 0 and drops z from results.
-  OdGeNurbCurve3dImpl& carrierForEdit() { return m_carrier; }
-
  private:
   OdGeNurbCurve3dImpl m_carrier;
 };
