@@ -5,7 +5,12 @@
 // curve operations to it.
 #include "OdGeNurbCurve2d.h"
 
+#include <memory>
+
 #include "OdError.h"
+#include "OdGeEllipArc2d.h"
+#include "OdGeEllipArc2dImpl.h"
+#include "OdGeNurbCurve3dImpl.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeError.h"
 #include "curves2d/OdGeNurbCurve2dImpl.h"
@@ -143,6 +148,41 @@ OdGeNurbCurve2d::OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGeP
 OdGeNurbCurve2d::OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                                  bool isPeriodic) {
   setImpl(new NurbCurve2dCurveImpl(OdGeNurbCurve2dImpl(degree, knots, controlPoints, isPeriodic)));
+}
+
+OdGeNurbCurve2d::OdGeNurbCurve2d(const OdGeEllipArc2d& arc) {
+  const OdGeEntity2dImpl* src = arc.impl();
+  const OdGeEllipArc2dImpl* e =
+      (src && src->isKindOf(OdGe::kEllipArc2d)) ? dynamic_cast<const OdGeEllipArc2dImpl*>(src) : nullptr;
+  if (!e) {
+    // An ellipse handle that holds another kind of curve cannot be read as one.
+    setImpl(new NurbCurve2dCurveImpl());
+    odGeReportNotImplemented("OdGeNurbCurve2d::OdGeNurbCurve2d", src ? src->type() : OdGe::kEllipArc2d);
+    return;
+  }
+  setImpl(new NurbCurve2dCurveImpl(OdGeNurbCurve2dImpl(*e)));
+}
+
+OdGeNurbCurve2d::OdGeNurbCurve2d(const OdGeCurve2d& curve) {
+  NurbCurve2dCurveImpl* holder = new NurbCurve2dCurveImpl();
+  setImpl(holder);
+  const OdGeEntity2dImpl* src = curve.impl();
+  if (!src) throw OdError(eNullPtr);
+  const OdGeCurve2dImpl* c2 = src->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(src) : nullptr;
+  std::unique_ptr<OdGeCurve3dImpl> c3(c2 ? c2->convertTo3d() : nullptr);
+  if (!c3) return;
+  const OdGeNurbCurve3dImpl n(3, *c3);
+  int degree = 0;
+  bool rational = false, periodic = false;
+  odGeKnots knots;
+  OdGePoint3dArray pts;
+  OdGeDoubleArray weights;
+  n.getDefinitionData(degree, rational, periodic, knots, pts, weights);
+  if (pts.isEmpty()) return;
+  OdGePoint2dArray flatPts;
+  flatPts.reserve(pts.size());
+  for (const OdGePoint3d& p : pts) flatPts.append(OdGePoint2d(p.x, p.y));
+  holder->data().set(degree, knots, flatPts, weights, periodic);
 }
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::operator=(const OdGeNurbCurve2d& source) {

@@ -7,6 +7,7 @@
 #include "OdGeVector2d.h"
 #include "OdGeKnots.h"
 
+class OdGeEllipArc2d;
 class OdGeNurbCurve2dImpl;
 
 class OdGeSplineEnt2d : public OdGeCurve2d {
@@ -46,6 +47,11 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                   const OdGeDoubleArray& weights, bool isPeriodic = false);
   OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints, bool isPeriodic = false);
+  // The exact rational form of the elliptical arc (parameter = angle).
+  explicit OdGeNurbCurve2d(const OdGeEllipArc2d& arc);
+  // Another 2d curve through its 3d form, converted as the 3d NURBS curve
+  // converts curves (an empty curve when there is no conversion).
+  explicit OdGeNurbCurve2d(const OdGeCurve2d& curve);
   // In place when both hold 2d NURBS curves; otherwise the generic assignment.
   OdGeNurbCurve2d& operator=(const OdGeNurbCurve2d& source);
 

@@ -5,7 +5,9 @@
 
 #include "GeTestSupport.h"
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeCircArc3d.h"
+#include "OdGeEllipArc2d.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeLine3d.h"
 #include "OdGeNurbCurve2d.h"
@@ -176,4 +178,22 @@ TEST(OdGeNurbCurve2dPublic, FitDataAndEditsThroughTheCarrier) {
   a.makeRational(1.0).setWeightAt(1, 2.0);
   EXPECT_EQ(a.numWeights(), a.numControlPoints());
   EXPECT_EQ(a.weightAt(1), 2.0);
+}
+
+TEST(OdGeNurbCurve2dPublic, ArcsConvertExactly) {
+  const OdGeEllipArc2d e(OdGePoint2d(1, 2), OdGeVector2d(1, 0), OdGeVector2d(0, 1), 3, 1, 0, kPi);
+  const OdGeNurbCurve2d n(e);
+  EXPECT_TRUE(n.isRational());
+  for (int i = 0; i <= 12; ++i) {
+    const OdGePoint2d q = n.evalPoint(kPi * i / 12);
+    EXPECT_NEAR((q.x - 1) * (q.x - 1) / 9 + (q.y - 2) * (q.y - 2), 1.0, 1e-12);
+  }
+  EXPECT_NEAR(n.evalPoint(kPi / 2).distanceTo(OdGePoint2d(1, 3)), 0.0, 1e-12);
+
+  const OdGeCircArc2d circle(OdGePoint2d(-1, 0), 2.0, 0.0, kPi / 2);
+  const OdGeNurbCurve2d c(static_cast<const OdGeCurve2d&>(circle));
+  ASSERT_GT(c.numControlPoints(), 0);
+  EXPECT_NEAR(c.startPoint().distanceTo(OdGePoint2d(1, 0)), 0.0, 1e-12);
+  EXPECT_NEAR(c.endPoint().distanceTo(OdGePoint2d(-1, 2)), 0.0, 1e-12);
+  EXPECT_NEAR(c.evalPoint(kPi / 4).distanceTo(OdGePoint2d(-1, 0)), 2.0, 1e-12);
 }
