@@ -6,6 +6,7 @@
 #include "GeTestSupport.h"
 #include "OdError.h"
 #include "OdGeNurbCurve3dImpl.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 
@@ -557,6 +558,19 @@ TEST(OdGeNurbCurve3dFit, QueriesOverTheKnotDomain) {
                                                               OdGeVector3d(1, 0, 1)));
   ASSERT_TRUE(pr);
   expectPoint(pr->controlPointAt(1), OdGePoint3d(6, 1, 5));
+  // In 2d: the same x and y, knots and interval.
+  OdGeNurbCurve3dImpl high(3, 3, knotsOf({0, 0, 0, 0, 1, 1, 1, 1}),
+                           pointsOf({{0, 0, 5}, {1, 2, 5}, {3, 2, 5}, {4, 0, 5}}), false);
+  high.setInterval(OdGeInterval(0.25, 1));
+  std::unique_ptr<OdGeNurbCurve2dImpl> flat(high.convertTo2d());
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->numControlPoints(), 4);
+  EXPECT_EQ(flat->controlPointAt(1), OdGePoint2d(1, 2));
+  OdGeInterval fr;
+  flat->getInterval(fr);
+  EXPECT_EQ(fr.lowerBound(), 0.25);
+  EXPECT_EQ(flat->knots()[4], 1.0);
+
   OdGeDoubleArray params;
   EXPECT_FALSE(line.getParamsOfC1Discontinuity(params));
   EXPECT_EQ(capture.codes().back(), eNotImplementedYet);

@@ -8,6 +8,7 @@
 #include "OdGeSplineEnt3dImpl.h"
 
 class OdGeEllipArc3dImpl;
+class OdGeNurbCurve2dImpl;
 
 class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
  public:
@@ -203,6 +204,9 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // that returns).
   OdGeNurbCurve3dImpl* projectOnPlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
                                       const OdGeVector3d& direction) const;
+  // The curve in the XY plane: control points reduced to x and y, the same
+  // degree, knots, weights, periodic flag and interval (a new object).
+  OdGeNurbCurve2dImpl* convertTo2d() const;
   // Whether the control points lie in one plane (origin and normal written);
   // a 2d curve's data answer true at once.
   bool isPlanar(OdGePoint3d& origin, OdGeVector3d& normal, const OdGeTolerance& tol = odGeGlobalTolerance) const;

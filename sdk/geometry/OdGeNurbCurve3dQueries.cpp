@@ -10,6 +10,7 @@
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeNurbKnotServices.h"
 #include "core/OdGePolygonUtils.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 OdGePoint3d OdGeNurbCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
                                                 const OdGeInterval* range, const OdGeTolerance& tol) const {
@@ -226,4 +227,22 @@ bool OdGeNurbCurve3dImpl::getParamsOfC1Discontinuity(OdGeDoubleArray&, const OdG
 bool OdGeNurbCurve3dImpl::getParamsOfG1Discontinuity(OdGeDoubleArray&, const OdGeTolerance&) const {
   reportNotImplemented("OdGeNurbCurve3dImpl::getParamsOfG1Discontinuity");
   return false;
+}
+
+OdGeNurbCurve2dImpl* OdGeNurbCurve3dImpl::convertTo2d() const {
+  int degree = 0;
+  bool rational = false, periodic = false;
+  odGeKnots k;
+  OdGePoint3dArray pts;
+  OdGeDoubleArray w;
+  getDefinitionData(degree, rational, periodic, k, pts, w);
+  OdGePoint2dArray flat;
+  flat.reserve(pts.size());
+  for (const OdGePoint3d& q : pts) flat.append(OdGePoint2d(q.x, q.y));
+  std::unique_ptr<OdGeNurbCurve2dImpl> c(new OdGeNurbCurve2dImpl());
+  if (!pts.isEmpty()) c->set(degree, k, flat, rational ? w : OdGeDoubleArray(), periodic);
+  OdGeInterval range;
+  getInterval(range);
+  if (range.isBoundedBelow() && range.isBoundedAbove()) c->setInterval(range);
+  return c.release();
 }
