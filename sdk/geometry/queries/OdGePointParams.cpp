@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "OdGeCurve2dImpl.h"
+#include "OdGeExtents2d.h"
 #include "OdGeInterval.h"
 #include "OdGePeriodicUtils.h"
 #include "queries/OdGeParamSpaceKernels.h"
@@ -293,4 +295,45 @@ double odGeEllipseClosestAngle(double a, double b, double x, double y, double st
   }
   if (!(end > start) || !(end - start < 1e6)) return best;
   return bestStationaryInRange(a, b, x, y, start, end, best, distance2(a, b, x, y, best));
+}
+
+namespace {
+
+// A 2d curve implementation as the periodic search sees it.
+class Curve2dImplSearch : public OdGePeriodicSearchCurve2d {
+ public:
+  explicit Curve2dImplSearch(const OdGeCurve2dImpl& curve) : m_curve(curve) {}
+  OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
+    OdGeVector2d values[2];
+    m_curve.evaluate(t, 1, values);
+    derivative = values[1];
+    return OdGePoint2d(values[0].x, values[0].y);
+  }
+  void extents(const OdGeInterval& range, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override {
+    OdGeExtents2d box;
+    m_curve.getGeomExtents(box, range);
+    minPt = box.minPoint();
+    maxPt = box.maxPoint();
+  }
+  double paramOf(const OdGePoint2d& point, const OdGeInterval& range) const override {
+    const OdGeTolerance tol(1e-10, 1e-10);
+    if (m_curve.type() == OdGe::kEllipArc2d) {
+      double param = 0.0;
+      m_curve.closestPointTo(nullptr, point, &param, &range, tol);
+      return param;
+    }
+    return m_curve.paramOf(nullptr, point, &range, tol);
+  }
+
+ private:
+  const OdGeCurve2dImpl& m_curve;
+};
+
+}  // namespace
+
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGeCurve2dImpl& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol) {
+  const Curve2dImplSearch search(curve);
+  odGeBestParamOverPeriods(surface, search, interval, point, uv, param, tol);
 }

@@ -12,6 +12,7 @@
 #include "OdGeVector2d.h"
 #include "OdGeVector3d.h"
 
+class OdGeCurve2dImpl;
 class OdGeSurfaceAccess;
 
 // Settings of the refiner; all comparisons use the squares of the distances.
@@ -77,6 +78,13 @@ class OdGePeriodicSearchCurve2d : public OdGeCurveOnSurfaceRefiner::Curve2d {
 // (whole shifts meeting the curve's box widened by a tenth of a period, at
 // most 4 each way from the nearest one).
 void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGePeriodicSearchCurve2d& curve,
+                              const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
+                              double tol);
+
+// The same search over a parameter-space curve of the library (elliptical
+// arcs through their closest-point search, other curves through their ranged
+// parameter-of-point operation, both with tolerance 1e-10).
+void odGeBestParamOverPeriods(const OdGeSurfaceAccess& surface, const OdGeCurve2dImpl& curve,
                               const OdGeInterval& interval, const OdGePoint3d& point, OdGePoint2d& uv, double& param,
                               double tol);
 

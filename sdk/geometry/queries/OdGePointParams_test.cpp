@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "OdGeCylinder.h"
+#include "OdGeLineSeg2dImpl.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+
 #include <cmath>
 
 #include "OdGeInterval.h"
@@ -205,6 +210,23 @@ TEST(PointParams, BestParameterOverPeriodicImages) {
   EXPECT_GE(t, 0.0);
   EXPECT_LE(t, 1.0);
   EXPECT_EQ(uv.y, 1.0);
+}
+
+TEST(PointParams, BestParameterOverPeriodsOnLibraryCurves) {
+  // The cylinder of radius 2 about z (u along the axis, v the angle) and the
+  // 2d segment (0.2 + t, 2.8 + 0.5 t), whose v crosses π; the point is the
+  // curve's point at t = 0.5 given with v one turn lower.
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  const OdGeSurfaceImpl& s = *static_cast<const OdGeSurfaceImpl*>(cylinder.impl());
+  const OdGeSurfaceImplAccess access(s);
+  const OdGeLineSeg2dImpl segment(OdGePoint2d(0.2, 2.8), OdGeVector2d(1.0, 0.5));
+  OdGePoint2d uv(0.7, 3.05 - 2 * kPi);
+  const OdGePoint3d point = s.evalPoint(OdGePoint2d(0.7, 3.05));
+  double t = -1;
+  odGeBestParamOverPeriods(access, segment, OdGeInterval(0.0, 1.0), point, uv, t, 1e-10);
+  EXPECT_NEAR(t, 0.5, 1e-10);
+  EXPECT_NEAR(uv.x, 0.7, 1e-10);
+  EXPECT_NEAR(uv.y, 3.05, 1e-10);
 }
 
 TEST(PointParams, PoleDirection) {
