@@ -389,3 +389,25 @@ TEST(OdGeNurbSurfaceTest, ExtentsIsoLinesAndPoles) {
   EXPECT_TRUE(vp.isEmpty());
   EXPECT_FALSE(s.getPoles(&up, &vp, nullptr, nullptr));
 }
+
+TEST(OdGeNurbSurfaceTest, SurplusEndColumnsNaNAndJoin) {
+  // Three equal end knots in v for degree 1: the last column goes.
+  OdGePoint3dArray pts;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) pts.append(OdGePoint3d(i, j, 0));
+  OdGeNurbSurface s(1, 1, 0, 0, 2, 3, pts, OdGeDoubleArray(), knots({0, 0, 1, 1}), knots({0, 0, 1, 1, 1}));
+  EXPECT_EQ(s.numControlPointsInV(), 2);
+  EXPECT_EQ(s.numKnotsInV(), 4);
+  expectNear(s.evalPoint(OdGePoint2d(1, 1)), OdGePoint3d(1, 1, 0));
+  // NaN and huge parameters evaluate without fault.
+  const OdGePoint3d p = s.evalPoint(OdGePoint2d(NAN, 0.5));
+  (void)p;
+  OdGeVector3dArray d;
+  s.evalPoint(OdGePoint2d(1e300, -1e300), 2, d);
+  EXPECT_EQ(d.size(), 5u);
+  // Joining is refused with eInvalidInput for unpaired edges.
+  GeErrorCapture capture(false);
+  s.joinWith(bilinear(), 1, 3);
+  ASSERT_EQ(capture.codes().size(), 1u);
+  EXPECT_EQ(capture.codes()[0], eInvalidInput);
+}

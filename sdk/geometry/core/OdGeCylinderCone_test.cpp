@@ -382,3 +382,60 @@ TEST(OdGeEllipConeTest, SectionsParametersAndDefaults) {
   EXPECT_EQ(flat.apexParam(), 0.0);
   ASSERT_EQ(capture.codes().size(), 1u);
 }
+
+TEST(OdGeCylinderTest, EqualityEnvelopeAndBadInput) {
+  const OdGeCylinder a = halfCylinder();
+  OdGeCylinder b = halfCylinder();
+  EXPECT_TRUE(a.isEqualTo(b));
+  b.setOuterNormal(false);
+  EXPECT_FALSE(a.isEqualTo(b));  // signed radius
+  EXPECT_FALSE(a.isEqualTo(OdGeEllipCylinder(3.0, 3.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1))));
+  // setEnvelope stores the height in length units.
+  b = a;
+  EXPECT_TRUE(b.setEnvelope(OdGeInterval(0.0, 1.0), OdGeInterval(0.0, M_PI / 2)));
+  OdGeInterval h;
+  b.getHeight(h);
+  EXPECT_EQ(h.upperBound(), 3.0);
+  double s, e;
+  b.getAngles(s, e);
+  EXPECT_EQ(e, M_PI / 2);
+  EXPECT_TRUE(b.setEnvelope(OdGeInterval(), OdGeInterval(0.0, M_PI / 2)));
+  b.getHeight(h);
+  EXPECT_FALSE(h.isBoundedAbove());
+  // A NaN axis is reported; evaluation at NaN parameters stays harmless.
+  {
+    GeErrorCapture capture(false);
+    const OdGeCylinder bad(1.0, OdGePoint3d::kOrigin, OdGeVector3d(NAN, 0, 0));
+    EXPECT_FALSE(capture.codes().empty());
+  }
+  const OdGePoint3d p = a.evalPoint(OdGePoint2d(NAN, 0.5));
+  EXPECT_TRUE(std::isnan(p.z));
+  EXPECT_TRUE(std::isnan(a.paramOf(OdGePoint3d(NAN, 0, 0)).y));
+}
+
+TEST(OdGeConeTest, HeightBeyondTheApexAndEquality) {
+  OdGeCone c = cone30();
+  // Both ends beyond the apex collapse onto it: the part between base and apex.
+  c.setHeight(OdGeInterval(-5.0, -4.0));
+  OdGeInterval h;
+  c.getHeight(h);
+  EXPECT_NEAR(h.lowerBound(), -kRoot3, 1e-15);
+  EXPECT_EQ(h.upperBound(), 0.0);
+  // A negative u scale keeps the u range increasing.
+  c.setUScale(-2.0);
+  OdGeInterval u, v;
+  c.getEnvelope(u, v);
+  EXPECT_LT(u.lowerBound(), u.upperBound());
+  EXPECT_NEAR(c.evalPoint(OdGePoint2d(u.upperBound(), 0.0)).distanceTo(c.apex()), 0.0, 1e-12);
+  // Equality compares signed values.
+  EXPECT_TRUE(cone30().isEqualTo(cone30()));
+  const OdGeCone flipped(-kRoot3 / 2, 0.5, OdGePoint3d::kOrigin, 1.0, OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                         OdGeInterval(-3.0, 1.0), -M_PI, M_PI);
+  EXPECT_FALSE(flipped.isOuterNormal());
+  EXPECT_FALSE(cone30().isEqualTo(flipped));
+  // No apex: the apex value is reported.
+  GeErrorCapture capture(false);
+  const OdGeCone tube(1.0, 0.0, OdGePoint3d::kOrigin, 1.0, OdGeVector3d::kZAxis);
+  EXPECT_EQ(tube.apexValue(), 0.0);
+  EXPECT_FALSE(capture.codes().empty());
+}

@@ -95,3 +95,21 @@ OdGePoint2d OdGeNurbSurface::paramOf(const OdGePoint3d& point, const OdGeToleran
   if (!s.isValid()) return OdGePoint2d(0.0, 0.0);
   return s.paramOf(this, point, tol);
 }
+
+OdGeNurbSurface& OdGeNurbSurface::setFitData(const OdGePoint3dArray&, const OdGeVector3dArray&,
+                                             const OdGeVector3dArray&, const OdGeVector3dArray&, const odGeKnots&,
+                                             const odGeKnots&, const OdGeTolerance&) {
+  odGeReportNotImplemented("OdGeNurbSurfaceImpl::setFitData", nurbsImpl().type());
+  return *this;
+}
+
+OdGeNurbSurface& OdGeNurbSurface::joinWith(const OdGeNurbSurface& other, int edgeThis, int edgeOther,
+                                           const OdGeTolerance&) {
+  (void)other;
+  bool joined = false;
+  // Edges above 2 pair along the second direction, up to 2 along the first.
+  const bool paired = (edgeThis > 2 && edgeOther > 2) || (edgeThis <= 2 && edgeOther <= 2);
+  if (paired) odGeReportNotImplemented("OdGeNurbSurface::joinWith", nurbsImpl().type());
+  if (!joined) odGeErrorFunc(eInvalidInput);
+  return *this;
+}

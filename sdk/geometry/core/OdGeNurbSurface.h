@@ -57,6 +57,18 @@ class OdGeNurbSurface : public OdGeSurface {
   // (eGeneralModelingFailure) when no curve can be made.
   void computeUIsoLine(double u, OdGeNurbCurve3d& isoLine) const;
   void computeVIsoLine(double v, OdGeNurbCurve3d& isoLine) const;
+  // Building a surface from fit data is not implemented: the not-implemented
+  // report, the surface unchanged.
+  OdGeNurbSurface& setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& arrTangentsInU,
+                              const OdGeVector3dArray& arrTangentsInV, const OdGeVector3dArray& arrMixedDerivs,
+                              const odGeKnots& uKnots, const odGeKnots& vKnots, const OdGeTolerance& tol);
+  // Joins the other surface along the edge pair (edges 1 and 2 run along the
+  // first direction, 3 and 4 along the second; both must be of one kind).
+  // Edges of different kinds, or a join that gives no surface, report
+  // eInvalidInput. The join of the two nets itself is not available yet (the
+  // not-implemented report comes first).
+  OdGeNurbSurface& joinWith(const OdGeNurbSurface& other, int edgeThis, int edgeOther,
+                            const OdGeTolerance& tol = odGeGlobalTolerance);
   // (0, 0) while a knot vector is empty.
   OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   using OdGeSurface::paramOf;
