@@ -125,7 +125,9 @@ bool projectCircle(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2
       const OdGePoint3d pole = s.center() + axis * std::fabs(s.radius());
       if (C.distanceTo(s.center()) <= tolP && std::fabs((pole - C).dotProduct(N)) < tolP) {
         const OdGePoint2d a(m.x - h, m.y), b(m.x + h, m.y);
-        if (!(a.x >= -kHalfPi && a.x <= kHalfPi && b.x >= -kHalfPi && b.x <= kHalfPi)) return false;
+        // Within the latitude range, rounding of the middle's latitude allowed.
+        const double lim = kHalfPi + 1e-12;
+        if (!(a.x >= -lim && a.x <= lim && b.x >= -lim && b.x <= lim)) return false;
         const OdGePoint3d start = in.curve.evalPoint(in.range.lowerBound());
         const bool fromB = s.evalPoint(b).distanceTo(start) < s.evalPoint(a).distanceTo(start);
         return give(new OdGeLineSeg2d(fromB ? b : a, fromB ? a : b), curve2d, range2d);

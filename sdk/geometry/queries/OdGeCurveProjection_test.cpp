@@ -232,6 +232,12 @@ TEST(CurveProjection, HalfMeridianOfSphereFromPoleToPole) {
   EXPECT_NEAR(a.x, -kPi / 2, 1e-9);
   EXPECT_NEAR(b.x, kPi / 2, 1e-9);
   EXPECT_NEAR(p.curve->evalPoint(0.5 * (p.range.lowerBound() + p.range.upperBound())).y, 0.0, 1e-9);
+  // The same half meridian about a far centre, where the middle's latitude
+  // carries rounding.
+  const OdGeSphere far(3.0, OdGePoint3d(1e3, -2e3, 7e2));
+  const OdGeCircArc3d farMeridian(OdGePoint3d(1e3, -2e3, 7e2), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 3.0,
+                                  -kPi / 2, kPi / 2);
+  EXPECT_TRUE(project(farMeridian, OdGeInterval(-kPi / 2, kPi / 2), far, kOdGeProjSkipGeneric).ok);
   // A meridian arc longer than π is left to the other methods.
   p = project(meridian, OdGeInterval(-kPi / 2, kPi / 2 + 0.5), sphere, kOdGeProjSkipGeneric);
   EXPECT_FALSE(p.ok);
