@@ -623,3 +623,91 @@ TEST(OdGeNurbCurve3dFit, DegenerateDefinitionsStayInBounds) {
   big.elevateDegree(98);
   EXPECT_EQ(big.degree(), 3);
 }
+
+namespace {
+
+// A small deterministic generator (no library randomness: the sequence must
+// be the same everywhere).
+struct Lcg {
+  unsigned long long s;
+  double next() {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>((s >> 11) & ((1ULL << 53) - 1)) / 9007199254740992.0;
+  }
+  int below(int n) { return static_cast<int>(next() * n) % n; }
+};
+
+}  // namespace
+
+// Sequences of edits on small, often degenerate curves (coincident points,
+// repeated knots, few points) with a returning error callback: every
+// operation stays inside its arrays and the curve stays readable.
+TEST(OdGeNurbCurve3dFit, RandomEditSequencesStayInBounds) {
+  GeErrorCapture capture(false);
+  Lcg rng{12345};
+  for (int round = 0; round < 300; ++round) {
+    const int kind = rng.below(3);
+    OdGeNurbCurve3dImpl c(3);
+    const int n = 1 + rng.below(6);
+    OdGePoint3dArray pts;
+    for (int i = 0; i < n; ++i) {
+      const double snap = rng.next() < 0.3 ? 0.0 : 1.0;  // coincident points now and then
+      pts.append(OdGePoint3d(snap * rng.below(4), snap * rng.below(3), 0.0));
+    }
+    try {
+      if (kind == 0) {
+        c.setFitData(pts, OdGeVector3d(rng.below(2), 0, 0), OdGeVector3d(), OdGeTolerance(0, rng.next() < 0.3 ? 0.2 : 1e-10));
+      } else {
+        const int p = 1 + rng.below(3);
+        OdGeDoubleArray k;
+        const int kc = kind == 1 ? n + p + 1 : n + 1;
+        double v = 0;
+        for (int i = 0; i < kc; ++i) {
+          if (rng.next() < 0.6) v += 1.0;
+          k.append(v);
+        }
+        OdGeDoubleArray w;
+        if (rng.next() < 0.3)
+          for (int i = 0; i < n; ++i) w.append(0.5 + rng.next() * 1.5);
+        c.set(p, odGeKnots(k, 1e-9), pts, w, kind == 2, true);
+      }
+      for (int step = 0; step < 8; ++step) {
+        const double x = rng.next() * 4.0 - 0.5;
+        switch (rng.below(17)) {
+          case 14: c.setWeightAt(rng.below(std::max(1, c.numControlPoints())), 0.5 + rng.next()); break;
+          case 15: c.transformBy(OdGeMatrix3d::scaling(1.0 + rng.below(3))); break;
+          case 16: c.addKnot(x); break;
+          case 0: c.insertKnot(x); break;
+          case 1: c.elevateDegree(1 + rng.below(2)); break;
+          case 2: c.hardTrimByParams(x, x + rng.next()); break;
+          case 3: c.makeClosed(); break;
+          case 4: c.makeOpen(); break;
+          case 5: c.makeClosedPeriodic(); break;
+          case 6: c.addControlPointAt(x, OdGePoint3d(x, 1, 0)); break;
+          case 7: c.deleteControlPointAt(rng.below(5)); break;
+          case 8: c.buildFitData(rng.below(3)); break;
+          case 9: c.setFitPointAt(rng.below(4), OdGePoint3d(x, x, 0)); break;
+          case 10: c.reverseParam(); break;
+          case 11: {
+            OdGeCurve3dImpl* a = nullptr;
+            OdGeCurve3dImpl* b = nullptr;
+            c.getSplitCurves(x, a, b);
+            delete a;
+            delete b;
+            break;
+          }
+          case 12: c.joinWith(bezier()); break;
+          default: c.setKnotAt(rng.below(std::max(1, c.numKnots())), x); break;
+        }
+        OdGePoint3dArray samples;
+        c.appendSamplePoints(c.startParam(), c.endParam(), 0.01, samples, nullptr);
+        for (const OdGePoint3d& q : samples) ASSERT_TRUE(std::isfinite(q.x) && std::isfinite(q.y)) << round;
+        OdGeExtents3d ext;
+        c.getGeomExtents(ext, OdGeInterval());
+        c.lengthBetween(c.startParam(), c.endParam());
+      }
+    } catch (const OdError&) {
+      // Index and validation errors are thrown by design.
+    }
+  }
+}
