@@ -29,4 +29,12 @@ class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
   const OdGeSurfaceImpl& m_surface;
 };
 
+struct OdGeAnalyticSurfaceData;
+
+// The closed-form description of a plane, sphere, cylinder, cone, elliptical
+// cone or torus as the silhouette cases read it, with access (which must
+// outlive the data) as its surface; false for other kinds.
+bool odGeAnalyticSurfaceDataOf(const OdGeSurfaceImpl& surface, const OdGeSurfaceAccess* access,
+                               OdGeAnalyticSurfaceData& data);
+
 #endif  // ODGESURFACEIMPLACCESS_H_INCLUDED
