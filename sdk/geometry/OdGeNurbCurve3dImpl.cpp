@@ -738,7 +738,9 @@ bool OdGeNurbCurve3dImpl::setHermite(const OdGePoint3dArray& points, const OdGeV
 
 bool OdGeNurbCurve3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
   if (other.type() != type()) return false;
-  const auto& o = static_cast<const OdGeNurbCurve3dImpl&>(other);
+  const auto* op = dynamic_cast<const OdGeNurbCurve3dImpl*>(&other);
+  if (!op) return false;
+  const auto& o = *op;
   if (is3d() != o.is3d() || evalMode() != o.evalMode() || m_periodic != o.m_periodic) return false;
   int d1 = 0, d2 = 0;
   bool r1 = false, r2 = false, per1 = false, per2 = false;
