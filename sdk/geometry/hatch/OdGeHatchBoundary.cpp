@@ -5,36 +5,15 @@
 #include <limits>
 
 #include "OdError.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "OdGeCurve2d.h"
+#include "OdGeInterval.h"
+#include "OdGeLineSeg2d.h"
 #include "curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-
-// Number of chords of an arc so that none strays more than deviation from it.
-int arcChords(double radius, double sweep, double deviation) {
-  const double s = std::fabs(sweep);
-  if (!(s > 0.0) || !std::isfinite(s)) return 1;
-  double n;
-  if (deviation > 0.0 && deviation < radius)
-    n = std::ceil(s / (2.0 * std::acos(1.0 - deviation / radius)));
-  else if (deviation >= radius)
-    n = std::ceil(s / (kTwoPi / 4));
-  else
-    n = std::ceil(s / kTwoPi * 128);  // no deviation given: a fine fixed density
-  return static_cast<int>(std::clamp(n, 1.0, 10000.0));
-}
-
-void appendArc(const OdGePoint2d& c, double r, double a0, double sweep, int chords, bool withLast,
-               std::vector<OdGePoint2d>& pts) {
-  const int last = withLast ? chords : chords - 1;
-  for (int k = 0; k <= last; ++k) {
-    const double a = a0 + sweep * k / chords;
-    pts.push_back(OdGePoint2d(c.x + r * std::cos(a), c.y + r * std::sin(a)));
-  }
-}
 
 struct Turn {
   double c, s;
@@ -61,154 +40,53 @@ OdGeMatrix2d rotation(double a) {
 
 }  // namespace
 
-void OdGeHatchLoopCurve::appendSamplePointsByCount(int n, std::vector<OdGePoint2d>& points) const {
-  double lo, hi;
-  getInterval(lo, hi);
-  if (!(std::isfinite(lo) && std::isfinite(hi)) || n <= 1) return;
-  points.reserve(points.size() + static_cast<size_t>(n));
-  const double step = (hi - lo) / (n - 1);
-  points.push_back(evalPoint(lo));
-  double t = lo;
-  for (int k = 0; k < n - 2; ++k) {
-    t += step;
-    points.push_back(evalPoint(t));
-  }
-  if (!isClosed()) points.push_back(evalPoint(hi));
+namespace {
+
+// The polyline implementation a polyline loop's curve holds, or null.
+const OdGePolyline2dImpl* polylineOf(const OdGeCurve2d* curve) {
+  if (!curve || !curve->impl()) return nullptr;
+  return dynamic_cast<const OdGePolyline2dImpl*>(curve->impl());
 }
 
-bool OdGeHatchLoopCurve::isClosed() const {
-  double lo, hi;
-  getInterval(lo, hi);
-  return evalPoint(lo).isEqualTo(evalPoint(hi));
+void appendPoints(const OdGePoint2dArray& from, std::vector<OdGePoint2d>& to) {
+  for (const OdGePoint2d& p : from) to.push_back(p);
 }
 
-void OdGeHatchLine::appendSamplePoints(double from, double to, double, std::vector<OdGePoint2d>& pts) const {
-  pts.push_back(evalPoint(from));
-  pts.push_back(evalPoint(to));
-}
+}  // namespace
 
-OdGePoint2d OdGeHatchCircArc::evalPoint(double t) const {
-  return OdGePoint2d(m_centre.x + m_radius * std::cos(t), m_centre.y + m_radius * std::sin(t));
-}
-
-void OdGeHatchCircArc::appendSamplePoints(double from, double to, double deviation,
-                                          std::vector<OdGePoint2d>& pts) const {
-  appendArc(m_centre, m_radius, from, to - from, arcChords(m_radius, to - from, deviation), true, pts);
-}
-
-OdGePoint2d OdGeHatchEllipArc::evalPoint(double t) const {
-  return m_centre + m_major * (m_a * std::cos(t)) + m_minor * (m_b * std::sin(t));
-}
-
-void OdGeHatchEllipArc::appendSamplePoints(double from, double to, double deviation,
-                                           std::vector<OdGePoint2d>& pts) const {
-  // A parameter step of dt strays about r·dt²/8 from the ellipse at most (r the
-  // larger radius), as on the circle of radius r; the square root of the axis
-  // ratio adds a margin for the larger steps of coarse deviations.
-  const double r = std::max(std::fabs(m_a), std::fabs(m_b));
-  const double ratio = std::min(std::fabs(m_a), std::fabs(m_b)) > 0 ? r / std::min(std::fabs(m_a), std::fabs(m_b)) : 1.0;
-  const int n = std::min(10000, arcChords(r, (to - from) * std::sqrt(ratio), deviation));
-  for (int k = 0; k <= n; ++k) pts.push_back(evalPoint(from + (to - from) * k / n));
-}
-
-void OdGeHatchNurbCurve::getInterval(double& lo, double& hi) const {
-  OdGeInterval range;
-  m_curve.getInterval(range);
-  lo = range.lowerBound();
-  hi = range.upperBound();
-}
-
-OdGePoint2d OdGeHatchNurbCurve::evalPoint(double param) const { return m_curve.evalPoint(param); }
-
-void OdGeHatchNurbCurve::appendSamplePoints(double from, double to, double deviation,
-                                            std::vector<OdGePoint2d>& pts) const {
-  OdGePoint2dArray out;
-  m_curve.appendSamplePoints(from, to, deviation, out);
-  pts.insert(pts.end(), out.begin(), out.end());
-}
-
-size_t OdGeHatchPolyline::segmentCount() const {
-  if (m_vertices.size() < 2) return 0;
-  return m_closed ? m_vertices.size() : m_vertices.size() - 1;
-}
-
-bool OdGeHatchPolyline::segmentArc(size_t i, OdGePoint2d& centre, double& radius, double& a0, double& sweep) const {
-  const double b = i < m_bulges.size() && std::isfinite(m_bulges[i]) ? m_bulges[i] : 0.0;  // a bad bulge is straight
-  const OdGePoint2d p0 = vertexAt(i), p1 = vertexAt(i + 1);
-  if (std::fabs(b) <= 1e-10 || p0.isEqualTo(p1)) return false;
-  const OdGeVector2d chord = p1 - p0;
-  const double d = chord.length();
-  const OdGeVector2d normal(-chord.y / d, chord.x / d);
-  centre = OdGePoint2d((p0.x + p1.x) / 2, (p0.y + p1.y) / 2) + normal * (d / 2 * (1 - b * b) / (2 * b));
-  radius = centre.distanceTo(p0);
-  a0 = std::atan2(p0.y - centre.y, p0.x - centre.x);
-  sweep = 4 * std::atan(b);
-  return std::isfinite(radius) && radius > 0;
-}
-
-void OdGeHatchPolyline::getInterval(double& lo, double& hi) const {
-  lo = 0.0;
-  hi = 0.0;
-  for (size_t i = 0; i < segmentCount(); ++i) {
-    OdGePoint2d c;
-    double r, a0, sw;
-    hi += segmentArc(i, c, r, a0, sw) ? r * std::fabs(sw) : vertexAt(i).distanceTo(vertexAt(i + 1));
-  }
-}
-
-OdGePoint2d OdGeHatchPolyline::evalPoint(double t) const {
-  if (m_vertices.empty()) return OdGePoint2d();
-  double at = 0.0;
-  for (size_t i = 0; i < segmentCount(); ++i) {
-    OdGePoint2d c;
-    double r, a0, sw;
-    const bool arc = segmentArc(i, c, r, a0, sw);
-    const double len = arc ? r * std::fabs(sw) : vertexAt(i).distanceTo(vertexAt(i + 1));
-    if (t <= at + len || i + 1 == segmentCount()) {
-      const double u = len > 0 ? std::clamp((t - at) / len, 0.0, 1.0) : 0.0;
-      if (arc) {
-        const double a = a0 + sw * u;
-        return OdGePoint2d(c.x + r * std::cos(a), c.y + r * std::sin(a));
-      }
-      return vertexAt(i) + (vertexAt(i + 1) - vertexAt(i)) * u;
-    }
-    at += len;
-  }
-  return m_vertices.front();
-}
-
-void OdGeHatchPolyline::appendSamplePoints(double, double, double deviation, std::vector<OdGePoint2d>& pts) const {
-  // The segment chain's own sampler: whole curve, closing segment included.
-  OdGePoint2dArray vertices;
-  for (const OdGePoint2d& v : m_vertices) vertices.append(v);
-  OdGeDoubleArray bulges;
-  for (double b : m_bulges) bulges.append(b);
-  const OdGeSegmentChain2dImpl chain(vertices, bulges, m_closed);
-  OdGePoint2dArray out;
-  chain.appendSamplePoints(0.0, 0.0, deviation, out);
-  pts.insert(pts.end(), out.begin(), out.end());
-}
-
-void OdGeHatchPolyline::samplePolylineBySegments(int perCircle, std::vector<OdGePoint2d>& pts) const {
-  const size_t n = segmentCount();
-  if (n == 0) return;
-  for (size_t i = 0; i < n; ++i) {
-    OdGePoint2d c;
-    double r, a0, sw;
-    if (segmentArc(i, c, r, a0, sw)) {
-      const int count = std::max(2, static_cast<int>(std::floor(perCircle * std::fabs(sw) / kTwoPi)));
-      appendArc(c, r, a0, sw, count - 1, false, pts);
+void samplePolylineBySegments(const OdGePolyline2dImpl& polyline, const OdGeInterval&, OdGePoint2dArray& points,
+                              int segmentsPerCircle) {
+  const OdGePoint2dArray& vertices = polyline.vertices();
+  const odGeKnots& knots = polyline.knots();
+  // One knot per walked vertex: a closed chain's closing vertex (the first
+  // one again) has a knot of its own.
+  if (vertices.isEmpty() || knots.length() < 2) return;
+  const unsigned segments = static_cast<unsigned>(knots.length() - 1);
+  const auto* chain = dynamic_cast<const OdGeSegmentChain2dImpl*>(&polyline);
+  const OdGeDoubleArray* bulges = chain ? &chain->bulges() : nullptr;
+  const auto vertexAt = [&](unsigned i) { return vertices[i % vertices.size()]; };
+  for (unsigned i = 0; i < segments; ++i) {
+    const double b = bulges && i < bulges->size() ? (*bulges)[i] : 0.0;
+    const OdGePoint2d p0 = vertexAt(i);
+    if (std::isfinite(b) && std::fabs(b) > 1e-10 && !p0.isEqualTo(vertexAt(i + 1))) {
+      // The polyline is parametrised by arc length, so equal parameter steps
+      // are equal angle steps on the arc.
+      const double sweep = 4 * std::atan(b);
+      const int count = std::max(2, static_cast<int>(std::floor(segmentsPerCircle * std::fabs(sweep) / kTwoPi)));
+      const double k0 = knots[static_cast<int>(i)], k1 = knots[static_cast<int>(i + 1)];
+      points.append(p0);
+      for (int k = 1; k < count - 1; ++k) points.append(polyline.evalPoint(k0 + (k1 - k0) * k / (count - 1)));
     } else {
-      pts.push_back(vertexAt(i));
+      points.append(p0);
     }
   }
-  pts.push_back(vertexAt(n));
+  points.append(vertexAt(segments));
 }
 
 void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& loopIndices,
                          OdArray<int32_t>& loopFlags, const std::vector<OdGeHatchLoop>& loops, const double offset[2],
-                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join, bool dropZeroJoins,
-                         bool singleClosedSpline) {
+                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join,
+                         bool dropZeroJoins, bool singleClosedSpline) {
   const bool byCount = std::fabs(deviation) <= 1e-15 && segmentsPerCircle != 0;
   for (size_t li = 0; li < loops.size(); ++li) {
     const OdGeHatchLoop& loop = loops[li];
@@ -216,49 +94,51 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
     std::vector<OdGeHatchMark> marks;
     loopFlags.append(loop.flags);
     const bool polyLoop = (loop.flags & 0x2) != 0;
+    const unsigned curveCount = loop.curves.size();
     size_t degenerate = 0;
     if (polyLoop) {
-      const OdGeHatchPolyline* pl =
-          !loop.curves.empty() && loop.curves[0] && loop.curves[0]->kind() == OdGeHatchLoopCurve::kPolyline2d
-              ? static_cast<const OdGeHatchPolyline*>(loop.curves[0])
-              : nullptr;
-      if (pl) {
-        double lo, hi;
-        pl->getInterval(lo, hi);
+      if (const OdGePolyline2dImpl* pl = curveCount != 0 ? polylineOf(loop.curves[0]) : nullptr) {
+        OdGeInterval range;
+        range.setTolerance(1e-12);
+        pl->getInterval(range);
+        OdGePoint2dArray out;
         if (byCount)
-          pl->samplePolylineBySegments(segmentsPerCircle, pts);
+          samplePolylineBySegments(*pl, range, out, segmentsPerCircle);
         else
-          pl->appendSamplePoints(lo, hi, coarse ? deviation : deviation / 10, pts);
+          pl->appendSamplePoints(range.lowerBound(), range.upperBound(), coarse ? deviation : deviation / 10, out);
+        appendPoints(out, pts);
         if (offset[0] != 0.0 || offset[1] != 0.0)
           for (OdGePoint2d& p : pts) p += OdGeVector2d(offset[0], offset[1]);
       }
     } else {
-      for (size_t ci = 0; ci < loop.curves.size(); ++ci) {
-        const OdGeHatchLoopCurve* curve = loop.curves[ci];
-        if (!curve) continue;
-        const OdGeHatchLoopCurve::Kind kind = curve->kind();
-        if (kind == OdGeHatchLoopCurve::kCircArc2d || kind == OdGeHatchLoopCurve::kEllipArc2d ||
-            kind == OdGeHatchLoopCurve::kNurbCurve2d) {
+      for (unsigned ci = 0; ci < curveCount; ++ci) {
+        const OdGeCurve2d* curve = loop.curves[ci];
+        if (!curve || !curve->impl()) continue;
+        const OdGe::EntityKind kind = curve->type();
+        if (kind == OdGe::kCircArc2d || kind == OdGe::kEllipArc2d || kind == OdGe::kNurbCurve2d) {
           bool onlyThis = false;
-          if (singleClosedSpline && kind == OdGeHatchLoopCurve::kNurbCurve2d && loop.curves.size() >= 2 &&
-              curve->isClosed()) {
+          if (singleClosedSpline && kind == OdGe::kNurbCurve2d && curveCount >= 2 && curve->isClosed()) {
             pts.clear();
+            marks.clear();
             onlyThis = true;
           }
-          double lo, hi;
-          curve->getInterval(lo, hi);
+          OdGeInterval range;
+          curve->getInterval(range);
+          const double lo = range.lowerBound(), hi = range.upperBound();
           if (!pts.empty()) marks.push_back(OdGeHatchMark{static_cast<int32_t>(pts.size() - 1), kHatchMarkCurve});
           const size_t before = pts.size();
-          if (byCount && kind != OdGeHatchLoopCurve::kNurbCurve2d) {
+          OdGePoint2dArray out;
+          if (byCount && kind != OdGe::kNurbCurve2d) {
             const int n = std::max(2, static_cast<int>(std::floor(std::fabs(hi - lo) * segmentsPerCircle / kTwoPi)));
-            curve->appendSamplePointsByCount(n, pts);
+            curve->appendSamplePoints(n, out);
             // A closed curve sampled by count stops a step short of its end:
             // the end point closes it.
-            if (pts.size() > before && curve->isClosed()) pts.push_back(curve->evalPoint(hi));
+            if (!out.isEmpty() && curve->isClosed()) out.append(curve->evalPoint(hi));
           } else {
-            const bool finer = kind == OdGeHatchLoopCurve::kCircArc2d && !coarse;
-            curve->appendSamplePoints(lo, hi, finer ? deviation / 10 : deviation, pts);
+            const bool finer = kind == OdGe::kCircArc2d && !coarse;
+            curve->appendSamplePoints(lo, hi, finer ? deviation / 10 : deviation, out);
           }
+          appendPoints(out, pts);
           if (pts.size() > before) {
             pts.back() = curve->evalPoint(hi);
             if (join && ci > 0 && before > 0) {
@@ -267,20 +147,22 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
             }
           }
           if (onlyThis) break;
-        } else if (kind == OdGeHatchLoopCurve::kLineSeg2d) {
-          const OdGeHatchLine* line = static_cast<const OdGeHatchLine*>(curve);
-          const bool zero = line->startPoint().isEqualTo(line->endPoint(), OdGeTolerance(0, 0));
-          if (join && ci > 0 && !pts.empty() && !(dropZeroJoins && zero)) pts.back() = line->startPoint();
-          if (line->startPoint().isEqualTo(line->endPoint())) ++degenerate;
+        } else if (kind == OdGe::kLineSeg2d) {
+          OdGeInterval range;
+          OdGePoint2d start, end;
+          curve->getInterval(range, start, end);
+          const bool zero = start.isEqualTo(end, OdGeTolerance(0, 0));
+          if (join && ci > 0 && !pts.empty() && !(dropZeroJoins && zero)) pts.back() = start;
+          if (start.isEqualTo(end)) ++degenerate;
           marks.push_back(OdGeHatchMark{static_cast<int32_t>(pts.size()), kHatchMarkLine});
-          pts.push_back(line->startPoint());
-          pts.push_back(line->endPoint());
+          pts.push_back(start);
+          pts.push_back(end);
         }
       }
     }
     if (join && pts.size() > 1 && !dropZeroJoins && !(pts.back().x == pts.front().x && pts.back().y == pts.front().y)) {
-      if (!polyLoop && loop.curves.size() == 1 && loop.curves[0] &&
-          loop.curves[0]->kind() == OdGeHatchLoopCurve::kNurbCurve2d) {
+      if (!polyLoop && curveCount == 1 && loop.curves[0] && loop.curves[0]->impl() &&
+          loop.curves[0]->type() == OdGe::kNurbCurve2d) {
         const OdGePoint2d last = pts.back(), first = pts.front();
         pts.push_back(last);
         pts.push_back(first);
@@ -290,7 +172,7 @@ void sampleHatchBoundary(OdArray<OdGeHatchSegment>& segments, OdArray<int32_t>& 
         pts.clear();
       }
     }
-    if (!polyLoop && degenerate >= 1 && degenerate + 1 == loop.curves.size()) continue;
+    if (!polyLoop && degenerate >= 1 && degenerate + 1 == curveCount) continue;
     OdGeHatchSegmentSettings settings;
     settings.flags = join ? 0x4u : 0u;
     settings.curveTolerance = deviation;
@@ -485,4 +367,31 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
     if (e.code() == eOutOfMemory) tooDense = true;
     return e.code();
   }
+}
+
+void sampleHatchBoundary(OdArray<OdGeLineSeg2d>& segments, OdArray<int32_t>& loopIndices,
+                         OdArray<int32_t>& loopFlags, const std::vector<OdGeHatchLoop>& loops, const double offset[2],
+                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join,
+                         bool dropZeroJoins, bool singleClosedSpline) {
+  OdArray<OdGeHatchSegment> plain;
+  sampleHatchBoundary(plain, loopIndices, loopFlags, loops, offset, deviation, limitIndex, segmentsPerCircle, coarse,
+                      join, dropZeroJoins, singleClosedSpline);
+  odGeHatchSegmentsToLineSegs(plain, segments);
+}
+
+OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdArray<OdGeHatchPatternLine>& patterns,
+                              int32_t fillRule, double angle, double deviation, uint32_t loopCount,
+                              uint32_t coarseRetryThreshold, int32_t lineLimit, uint32_t segmentLimit,
+                              uint32_t segmentsPerCircle, bool solid, bool coarse, bool noLimits, bool strictDashCount,
+                              bool includeSlabEnds, bool& tooDense, OdGeHatchDashTaker* sink,
+                              OdArray<OdGeLineSeg2d>& outSegments, OdArray<int32_t>& outLoopIndices,
+                              OdArray<int32_t>& outLoopFlags, OdGePoint2d outBox[2], double outTolerance[2]) {
+  OdArray<OdGeHatchSegment> plain;
+  const OdResult res = evaluateHatchPattern(loops, patterns, fillRule, angle, deviation, loopCount,
+                                            coarseRetryThreshold, lineLimit, segmentLimit, segmentsPerCircle, solid,
+                                            coarse, noLimits, strictDashCount, includeSlabEnds, tooDense, sink, plain,
+                                            outLoopIndices, outLoopFlags, outBox, outTolerance);
+  outSegments.clear();
+  odGeHatchSegmentsToLineSegs(plain, outSegments);
+  return res;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "OdGeLineSeg2d.h"
+
 namespace {
 
 struct Rotation {
@@ -237,4 +239,14 @@ void boundaryToSegments(const std::vector<OdGePoint2d>& input, const std::vector
     start = j;
     ++j;
   }
+}
+
+OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, const OdArray<OdGeLineSeg2d>& boundary,
+                              const OdArray<int32_t>& boundaryIds, const OdArray<int32_t>& loopFlags,
+                              const OdGeTolerance& tol, int32_t fillRule, int32_t maxStrokes, OdGeHatchDashTaker* sink,
+                              bool checkDensity, bool includeSlabEnds) {
+  OdArray<OdGeHatchSegment> segments;
+  odGeHatchSegmentsFromLineSegs(boundary, segments);
+  return generatePatternLines(patterns, segments, boundaryIds, loopFlags, tol, fillRule, maxStrokes, sink,
+                              checkDensity, includeSlabEnds);
 }

@@ -75,4 +75,10 @@ void boundaryToSegments(const std::vector<OdGePoint2d>& points, const std::vecto
 // Moves a pattern line with a 2d matrix.
 void transformPatternLine(OdGeHatchPatternLine& line, const OdGeMatrix2d& matrix);
 
+// generatePatternLines over a boundary of public line segments.
+OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, const OdArray<OdGeLineSeg2d>& boundary,
+                              const OdArray<int32_t>& boundaryIds, const OdArray<int32_t>& loopFlags,
+                              const OdGeTolerance& tol, int32_t fillRule, int32_t maxStrokes, OdGeHatchDashTaker* sink,
+                              bool checkDensity, bool includeSlabEnds);
+
 #endif  // ODGEHATCHPATTERNLINES_H_INCLUDED

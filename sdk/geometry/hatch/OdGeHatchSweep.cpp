@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "OdGeLineSeg2d.h"
 #include "OdGeSweepLineEngine.h"
 
 namespace {
@@ -578,4 +579,26 @@ bool hatchSweepY(const OdArray<OdGeHatchSegment>& segments, const OdArray<int32_
                  HatchShell* shell, size_t maxPieces) {
   return hatchSweep(segments, loops, loopFlags, strokes, fillRule, buildShell, out, tolerances, pairs, shell, 1,
                     !buildShell && pairs, maxPieces);
+}
+
+void odGeHatchSegmentsFromLineSegs(const OdArray<OdGeLineSeg2d>& lineSegs, OdArray<OdGeHatchSegment>& segments) {
+  segments.reserve(segments.size() + lineSegs.size());
+  for (const OdGeLineSeg2d& s : lineSegs) segments.append(OdGeHatchSegment{s.startPoint(), s.endPoint()});
+}
+
+void odGeHatchSegmentsToLineSegs(const OdArray<OdGeHatchSegment>& segments, OdArray<OdGeLineSeg2d>& lineSegs) {
+  lineSegs.reserve(lineSegs.size() + segments.size());
+  for (const OdGeHatchSegment& s : segments) lineSegs.append(OdGeLineSeg2d(s.start, s.end));
+}
+
+bool hatchSweep(const OdArray<OdGeLineSeg2d>& segments, const OdArray<int32_t>& loops,
+                const OdArray<int32_t>& loopFlags, OdGeHatchStrokes* strokes, int32_t fillRule, bool buildShell,
+                OdArray<OdGeLineSeg2d>& out, const double* tolerances, OdArray<OdGeHatchIdPair>* pairs,
+                HatchShell* shell, int axis, bool includeSlabEnd, size_t maxPieces) {
+  OdArray<OdGeHatchSegment> in, pieces;
+  odGeHatchSegmentsFromLineSegs(segments, in);
+  const bool ok = hatchSweep(in, loops, loopFlags, strokes, fillRule, buildShell, pieces, tolerances, pairs, shell,
+                             axis, includeSlabEnd, maxPieces);
+  odGeHatchSegmentsToLineSegs(pieces, out);
+  return ok;
 }

@@ -12,6 +12,7 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeHatchStrokes.h"
+#include "OdGeLineSeg2d.h"
 
 // A straight boundary segment or hatch piece (start and end point).
 struct OdGeHatchSegment {
@@ -66,5 +67,16 @@ bool hatchSweepY(const OdArray<OdGeHatchSegment>& segments, const OdArray<int32_
                  const OdArray<int32_t>& loopFlags, OdGeHatchStrokes* strokes, int32_t fillRule, bool buildShell,
                  OdArray<OdGeHatchSegment>& out, const double* tolerances, OdArray<OdGeHatchIdPair>* pairs,
                  HatchShell* shell, size_t maxPieces = SIZE_MAX);
+
+// Public line segments in and out: the clipper works on plain point pairs,
+// converted here once per call.
+void odGeHatchSegmentsFromLineSegs(const OdArray<OdGeLineSeg2d>& lineSegs, OdArray<OdGeHatchSegment>& segments);
+void odGeHatchSegmentsToLineSegs(const OdArray<OdGeHatchSegment>& segments, OdArray<OdGeLineSeg2d>& lineSegs);
+// hatchSweep over public line segments; out gets the pieces as line segments
+// (appended, like the common worker's output).
+bool hatchSweep(const OdArray<OdGeLineSeg2d>& segments, const OdArray<int32_t>& loops,
+                const OdArray<int32_t>& loopFlags, OdGeHatchStrokes* strokes, int32_t fillRule, bool buildShell,
+                OdArray<OdGeLineSeg2d>& out, const double* tolerances, OdArray<OdGeHatchIdPair>* pairs,
+                HatchShell* shell, int axis, bool includeSlabEnd, size_t maxPieces = SIZE_MAX);
 
 #endif  // ODGEHATCHSWEEP_H_INCLUDED
