@@ -78,8 +78,12 @@ OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::operator=(const 
 template <class Traits>
 const typename Traits::CurveImpl& OdGeCompositeCurveImpl<Traits>::component(int i) const {
   if (i < 0 || i >= static_cast<int>(m_components.size())) throw OdError_InvalidIndex();
-  // refreshComponents keeps only entries holding a curve implementation.
-  return *dynamic_cast<const CurveImpl*>(m_components[i]->impl());
+  // refreshComponents keeps only entries holding a curve implementation; a
+  // shared component given another kind of entity since then cannot answer.
+  const CurvePtr& c = m_components[i];
+  const CurveImpl* impl = c && c->impl() ? dynamic_cast<const CurveImpl*>(c->impl()) : nullptr;
+  if (!impl) throw OdError(eNullPtr);
+  return *impl;
 }
 
 template <class Traits>

@@ -11,6 +11,7 @@
 #include "OdGeCircArc3d.h"
 #include "OdGeCompositeCurveImpl.h"
 #include "OdGeLine3d.h"
+#include "OdGePlane.h"
 #include "OdGePolyline3d.h"
 
 namespace {
@@ -255,4 +256,22 @@ TEST(GeCompositeCurve3d, ListsClosedChainsAndCopies) {
   (void)empty.evalPoint(0.5);
   ASSERT_EQ(capture.codes().size(), 1u);
   EXPECT_EQ(capture.codes()[0], eInvalidInput);
+}
+
+TEST(GeCompositeCurve3d, ComponentChangedBehindTheChain) {
+  // A shared component turned into another kind of entity cannot answer:
+  // the chain reports it instead of reading a wrong object.
+  OdGeCurve3dPtrArray list = hook();
+  const OdGeCompositeCurve3d c(list);
+  OdGePoint3dArray pts;
+  c.getSamplePoints(0.0, 1.0, 0.01, pts);
+  ASSERT_GE(pts.size(), 2u);
+  expectPoint(pts.last(), 1, 0, 0);
+  static_cast<OdGeEntity3d&>(*list[0]) = OdGePlane();
+  try {
+    (void)c.evalPoint(0.5);
+    ADD_FAILURE();
+  } catch (const OdError& err) {
+    EXPECT_EQ(err.code(), eNullPtr);
+  }
 }

@@ -257,6 +257,12 @@ void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double devia
     c->getSamplePointsInRangeWithParams(fromParam, toParam, deviation, points, params);
 }
 
+void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double deviation,
+                                  OdGePoint3dArray& points) const {
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
+    c->getSamplePointsInRange(fromParam, toParam, deviation, points, nullptr);
+}
+
 void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeDoubleArray& params) const {
   if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
     c->getSamplePointsByCountWithParams(numSample, points, params);

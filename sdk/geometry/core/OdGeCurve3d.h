@@ -81,6 +81,7 @@ class OdGeCurve3d : public OdGeEntity3d {
                        OdGeDoubleArray* params = nullptr) const;
   void getSamplePoints(double fromParam, double toParam, double deviation, OdGePoint3dArray& points,
                        OdGeDoubleArray& params) const;
+  void getSamplePoints(double fromParam, double toParam, double deviation, OdGePoint3dArray& points) const;
   void getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeDoubleArray& params) const;
   void getSamplePoints(int numSample, OdGePoint3dArray& points) const;
 
