@@ -588,21 +588,110 @@ void OdGeNurbCurve3dImpl::buildNurbsFromFit() {
 
 // ------------------------------------------------- fit data from a definition
 
+namespace {
+
+struct HermiteNode {
+  double t;
+  OdGePoint3d p;
+  OdGeVector3d d;
+};
+
+HermiteNode hermiteNode(const OdGeNurbCurve3dImpl& piece, double t) {
+  OdGeVector3d v[2];
+  piece.evaluate(t, 1, v);
+  return {t, OdGePoint3d::kOrigin + v[0], v[1]};
+}
+
+// The cubic Hermite segment between two nodes at the fraction f.
+OdGePoint3d hermitePoint(const HermiteNode& a, const HermiteNode& b, double f) {
+  const double h = b.t - a.t;
+  const double f2 = f * f, f3 = f2 * f;
+  const double h00 = 2 * f3 - 3 * f2 + 1, h10 = f3 - 2 * f2 + f, h01 = -2 * f3 + 3 * f2, h11 = f3 - f2;
+  return OdGePoint3d::kOrigin + (a.p - OdGePoint3d::kOrigin) * h00 + a.d * (h10 * h) +
+         (b.p - OdGePoint3d::kOrigin) * h01 + b.d * (h11 * h);
+}
+
+// Nodes after a (b included) such that each Hermite segment stays within tol
+// of the piece at its quarter points; at most 2^12 segments.
+void subdivideHermite(const OdGeNurbCurve3dImpl& piece, const HermiteNode& a, const HermiteNode& b, double tol,
+                      int depth, std::vector<HermiteNode>& out) {
+  bool close = true;
+  if (depth < 12) {
+    for (int q = 1; q <= 3 && close; ++q) {
+      const double f = q / 4.0;
+      close = hermitePoint(a, b, f).distanceTo(piece.evalPoint(a.t + (b.t - a.t) * f)) <= tol;
+    }
+  }
+  if (close) {
+    out.push_back(b);
+    return;
+  }
+  const HermiteNode m = hermiteNode(piece, (a.t + b.t) / 2.0);
+  subdivideHermite(piece, a, m, tol, depth + 1, out);
+  subdivideHermite(piece, m, b, tol, depth + 1, out);
+}
+
+}  // namespace
+
+bool OdGeNurbCurve3dImpl::cubicApproximation(OdGeNurbCurve3dImpl& work, double tol) {
+  // Each span between distinct knots is a polynomial piece; it becomes C1
+  // cubic Hermite segments within tol, and the pieces meet at knots of
+  // multiplicity 3 (their corners stay).
+  if (!work.definitionUsable()) return false;
+  OdGeDoubleArray V;
+  work.m_knots.getDistinctKnots(V);
+  const int D = static_cast<int>(V.size());
+  if (D < 2) return false;
+  OdGeDoubleArray knots;
+  OdGePoint3dArray points;
+  for (int i = 0; i < 4; ++i) knots.append(V[0]);
+  for (int q = 0; q + 1 < D; ++q) {
+    const double a = V[q], b = V[q + 1];
+    if (!(b > a)) continue;
+    odGeKnots k = work.m_knots;
+    OdGePoint3dArray P = work.m_controlPoints;
+    OdGeDoubleArray W = work.m_weights;
+    if (!odGeNurbTrimCurve(work.m_degree, k, P, W, a, b)) return false;
+    OdGeNurbCurve3dImpl piece(3);
+    piece.setNurbsData(work.m_degree, k.getPtr(), k.length(), k.tolerance(), P.getPtr(), static_cast<int>(P.size()),
+                       W.isEmpty() ? nullptr : W.getPtr(), false, true, false);
+    if (!piece.definitionUsable()) return false;
+    std::vector<HermiteNode> nodes{hermiteNode(piece, a)};
+    subdivideHermite(piece, nodes[0], hermiteNode(piece, b), tol, 0, nodes);
+    OdGeDoubleArray u;
+    OdGePoint3dArray F;
+    OdGeVector3dArray T;
+    for (const HermiteNode& n : nodes) {
+      u.append(n.t);
+      F.append(n.p);
+      T.append(n.d);
+    }
+    OdGeDoubleArray pk;
+    OdGePoint3dArray pp;
+    odGeHermiteToBSpline(u, F, T, pk, pp);
+    for (int i = 4; i + 1 < static_cast<int>(pk.size()); ++i) knots.append(pk[i]);
+    for (OdUInt32 i = (points.isEmpty() ? 0u : 1u); i < pp.size(); ++i) points.append(pp[i]);
+  }
+  knots.append(knots.last());
+  if (points.size() < 4 || static_cast<int>(knots.size()) != static_cast<int>(points.size()) + 4) return false;
+  work.m_degree = 3;
+  work.m_controlPoints = points;
+  work.m_weights.clear();
+  work.m_knots = odGeKnots(knots, work.m_knots.tolerance());
+  work.m_pendingChecks = 0;
+  return true;
+}
+
 bool OdGeNurbCurve3dImpl::buildFitData(int kind) {
   if (m_knots.length() == 0) return false;
   applyPendingChecks();
   if (!definitionUsable()) return false;
-  if (m_degree > 3) {
-    // Reducing a higher degree to cubic pieces needs the curve-to-cubic
-    // approximation, which this library does not have yet.
-    reportNotImplemented("OdGeNurbCurve3dImpl::buildFitData");
-    return false;
-  }
   // The working definition is a cubic copy; this curve's definition stays.
   OdGeNurbCurve3dImpl work(is3d() ? 3 : 2);
   work.copyFrom(*this, false);
   work.m_fitPoints.clear();
   work.m_rebuildFitData = false;
+  if (work.m_degree > 3 && !cubicApproximation(work, 1e-6)) return false;
   if (work.m_degree < 3) work.elevateDegree(3 - work.m_degree);
   if (work.m_degree != 3 || !work.definitionUsable()) return false;
 

@@ -246,6 +246,29 @@ TEST(OdGeNurbCurve3dFit, BuildFitDataFromDefinition) {
   EXPECT_EQ(quad.numFitPoints(), 2);
   quad.getFitTangents(s, e);
   expectVector(s, OdGeVector3d(2, 4, 0));  // the quadratic's own end derivative
+
+  // Degree 5 with a corner at 1: cubic pieces within 1e-6, the corner kept.
+  OdGeNurbCurve3dImpl high(3, 5, knotsOf({0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}),
+                           pointsOf({{0, 0, 0}, {1, 2, 0}, {2, -1, 1}, {3, 3, 0}, {4, 1, 2}, {5, 0, 0},
+                                     {6, 2, 1}, {7, -2, 0}, {8, 1, 1}, {9, 3, 0}, {10, 0, 0}}),
+                           false);
+  const OdGeNurbCurve3dImpl highBefore(high);
+  ASSERT_TRUE(high.buildFitData(0));
+  EXPECT_EQ(high.degree(), 5);
+  EXPECT_TRUE(high.isEqualTo(highBefore));
+  const int nf = high.numFitPoints();
+  EXPECT_GT(nf, 3);
+  for (int i = 0; i < nf; ++i) {
+    ASSERT_TRUE(high.getFitPointAt(i, q));
+    // Every fit point lies on the curve.
+    double t = 0;
+    EXPECT_TRUE(high.isOnWithParamInRange(nullptr, q, t, nullptr, OdGeTolerance(1e-9, 1e-9))) << i;
+  }
+  high.getFitPointAt(0, q);
+  expectPoint(q, OdGePoint3d(0, 0, 0));
+  high.getFitPointAt(nf - 1, q);
+  expectPoint(q, OdGePoint3d(10, 0, 0));
+  EXPECT_EQ(high.numFitSegments(), 2);  // split at the corner
 }
 
 TEST(OdGeNurbCurve3dFit, DefinitionEditsDropFitDataAndMarkRebuild) {

@@ -252,6 +252,9 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   bool dropFitData(bool rebuildLater);
   void buildNurbsFromFit();
   void periodicInterpolation();
+  // Replaces the definition of work (degree above 3) by C1 cubic pieces
+  // within tol of it, joined at its distinct knots; false when it cannot.
+  static bool cubicApproximation(OdGeNurbCurve3dImpl& work, double tol);
   void setTangentFlags(bool startDefined, bool endDefined);
   // Whether the definition is consistent enough to be read (counts).
   bool definitionUsable() const;
