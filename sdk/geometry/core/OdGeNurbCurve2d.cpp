@@ -10,6 +10,7 @@
 #include "OdError.h"
 #include "OdGeEllipArc2d.h"
 #include "OdGeEllipArc2dImpl.h"
+#include "OdGeLine2d.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeError.h"
@@ -425,4 +426,16 @@ bool OdGeNurbCurve2d::getParamsOfC1Discontinuity(OdGeDoubleArray& params, const 
 bool OdGeNurbCurve2d::getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol) const {
   const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::getParamsOfG1Discontinuity");
   return d ? d->getParamsOfG1Discontinuity(params, tol) : false;
+}
+
+bool OdGeNurbCurve2d::intersectWith(const OdGeLine2d& line, OdGePoint2dArray& points, const OdGeTolerance& tol,
+                                    OdGeDoubleArray* params) const {
+  points.clear();
+  if (params) params->clear();
+  const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::intersectWith");
+  const OdGeEntity2dImpl* li = line.impl();
+  if (!li) throw OdError(eNullPtr);
+  const OdGeCurve2dImpl* lc = li->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(li) : nullptr;
+  if (!d || !lc) return false;
+  return d->intersectWith(*lc, points, tol, params);
 }

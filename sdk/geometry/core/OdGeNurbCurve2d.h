@@ -8,6 +8,7 @@
 #include "OdGeKnots.h"
 
 class OdGeEllipArc2d;
+class OdGeLine2d;
 class OdGeNurbCurve2dImpl;
 
 class OdGeSplineEnt2d : public OdGeCurve2d {
@@ -115,6 +116,11 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   bool purgeFitData();
   bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // The crossings with a line (points emptied first; params, when given,
+  // receive this curve's parameters). True when there is at least one.
+  bool intersectWith(const OdGeLine2d& line, OdGePoint2dArray& points, const OdGeTolerance& tol = odGeGlobalTolerance,
+                     OdGeDoubleArray* params = nullptr) const;
 
  private:
   // The 2d NURBS data (null after the not-implemented report for an

@@ -9,6 +9,7 @@
 #include "OdGeCircArc3d.h"
 #include "OdGeEllipArc2d.h"
 #include "OdGeEllipArc3d.h"
+#include "OdGeLine2d.h"
 #include "OdGeLine3d.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
@@ -196,4 +197,23 @@ TEST(OdGeNurbCurve2dPublic, ArcsConvertExactly) {
   EXPECT_NEAR(c.startPoint().distanceTo(OdGePoint2d(1, 0)), 0.0, 1e-12);
   EXPECT_NEAR(c.endPoint().distanceTo(OdGePoint2d(-1, 2)), 0.0, 1e-12);
   EXPECT_NEAR(c.evalPoint(kPi / 4).distanceTo(OdGePoint2d(-1, 0)), 2.0, 1e-12);
+}
+
+TEST(OdGeNurbCurve2dPublic, CrossingsWithALine) {
+  const OdGeNurbCurve2d c(3, knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), pts2({{0, 0}, {1, 2}, {3, 2}, {4, 0}}));
+  const OdGeLine2d line(OdGePoint2d(0, 1), OdGeVector2d(1, 0));
+  OdGePoint2dArray pts;
+  OdGeDoubleArray params;
+  ASSERT_TRUE(c.intersectWith(line, pts, odGeGlobalTolerance, &params));
+  ASSERT_EQ(pts.size(), 2u);
+  ASSERT_EQ(params.size(), 2u);
+  // y(t) = 6 t (1 - t) = 1 at t = (1 -+ sqrt(1/3)) / 2.
+  const double r = std::sqrt(1.0 / 3.0);
+  const double t0 = std::min(params[0], params[1]), t1 = std::max(params[0], params[1]);
+  EXPECT_NEAR(t0, (1 - r) / 2, 1e-9);
+  EXPECT_NEAR(t1, (1 + r) / 2, 1e-9);
+  for (const OdGePoint2d& p : pts) EXPECT_NEAR(p.y, 1.0, 1e-9);
+  const OdGeLine2d away(OdGePoint2d(0, 3), OdGeVector2d(1, 0));
+  EXPECT_FALSE(c.intersectWith(away, pts));
+  EXPECT_TRUE(pts.isEmpty());
 }
