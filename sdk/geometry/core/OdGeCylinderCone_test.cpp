@@ -13,6 +13,8 @@
 #include "OdGeCylinder.h"
 #include "OdGeEllipCone.h"
 #include "OdGeEllipCylinder.h"
+#include "OdGeNurbSurface.h"
+#include "OdGePlane.h"
 #include "OdGePointOnSurface.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "silhouettes/OdGeAnalyticSilhouettes.h"
@@ -492,4 +494,48 @@ TEST(OdGeCylinderTest, ClosedFormSilhouettesReadTheSurfaces) {
   }
   EXPECT_FALSE(odGeAnalyticSurfaceDataOf(*static_cast<const OdGeSurfaceImpl*>(OdGeEllipCylinder().impl()), nullptr,
                                          data));
+}
+
+TEST(OdGeCylinderTest, ExactNurbsForms) {
+  const OdGeCylinder c = halfCylinder();
+  std::unique_ptr<OdGeNurbSurface> n(OdGeNurbSurface::convertFrom(&c, OdGeTolerance()));
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->degreeInU(), 1);
+  EXPECT_EQ(n->degreeInV(), 2);
+  OdGeInterval u, v;
+  n->getEnvelope(u, v);
+  EXPECT_EQ(u.lowerBound(), 0.0);
+  EXPECT_EQ(u.upperBound(), 2.0);
+  EXPECT_NEAR(v.upperBound(), M_PI, 1e-15);
+  for (int i = 0; i <= 8; ++i)
+    for (int j = 0; j <= 8; ++j) {
+      const OdGePoint3d p = n->evalPoint(OdGePoint2d(2.0 * i / 8, M_PI * j / 8));
+      EXPECT_NEAR(std::hypot(p.x - 1, p.y - 2), 3.0, 1e-12);
+      EXPECT_NEAR(p.z, 3 + 6.0 * i / 8, 1e-12);
+    }
+  // The ends of the angle range and the u parameter are kept.
+  expectNear(n->evalPoint(OdGePoint2d(1.0, M_PI)), c.evalPoint(OdGePoint2d(1.0, M_PI)));
+  EXPECT_EQ(OdGeNurbSurface::convertFrom(&c, OdGeTolerance(), true), nullptr);
+  // A cone over part of its range.
+  const OdGeCone cone = cone30();
+  std::unique_ptr<OdGeNurbSurface> k(OdGeNurbSurface::convertFrom(
+      &cone, OdGeUvBox(OdGeInterval(0.0, 1.0), OdGeInterval(0.0, 3.0)), OdGeTolerance()));
+  ASSERT_TRUE(k);
+  for (int i = 0; i <= 4; ++i)
+    for (int j = 0; j <= 6; ++j) {
+      const OdGePoint3d p = k->evalPoint(OdGePoint2d(i / 4.0, 3.0 * j / 6));
+      EXPECT_NEAR(std::hypot(p.x, p.y), 1 + p.z / kRoot3, 1e-12);
+    }
+  // A plane keeps its parameters; an unbounded box gives nothing.
+  const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 1));
+  std::unique_ptr<OdGeNurbSurface> q(OdGeNurbSurface::convertFrom(
+      &plane, OdGeUvBox(OdGeInterval(-1.0, 2.0), OdGeInterval(0.0, 1.0)), OdGeTolerance()));
+  ASSERT_TRUE(q);
+  expectNear(q->evalPoint(OdGePoint2d(0.5, 0.25)), plane.evalPoint(OdGePoint2d(0.5, 0.25)));
+  EXPECT_EQ(OdGeNurbSurface::convertFrom(&plane, OdGeTolerance()), nullptr);
+  // A NURBS surface is cut to the box.
+  std::unique_ptr<OdGeNurbSurface> cut(OdGeNurbSurface::convertFrom(
+      n.get(), OdGeUvBox(OdGeInterval(0.5, 1.0), OdGeInterval(0.5, 1.5)), OdGeTolerance()));
+  ASSERT_TRUE(cut);
+  expectNear(cut->evalPoint(OdGePoint2d(0.7, 1.2)), n->evalPoint(OdGePoint2d(0.7, 1.2)));
 }

@@ -6,6 +6,14 @@
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbSurfaceImpl.h"
 
+#include <cmath>
+#include <memory>
+
+#include "OdGeCircArc3d.h"
+#include "OdGeCylinderImpl.h"
+#include "OdGeEllipArc3d.h"
+#include "OdGeNurbKernels.h"
+
 OdGeNurbSurface::OdGeNurbSurface() { setImpl(new OdGeNurbSurfaceImpl()); }
 
 OdGeNurbSurface::OdGeNurbSurface(const OdGeNurbSurface& source) : OdGeSurface(source) {}
@@ -112,4 +120,110 @@ OdGeNurbSurface& OdGeNurbSurface::joinWith(const OdGeNurbSurface& other, int edg
   if (paired) odGeReportNotImplemented("OdGeNurbSurface::joinWith", nurbsImpl().type());
   if (!joined) odGeErrorFunc(eInvalidInput);
   return *this;
+}
+
+OdGeNurbSurface* OdGeNurbSurface::convertFrom(const OdGeSurface* source, const OdGeTolerance& tol,
+                                              bool sameParametrization) {
+  if (!source) return nullptr;
+  OdGeUvBox box;
+  source->getEnvelope(box);
+  return convertFrom(source, box, tol, sameParametrization);
+}
+
+OdGeNurbSurface* OdGeNurbSurface::convertFrom(const OdGeSurface* source, const OdGeUvBox& box, const OdGeTolerance&,
+                                              bool sameParametrization) {
+  if (!source || !source->impl()) return nullptr;
+  OdGeUvBox env;
+  source->getEnvelope(env);
+  // The box within the envelope; both directions must end up bounded.
+  double lo[2], hi[2];
+  for (int d = 0; d < 2; ++d) {
+    const OdGeInterval& b = box.intervals[d];
+    const OdGeInterval& e = env.intervals[d];
+    lo[d] = b.isBoundedBelow() ? b.lowerBound() : (e.isBoundedBelow() ? e.lowerBound() : NAN);
+    hi[d] = b.isBoundedAbove() ? b.upperBound() : (e.isBoundedAbove() ? e.upperBound() : NAN);
+    if (e.isBoundedBelow() && !(lo[d] >= e.lowerBound())) lo[d] = e.lowerBound();
+    if (e.isBoundedAbove() && !(hi[d] <= e.upperBound())) hi[d] = e.upperBound();
+    if (!(lo[d] < hi[d]) || !std::isfinite(hi[d] - lo[d])) return nullptr;
+  }
+  const OdGe::EntityKind kind = source->type();
+  switch (kind) {
+    case OdGe::kNurbSurface: {
+      const auto& s = static_cast<const OdGeNurbSurfaceImpl&>(*source->impl());
+      if (!s.isValid()) return nullptr;
+      int du, dv, pu, pv, nu, nv;
+      OdGePoint3dArray pts;
+      OdGeDoubleArray w;
+      odGeKnots ku, kv;
+      s.getDefinition(du, dv, pu, pv, nu, nv, pts, w, ku, kv);
+      if (!odGeNurbTrimSurface(du, dv, nu, nv, ku, kv, pts, w, lo[0], hi[0], lo[1], hi[1])) return nullptr;
+      return new OdGeNurbSurface(du, dv, 0, 0, nu, nv, pts, w, ku, kv, s.tolerance());
+    }
+    case OdGe::kPlane:
+    case OdGe::kBoundedPlane: {
+      // The plane's parameters are affine: the bilinear patch through the
+      // corners keeps them.
+      OdGePoint3dArray pts;
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) pts.append(source->evalPoint(OdGePoint2d(i ? hi[0] : lo[0], j ? hi[1] : lo[1])));
+      OdGeDoubleArray ku, kv;
+      for (double x : {lo[0], lo[0], hi[0], hi[0]}) ku.append(x);
+      for (double x : {lo[1], lo[1], hi[1], hi[1]}) kv.append(x);
+      return new OdGeNurbSurface(1, 1, 0, 0, 2, 2, pts, OdGeDoubleArray(), odGeKnots(ku, 1e-9), odGeKnots(kv, 1e-9));
+    }
+    case OdGe::kCylinder:
+    case OdGe::kEllipCylinder:
+    case OdGe::kCone:
+    case OdGe::kEllipCone: {
+      // Rational arcs do not run at constant angular speed.
+      if (sameParametrization) return nullptr;
+      const auto& s = static_cast<const OdGeRuledAnalyticImpl&>(*source->impl());
+      const double sweep = hi[1] - lo[1];
+      if (sweep > 2 * M_PI + 1e-10) return nullptr;
+      const int spans = static_cast<int>(std::floor(sweep / (M_PI / 2))) + 1;
+      OdGePoint3dArray rows[2];
+      OdGeDoubleArray weights[2];
+      odGeKnots arcKnots;
+      for (int r = 0; r < 2; ++r) {
+        std::unique_ptr<OdGeCurve3d> c(s.sectionCurve(r ? hi[0] : lo[0], lo[1], hi[1]));
+        if (!c) return nullptr;
+        std::unique_ptr<OdGeEllipArc3d> e;
+        if (c->type() == OdGe::kCircArc3d) {
+          const auto& a = static_cast<const OdGeCircArc3d&>(*c);
+          e.reset(new OdGeEllipArc3d(a.center(), a.refVec(), a.normal().crossProduct(a.refVec()), a.radius(),
+                                     a.radius(), a.startAng(), a.endAng()));
+        } else if (c->type() == OdGe::kEllipArc3d) {
+          e.reset(new OdGeEllipArc3d(static_cast<const OdGeEllipArc3d&>(*c)));
+        } else {
+          return nullptr;
+        }
+        const OdGeNurbCurve3d nurb(*e, spans);
+        int degree = 0;
+        bool rational = false, periodic = false;
+        odGeKnots k;
+        nurb.getDefinitionData(degree, rational, periodic, k, rows[r], weights[r]);
+        if (degree != 2) return nullptr;
+        if (weights[r].isEmpty())
+          for (unsigned j = 0; j < rows[r].size(); ++j) weights[r].append(1.0);
+        if (r == 0) arcKnots = k;
+      }
+      if (rows[0].size() != rows[1].size() || rows[0].isEmpty()) return nullptr;
+      const int nv = static_cast<int>(rows[0].size());
+      OdGePoint3dArray pts;
+      OdGeDoubleArray w;
+      for (int r = 0; r < 2; ++r)
+        for (int j = 0; j < nv; ++j) {
+          pts.append(rows[r][static_cast<unsigned>(j)]);
+          w.append(weights[r][static_cast<unsigned>(j)]);
+        }
+      odGeKnots kv(OdGeDoubleArray(), 1e-9);
+      for (double x : arcKnots.asArray()) kv.append(x);
+      kv.setRange(lo[1], hi[1]);
+      OdGeDoubleArray ku;
+      for (double x : {lo[0], lo[0], hi[0], hi[0]}) ku.append(x);
+      return new OdGeNurbSurface(1, 2, 0, 0, 2, nv, pts, w, odGeKnots(ku, 1e-9), kv);
+    }
+    default:
+      return nullptr;
+  }
 }

@@ -69,6 +69,17 @@ class OdGeNurbSurface : public OdGeSurface {
   // not-implemented report comes first).
   OdGeNurbSurface& joinWith(const OdGeNurbSurface& other, int edgeThis, int edgeOther,
                             const OdGeTolerance& tol = odGeGlobalTolerance);
+  // A NURBS surface equal to the source over the box (within the envelope),
+  // owned by the caller: NURBS surfaces are cut to the box, planes become
+  // bilinear patches, cylinders and cones (circular and elliptical) exact
+  // rational patches, linear along u. Null for other kinds, for an unbounded
+  // box, and when sameParametrization is asked of a surface whose angle
+  // parameter a rational arc cannot keep (cylinders and cones).
+  static OdGeNurbSurface* convertFrom(const OdGeSurface* source, const OdGeUvBox& box, const OdGeTolerance& tol,
+                                      bool sameParametrization = false);
+  // Over the source's envelope.
+  static OdGeNurbSurface* convertFrom(const OdGeSurface* source, const OdGeTolerance& tol,
+                                      bool sameParametrization = false);
   // (0, 0) while a knot vector is empty.
   OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   using OdGeSurface::paramOf;
