@@ -1,5 +1,5 @@
 // Other 3d curves in NURBS form: the kinds whose exact NURBS form is known
-// here. General curves need the approximating conversion, which this library
+// here (NURBS curves, arcs, segments, polylines). General curves need the approximating conversion, which this library
 // does not have yet.
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeError.h"
@@ -46,6 +46,23 @@ bool OdGeNurbCurve3dImpl::setFromCurve(const OdGeCurve3dImpl& curve) {
       pts.append(curve.evalPoint(e));
       set(1, odGeKnots(k, 1e-9), pts, OdGeDoubleArray(), false, true);
       return true;
+    }
+  } else if (kind == OdGe::kPolyline3d) {
+    // A polyline is the degree 1 spline over its vertices, one knot per
+    // vertex.
+    if (const auto* pl = dynamic_cast<const OdGeSplineEnt3dImpl*>(&curve)) {
+      const int n = pl->numControlPoints();
+      const odGeKnots& pk = pl->knots();
+      if (n >= 2 && pk.length() == n) {
+        OdGeDoubleArray k;
+        k.append(pk[0]);
+        for (int i = 0; i < n; ++i) k.append(pk[i]);
+        k.append(pk[n - 1]);
+        OdGePoint3dArray pts;
+        for (int i = 0; i < n; ++i) pts.append(pl->controlPointAt(i));
+        set(1, odGeKnots(k, 1e-9), pts, OdGeDoubleArray(), false, true);
+        return true;
+      }
     }
   }
   odGeReportNotImplemented("OdGeNurbCurve3dImpl::setFromCurve", kind);

@@ -115,8 +115,8 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // ---- any curve in NURBS form (OdGeNurbCurve3dConvert.cpp)
   OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve);
   // NURBS curves are copied in full, elliptical and circular arcs converted
-  // exactly (parameter = angle), line segments as degree 1 over their
-  // interval. Other kinds make the not-implemented report; the curve is then
+  // exactly (parameter = angle), line segments and polylines as degree 1
+  // over their parameters. Other kinds make the not-implemented report; the curve is then
   // left empty and the answer is false.
   bool setFromCurve(const OdGeCurve3dImpl& curve);
 

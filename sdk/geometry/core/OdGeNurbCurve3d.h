@@ -116,7 +116,7 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   // A new NURBS curve (owned by the caller) of the source over the range
   // (its interval when null or not bounded): NURBS curves are copied,
   // elliptical and circular arcs converted exactly (parameter = angle), line
-  // segments as degree 1. Other kinds make the not-implemented report and
+  // segments and polylines as degree 1. Other kinds make the not-implemented report and
   // give null.
   static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeInterval& range,
                                       const OdGeTolerance& tol = odGeGlobalTolerance, bool sameParametrization = false);

@@ -14,6 +14,7 @@
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGePlane.h"
+#include "OdGePolyline3d.h"
 
 namespace {
 
@@ -137,6 +138,14 @@ TEST(OdGeNurbCurve3dPublic, ConvertFromKnownKinds) {
   EXPECT_EQ(fromSeg.degree(), 1);
   EXPECT_EQ(fromSeg.numControlPoints(), 2);
   EXPECT_EQ(fromSeg.evalPoint(0.5), OdGePoint3d(2.5, 4, 3));
+
+  // A polyline: degree 1 over its arc-length parameters.
+  const OdGePolyline3d poly(pts3({{0, 0, 0}, {1, 0, 0}, {1, 2, 0}}));
+  std::unique_ptr<OdGeNurbCurve3d> fromPoly(OdGeNurbCurve3d::convertFrom(&poly));
+  ASSERT_TRUE(fromPoly);
+  EXPECT_EQ(fromPoly->degree(), 1);
+  EXPECT_EQ(fromPoly->endParam(), 3.0);
+  EXPECT_EQ(fromPoly->evalPoint(2.0), OdGePoint3d(1, 1, 0));
 
   // A NURBS curve is copied; an unsupported kind gives no curve.
   std::unique_ptr<OdGeNurbCurve3d> copy(OdGeNurbCurve3d::convertFrom(n.get()));
