@@ -15,11 +15,14 @@
 #include "OdGeLine3d.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
+#include "OdGePeriodicUtils.h"
+#include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "intersect/OdGeDirectionCone.h"
 #include "intersect/OdGeFaceSilhouetteTracer.h"
 #include "pieces/OdGeSurfacePiece.h"
+#include "queries/OdGeCurveProjection.h"
 #include "regions/OdGeAllocator.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
@@ -34,6 +37,19 @@ void intervalRange(const OdGeInterval& i, double out[2]) {
 }
 
 double at(const double r[2], double f) { return (1.0 - f) * r[0] + f * r[1]; }
+
+// A (lower, upper) pair as an interval: ends beyond ±1e99 open.
+OdGeInterval odGeIntervalFromRange(const double r[2]) {
+  OdGeInterval i;
+  if (r[0] >= -1e99 && r[1] <= 1e99)
+    i = OdGeInterval(r[0], r[1]);
+  else if (r[0] >= -1e99)
+    i = OdGeInterval(true, r[0], 1e-12);
+  else if (r[1] <= 1e99)
+    i = OdGeInterval(false, r[1], 1e-12);
+  i.setTolerance(1e-12);
+  return i;
+}
 
 // Length of the curve over r as a 5-chord polygon.
 double chordLength(const OdGeCurve3d& c, const double r[2]) {
@@ -124,6 +140,27 @@ void reverseOver(Curve*& c, double r[2], std::vector<Curve*>& owned, const OdGeT
 }
 
 // Turns the closed forms into curves recorded by the builder.
+// A public surface over a copy of a surface implementation, for the
+// operations that take public surfaces.
+class SurfaceHolder : public OdGeSurface {
+ public:
+  explicit SurfaceHolder(const OdGeSurfaceImpl& impl) { setImpl(impl.copy()); }
+};
+
+// Brings the coordinate m into [l, h] by whole periods p.
+double intoEnvelope(double m, double l, double h, double p) {
+  if (l > m) {
+    m = l - std::fmod(l - m, p);
+    if (l > m) m += p;
+  }
+  if (m > h) {
+    m = std::fmod(m - h, p) + h;
+    if (m > h) m -= p;
+  }
+  if (l > m && l - m > std::fabs(h - m - p)) m += p;
+  return m;
+}
+
 class BuilderSink : public OdGeSilhouetteSink {
  public:
   explicit BuilderSink(OdGeSilhouetteBuilder& b) : m_builder(b) {}
@@ -227,7 +264,9 @@ void OdGeSilhouetteBuilder::addSilhouette(OdGeCurve3d* curve, const double* rang
   // Unbounded pieces have no measurable length and are kept.
   if (std::fabs(s.range3d[0]) < kBig && std::fabs(s.range3d[1]) < kBig && m_minLength > chordLength(*curve, s.range3d))
     return;
-  if (curve2d) {
+  if (!curve2d && m_surface) {
+    projectSilhouette(s);
+  } else if (curve2d) {
     s.curve2d = curve2d;
     if (range2d) {
       s.range2d[0] = range2d[0];
@@ -276,6 +315,44 @@ bool OdGeSilhouetteBuilder::compute() {
     exclude();
   }
   return true;
+}
+
+void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
+  const double tol = m_tol.pointTolerance();
+  const OdGeTolerance ptol(tol, tol);
+  OdGeCurve2d* p = nullptr;
+  OdGeInterval q;
+  const OdGeInterval r = odGeIntervalFromRange(s.range3d);
+  try {
+    const SurfaceHolder surface(*m_surface);
+    if (!odGeProjectCurveOnSurface(*s.curve3d, r, surface, p, q, ptol, kOdGeProjParametrize)) p = nullptr;
+  } catch (const OdError&) {
+    delete p;
+    p = nullptr;
+  }
+  // A curve that cannot be projected (a surface that cannot be copied into a
+  // public surface, or a curve off the surface) keeps no parameter-space
+  // curve.
+  if (!p) return;
+  m_curves2d.push_back(p);
+  s.curve2d = p;
+  intervalRange(q, s.range2d);
+  // Move the parameter-space curve by whole periods into the envelope.
+  const OdGeSurfaceImplAccess access(*m_surface);
+  OdGeInterval env[2];
+  m_surface->getEnvelope(env[0], env[1]);
+  for (int d = 0; d < 2; ++d) {
+    double period = 0.0;
+    if (!odGeSurfacePeriodIn(d == 0, &access, tol, &period) || !(period > 0.0)) continue;
+    const OdGeExtents2d box = p->getGeomExtents(q);
+    if (!box.isValidExtents()) continue;
+    const double a = d == 0 ? box.minPoint().x : box.minPoint().y;
+    const double l = env[d].isBoundedBelow() ? env[d].lowerBound() : -1e100;
+    const double h = env[d].isBoundedAbove() ? env[d].upperBound() : 1e100;
+    if (a + tol >= l && a + tol <= h) continue;
+    const double m = intoEnvelope(a, l, h, period);
+    if (std::fabs(m - a) > tol) p->translateBy(d == 0 ? OdGeVector2d(m - a, 0) : OdGeVector2d(0, m - a));
+  }
 }
 
 bool OdGeSilhouetteBuilder::noSilhouetteByNormalCone() const {

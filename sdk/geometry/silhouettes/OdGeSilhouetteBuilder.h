@@ -70,6 +70,10 @@ class OdGeSilhouetteBuilder {
   // True when no normal of the face over the domain can be perpendicular to
   // the direction (the cone of the normals of the domain's piece).
   bool noSilhouetteByNormalCone() const;
+  // The parameter-space curve of a record that has none: the projection of
+  // its curve onto the surface, moved by whole periods into the envelope;
+  // none when the projection fails.
+  void projectSilhouette(OdGeSilhouette& s);
   bool genericCurve();
   bool genericSurface();
   void orient();

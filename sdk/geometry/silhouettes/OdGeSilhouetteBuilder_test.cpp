@@ -379,3 +379,35 @@ TEST(OdGeSilhouetteBuilder, NormalConeShortcutFindsNoSilhouette) {
       .setDirection(OdGeVector3d(0, 0, 1));
   EXPECT_FALSE(b.run());
 }
+
+TEST(OdGeSilhouetteBuilder, ClosedFormsGetParameterSpaceCurves) {
+  // The sphere of radius 2 about (1, 2, 3) seen along z: the equator, whose
+  // parameter-space image runs at latitude u = 0 across the longitudes.
+  const double pi = 3.141592653589793;
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -pi / 2, pi / 2,
+                              0, 2 * pi);
+  OdGeAnalyticSurfaceData data;
+  data.kind = OdGe::kSphere;
+  data.centre = OdGePoint3d(1, 2, 3);
+  data.radius = 2;
+  data.axis = OdGeVector3d(0, 0, 1);
+  data.refAxis = OdGeVector3d(1, 0, 0);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, &data, OdGeInterval(-pi / 2, pi / 2), OdGeInterval(0, 2 * pi)).setDirection(OdGeVector3d(0, 0, 5));
+  ASSERT_TRUE(b.run());
+  ASSERT_EQ(b.silhouettes().size(), 1u);
+  const OdGeSilhouette& s = b.silhouettes()[0];
+  ASSERT_NE(s.curve2d, nullptr);
+  for (int k = 0; k <= 8; ++k) {
+    const double t = s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 8;
+    const OdGePoint3d p3 = s.curve3d->evalPoint(t);
+    EXPECT_NEAR(p3.z, 3.0, 1e-9);
+    const double t2 = s.range2d[0] + (s.range2d[1] - s.range2d[0]) * k / 8;
+    const OdGePoint2d uv = s.curve2d->evalPoint(t2);
+    EXPECT_NEAR(uv.x, 0.0, 1e-7);
+    // Inside the envelope in v.
+    EXPECT_GE(uv.y, -1e-9);
+    EXPECT_LE(uv.y, 2 * pi + 1e-9);
+    EXPECT_NEAR(sphere.evalPoint(uv).z, 3.0, 1e-7);
+  }
+}
