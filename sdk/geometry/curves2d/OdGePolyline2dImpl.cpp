@@ -613,3 +613,47 @@ void OdGePolyline2dImpl::getSplitCurves(double t, OdGeCurve2dImpl*& piece1, OdGe
   piece1 = a.release();
   piece2 = b.release();
 }
+
+bool OdGeSegmentChain2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
+  if (!OdGePolyline2dImpl::isEqualTo(other, tol)) return false;
+  const auto* o = dynamic_cast<const OdGeSegmentChain2dImpl*>(&other);
+  if (o == nullptr || o->m_closed != m_closed) return false;
+  // A missing entry is a straight segment: bulge 0.
+  const unsigned n = std::max(m_bulges.size(), o->m_bulges.size());
+  for (unsigned i = 0; i < n; ++i) {
+    const double a = i < m_bulges.size() ? m_bulges[i] : 0.0, b = i < o->m_bulges.size() ? o->m_bulges[i] : 0.0;
+    if (a != b) return false;
+  }
+  return true;
+}
+
+OdGeSegmentChain2dImpl& OdGeSegmentChain2dImpl::reverseParam() {
+  // The walk (a closing segment included) runs backwards: segment i becomes
+  // segment count - 2 - i with its bulge negated. A chain with a closing
+  // segment keeps its first vertex first, so that the reversed chain still
+  // starts where it ends.
+  const OdGePoint2dArray walk = m_walk;
+  const unsigned w = walk.size();
+  if (w < 2) return *this;
+  const bool closing = w > m_vertices.size();
+  OdGeDoubleArray reversed;
+  for (unsigned k = 0; k + 1 < w; ++k) {
+    const unsigned i = w - 2 - k;
+    reversed.append(i < m_bulges.size() ? -m_bulges[i] : 0.0);
+  }
+  // Straight entries beyond the original list's length are not kept.
+  while (reversed.size() > m_bulges.size() && reversed.last() == 0.0) reversed.removeLast();
+  for (double& b : reversed)
+    if (b == 0.0) b = 0.0;  // no negative zeros
+  OdGePoint2dArray vertices;
+  for (unsigned k = 0; k < w; ++k) vertices.append(walk[w - 1 - k]);
+  if (closing) vertices.removeLast();
+  m_vertices = vertices;
+  m_bulges = reversed;
+  const double start = m_knots.isEmpty() ? 0.0 : m_knots[0];
+  verticesChanged();
+  refreshParameters();
+  for (int k = 0; k < m_knots.length(); ++k) m_knots[k] += start;
+  m_interval = OdGeInterval(start, m_knots.isEmpty() ? start : m_knots[m_knots.length() - 1]);
+  return *this;
+}

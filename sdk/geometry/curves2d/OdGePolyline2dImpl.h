@@ -167,6 +167,13 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
   OdGeEntity2dImpl* copy() const override { return new OdGeSegmentChain2dImpl(*this); }
   bool isClosed(const OdGeTolerance& = odGeGlobalTolerance) const override { return m_closed; }
   const OdGeDoubleArray& bulges() const { return m_bulges; }
+  // As the polyline's, and the same closed flag and bulges (exactly; a
+  // missing entry counts as 0).
+  bool isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Runs the chain the other way: vertices reversed, each arc's bulge moved
+  // to its reversed segment and negated (the closing segment's stays last),
+  // knots remeasured from the same start.
+  OdGeSegmentChain2dImpl& reverseParam() override;
 
  protected:
   const OdGeDoubleArray* bulgeArray() const override { return &m_bulges; }

@@ -378,3 +378,30 @@ TEST(Polyline2d, SplitPiecesKeepTheirParameters) {
   EXPECT_NEAR(a2, M_PI / 4 - 0.5, 1e-12);
   EXPECT_NEAR(whole, M_PI / 2, 1e-12);
 }
+
+TEST(Polyline2d, ChainReversalKeepsItsArcs) {
+  // The half circle below (0,0)-(2,0), then a line up to (2,3).
+  OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {2, 0}, {2, 3}}, OdGeDoubleArray{1.0}, false);
+  const OdGeSegmentChain2dImpl before(chain);
+  const double total = M_PI + 3;
+  chain.reverseParam();
+  EXPECT_NEAR(chain.getInterval().upperBound(), total, 1e-12);
+  // The point at t on the reversed chain is the former point at total - t.
+  for (double t : {0.0, 1.0, 3.0, 3.0 + M_PI / 2, 4.5, total})
+    EXPECT_TRUE(chain.evalPoint(t).isEqualTo(before.evalPoint(total - t))) << t;
+  EXPECT_TRUE(chain.evalPoint(3 + M_PI / 2).isEqualTo(OdGePoint2d(1, -1)));
+  EXPECT_FALSE(chain.isEqualTo(before));
+  chain.reverseParam();
+  EXPECT_TRUE(chain.isEqualTo(before));
+
+  // A closed chain whose closing segment is an arc keeps that arc closing.
+  OdGeSegmentChain2dImpl loop(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, OdGeDoubleArray{0, 0, 0, 1}, true);
+  const OdGeSegmentChain2dImpl loopBefore(loop);
+  const double len = loop.getInterval().upperBound();
+  loop.reverseParam();
+  for (double t : {0.5, 1.5, 2.5, 3.0 + M_PI / 4})
+    EXPECT_TRUE(loop.evalPoint(t).isEqualTo(loopBefore.evalPoint(len - t))) << t;
+  // Same vertices, other bulges or closedness: not equal.
+  const OdGeSegmentChain2dImpl flat(OdGePoint2dArray{{0, 0}, {2, 0}, {2, 3}}, OdGeDoubleArray{}, false);
+  EXPECT_FALSE(flat.isEqualTo(before));
+}
