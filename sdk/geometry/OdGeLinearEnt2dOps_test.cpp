@@ -200,3 +200,17 @@ TEST(OdGeLinearEnt2dOps, SplitsAndBlocks) {
   expectPoint(hi, 5 + 1e-8, 5 + 1e-8, 1e-15);
   EXPECT_TRUE(capture.codes().empty());
 }
+
+#include "OdGeCircArc2d.h"
+
+TEST(OdGeLinearEnt2dOps, ArgumentLessBlocksMeasureTheWholeCurve) {
+  // Arcs need a bounded range: the argument-less forms use the curve's own.
+  const OdGeCircArc2d arc(OdGePoint2d(1, 1), 2.0);
+  OdGePoint2d lo, hi;
+  arc.orthoBoundBlock().getMinMaxPoints(lo, hi);
+  expectPoint(lo, -1 - 1e-8, -1 - 1e-8, 1e-7);
+  expectPoint(hi, 3 + 1e-8, 3 + 1e-8, 1e-7);
+  arc.boundBlock().getMinMaxPoints(lo, hi);
+  EXPECT_NEAR(lo.x, -1, 1e-6);
+  EXPECT_NEAR(hi.y, 3, 1e-6);
+}

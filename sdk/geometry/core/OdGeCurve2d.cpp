@@ -146,19 +146,14 @@ void OdGeCurve2d::getLocalClosestPoints(const OdGeCurve2d& other, OdGePointOnCur
   approxOnOther.setParameter(t2);
 }
 
-namespace {
-
-// The default range of the argument-less block queries: open at both ends
-// (the curve's own interval then limits it).
-OdGeInterval unboundedRange() {
-  OdGeInterval r;
-  r.setUnbounded();
-  return r;
+// The argument-less forms measure the curve over its own interval (an open
+// range would make the curves that need a bounded one throw eInfinite).
+OdGeBoundBlock2d OdGeCurve2d::boundBlock() const {
+  OdGeBoundBlock2d block;
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::boundBlock");
+  if (c) c->boundBlock(*static_cast<OdGeBoundBlock2dImpl*>(block.impl()));
+  return block;
 }
-
-}  // namespace
-
-OdGeBoundBlock2d OdGeCurve2d::boundBlock() const { return boundBlock(unboundedRange()); }
 
 OdGeBoundBlock2d OdGeCurve2d::boundBlock(const OdGeInterval& range) const {
   OdGeBoundBlock2d block;
@@ -167,7 +162,12 @@ OdGeBoundBlock2d OdGeCurve2d::boundBlock(const OdGeInterval& range) const {
   return block;
 }
 
-OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock() const { return orthoBoundBlock(unboundedRange()); }
+OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock() const {
+  OdGeBoundBlock2d block;
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::orthoBoundBlock");
+  if (c) c->orthoBoundBlock(*static_cast<OdGeBoundBlock2dImpl*>(block.impl()));
+  return block;
+}
 
 OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock(const OdGeInterval& range) const {
   OdGeBoundBlock2d block;
