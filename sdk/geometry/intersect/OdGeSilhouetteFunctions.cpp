@@ -333,6 +333,8 @@ void OdGeEdgeSilhouetteFunction::init(const OdGeSurfaceImpl* surface, const OdGe
 }
 
 int OdGeEdgeSilhouetteFunction::evaluate(double t, double& f, double& df) const {
+  // Not initialised: no value (status 1) rather than a null dereference.
+  if (m_surface == nullptr || m_uvCurve == nullptr) return 1;
   OdGeVector2d c[2];
   m_uvCurve->evaluate(t, 1, c);
   const OdGePoint2d uv = OdGePoint2d::kOrigin + c[0] + m_shift;

@@ -23,7 +23,8 @@ class OdGeEdgeSilhouetteFunction {
  public:
   void init(const OdGeSurfaceImpl* surface, const OdGeCurve2dImpl* uvCurve, const OdGeVector3d& direction,
             const OdGeVector2d& shift, const OdGeInterval& range);
-  // f = F(c(t) + shift) and df = dF/dt; status 0.
+  // f = F(c(t) + shift) and df = dF/dt; status 0 (1, outputs untouched,
+  // before init gave a surface and a curve).
   int evaluate(double t, double& f, double& df) const;
   // t moved into the range; status 0.
   int clamp(double& t) const;

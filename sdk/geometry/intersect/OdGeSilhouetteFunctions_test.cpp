@@ -209,6 +209,8 @@ TEST(OdGeSilhouetteFunctions, EdgeFunctionAlongAParameterCurve) {
   f.evaluate(0.7, v, dv);
   EXPECT_NEAR(v, std::cos(0.3), 1e-14);
   EXPECT_NEAR(dv, 0.0, 1e-14);
+  OdGeEdgeSilhouetteFunction empty;
+  EXPECT_EQ(empty.evaluate(0.5, v, dv), 1);
   double t = 3.0;
   f.clamp(t);
   EXPECT_EQ(t, 1.0);
