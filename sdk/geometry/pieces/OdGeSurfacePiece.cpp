@@ -8,6 +8,7 @@
 #include "OdError.h"
 #include "OdFormat.h"
 #include "OdGeCodedError.h"
+#include "OdGeNurbSurfaceImpl.h"
 #include "OdGeSurfaceImpl.h"
 #include "pieces/OdGePieceHulls.h"
 #include "queries/OdGeParamWithOptions.h"
@@ -306,6 +307,22 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double kn
                             .c_str());
   }
   return piece;
+}
+
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
+                                      double vUpper, OdGeAllocator* allocator, bool) {
+  const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
+  if (!nurbs || !nurbs->isValid()) return odGeMakeSurfacePiece(surface, uLower, uUpper, vLower, vUpper);
+  int du = 0, dv = 0, pu = 0, pv = 0, nu = 0, nv = 0;
+  OdGePoint3dArray points;
+  OdGeDoubleArray weights;
+  odGeKnots ku, kv;
+  nurbs->getDefinition(du, dv, pu, pv, nu, nv, points, weights, ku, kv);
+  OdGeLightNurbSurface view;
+  view.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nu, nv,
+               weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
+  // The view dies with this call: the piece always gets a copy.
+  return odGeMakeSurfacePiece(view, ku.tolerance(), kv.tolerance(), uLower, uUpper, vLower, vUpper, allocator, false);
 }
 
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,

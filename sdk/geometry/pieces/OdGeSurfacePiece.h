@@ -87,6 +87,12 @@ struct OdGeSurfacePiece {
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
                                       double vUpper);
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v);
+// A piece of any surface: a NURBS surface (kind kNurbSurface) gets a light
+// copy of its net cut to the box from allocator (borrow has no effect: the
+// surface keeps its net private, so the copy is always made); other kinds as
+// above.
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
+                                      double vUpper, OdGeAllocator* allocator, bool borrow);
 // A piece of a NURBS surface given by its control-net data (net, a view of
 // the surface's arrays) and knot tolerances: the light copy is cut to the box
 // (borrowing the arrays when the box is the whole surface and borrow is set,

@@ -6,6 +6,7 @@
 
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeNurbSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurfaceImpl.h"
 
@@ -241,6 +242,35 @@ TEST(SurfacePiece, HullNetsOfAnalyticPatchesContainThePatch) {
   ASSERT_TRUE(pp.normalCone(plane, cone, arena, 1e-10));
   EXPECT_NEAR(std::fabs(cone.axis().y), 1.0, 1e-12);
   EXPECT_NEAR(cone.cosHalfAngle(), 1.0, 1e-12);
+}
+
+TEST(SurfacePiece, PiecesOfNurbsSurfacesCarryLightCopies) {
+  // A biquadratic patch: x = u, y = v over [0, 2] x [0, 1] with a raised
+  // middle control point.
+  OdGePoint3dArray pts;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) pts.append(OdGePoint3d(i, 0.5 * j, (i == 1 && j == 1) ? 0.5 : 0.0));
+  const double k[6] = {0, 0, 0, 1, 1, 1};
+  OdGeDoubleArray ku, kv;
+  for (double x : k) ku.append(2 * x);
+  for (double x : k) kv.append(x);
+  const OdGeNurbSurfaceImpl surface(2, 2, 0, 0, 3, 3, pts, OdGeDoubleArray(), odGeKnots(ku, 1e-9), odGeKnots(kv, 1e-9));
+  OdGeStackAllocator arena;
+  OdGeSurfacePiece piece = odGeMakeSurfacePiece(surface, 0.5, 1.5, 0.25, 1.0, &arena, true);
+  ASSERT_TRUE(piece.hasLight());
+  EXPECT_EQ(piece.light.allocator, &arena);
+  for (double u : {0.5, 1.1, 1.5})
+    for (double v : {0.25, 0.6, 1.0}) {
+      OdGeVector3d g[1];
+      ASSERT_TRUE(piece.evaluate(surface, OdGePoint2d(u, v), g, 1, 0, 0));
+      EXPECT_NEAR((OdGePoint3d::kOrigin + g[0]).distanceTo(surface.evalPoint(OdGePoint2d(u, v))), 0.0, 1e-13);
+    }
+  // The hull net of the cut bounds the surface over the box.
+  const OdGeExtents3d box = piece.extents(surface);
+  for (double u : {0.5, 0.9, 1.3})
+    for (double v : {0.3, 0.7}) EXPECT_LE(box.distanceTo(surface.evalPoint(OdGePoint2d(u, v))), 1e-12);
+  // A box outside the surface cannot be cut.
+  EXPECT_THROW(odGeMakeSurfacePiece(surface, 3.0, 4.0, 0.0, 1.0, &arena, true), OdError);
 }
 
 }  // namespace

@@ -364,10 +364,14 @@ bool OdGeSilhouetteBuilder::noSilhouetteByNormalCone() const {
   double u[2], v[2];
   intervalRange(m_domain[0], u);
   intervalRange(m_domain[1], v);
-  const OdGeSurfacePiece piece = odGeMakeSurfacePiece(*m_surface, u[0], u[1], v[0], v[1]);
   const double tol = m_tol.pointTolerance();
   OdGeDirectionCone normals;
-  if (!piece.normalCone(*m_surface, normals, arena, tol) || normals.isZero()) return false;
+  try {
+    const OdGeSurfacePiece piece = odGeMakeSurfacePiece(*m_surface, u[0], u[1], v[0], v[1], &arena, true);
+    if (!piece.normalCone(*m_surface, normals, arena, tol) || normals.isZero()) return false;
+  } catch (const OdError&) {
+    return false;  // a domain the surface's net cannot be cut to: no shortcut
+  }
   const OdGeDirectionCone view(m_direction / m_direction.length(), 1.0, 0.0);
   return !view.hasPerpendicularPair(normals, tol);
 }
