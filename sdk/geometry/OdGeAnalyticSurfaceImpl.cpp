@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCircArc3d.h"
 #include "OdGeCurve2d.h"
 #include "OdGeSurface.h"
 
@@ -137,6 +138,23 @@ void OdGeSphereImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, 
   evaluateTerms(m_center, terms, 3, uv, n, grid, normal, (m_radius >= 0.0) != m_reversedNormal);
 }
 
+OdGeCurve3d* OdGeSphereImpl::makeIsoCurve(bool isU, double param, const OdGeInterval& range) const {
+  if (!range.isBounded()) return nullptr;
+  const double r = std::fabs(m_radius);
+  const OdGeVector3d y = m_northAxis.crossProduct(m_refAxis);
+  if (isU) {
+    // Latitude param: radius r cos u at height r sin u (a negative radius
+    // turns the reference round).
+    const double rho = r * std::cos(param);
+    const OdGeVector3d ref = rho < 0.0 ? -m_refAxis : m_refAxis;
+    return new OdGeCircArc3d(m_center + m_northAxis * (r * std::sin(param)), m_northAxis, ref, std::fabs(rho),
+                             range.lowerBound(), range.upperBound());
+  }
+  // Meridian at longitude param, from the equator towards the north axis.
+  const OdGeVector3d d = m_refAxis * std::cos(param) + y * std::sin(param);
+  return new OdGeCircArc3d(m_center, d.crossProduct(m_northAxis), d, r, range.lowerBound(), range.upperBound());
+}
+
 // ---------------------------------------------------------------- torus
 
 OdGeTorusImpl::OdGeTorusImpl() : m_startU(-M_PI), m_endU(M_PI), m_startV(-M_PI), m_endV(M_PI) {}
@@ -195,6 +213,22 @@ void OdGeTorusImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, O
                          {m_axis * r, linF(1, 0), sinF()}};
   // d/du x d/dv points outwards from the tube here.
   evaluateTerms(m_center, terms, 5, uv, n, grid, normal, m_reversedNormal != (m_minorRadius < 0.0));
+}
+
+OdGeCurve3d* OdGeTorusImpl::makeIsoCurve(bool isU, double param, const OdGeInterval& range) const {
+  if (!range.isBounded()) return nullptr;
+  const double R = m_majorRadius, r = std::fabs(m_minorRadius);
+  const OdGeVector3d y = m_axis.crossProduct(m_refAxis);
+  if (isU) {
+    // The tube circle at angle param about the axis.
+    const OdGeVector3d d = m_refAxis * std::cos(param) + y * std::sin(param);
+    return new OdGeCircArc3d(m_center + d * R, d.crossProduct(m_axis), d, r, range.lowerBound(), range.upperBound());
+  }
+  // The circle about the axis at tube angle param.
+  const double rho = R + r * std::cos(param);
+  const OdGeVector3d ref = rho < 0.0 ? -m_refAxis : m_refAxis;
+  return new OdGeCircArc3d(m_center + m_axis * (r * std::sin(param)), m_axis, ref, std::fabs(rho),
+                           range.lowerBound(), range.upperBound());
 }
 
 // ---------------------------------------------------------------- points on entities

@@ -31,6 +31,9 @@ class OdGeSphereImpl : public OdGeSurfaceImpl {
   }
   OdGe::EntityKind type() const override { return OdGe::kSphere; }
   OdGeEntity3dImpl* copy() const override { return new OdGeSphereImpl(*this); }
+  // Constant u: the circle of latitude; constant v: the meridian arc. Null for
+  // a range not bounded on both sides.
+  OdGeCurve3d* makeIsoCurve(bool isU, double param, const OdGeInterval& range) const override;
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override;
   void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override;
 
@@ -77,6 +80,9 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
   }
   OdGe::EntityKind type() const override { return OdGe::kTorus; }
   OdGeEntity3dImpl* copy() const override { return new OdGeTorusImpl(*this); }
+  // Constant u: the tube circle; constant v: the circle about the axis. Null
+  // for a range not bounded on both sides.
+  OdGeCurve3d* makeIsoCurve(bool isU, double param, const OdGeInterval& range) const override;
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override;
   void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override;
 

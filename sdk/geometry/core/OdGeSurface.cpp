@@ -2,7 +2,10 @@
 #include "OdGeSurface.h"
 
 #include "OdGeError.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearCurveBuilders.h"
 #include "OdGePointOnSurface.h"
+#include "OdGeSurfaceImplAccess.h"
 #include "OdGeSurfaceImpl.h"
 
 OdGeSurface::OdGeSurface(const OdGeSurface& source) : OdGeEntity3d(source) {}
@@ -63,12 +66,19 @@ OdGeCurve3d* OdGeSurface::makeIsoparamCurve(bool isUDirection, double param) con
   if (!s) return nullptr;
   OdGeInterval u, v;
   s->getEnvelope(u, v);
-  return s->makeIsoCurve(isUDirection, param, isUDirection ? v : u);
+  return makeIsoparamCurve(isUDirection, param, isUDirection ? v : u);
 }
 
 OdGeCurve3d* OdGeSurface::makeIsoparamCurve(bool isUDirection, double param, const OdGeInterval& interval) const {
   const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::makeIsoparamCurve");
-  return s ? s->makeIsoCurve(isUDirection, param, interval) : nullptr;
+  if (!s) return nullptr;
+  if (s->isKindOf(OdGe::kPlanarEnt)) {
+    // Planes: the straight iso-lines of the builders.
+    const OdGeSurfaceImplAccess access(*s);
+    if (interval.isBounded()) return odGeStraightIsoLineInRange(&access, isUDirection, param, interval).release();
+    return odGeStraightIsoLine(&access, isUDirection, param).release();
+  }
+  return s->makeIsoCurve(isUDirection, param, interval);
 }
 
 double OdGeSurface::distanceTo(const OdGePoint3d& point, const OdGeTolerance& tol) const {

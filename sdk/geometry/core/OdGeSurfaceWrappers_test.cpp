@@ -10,6 +10,8 @@
 #include "OdGePointOnSurface.h"
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
+#include "OdGeCurve3d.h"
+#include "OdGePlane.h"
 
 namespace {
 
@@ -241,4 +243,29 @@ TEST(OdGePointOnSurfaceTest, PointParameterAndAssignment) {
   EXPECT_EQ(q.impl(), before);
   EXPECT_EQ(q.parameter().y, M_PI / 3);
   expectNear(q.point(), 1 + std::sqrt(3.0) / 2, 3.5, 4.0);
+}
+
+TEST(OdGeSurfaceIsoCurveTest, SphereTorusAndPlaneIsoCurvesLieOnTheSurface) {
+  const OdGeSphere s(2.0, OdGePoint3d(1, 2, 3));
+  const OdGeTorus t(3.0, 1.0, OdGePoint3d(0, 0, 1), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -M_PI, M_PI, -M_PI,
+                    M_PI);
+  for (const OdGeSurface* surface : {static_cast<const OdGeSurface*>(&s), static_cast<const OdGeSurface*>(&t)}) {
+    for (bool isU : {true, false}) {
+      const double fixed = 0.4;
+      OdGeCurve3d* c = surface->makeIsoparamCurve(isU, fixed);
+      ASSERT_NE(c, nullptr);
+      for (double x : {-0.9, 0.2, 1.1}) {
+        const OdGePoint2d uv = isU ? OdGePoint2d(fixed, x) : OdGePoint2d(x, fixed);
+        expectNear(c->evalPoint(x), surface->evalPoint(uv).x, surface->evalPoint(uv).y, surface->evalPoint(uv).z);
+      }
+      delete c;
+    }
+    EXPECT_EQ(surface->makeIsoparamCurve(true, 0.0, OdGeInterval(true, 0.0)), nullptr);
+  }
+  const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 1));
+  OdGeCurve3d* line = plane.makeIsoparamCurve(false, 0.5, OdGeInterval(0.0, 2.0));
+  ASSERT_NE(line, nullptr);
+  const OdGePoint3d q = plane.evalPoint(OdGePoint2d(1.5, 0.5));
+  expectNear(line->evalPoint(1.5), q.x, q.y, q.z);
+  delete line;
 }
