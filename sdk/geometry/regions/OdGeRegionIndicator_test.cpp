@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
+#include "OdGeLineSeg2d.h"
 
 namespace {
 
@@ -78,6 +80,23 @@ TEST(RegionIndicator, CircleAsOneArcFoundBySubdivision) {
   r.displacements2d = {{OdGeVector2d(kTwoPi, 0)}};
   EXPECT_EQ(classify(r, kTwoPi + 0.5, 0.2), 0);
   EXPECT_EQ(classify(r, 0.5, 0.2), 1);
+}
+
+TEST(RegionIndicator, PublicCurvesAsEdges) {
+  // A half disc of radius 2 about (1, 1): the upper half circle from (3, 1)
+  // to (-1, 1) and the diameter back, as public 2d curves.
+  OdGeRegionPublicCurve2d arc(std::unique_ptr<OdGeCurve2d>(new OdGeCircArc2d(OdGePoint2d(1, 1), 2.0, 0.0, kTwoPi / 2)));
+  OdGeRegionPublicCurve2d diameter(
+      std::unique_ptr<OdGeCurve2d>(new OdGeLineSeg2d(OdGePoint2d(-1, 1), OdGePoint2d(3, 1))));
+  OdGeRegion r;
+  r.curves2d = {{&arc, &diameter}};
+  // The diameter runs from (-1, 1), where the arc ends, to (3, 1).
+  EXPECT_EQ(classify(r, 1, 2), 0);
+  EXPECT_EQ(classify(r, 1, 0.5), 1);    // below the diameter
+  EXPECT_EQ(classify(r, 1, 3.5), 1);    // above the arc
+  EXPECT_EQ(classify(r, 1, 3, 1e-9), 2);  // the arc's top
+  EXPECT_EQ(classify(r, 2, 1, 1e-9), 2);  // on the diameter
+  EXPECT_NEAR(r.getParamArea(1e-12), kTwoPi, 1e-10);  // half of 4π
 }
 
 TEST(RegionIndicator, BoxesAndEmptyLoops) {
