@@ -14,10 +14,14 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
 #include "OdGeTol.h"
+#include "OdGeVector2d.h"
+#include "pieces/OdGeCurvePiece.h"
+#include "pieces/OdGeSurfacePiece.h"
 
 class OdGeCurve2d;
-class OdGeCurve3dImpl;
-class OdGeSurfaceAccess;
+class OdGeCurve3d;
+class OdGeRegionInterface;
+class OdGeSurfaceImpl;
 
 // One result: a point (param, uv, its width in range) or an overlap (the
 // stretch of the curve in the surface, with its image in the uv plane).
@@ -66,35 +70,21 @@ CurveSurfaceIntersection makeOverlapResult(const OdGeParamRange& range, const Od
                                            const std::shared_ptr<OdGeCurve2d>& uvCurve, bool reversed);
 CurveSurfaceIntersection makePointResult(double param, const OdGePoint2d& uv);
 
-// The curve restricted to a range, as the width and refinement steps see it.
-struct OdGeCsCurvePiece {
-  const OdGeCurve3dImpl* curve = nullptr;
-  OdGeParamRange range;
-  // False when t lies outside the range by more than paramTol.
-  bool evaluate(double t, int n, OdGeVector3d* out, double paramTol) const;
-};
-
-// The surface restricted to a parameter box.
-struct OdGeCsSurfacePiece {
-  const OdGeSurfaceAccess* surface = nullptr;
-  OdGeParamRange uRange;
-  OdGeParamRange vRange;
-  // False when uv lies outside the box by more than the tolerances.
-  bool evaluate(const OdGePoint2d& uv, OdGePoint3d& point, double uTol, double vTol) const;
-  // Gauss-Newton from uv (updated, kept in the box), at most maxSteps steps;
-  // true as soon as an iterate lies within tolerance of the point.
-  bool projectPoint(const OdGePoint3d& point, double tolerance, OdGePoint2d& uv, int maxSteps) const;
-  // The same after a coarse grid search for the start.
-  bool projectPointFull(const OdGePoint3d& point, double tolerance, OdGePoint2d& uv) const;
-};
-
-// Context of the width step search.
+// Context of the width step search. When the point lies on a singular
+// boundary of the surface (singularIndex 0: a line u = const that collapses,
+// 1: a line v = const), the projections start from base + s * direction
+// instead of uv.
 struct WidthContext {
   double t0 = 0.0;
   int32_t h = 1;
   const std::vector<CurveSurfaceOverlap>* overlaps = nullptr;
-  const OdGeCsCurvePiece* curvePiece = nullptr;
-  const OdGeCsSurfacePiece* surfacePiece = nullptr;
+  const OdGeCurve3d* curve = nullptr;
+  int32_t singularIndex = -1;
+  OdGePoint2d base;
+  OdGeVector2d direction;
+  const OdGeSurfacePiece* surfacePiece = nullptr;
+  const OdGeSurfaceImpl* surface = nullptr;
+  const OdGeCurvePiece* curvePiece = nullptr;
   OdGePoint2d uv;
   double searchTol = 0.0;
   double paramTol = 0.0;
@@ -102,11 +92,13 @@ struct WidthContext {
 
 // Context of the golden-section refinement.
 struct GoldenContext {
-  const OdGeCsCurvePiece* curvePiece = nullptr;
-  const OdGeCsSurfacePiece* surfacePiece = nullptr;
+  const OdGeCurvePiece* curvePiece = nullptr;
+  const OdGeCurve3d* curve = nullptr;
   double tolPoint = 0.0;
   double paramTol = 0.0;
   OdGePoint2d startUv;
+  const OdGeSurfacePiece* surfacePiece = nullptr;
+  const OdGeSurfaceImpl* surface = nullptr;
   OdGePoint2d lastUv;
 };
 
@@ -124,25 +116,43 @@ double goldenSectionSearch(double a, double b, GoldenContext& context, int itera
                            double* finalA, double* finalB);
 
 // The stretch of the curve around t that stays within the (widened) point
-// tolerance of the surface.
-OdGeParamRange pointWidth(const OdGeCsCurvePiece& curvePiece, const OdGeCsSurfacePiece& surfacePiece, double t,
-                          const OdGePoint2d& uv, const std::vector<CurveSurfaceOverlap>& overlaps,
-                          double sizePerParam, bool widen, const OdGeTolerance& tol, double paramTol);
+// tolerance of the surface. For a NURBS surface piece a uv on singular
+// boundaries of one kind only makes the projections follow the direction in
+// which the curve leaves that boundary.
+OdGeParamRange pointWidth(const OdGeCurve3d& curve, const OdGeSurfaceImpl& surface, const OdGeCurvePiece& curvePiece,
+                          const OdGeSurfacePiece& surfacePiece, double t, const OdGePoint2d& uv,
+                          const std::vector<CurveSurfaceOverlap>& overlaps, double sizePerParam, bool widen,
+                          const OdGeTolerance& tol, double paramTol);
 
 // The point-recording state of the curve-surface intersector.
 class OdGeCurveSurfaceGenericIntersector {
  public:
+  OdGeCurveSurfaceGenericIntersector() = default;
+  // The root pieces may own copies of NURBS data: not copyable.
+  OdGeCurveSurfaceGenericIntersector(const OdGeCurveSurfaceGenericIntersector&) = delete;
+  OdGeCurveSurfaceGenericIntersector& operator=(const OdGeCurveSurfaceGenericIntersector&) = delete;
+  ~OdGeCurveSurfaceGenericIntersector();
+
   void setTolerance(const OdGeTolerance& tol, double paramTol) {
     m_tol = tol;
     m_paramTol = paramTol;
   }
-  void setCurve(const OdGeCurve3dImpl* curve, const OdGeParamRange& range);
-  void setSurface(const OdGeSurfaceAccess* surface, const OdGeParamRange& uRange, const OdGeParamRange& vRange);
+  // The curve (not owned) over range; a NURBS curve's root piece is its
+  // light copy cut to the range.
+  void setCurve(const OdGeCurve3d* curve, const OdGeParamRange& range);
+  // The surface (not owned) over the box; a NURBS surface's root piece is its
+  // light copy cut to the box.
+  void setSurface(const OdGeSurfaceImpl* surface, const OdGeParamRange& uRange, const OdGeParamRange& vRange);
+  // The region of the parameter plane that trims the surface (not owned);
+  // null: the whole box counts.
+  void setRegion(const OdGeRegionInterface* region) { m_region = region; }
   void setSizePerParam(double alongCurve) { m_sizePerParam[0] = alongCurve; }
 
-  // Measures the point and stores it unless a covered range holds t. Throws
-  // OdError eInvalidInput "Tolerance is not set" when the point or parameter
-  // tolerance is not positive.
+  // Measures the point and stores it unless a covered range holds t or the
+  // region (when set) does not hold uv strictly inside. Throws OdError
+  // eInvalidInput "Tolerance is not set" when the point or parameter
+  // tolerance is not positive, eInvalidInput for a non-finite t or uv, and
+  // eInvalidInput when no curve or surface is set.
   OdGeParamRange recordPoint(double t, const OdGePoint2d& uv, bool refine);
 
   std::vector<OdGeParamRange>& coveredRanges() { return m_coveredRanges; }
@@ -152,11 +162,12 @@ class OdGeCurveSurfaceGenericIntersector {
  private:
   OdGeTolerance m_tol{-1.0, -1.0};
   double m_paramTol = -1.0;
-  const OdGeCurve3dImpl* m_curve = nullptr;
-  const OdGeSurfaceAccess* m_surface = nullptr;
+  const OdGeCurve3d* m_curve = nullptr;
+  const OdGeSurfaceImpl* m_surface = nullptr;
   OdGeParamRange m_curveRange;
   OdGeParamRange m_uRange;
   OdGeParamRange m_vRange;
+  const OdGeRegionInterface* m_region = nullptr;
   double m_sizePerParam[3] = {0.0, 0.0, 0.0};
   int32_t m_baseLevel[3] = {0, 0, 0};
   bool m_knownSpansOnly = false;
@@ -167,8 +178,8 @@ class OdGeCurveSurfaceGenericIntersector {
   std::vector<OdGeParamRange> m_searchRanges;
   std::vector<SpanBox> m_spans;
   std::vector<PatchBox> m_patches;
-  OdGeCsCurvePiece m_rootCurvePiece;
-  OdGeCsSurfacePiece m_rootSurfacePiece;
+  OdGeCurvePiece m_rootCurvePiece;
+  OdGeSurfacePiece m_rootSurfacePiece;
   std::vector<OdGeParamRange> m_coveredRanges;
 };
 

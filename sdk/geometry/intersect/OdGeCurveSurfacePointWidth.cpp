@@ -2,11 +2,14 @@
 #include <cmath>
 
 #include "OdError.h"
-#include "OdGeCurve3dImpl.h"
+#include "OdGeCurve3d.h"
 #include "OdGeCurveSurfaceIntersection.h"
-#include "OdGeDenseSolvers.h"
-#include "OdGeSurfaceAccess.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
 #include "RxObject.h"
+#include "queries/OdGePointParams.h"
+#include "regions/OdGeRegionIndicator.h"
 
 namespace {
 
@@ -30,12 +33,20 @@ class CsErrorContext : public OdErrorContext {
   throw OdError(ctx.get());
 }
 
-double clampTo(double x, const OdGeParamRange& r) {
-  if (r.isEmpty()) return x;
-  return std::min(std::max(x, r.lower), r.upper);
-}
+double clampTo(double x, double lower, double upper) { return lower > upper ? x : std::min(std::max(x, lower), upper); }
 
-bool outside(double x, const OdGeParamRange& r, double tol) { return !(r.lower - tol <= x && x <= r.upper + tol); }
+bool inside(double x, double lower, double upper) { return lower <= x && x <= upper; }
+
+// The curve point at t on the piece; false when the evaluation fails or is
+// not finite.
+bool curvePoint(const OdGeCurvePiece& piece, const OdGeCurve3d& curve, double t, double paramTol, OdGePoint3d* out,
+                int n) {
+  for (int i = 0; i < n; ++i) out[i] = OdGePoint3d(0, 0, 0);
+  if (!piece.evaluate(curve, t, out, n, paramTol)) return false;
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(out[i].x) || !std::isfinite(out[i].y) || !std::isfinite(out[i].z)) return false;
+  return true;
+}
 
 // The trial step s is good when t0 + h s stays in the curve piece and lies in
 // an overlap found already, or its curve point projects onto the surface
@@ -43,14 +54,19 @@ bool outside(double x, const OdGeParamRange& r, double tol) { return !(r.lower -
 bool goodStep(const WidthContext& c, double s) {
   if (s < 1e-14) return true;
   const double p = c.t0 + c.h * s;
-  if (!c.curvePiece->range.contains(p)) return false;
+  if (!inside(p, c.curvePiece->lower, c.curvePiece->upper)) return false;
   if (c.overlaps != nullptr)
     for (const CurveSurfaceOverlap& o : *c.overlaps)
       if (o.range.contains(p)) return true;
-  OdGeVector3d v[2];
-  if (!c.curvePiece->evaluate(p, 0, v, c.paramTol)) return false;
+  OdGePoint3d v[1];
+  if (!curvePoint(*c.curvePiece, *c.curve, p, c.paramTol, v, 1)) return false;
+  const OdGeSurfacePiece& sp = *c.surfacePiece;
   OdGePoint2d uv = c.uv;
-  return c.surfacePiece->projectPoint(OdGePoint3d(v[0].x, v[0].y, v[0].z), c.searchTol, uv, 2);
+  if (c.singularIndex >= 0) {
+    const OdGePoint2d q = c.base + c.direction * s;
+    uv.set(clampTo(q.x, sp.uLower, sp.uUpper), clampTo(q.y, sp.vLower, sp.vUpper));
+  }
+  return sp.paramOf(*c.surface, v[0], OdGeTolerance(c.searchTol, c.searchTol), uv, 2);
 }
 
 }  // namespace
@@ -72,68 +88,6 @@ CurveSurfaceIntersection makePointResult(double param, const OdGePoint2d& uv) {
   r.param = param;
   r.range = OdGeParamRange(param, param);
   return r;
-}
-
-bool OdGeCsCurvePiece::evaluate(double t, int n, OdGeVector3d* out, double paramTol) const {
-  if (curve == nullptr || outside(t, range, paramTol)) return false;
-  for (int i = 0; i <= n; ++i) out[i] = OdGeVector3d(0, 0, 0);
-  curve->evaluate(t, n, out);
-  for (int i = 0; i <= n; ++i)
-    if (!std::isfinite(out[i].x) || !std::isfinite(out[i].y) || !std::isfinite(out[i].z)) return false;
-  return true;
-}
-
-bool OdGeCsSurfacePiece::evaluate(const OdGePoint2d& uv, OdGePoint3d& point, double uTol, double vTol) const {
-  if (surface == nullptr || outside(uv.x, uRange, uTol) || outside(uv.y, vRange, vTol)) return false;
-  point = surface->evaluate(uv, nullptr, nullptr);
-  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
-}
-
-bool OdGeCsSurfacePiece::projectPoint(const OdGePoint3d& point, double tolerance, OdGePoint2d& uv,
-                                      int maxSteps) const {
-  if (surface == nullptr) return false;
-  OdGePoint2d x(clampTo(uv.x, uRange), clampTo(uv.y, vRange));
-  bool within = false;
-  for (int step = 0;; ++step) {
-    OdGeVector3d su, sv;
-    const OdGePoint3d p = surface->evaluate(x, &su, &sv);
-    const OdGeVector3d gap = p - point;
-    const double d = gap.length();
-    if (!std::isfinite(d)) return false;
-    uv = x;
-    if (d <= tolerance) {
-      within = true;
-      break;
-    }
-    if (step >= maxSteps) break;
-    const double j[6] = {su.x, sv.x, su.y, sv.y, su.z, sv.z};
-    const double f[3] = {gap.x, gap.y, gap.z};
-    double delta[2];
-    OdGeDenseSolvers::solveLeastSquares3x2(j, f, delta);
-    const OdGePoint2d next(clampTo(x.x - delta[0], uRange), clampTo(x.y - delta[1], vRange));
-    if (next.x == x.x && next.y == x.y) break;
-    x = next;
-  }
-  return within;
-}
-
-bool OdGeCsSurfacePiece::projectPointFull(const OdGePoint3d& point, double tolerance, OdGePoint2d& uv) const {
-  if (surface == nullptr || uRange.isEmpty() || vRange.isEmpty()) return false;
-  const int n = 8;
-  double best = 1e300;
-  OdGePoint2d start = uv;
-  for (int i = 0; i <= n; ++i) {
-    for (int k = 0; k <= n; ++k) {
-      const OdGePoint2d q(uRange.lower + uRange.length() * i / n, vRange.lower + vRange.length() * k / n);
-      const double d = surface->evaluate(q, nullptr, nullptr).distanceTo(point);
-      if (d < best) {
-        best = d;
-        start = q;
-      }
-    }
-  }
-  uv = start;
-  return projectPoint(point, tolerance, uv, 30);
 }
 
 void stepSearch(double initial, const WidthContext& context, int bisections, double& good, double& bad,
@@ -161,18 +115,19 @@ void stepSearch(double initial, const WidthContext& context, int bisections, dou
 }
 
 double distanceAtParam(GoldenContext& c, double t) {
-  OdGeVector3d v[2];
-  if (!c.curvePiece->evaluate(t, 0, v, c.paramTol)) return 1e100;
-  const OdGePoint3d p(v[0].x, v[0].y, v[0].z);
+  OdGePoint3d v[1];
+  if (!curvePoint(*c.curvePiece, *c.curve, t, c.paramTol, v, 1)) return 1e100;
+  const OdGeTolerance tol(c.tolPoint, c.tolPoint);
   OdGePoint2d uv = c.startUv;
-  if (!c.surfacePiece->projectPoint(p, c.tolPoint, uv, 10)) {
+  if (!c.surfacePiece->paramOf(*c.surface, v[0], tol, uv, 10)) {
     uv = c.startUv;
-    if (!c.surfacePiece->projectPointFull(p, c.tolPoint, uv)) return 1e100;
+    if (!c.surfacePiece->paramOf(*c.surface, v[0], tol, uv, -1)) return 1e100;
   }
   c.lastUv = uv;
-  OdGePoint3d s;
-  if (!c.surfacePiece->evaluate(uv, s, c.paramTol, c.paramTol)) return 1e100;
-  return s.distanceTo(p);
+  OdGeVector3d s[1];
+  if (!c.surfacePiece->evaluate(*c.surface, uv, s, 1, c.paramTol, c.paramTol)) return 1e100;
+  const double d = (OdGePoint3d::kOrigin + s[0]).distanceTo(v[0]);
+  return std::isfinite(d) ? d : 1e100;
 }
 
 double goldenSectionSearch(double a, double b, GoldenContext& context, int iterations, double* bestParam,
@@ -200,73 +155,146 @@ double goldenSectionSearch(double a, double b, GoldenContext& context, int itera
   return best;
 }
 
-OdGeParamRange pointWidth(const OdGeCsCurvePiece& curvePiece, const OdGeCsSurfacePiece& surfacePiece, double t,
-                          const OdGePoint2d& uv, const std::vector<CurveSurfaceOverlap>& overlaps,
-                          double sizePerParam, bool widen, const OdGeTolerance& tol, double paramTol) {
+OdGeParamRange pointWidth(const OdGeCurve3d& curve, const OdGeSurfaceImpl& surface, const OdGeCurvePiece& curvePiece,
+                          const OdGeSurfacePiece& surfacePiece, double t, const OdGePoint2d& uv,
+                          const std::vector<CurveSurfaceOverlap>& overlaps, double sizePerParam, bool widen,
+                          const OdGeTolerance& tol, double paramTol) {
   double searchTol = tol.pointTolerance();
   if (widen) searchTol = std::max(1.5 * searchTol, 1.1 * paramTol);
   OdGeParamRange out(t, t);
+  // Singular boundaries (lines of the surface that collapse to a point) of a
+  // NURBS patch: Newton steps from the pole's uv stall, so the projections
+  // follow the direction in which the curve leaves the boundary.
+  int singular = -1;
+  bool upperHalf = false;
+  if (surfacePiece.hasLight()) {
+    OdGeSurfacePoles poles;
+    odGeSurfacePolesExamine(surface, poles);
+    const int bits = odGeSurfacePolesTest(surface, poles, uv, searchTol, 3);
+    const bool onU = (bits & 0x0F) != 0, onV = (bits & 0xF0) != 0;
+    if (onU != onV) {
+      singular = onU ? 0 : 1;
+      const double lo = singular == 0 ? surfacePiece.uLower : surfacePiece.vLower;
+      const double hi = singular == 0 ? surfacePiece.uUpper : surfacePiece.vUpper;
+      upperHalf = hi > lo && ((singular == 0 ? uv.x : uv.y) - lo) / (hi - lo) > 0.5;
+    }
+  }
   for (int h = -1; h <= 1; h += 2) {
-    OdGeVector3d v[2] = {OdGeVector3d(0, 0, 0), OdGeVector3d(0, 0, 0)};
-    curvePiece.evaluate(t, 1, v, paramTol);
-    double speed = v[1].length();
+    OdGePoint3d v[2];
+    const bool evaluated = curvePoint(curvePiece, curve, t, paramTol, v, 2);
+    const OdGeVector3d d1 = evaluated ? v[1].asVector() : OdGeVector3d(0, 0, 0);
+    double speed = d1.length();
     if (!(speed >= 0.1 * sizePerParam)) speed = 0.1 * sizePerParam;
     speed = std::max(speed, 1e-10);
     const double k = 1.0 / speed;
-    const double end = h < 0 ? curvePiece.range.lower : curvePiece.range.upper;
+    WidthContext c;
+    c.t0 = t;
+    c.h = h;
+    c.overlaps = &overlaps;
+    c.curve = &curve;
+    c.surfacePiece = &surfacePiece;
+    c.surface = &surface;
+    c.curvePiece = &curvePiece;
+    c.uv = uv;
+    c.searchTol = searchTol;
+    c.paramTol = paramTol;
+    if (singular >= 0 && evaluated) {
+      const OdGeSurfaceImplAccess access(surface);
+      OdGeVector2d step;
+      double edgeParam = 0.0;
+      odGeParamFromPoleDirection(step, access, uv, d1 * static_cast<double>(h), singular, upperHalf, edgeParam);
+      if (std::isfinite(step.x) && std::isfinite(step.y) && std::isfinite(edgeParam)) {
+        c.singularIndex = singular;
+        c.base = uv;
+        // The curve leaves the collapsed line at the other parameter's value
+        // that matches its tangent.
+        (singular == 0 ? c.base.y : c.base.x) = edgeParam;
+        c.direction = step;
+      }
+    }
+    const double end = h < 0 ? curvePiece.lower : curvePiece.upper;
     const double room = std::fabs(t - end);
     double step = room;
     if (room >= std::min(0.001 * searchTol * k, paramTol)) {
-      WidthContext c;
-      c.t0 = t;
-      c.h = h;
-      c.overlaps = &overlaps;
-      c.curvePiece = &curvePiece;
-      c.surfacePiece = &surfacePiece;
-      c.uv = uv;
-      c.searchTol = searchTol;
-      c.paramTol = paramTol;
       double good = 0.0, bad = 0.0;
       stepSearch(std::min(searchTol * k, room), c, 4, good, bad, 100);
       step = bad;
     }
-    const double side = clampTo(t + h * step, curvePiece.range);
+    const double side = clampTo(t + h * step, curvePiece.lower, curvePiece.upper);
     (h < 0 ? out.lower : out.upper) = side;
   }
   return out;
 }
 
-void OdGeCurveSurfaceGenericIntersector::setCurve(const OdGeCurve3dImpl* curve, const OdGeParamRange& range) {
-  m_curve = curve;
-  m_curveRange = range;
-  m_rootCurvePiece.curve = curve;
-  m_rootCurvePiece.range = range;
+OdGeCurveSurfaceGenericIntersector::~OdGeCurveSurfaceGenericIntersector() {
+  m_rootCurvePiece.release();
+  m_rootSurfacePiece.release();
 }
 
-void OdGeCurveSurfaceGenericIntersector::setSurface(const OdGeSurfaceAccess* surface, const OdGeParamRange& uRange,
+void OdGeCurveSurfaceGenericIntersector::setCurve(const OdGeCurve3d* curve, const OdGeParamRange& range) {
+  m_rootCurvePiece.release();
+  m_rootCurvePiece = OdGeCurvePiece();
+  m_curve = curve;
+  m_curveRange = range;
+  if (curve == nullptr) return;
+  const double interval[2] = {range.lower, range.upper};
+  m_rootCurvePiece = odGeMakeCurvePiece(*curve, interval, &g_geMallocAllocator, true);
+}
+
+void OdGeCurveSurfaceGenericIntersector::setSurface(const OdGeSurfaceImpl* surface, const OdGeParamRange& uRange,
                                                     const OdGeParamRange& vRange) {
+  m_rootSurfacePiece.release();
+  m_rootSurfacePiece = OdGeSurfacePiece();
   m_surface = surface;
   m_uRange = uRange;
   m_vRange = vRange;
-  m_rootSurfacePiece.surface = surface;
-  m_rootSurfacePiece.uRange = uRange;
-  m_rootSurfacePiece.vRange = vRange;
+  if (surface == nullptr) return;
+  if (surface->type() == OdGe::kNurbSurface) {
+    const OdGeNurbSurfaceImpl& nurbs = static_cast<const OdGeNurbSurfaceImpl&>(*surface);
+    OdGePoint3dArray points;
+    nurbs.getControlPoints(points);
+    const odGeKnots& ku = nurbs.knotsInDirection(0);
+    const odGeKnots& kv = nurbs.knotsInDirection(1);
+    const OdGeDoubleArray& w = nurbs.weightArray();
+    if (!points.isEmpty()) {
+      OdGeLightNurbSurface net;
+      net.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nurbs.numControlPointsInU(),
+                  nurbs.numControlPointsInV(), w.isEmpty() ? nullptr : w.getPtr(), static_cast<int>(w.size()));
+      // Always a copy: the control points above are a local share.
+      m_rootSurfacePiece = odGeMakeSurfacePiece(net, ku.tolerance(), kv.tolerance(), uRange.lower, uRange.upper,
+                                                vRange.lower, vRange.upper, &g_geMallocAllocator, false);
+      return;
+    }
+  }
+  m_rootSurfacePiece = odGeMakeSurfacePiece(*surface, uRange.lower, uRange.upper, vRange.lower, vRange.upper);
 }
 
 OdGeParamRange OdGeCurveSurfaceGenericIntersector::recordPoint(double t, const OdGePoint2d& uv, bool refine) {
   // An unset tolerance would make the width search start from a zero step.
   if (!(m_tol.pointTolerance() > 0.0) || !(m_paramTol > 0.0)) fail(eInvalidInput, "Tolerance is not set");
+  if (m_curve == nullptr || m_surface == nullptr) throw OdError(eInvalidInput);
+  if (!std::isfinite(t) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) throw OdError(eInvalidInput);
   bool covered = false;
   for (const OdGeParamRange& r : m_coveredRanges)
     if (r.contains(t)) covered = true;
-  const OdGeParamRange w = pointWidth(m_rootCurvePiece, m_rootSurfacePiece, t, uv, m_overlaps, m_sizePerParam[0], true,
-                                      m_tol, m_paramTol);
-  if (covered) return w;
+  // Candidates outside the trimming region or on its boundary are measured
+  // (their width is still cut out of the search) but not stored.
+  bool accepted = true;
+  if (m_region != nullptr) {
+    OdGeRegionIndicator indicator;
+    indicator.setRegion(m_region).setTolerance2d(m_paramTol);
+    accepted = indicator.classifyPoint(uv, false) == 0;
+  }
+  const OdGeParamRange w = pointWidth(*m_curve, *m_surface, m_rootCurvePiece, m_rootSurfacePiece, t, uv, m_overlaps,
+                                      m_sizePerParam[0], true, m_tol, m_paramTol);
+  if (covered || !accepted) return w;
   OdGePoint2d at = uv;
   if (refine) {
     GoldenContext g;
     g.curvePiece = &m_rootCurvePiece;
+    g.curve = m_curve;
     g.surfacePiece = &m_rootSurfacePiece;
+    g.surface = m_surface;
     g.tolPoint = m_tol.pointTolerance();
     g.paramTol = m_paramTol;
     g.startUv = uv;

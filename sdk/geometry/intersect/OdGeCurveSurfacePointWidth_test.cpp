@@ -1,91 +1,102 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
-#include "IntersectTestCurves.h"
 #include "OdError.h"
+#include "OdGeCircArc3d.h"
 #include "OdGeCurveSurfaceIntersection.h"
-#include "OdGeSurfaceAccess.h"
+#include "OdGeLine3d.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "OdGePlaneImpl.h"
+#include "regions/OdGeRegion.h"
 
 namespace {
 
-// The plane z = 0 with (u, v) -> (u, v, 0).
-class TestPlane : public OdGeSurfaceAccess {
- public:
-  int type() const override { return OdGe::kPlane; }
-  void getEnvelope(OdGeInterval&, OdGeInterval&) const override {}
-  bool isClosedInU(const OdGeTolerance&) const override { return false; }
-  bool isClosedInV(const OdGeTolerance&) const override { return false; }
-  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override {
-    if (du) *du = OdGeVector3d(1, 0, 0);
-    if (dv) *dv = OdGeVector3d(0, 1, 0);
-    return OdGePoint3d(uv.x, uv.y, 0);
-  }
-};
-
-// (t, 0, (t - 0.3)^2): touches the plane at t = 0.3.
-class TestParabola : public OdGeCurve3dImpl {
- public:
-  void evaluate(double t, int n, OdGeVector3d* v) const override {
-    v[0] = OdGeVector3d(t, 0, (t - 0.3) * (t - 0.3));
-    if (n >= 1) v[1] = OdGeVector3d(1, 0, 2 * (t - 0.3));
-    if (n >= 2) v[2] = OdGeVector3d(0, 0, 2);
-  }
-};
-
 const OdGeTolerance kTol(1e-10, 1e-10);
+
+// The plane z = 0 with (u, v) -> (u, v, 0).
+const OdGePlaneImpl& xyPlane() {
+  static const OdGePlaneImpl plane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  return plane;
+}
+
+struct Pieces {
+  OdGeCurvePiece curve;
+  OdGeSurfacePiece surface;
+  Pieces(const OdGeCurve3d& c, double t0, double t1, double u0, double u1, double v0, double v1) {
+    const double r[2] = {t0, t1};
+    curve = odGeMakeCurvePiece(c, r, &g_geMallocAllocator, false);
+    surface = odGeMakeSurfacePiece(xyPlane(), u0, u1, v0, v1);
+  }
+  ~Pieces() { curve.release(); }
+};
+
+// The bilinear patch with corners (0,0,0), (0,0,0), (1,0,0), (1,1,0): S(u, v)
+// = (u, u v, 0) over [0, 1]², whose line u = 0 collapses to the origin.
+void makeFan(OdGeNurbSurfaceImpl& s) {
+  OdGePoint3dArray p;
+  p.append(OdGePoint3d(0, 0, 0));
+  p.append(OdGePoint3d(0, 0, 0));
+  p.append(OdGePoint3d(1, 0, 0));
+  p.append(OdGePoint3d(1, 1, 0));
+  odGeKnots k;
+  for (double x : {0.0, 0.0, 1.0, 1.0}) k.append(x);
+  s.set(1, 1, 0, 0, 2, 2, p, OdGeDoubleArray(), k, k);
+}
 
 }  // namespace
 
 TEST(OdGeCurveSurfacePointWidth, TransversalCrossing) {
-  // The line (0,0,-1) + t (0,0,1) crosses the plane at t = 1 at a right angle.
-  const TestLineCurve line(OdGePoint3d(0, 0, -1), OdGeVector3d(0, 0, 1));
-  const TestPlane plane;
-  const OdGeCsCurvePiece cp{&line, {0, 2}};
-  const OdGeCsSurfacePiece sp{&plane, {-1, 1}, {-1, 1}};
-  const OdGeParamRange w = pointWidth(cp, sp, 1.0, OdGePoint2d(0, 0), {}, 0.0, true, kTol, 1e-9);
-  // Widened tolerance max(1.5e-10, 1.1e-9) = 1.1e-9; the ends are the bad
-  // steps of four bisections, so within 1/16 beyond it.
-  const double r = 1.1e-9;
-  EXPECT_GE(1.0 - w.lower, r * (1 - 1e-6));
-  EXPECT_LE(1.0 - w.lower, r * (1 + 1.0 / 16) * (1 + 1e-6));
-  EXPECT_GE(w.upper - 1.0, r * (1 - 1e-6));
-  EXPECT_LE(w.upper - 1.0, r * (1 + 1.0 / 16) * (1 + 1e-6));
+  // The segment (0,0,-1)-(0,0,1) crosses the plane at t = 0.5, |C'| = 2.
+  const OdGeLineSeg3d line(OdGePoint3d(0, 0, -1), OdGePoint3d(0, 0, 1));
+  const Pieces p(line, 0, 1, -1, 1, -1, 1);
+  const OdGeParamRange w =
+      pointWidth(line, xyPlane(), p.curve, p.surface, 0.5, OdGePoint2d(0, 0), {}, 0.0, true, kTol, 1e-9);
+  // Widened tolerance max(1.5e-10, 1.1e-9) = 1.1e-9, i.e. 0.55e-9 in t; the
+  // ends are the bad steps of four bisections, so within 1/16 beyond it.
+  const double r = 0.55e-9;
+  EXPECT_GE(0.5 - w.lower, r * (1 - 1e-6));
+  EXPECT_LE(0.5 - w.lower, r * (1 + 1.0 / 16) * (1 + 1e-6));
+  EXPECT_GE(w.upper - 0.5, r * (1 - 1e-6));
+  EXPECT_LE(w.upper - 0.5, r * (1 + 1.0 / 16) * (1 + 1e-6));
   // Not widened: the point tolerance itself.
-  const OdGeParamRange n = pointWidth(cp, sp, 1.0, OdGePoint2d(0, 0), {}, 0.0, false, kTol, 1e-9);
-  EXPECT_GE(n.upper - 1.0, 1e-10 * (1 - 1e-6));
-  EXPECT_LE(n.upper - 1.0, 1e-10 * (1 + 1.0 / 16) * (1 + 1e-6));
+  const OdGeParamRange n =
+      pointWidth(line, xyPlane(), p.curve, p.surface, 0.5, OdGePoint2d(0, 0), {}, 0.0, false, kTol, 1e-9);
+  EXPECT_GE(n.upper - 0.5, 0.5e-10 * (1 - 1e-6));
+  EXPECT_LE(n.upper - 0.5, 0.5e-10 * (1 + 1.0 / 16) * (1 + 1e-6));
 }
 
 TEST(OdGeCurveSurfacePointWidth, TangentStretchAndEnds) {
-  // A line lying in the plane: the width reaches both ends of the piece.
-  const TestLineCurve inPlane(OdGePoint3d(0, 0.5, 0), OdGeVector3d(1, 0, 0));
-  const TestPlane plane;
-  const OdGeCsCurvePiece cp{&inPlane, {0, 1}};
-  const OdGeCsSurfacePiece sp{&plane, {-1, 2}, {-1, 2}};
-  const OdGeParamRange w = pointWidth(cp, sp, 0.3, OdGePoint2d(0.3, 0.5), {}, 0.0, true, kTol, 1e-9);
+  // A segment lying in the plane: the width reaches both ends of the piece.
+  const OdGeLineSeg3d inPlane(OdGePoint3d(0, 0.5, 0), OdGePoint3d(1, 0.5, 0));
+  const Pieces p(inPlane, 0, 1, -1, 2, -1, 2);
+  const OdGeParamRange w =
+      pointWidth(inPlane, xyPlane(), p.curve, p.surface, 0.3, OdGePoint2d(0.3, 0.5), {}, 0.0, true, kTol, 1e-9);
   EXPECT_EQ(w.lower, 0.0);
   EXPECT_EQ(w.upper, 1.0);
 
-  // A crossing 1e-13 from the upper end: that side is the end, unsearched.
-  const TestLineCurve line(OdGePoint3d(0, 0, -1), OdGeVector3d(0, 0, 1));
-  const OdGeCsCurvePiece short1{&line, {0, 1 + 1e-13}};
-  const OdGeParamRange e = pointWidth(short1, sp, 1.0, OdGePoint2d(0, 0), {}, 0.0, true, kTol, 1e-9);
-  EXPECT_EQ(e.upper, 1 + 1e-13);
-  EXPECT_LT(e.lower, 1.0);
+  // A crossing 1e-13 from the upper end of the piece: that side is the end,
+  // unsearched.
+  const OdGeLineSeg3d line(OdGePoint3d(0, 0, -1), OdGePoint3d(0, 0, 1));
+  const Pieces q(line, 0, 0.5 + 1e-13, -1, 2, -1, 2);
+  const OdGeParamRange e =
+      pointWidth(line, xyPlane(), q.curve, q.surface, 0.5, OdGePoint2d(0, 0), {}, 0.0, true, kTol, 1e-9);
+  EXPECT_EQ(e.upper, 0.5 + 1e-13);
+  EXPECT_LT(e.lower, 0.5);
 }
 
 TEST(OdGeCurveSurfacePointWidth, OverlapsCountAsOnTheSurface) {
-  const TestLineCurve line(OdGePoint3d(0, 0, -1), OdGeVector3d(0, 0, 1));
-  const TestPlane plane;
-  const OdGeCsCurvePiece cp{&line, {0, 2}};
-  const OdGeCsSurfacePiece sp{&plane, {-1, 1}, {-1, 1}};
+  const OdGeLineSeg3d line(OdGePoint3d(0, 0, -1), OdGePoint3d(0, 0, 1));
+  const Pieces p(line, 0, 1, -1, 1, -1, 1);
   std::vector<CurveSurfaceOverlap> overlaps(1);
-  overlaps[0].range = OdGeParamRange(1.0, 1.5);
-  const OdGeParamRange w = pointWidth(cp, sp, 1.0, OdGePoint2d(0, 0), overlaps, 0.0, true, kTol, 1e-9);
-  EXPECT_GT(w.upper, 1.25);
-  EXPECT_LE(w.upper, 2.0);
-  EXPECT_GT(w.lower, 1.0 - 1e-8);
+  overlaps[0].range = OdGeParamRange(0.5, 0.75);
+  const OdGeParamRange w =
+      pointWidth(line, xyPlane(), p.curve, p.surface, 0.5, OdGePoint2d(0, 0), overlaps, 0.0, true, kTol, 1e-9);
+  EXPECT_GT(w.upper, 0.625);
+  EXPECT_LE(w.upper, 1.0);
+  EXPECT_GT(w.lower, 0.5 - 1e-8);
 }
 
 TEST(OdGeCurveSurfacePointWidth, StepSearchRefusesNonPositiveStart) {
@@ -103,39 +114,49 @@ TEST(OdGeCurveSurfacePointWidth, StepSearchRefusesNonPositiveStart) {
 }
 
 TEST(OdGeCurveSurfacePointWidth, GoldenSectionFindsTheTouch) {
-  const TestParabola curve;
-  const TestPlane plane;
-  const OdGeCsCurvePiece cp{&curve, {0, 1}};
-  const OdGeCsSurfacePiece sp{&plane, {-1, 2}, {-1, 2}};
+  // The unit circle about (0.3, 0, 1) in the xz plane, angle 0 at its lowest
+  // point (0.3, 0, 0), where it touches the plane.
+  const OdGeCircArc3d arc(OdGePoint3d(0.3, 0, 1), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, -1), 1.0, -1.0, 1.0);
+  const Pieces p(arc, -1, 1, -1, 2, -1, 2);
   GoldenContext g;
-  g.curvePiece = &cp;
-  g.surfacePiece = &sp;
+  g.curvePiece = &p.curve;
+  g.curve = &arc;
+  g.surfacePiece = &p.surface;
+  g.surface = &xyPlane();
   g.tolPoint = 1e-10;
   g.paramTol = 1e-9;
   g.startUv = OdGePoint2d(0.3, 0);
   double best = 0, a = 0, b = 0;
-  const double d = goldenSectionSearch(0.3 - 1e-5, 0.3 + 2e-5, g, 50, &best, &a, &b);
+  const double d = goldenSectionSearch(-1e-5, 2e-5, g, 50, &best, &a, &b);
   EXPECT_LT(d, 1e-12);
-  EXPECT_NEAR(best, 0.3, 1e-6);
+  // Height 1 - cos(t) < 1e-12 for |t| < 1.4e-6.
+  EXPECT_NEAR(best, 0.0, 1.5e-6);
   EXPECT_LE(a, best);
   EXPECT_GE(b, best);
-  // Off the band every distance counts as 1e100.
-  EXPECT_EQ(distanceAtParam(g, 0.9), 1e100);
+  EXPECT_NEAR(g.lastUv.x, 0.3 - std::sin(best), 1e-9);
+  // Off the band every distance counts as 1e100, and so does a parameter
+  // outside the curve piece.
+  EXPECT_EQ(distanceAtParam(g, 0.5), 1e100);
   EXPECT_EQ(distanceAtParam(g, 5.0), 1e100);
+  EXPECT_EQ(distanceAtParam(g, std::nan("")), 1e100);
 }
 
 TEST(OdGeCurveSurfacePointWidth, RecordPoint) {
-  const TestLineCurve line(OdGePoint3d(0.25, -0.5, -1), OdGeVector3d(0, 0, 1));
-  const TestPlane plane;
+  const OdGeLineSeg3d line(OdGePoint3d(0.25, -0.5, -1), OdGePoint3d(0.25, -0.5, 1));
   OdGeCurveSurfaceGenericIntersector x;
-  x.setCurve(&line, {0, 2});
-  x.setSurface(&plane, {-1, 1}, {-1, 1});
-  EXPECT_THROW(x.recordPoint(1.0, OdGePoint2d(0.25, -0.5), false), OdError);
+  x.setCurve(&line, {0, 1});
+  x.setSurface(&xyPlane(), {-1, 1}, {-1, 1});
+  EXPECT_THROW(x.recordPoint(0.5, OdGePoint2d(0.25, -0.5), false), OdError);
   x.setTolerance(kTol, 1e-9);
-  const OdGeParamRange w = x.recordPoint(1.0 + 5e-11, OdGePoint2d(0.2, -0.4), true);
+  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    EXPECT_THROW(x.recordPoint(bad, OdGePoint2d(0.25, -0.5), false), OdError);
+    EXPECT_THROW(x.recordPoint(0.5, OdGePoint2d(bad, -0.5), false), OdError);
+  }
+  EXPECT_TRUE(x.points().empty());
+  const OdGeParamRange w = x.recordPoint(0.5 + 2.5e-11, OdGePoint2d(0.2, -0.4), true);
   ASSERT_EQ(x.points().size(), 1u);
   const CurveSurfaceIntersection& p = x.points()[0];
-  EXPECT_NEAR(p.param, 1.0, 1e-10);
+  EXPECT_NEAR(p.param, 0.5, 1e-10);
   EXPECT_NEAR(p.uv.x, 0.25, 1e-9);
   EXPECT_NEAR(p.uv.y, -0.5, 1e-9);
   EXPECT_EQ(p.range.lower, w.lower);
@@ -143,10 +164,71 @@ TEST(OdGeCurveSurfacePointWidth, RecordPoint) {
   EXPECT_EQ(p.uvCurve, nullptr);
   EXPECT_TRUE(p.uvRange.isEmpty());
   // A covered parameter is measured but not stored.
-  x.coveredRanges().push_back(OdGeParamRange(0.5, 1.5));
-  const OdGeParamRange w2 = x.recordPoint(1.0, OdGePoint2d(0.25, -0.5), false);
-  EXPECT_LT(w2.lower, 1.0);
+  x.coveredRanges().push_back(OdGeParamRange(0.25, 0.75));
+  const OdGeParamRange w2 = x.recordPoint(0.5, OdGePoint2d(0.25, -0.5), false);
+  EXPECT_LT(w2.lower, 0.5);
   EXPECT_EQ(x.points().size(), 1u);
+}
+
+TEST(OdGeCurveSurfacePointWidth, RecordPointInsideTheTrimmingRegionOnly) {
+  // The region: the square [0, 1]² run counter-clockwise.
+  std::vector<std::unique_ptr<OdGeRegionCurve2d>> owned;
+  OdGeRegion region;
+  region.curves2d.emplace_back();
+  const OdGePoint2d c[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    owned.push_back(std::make_unique<OdGeRegionLineSeg2d>(c[i], c[(i + 1) % 4]));
+    region.curves2d.back().push_back(owned.back().get());
+  }
+  struct Case {
+    double u, v;
+    bool stored;
+  };
+  // Inside, outside, on an edge, on a corner.
+  const Case cases[] = {{0.5, 0.5, true}, {1.5, 0.5, false}, {1.0, 0.5, false}, {0.0, 0.0, false}};
+  for (const Case& k : cases) {
+    const OdGeLineSeg3d line(OdGePoint3d(k.u, k.v, -1), OdGePoint3d(k.u, k.v, 1));
+    OdGeCurveSurfaceGenericIntersector x;
+    x.setTolerance(kTol, 1e-9);
+    x.setCurve(&line, {0, 1});
+    x.setSurface(&xyPlane(), {-2, 2}, {-2, 2});
+    x.setRegion(&region);
+    const OdGeParamRange w = x.recordPoint(0.5, OdGePoint2d(k.u, k.v), false);
+    EXPECT_EQ(x.points().size(), k.stored ? 1u : 0u) << k.u << " " << k.v;
+    // The width is measured in every case.
+    EXPECT_LT(w.lower, 0.5);
+    EXPECT_GT(w.upper, 0.5);
+    EXPECT_LT(w.upper - w.lower, 1e-8);
+  }
+}
+
+TEST(OdGeCurveSurfacePointWidth, SingularBoundaryOfANurbsPatch) {
+  OdGeNurbSurfaceImpl fan;
+  makeFan(fan);
+  // The segment (0,0,0)-(1,0.5,0) lies in the patch along v = 0.5 and starts
+  // at the collapsed line u = 0. The candidate's uv names that line at v =
+  // 0.9: Newton steps from there do not reach the curve's points, so the
+  // search must start from the direction in which the curve leaves the pole.
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0.5, 0));
+  OdGeCurveSurfaceGenericIntersector x;
+  x.setTolerance(kTol, 1e-9);
+  x.setCurve(&seg, {0, 1});
+  x.setSurface(&fan, {0, 1}, {0, 1});
+  const OdGeParamRange w = x.recordPoint(0.0, OdGePoint2d(0.0, 0.9), false);
+  EXPECT_EQ(w.lower, 0.0);
+  EXPECT_EQ(w.upper, 1.0);
+  ASSERT_EQ(x.points().size(), 1u);
+
+  // A segment crossing the patch at its pole: a short width.
+  const OdGeLineSeg3d across(OdGePoint3d(0, 0, -1), OdGePoint3d(0, 0, 1));
+  OdGeCurveSurfaceGenericIntersector y;
+  y.setTolerance(kTol, 1e-9);
+  y.setCurve(&across, {0, 1});
+  y.setSurface(&fan, {0, 1}, {0, 1});
+  const OdGeParamRange n = y.recordPoint(0.5, OdGePoint2d(0.0, 0.3), false);
+  EXPECT_LT(n.upper - n.lower, 1e-8);
+  EXPECT_LE(n.lower, 0.5);
+  EXPECT_GE(n.upper, 0.5);
 }
 
 TEST(OdGeCurveSurfacePointWidth, Records) {
