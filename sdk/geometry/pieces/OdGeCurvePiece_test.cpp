@@ -11,6 +11,8 @@
 #include "OdGeLineSeg2d.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
+#include "OdGePolyline3d.h"
+#include "pieces/OdGePieceHulls.h"
 #include "OdGeVector3d.h"
 
 namespace {
@@ -337,6 +339,31 @@ TEST(CurvePiece, PiecesOfTwoDimensionalCurves) {
   EXPECT_NEAR(sb.minPoint().y, 0.5, 1e-14);
   ASSERT_TRUE(sp.evaluate2d(seg, 0.5, v, 2, 0.0));
   EXPECT_NEAR(v[1].x, 2.0, 1e-14);
+}
+
+TEST(CurvePiece, HullPointsOfPolylinesAndNurbsCurves) {
+  OdGeStackAllocator arena;
+  OdGePoint3dArray v;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(1, 1, 1)})
+    v.append(p);
+  const OdGePolyline3d poly(v);  // vertex parameters 0, 1, 2, 3 (arc lengths)
+  OdGePoint3d* pts = nullptr;
+  int count = 0;
+  // [0.5, 2] ends on vertex 2, which is not repeated.
+  ASSERT_TRUE(odGeCurveHullPoints(poly, 0.5, 2.0, pts, count, arena));
+  ASSERT_EQ(count, 3);
+  expectPoint(pts[0], OdGePoint3d(0.5, 0, 0));
+  expectPoint(pts[1], OdGePoint3d(1, 0, 0));
+  expectPoint(pts[2], OdGePoint3d(1, 1, 0));
+  ASSERT_TRUE(odGeCurveHullPoints(poly, 0.2, 0.4, pts, count, arena));
+  EXPECT_EQ(count, 2);  // no vertex inside
+
+  const OdGeNurbCurve3d c = bezier();
+  ASSERT_TRUE(odGeCurveHullPoints(c, 0.25, 0.75, pts, count, arena));
+  ASSERT_EQ(count, 4);
+  expectPoint(pts[0], bezierAt(0.25));
+  expectPoint(pts[3], bezierAt(0.75));
+  EXPECT_FALSE(odGeCurveHullPoints(c, 2.0, 3.0, pts, count, arena));
 }
 
 }  // namespace

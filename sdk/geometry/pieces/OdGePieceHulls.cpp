@@ -1,11 +1,15 @@
 // Control polygons and nets of non-NURBS curve and surface pieces.
 #include "pieces/OdGePieceHulls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "OdGe.h"
 #include "OdGeCurve3d.h"
 #include "OdGeEllipImpl.h"
+#include "OdGeLightNurbCurve.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGePolyline3dImpl.h"
 #include "OdGeSurfaceImpl.h"
 
 namespace {
@@ -95,6 +99,44 @@ bool odGeCurveHullPoints(const OdGeCurve3d& curve, double t0, double t1, OdGePoi
       points[0] = curve.evalPoint(t0);
       points[1] = curve.evalPoint(t1);
       return true;
+    case OdGe::kPolyline3d: {
+      const auto* poly = dynamic_cast<const OdGePolyline3dImpl*>(curve.impl());
+      if (!poly) return false;
+      const odGeKnots& k = poly->knots();
+      const OdGePoint3dArray& v = poly->vertices();
+      const int n = std::min(k.length(), static_cast<int>(v.size()));
+      const double tau = k.tolerance();
+      // The vertices strictly inside the range (a range ending on a vertex
+      // does not repeat it), between the points at t0 and t1.
+      int i = 0;
+      while (i < n && !(k[i] > t0 + tau)) ++i;
+      int j = n - 1;
+      while (j >= 0 && !(k[j] < t1 - tau)) --j;
+      const int inner = j >= i ? j - i + 1 : 0;
+      points = allocPoints(allocator, inner + 2);
+      count = inner + 2;
+      points[0] = curve.evalPoint(t0);
+      for (int m = 0; m < inner; ++m) points[1 + m] = v[i + m];
+      points[inner + 1] = curve.evalPoint(t1);
+      return true;
+    }
+    case OdGe::kNurbCurve3d: {
+      OdGeLightNurbCurve view, cut;
+      view.setFromNurbCurve3d(static_cast<const OdGeNurbCurve3d&>(curve));
+      cut.allocator = &g_geMallocAllocator;
+      const double range[2] = {t0, t1};
+      if (view.isEmpty() || !view.trim(range, cut, false, 1e-9)) return false;
+      try {
+        points = allocPoints(allocator, cut.pointCount);
+      } catch (...) {
+        cut.clear();
+        throw;
+      }
+      count = cut.pointCount;
+      for (int m = 0; m < count; ++m) points[m] = cut.points[m];
+      cut.clear();
+      return true;
+    }
     default:
       return false;
   }

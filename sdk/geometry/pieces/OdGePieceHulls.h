@@ -20,7 +20,10 @@ void odGeArcControlPolygon(double theta0, double theta1, const OdGePoint3d& cent
 
 // Hull points of a curve over [t0, t1] into allocator memory: circular and
 // elliptical arcs (their arc control polygon), lines, rays and segments (the
-// two end points). False for other kinds and for an open or empty range.
+// two end points), polylines (the points at t0 and t1 with the vertices
+// strictly between, within the knot tolerance), NURBS curves (the control
+// points of the curve cut to the range with tolerance 1e-9). False for other
+// kinds, for an open or empty range, and for a NURBS range that cannot be cut.
 bool odGeCurveHullPoints(const OdGeCurve3d& curve, double t0, double t1, OdGePoint3d*& points, int& count,
                          OdGeAllocator& allocator);
 
