@@ -98,6 +98,11 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   bool tangentWithStatus(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol, int& status) const;
   bool tangent(const OdGePoint3d& point, OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
+  // The three-curve slot beside the tangent constructions: takes its seven
+  // arguments and leaves the arc unchanged.
+  void setNoOp(const OdGeCurve3dImpl&, const OdGeCurve3dImpl&, const OdGeCurve3dImpl&, double&, double&, double&,
+               bool&) {}
+
   // Circles of more turns than this are not sampled.
   static constexpr double kMaxSampledTurns = 1000.0;
 };

@@ -453,3 +453,8 @@ void OdGeCurve2dImpl::appendSamplePointsByCount(int count, OdGePoint2dArray& poi
   for (int k = 1; k <= count - 2; ++k) points.append(evalPoint(lo + k * step));
   if (!isClosed(odGeGlobalTolerance)) points.append(evalPoint(hi));
 }
+
+bool OdGeCurve2dImpl::explode(const OdGeEntity2d*, OdGeCurve2dImplPieces&, OdGeIntArray&) const {
+  reportNotImplemented("OdGeCurve2dImpl::explode");
+  return false;
+}

@@ -103,6 +103,9 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   // new objects. Not-implemented report here.
   virtual void getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve as simpler curves (new objects) with their indices in the
+  // curve: not-implemented report here; false.
+  virtual bool explode(const OdGeEntity2d* owner, OdGeCurve2dImplPieces& curves, OdGeIntArray& indices) const;
   virtual bool isOnAtParam(double param, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isOnCurve(const OdGeEntity2d* owner, const OdGePoint2d& point,
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;

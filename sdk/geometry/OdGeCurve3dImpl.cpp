@@ -763,3 +763,19 @@ double odGeArcLengthIntegrate(const OdGeCurve3dImpl& curve, double from, double 
   integ.integrate(m, to, integ.gauss(m, to), 1);
   return integ.total;
 }
+
+bool OdGeCurve3dImpl::getNormalPoint(const OdGePoint3d&, double&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::getNormalPoint");
+  return false;
+}
+
+void OdGeCurve3dImpl::getTrimmedOffset(double, const OdGeVector3d&, std::vector<std::unique_ptr<OdGeCurve3dImpl>>&,
+                                       int, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::getTrimmedOffset");
+}
+
+bool OdGeCurve3dImpl::explode(const OdGeEntity3d*, std::vector<std::unique_ptr<OdGeCurve3dImpl>>&,
+                              OdGeIntArray&) const {
+  reportNotImplemented("OdGeCurve3dImpl::explode");
+  return false;
+}

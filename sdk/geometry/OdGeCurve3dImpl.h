@@ -4,6 +4,9 @@
 #ifndef ODGECURVE3DIMPL_H_INCLUDED
 #define ODGECURVE3DIMPL_H_INCLUDED
 
+#include <memory>
+#include <vector>
+
 #include "OdGeBoundBlock3dImpl.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeExtents3d.h"
@@ -129,6 +132,20 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
 
   // Largest count the by-count sampling accepts.
   static constexpr int kMaxSampleCount = 1000000;
+
+  // Operations only some curves answer; here the not-implemented report.
+  // The foot of the point on the curve (its parameter out): false.
+  virtual bool getNormalPoint(const OdGePoint3d& point, double& param,
+                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve moved by distance in the plane of planeNormal; pieces receives
+  // new objects. Nothing is produced here.
+  virtual void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
+                                std::vector<std::unique_ptr<OdGeCurve3dImpl>>& pieces, int extensionType,
+                                const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve as simpler curves (new objects) with their indices in the
+  // curve; false here.
+  virtual bool explode(const OdGeEntity3d* owner, std::vector<std::unique_ptr<OdGeCurve3dImpl>>& curves,
+                       OdGeIntArray& indices) const;
 };
 
 // The pair of end points (one curve's end and the other's closest point to it)

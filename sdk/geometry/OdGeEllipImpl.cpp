@@ -8,6 +8,7 @@
 #include "OdGeError.h"
 #include "OdGeIntersectKernels.h"
 #include "OdGeLinearEnt3dImpl.h"
+#include "OdGePlaneImpl.h"
 
 namespace {
 
@@ -735,6 +736,12 @@ bool EllipImpl<B>::closestToLinearInPlane(const OdGeLinearEnt3dImpl& line, doubl
   }
   OdGePoint3d end1, end2;
   odGeClosestEndPointPair(*this, line, end1, end2, thisParam, lineParam, tol);
+  return true;
+}
+
+template <class B>
+bool EllipImpl<B>::isPlanar(OdGePlaneImpl& plane, const OdGeTolerance&) const {
+  plane.set(m_center, m_majorAxis, m_minorAxis);
   return true;
 }
 

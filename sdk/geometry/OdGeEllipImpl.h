@@ -11,6 +11,7 @@
 #include "OdGeCurve3dImpl.h"
 
 class OdGeLinearEnt3dImpl;
+class OdGePlaneImpl;
 
 // Two pi as the arcs use it.
 constexpr double kOdGe2Pi = 6.283185307179586;
@@ -56,6 +57,9 @@ class EllipImpl : public CurveBase {
                  const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isPeriodic(double& period) const override;
+  // Always planar: plane becomes the plane through the centre spanned by the
+  // two axes.
+  virtual bool isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool area(double fromParam, double toParam, double& value,
             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   using CurveBase::isDegenerate;

@@ -598,3 +598,24 @@ const OdGeLine3dImpl& odGeStaticLineYAxis() {
 const OdGeLine3dImpl& odGeStaticLineZAxis() {
   return staticLine([] { return OdGeLine3dImpl(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis); });
 }
+
+bool OdGeLinearEnt3dImpl::isLinear(OdGeLine3dImpl& line, const OdGeTolerance&) const {
+  line = OdGeLine3dImpl(m_point, m_direction);
+  return true;
+}
+
+bool OdGeLinearEnt3dImpl::isPlanar(OdGePlaneImpl& plane, const OdGeTolerance&) const {
+  plane.set(m_point, m_direction.perpVector());
+  return true;
+}
+
+bool OdGeLinearEnt3dImpl::isOn(const OdGePlanarEntImpl&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeLinearEnt3dImpl::isOn");
+  return false;
+}
+
+bool OdGeLinearEnt3dImpl::projIntersectWith(const OdGeLinearEnt3dImpl&, const OdGeVector3d&, OdGePoint3d&,
+                                            OdGePoint3d&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeLinearEnt3dImpl::projIntersectWith");
+  return false;
+}

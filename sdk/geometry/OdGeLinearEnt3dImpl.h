@@ -81,9 +81,9 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   // pieces is emptied and receives one copy moved by distance along
   // unit(planeNormal x direction); eInvalidInput through the error callback
   // when that vector has no length (the copy then stays unmoved).
-  virtual void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
-                                std::vector<std::unique_ptr<OdGeCurve3dImpl>>& pieces, int extensionType,
-                                const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
+                        std::vector<std::unique_ptr<OdGeCurve3dImpl>>& pieces, int extensionType,
+                        const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The entity projected along direction onto the plane (planePoint,
   // planeNormal) as a new object owned by the caller: a line (a segment over
   // this segment's parameters for segments). A projection that collapses to a
@@ -107,8 +107,22 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
                                  const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isColinearTo(const OdGeLinearEnt3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The foot of the point when it lies within the entity (its parameter out).
-  virtual bool getNormalPoint(const OdGePoint3d& point, double& param,
-                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool getNormalPoint(const OdGePoint3d& point, double& param,
+                      const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Always straight: line becomes the line through the base point along the
+  // direction.
+  virtual bool isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Always planar: plane becomes the plane through the base point whose
+  // normal is the direction's perpendicular vector.
+  virtual bool isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Whether the entity lies in a plane: not-implemented report, false.
+  using OdGeCurve3dImpl::isOn;
+  virtual bool isOn(const OdGePlanarEntImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Closest points of the two entities projected along a direction:
+  // not-implemented report, false.
+  virtual bool projIntersectWith(const OdGeLinearEnt3dImpl& other, const OdGeVector3d& projectDirection,
+                                 OdGePoint3d& pointOnThis, OdGePoint3d& pointOnOther,
+                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The plane through point with the stored direction as normal.
   virtual void getPerpPlane(const OdGePoint3d& point, OdGePlaneImpl& plane) const;
   // The carrier line through pointOnLine along the unit direction.

@@ -271,3 +271,25 @@ void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeD
 void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points) const {
   if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints")) c->getSamplePointsByCount(numSample, points);
 }
+
+bool OdGeCurve3d::getNormalPoint(const OdGePoint3d& point, OdGePointOnCurve3d& pointOnCurve,
+                                 const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getNormalPoint");
+  double t = 0.0;
+  if (!c || !c->getNormalPoint(point, t, tol)) return false;
+  pointOnCurve.setCurve(*this);
+  pointOnCurve.setParameter(t);
+  return true;
+}
+
+void OdGeCurve3d::getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
+                                   OdGeCurve3dPtrArray& offsetCurves, int extensionType,
+                                   const OdGeTolerance& tol) const {
+  offsetCurves.clear();
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getTrimmedOffset");
+  if (!c) return;
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> pieces;
+  c->getTrimmedOffset(distance, planeNormal, pieces, extensionType, tol);
+  for (auto& piece : pieces)
+    if (piece) offsetCurves.append(OdGeCurve3dPtr(odGeWrapCurve3d(piece.release())));
+}

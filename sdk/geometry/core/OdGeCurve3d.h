@@ -4,6 +4,7 @@
 #define ODGECURVE3D_H_INCLUDED
 
 #include "OdGeBoundBlock3d.h"
+#include "OdGeCurve3dPtrArray.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeEntity3d.h"
 #include "OdGeExtents3d.h"
@@ -71,6 +72,14 @@ class OdGeCurve3d : public OdGeEntity3d {
   bool isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The two pieces are new curves owned by the caller (null when none).
   void getSplitCurves(double param, OdGeCurve3d*& piece1, OdGeCurve3d*& piece2) const;
+  // The foot of the perpendicular from the point, when it lies on the curve:
+  // pointOnCurve is then bound to this curve at its parameter.
+  bool getNormalPoint(const OdGePoint3d& point, OdGePointOnCurve3d& pointOnCurve,
+                      const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve moved by distance in the plane of planeNormal; offsetCurves is
+  // emptied and receives the new curves.
+  void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal, OdGeCurve3dPtrArray& offsetCurves,
+                        int extensionType, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   bool hasStartPoint(OdGePoint3d& point) const;
   bool hasEndPoint(OdGePoint3d& point) const;
