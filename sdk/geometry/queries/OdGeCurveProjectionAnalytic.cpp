@@ -16,6 +16,7 @@
 #include "OdGeEllipArc2d.h"
 #include "OdGeEllipArc3dImpl.h"
 #include "OdGeLine2d.h"
+#include "OdGeRay2d.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3dImpl.h"
@@ -342,8 +343,16 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
       seg->setInterval(in.range);
       return give(seg.release(), curve2d, range2d);
     }
-    // Half-bounded ranges would need a 2d ray.
-    if (in.range.isBoundedBelow() || in.range.isBoundedAbove()) return false;
+    if (in.range.isBoundedBelow() || in.range.isBoundedAbove()) {
+      // One bounded end: a 2d ray from the image of that end over the same
+      // parameters (bounded above: it runs back from the end). A degenerate
+      // direction has no ray.
+      const double end = in.range.isBoundedBelow() ? in.range.lowerBound() : in.range.upperBound();
+      if (!std::isfinite(end) || !(d.length() > 0.0) || !std::isfinite(d.x) || !std::isfinite(d.y)) return false;
+      std::unique_ptr<OdGeRay2d> ray(new OdGeRay2d(q, d));
+      if (!ray->setInterval(in.range)) return false;
+      return give(ray.release(), curve2d, range2d);
+    }
     curve2d = new OdGeLine2d(q, d);
     range2d = in.range;
     return true;
