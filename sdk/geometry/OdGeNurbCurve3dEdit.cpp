@@ -182,14 +182,15 @@ OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::elevateDegree(int plusDegree) {
     odGeErrorFunc(eInvalidInput);
     return *this;
   }
-  // Knots within the knot tolerance count as one knot; then multiplicities
-  // are limited and open ends clamped, as the elevation expects.
+  // Knots within the knot tolerance count as one knot; then interior
+  // multiplicities are limited and open ends clamped, as the elevation
+  // expects.
   OdGeDoubleArray snapped(m_knots.asArray());
   snapKnotRuns(snapped, m_knots.tolerance());
   odGeKnots K(snapped, m_knots.tolerance());
   OdGePoint3dArray P = m_controlPoints;
   OdGeDoubleArray W = m_weights;
-  odGeNurbLimitCurveMults(m_degree, K, P, W, false, 15);
+  odGeNurbRemoveExcessKnots(m_degree, K, P, W, false, 15);
   const int n = static_cast<int>(P.size());
   if (n < m_degree + 1 || K.length() != n + m_degree + 1) return *this;
   if (!odGeNurbIsClamped(K.getPtr(), K.length(), m_degree, 0.0) &&

@@ -370,6 +370,46 @@ int multAt(const OdGeDoubleArray& U, int i, double tol) {
 
 }  // namespace
 
+void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
+                               bool report, int tolMode) {
+  OdGeDoubleArray U = knots.asArray();
+  OdGePoint3dArray P = points;
+  OdGeDoubleArray W = weights;
+  const double tol = knots.tolerance();
+  const bool rational = !W.isEmpty();
+  const int n = static_cast<int>(P.size());
+  if (p < 0 || n <= p || static_cast<int>(U.size()) <= n) return;
+  // The domain ends: groups at either end are not interior.
+  const double lo = U[p], hi = U[n];
+  const double ptol = pointTolFor(knots, tolMode);
+  int f = p + 1;
+  while (f < static_cast<int>(P.size()) && f < static_cast<int>(U.size())) {
+    if (U[f] - lo <= tol) {
+      ++f;
+      continue;
+    }
+    if (hi - U[f] <= tol) break;
+    int g = multAt(U, f, tol);
+    if (g > p) {
+      for (int r = 0; r < g - p; ++r) {
+        if (f >= static_cast<int>(P.size())) throw OdError_InvalidIndex();
+        U.removeAt(f);
+        if (report && !P[f - 1].isEqualTo(P[f], OdGeTolerance(ptol, ptol))) odGeErrorFunc(static_cast<OdResult>(480));
+        P.removeAt(f - 1);
+        if (rational) {
+          if (report && std::fabs(W[f - 1] - W[f]) > 1e-10) odGeErrorFunc(static_cast<OdResult>(480));
+          W.removeAt(f - 1);
+        }
+      }
+      g = p;
+    }
+    f += g < 2 ? 1 : g;
+  }
+  knots = odGeKnots(U, tol);
+  points = P;
+  weights = W;
+}
+
 void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, bool report,
                              int tolMode) {
   // Work on copies and commit at the end: a report that throws leaves the
@@ -429,25 +469,9 @@ void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, 
     }
   }
   // Interior groups above the degree.
-  const double ptol = pointTolFor(knots, tolMode);
-  int f = p + 1;
-  while (f < static_cast<int>(P.size()) && f < static_cast<int>(U.size())) {
-    int g = multAt(U, f, tol);
-    if (g > p) {
-      for (int r = 0; r < g - p; ++r) {
-        if (f >= static_cast<int>(P.size())) throw OdError_InvalidIndex();
-        U.removeAt(f);
-        if (report && !P[f - 1].isEqualTo(P[f], OdGeTolerance(ptol, ptol))) odGeErrorFunc(static_cast<OdResult>(480));
-        P.removeAt(f - 1);
-        if (rational) {
-          if (report && std::fabs(W[f - 1] - W[f]) > 1e-10) odGeErrorFunc(static_cast<OdResult>(480));
-          W.removeAt(f - 1);
-        }
-      }
-      g = p;
-    }
-    f += g < 2 ? 1 : g;
-  }
+  odGeKnots K(U, tol);
+  odGeNurbRemoveExcessKnots(p, K, P, W, report, tolMode);
+  U = K.asArray();
   knots = odGeKnots(U, tol);
   points = P;
   weights = W;

@@ -74,6 +74,15 @@ void odGeNurbValidateKnots(const double* knots, int knotCount, int degree, doubl
 void odGeNurbValidateWeights(const double* weights, int weightCount, double positiveThreshold, int flags);
 void odGeNurbValidateCtrlPts(const OdGePoint3d* points, int pointCount);
 
+// Brings interior multiplicities to p, removing the knots with the points
+// (and weights) they make redundant. Only knots strictly between the domain
+// ends U[p] and U[n] (n the point count) are visited: end groups, with or
+// without extra knots, are left as they are. Unequal points (or weights) at a
+// removed knot are reported (480) when report is set; the data are edited on
+// copies, so a throwing report leaves them unchanged.
+void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
+                               bool report, int tolMode);
+
 // Brings end multiplicities to p + 1 and interior ones to p, removing the
 // knots with the points (and weights) they make redundant. Unequal points at a
 // removed interior knot are reported (480) when report is set; the data are
