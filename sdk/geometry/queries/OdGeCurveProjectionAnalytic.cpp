@@ -19,6 +19,7 @@
 #include "OdGeRay2d.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGeNurbCurve2d.h"
+#include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurface.h"
@@ -359,8 +360,19 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
   }
   if (in.curve.type() == OdGe::kCircArc3d || in.curve.type() == OdGe::kEllipArc3d)
     return in.curveImpl && in.range.isBounded() && projectArcOnPlane(in, curve2d, range2d);
-  if (in.curve.type() != OdGe::kNurbCurve3d || !in.curveImpl) return false;
-  const OdGeNurbCurve3dImpl& nurb = *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
+  // NURBS curves are used as they are; polylines through their degree 1
+  // NURBS form over the same parameters (the trim below cuts it to the range).
+  std::unique_ptr<OdGeNurbCurve3d> converted;
+  const OdGeNurbCurve3dImpl* nurbImpl = nullptr;
+  if (in.curve.type() == OdGe::kNurbCurve3d && in.curveImpl) {
+    nurbImpl = static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
+  } else if (in.curve.type() == OdGe::kPolyline3d) {
+    converted.reset(OdGeNurbCurve3d::convertFrom(&in.curve, in.tol));
+    const OdGeEntity3dImpl* ci = converted ? converted->impl() : nullptr;
+    if (ci && ci->type() == OdGe::kNurbCurve3d) nurbImpl = static_cast<const OdGeNurbCurve3dImpl*>(ci);
+  }
+  if (!nurbImpl) return false;
+  const OdGeNurbCurve3dImpl& nurb = *nurbImpl;
   int degree = 0;
   bool rational = false, periodic = false;
   odGeKnots knots;

@@ -5,7 +5,9 @@
 
 #include "OdGeCurve2d.h"
 #include "OdGeLine3d.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGePlane.h"
+#include "OdGePolyline3d.h"
 #include "OdGeRay3d.h"
 #include "queries/OdGeCurveProjection.h"
 
@@ -94,6 +96,53 @@ TEST(CurveProjectionRay, HalfBoundedLinesOffThePlaneOrNotFiniteAreRefused) {
   // A NaN bound.
   const OdGeLine3d line(OdGePoint3d(5, 0, 3), OdGeVector3d(3, 4, 0));
   p = project(line, OdGeInterval(true, std::nan("")), plane);
+  EXPECT_FALSE(p.ok);
+  EXPECT_FALSE(p.curve);
+}
+
+TEST(CurveProjectionRay, PolylineOnAPlaneBecomesADegreeOneImage) {
+  const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(2, 0, 0), OdGeVector3d(0, 1, 0));
+  OdGePoint3dArray pts;
+  pts.append(OdGePoint3d(1, 2, 3));
+  pts.append(OdGePoint3d(3, 2, 3));
+  pts.append(OdGePoint3d(3, 5, 3));
+  pts.append(OdGePoint3d(7, 6, 3));
+  const OdGePolyline3d poly(pts);
+  OdGeInterval whole;
+  poly.getInterval(whole);
+  Projection p = project(poly, whole, plane);
+  ASSERT_TRUE(p.ok);
+  ASSERT_TRUE(p.curve);
+  ASSERT_EQ(p.curve->type(), OdGe::kNurbCurve2d);
+  // The closed form: degree 1 through the images of the four vertices.
+  const OdGeNurbCurve2d& image = static_cast<const OdGeNurbCurve2d&>(*p.curve);
+  EXPECT_EQ(image.degree(), 1);
+  EXPECT_EQ(image.numControlPoints(), 4);
+  EXPECT_NEAR(p.range.lowerBound(), whole.lowerBound(), 1e-12);
+  EXPECT_NEAR(p.range.upperBound(), whole.upperBound(), 1e-12);
+  // Every vertex and every point between them maps to its (u, v).
+  for (int i = 0; i <= 20; ++i) {
+    const double t = whole.lowerBound() + (whole.upperBound() - whole.lowerBound()) * i / 20.0;
+    const OdGePoint2d expected = uvOf(poly.evalPoint(t));
+    EXPECT_NEAR(p.curve->evalPoint(t).x, expected.x, 1e-12) << t;
+    EXPECT_NEAR(p.curve->evalPoint(t).y, expected.y, 1e-12) << t;
+  }
+  // A part of the range: the image is cut to it.
+  const double a = whole.lowerBound() + 0.3 * (whole.upperBound() - whole.lowerBound());
+  const double b = whole.lowerBound() + 0.8 * (whole.upperBound() - whole.lowerBound());
+  p = project(poly, OdGeInterval(a, b), plane);
+  ASSERT_TRUE(p.ok);
+  EXPECT_NEAR(p.range.lowerBound(), a, 1e-12);
+  EXPECT_NEAR(p.range.upperBound(), b, 1e-12);
+  const OdGePoint2d ea = uvOf(poly.evalPoint(a));
+  EXPECT_NEAR(p.curve->evalPoint(a).x, ea.x, 1e-12);
+  EXPECT_NEAR(p.curve->evalPoint(a).y, ea.y, 1e-12);
+
+  // A polyline leaving the plane is refused.
+  pts[3].z = 3.5;
+  const OdGePolyline3d bent(pts);
+  bent.getInterval(whole);
+  p = project(bent, whole, plane);
   EXPECT_FALSE(p.ok);
   EXPECT_FALSE(p.curve);
 }
