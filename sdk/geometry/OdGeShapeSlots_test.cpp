@@ -12,9 +12,12 @@
 #include "OdGeCurve3dPtrArray.h"
 #include "OdGeEllipArc3dImpl.h"
 #include "OdGeLine3d.h"
+#include "OdGeLineSeg2dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGePointOnCurve3d.h"
+#include "core/GeTestSupport.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 
@@ -97,6 +100,25 @@ TEST(GeShapeSlots, PublicNormalPointAndTrimmedOffset) {
   // Moved by 1 along z x (1, 0, 0) = (0, 1, 0).
   EXPECT_TRUE(offsets[0]->isOn(OdGePoint3d(7, 1, 0)));
   EXPECT_FALSE(offsets[0]->isOn(OdGePoint3d(7, 0, 0)));
+}
+
+TEST(GeShapeSlots, NurbCurve2dTrimmedOffsetGoesToItsCarrier) {
+  const double kv[] = {0, 0, 0, 1, 1, 1};
+  const OdGeNurbCurve2dImpl spline(2, odGeKnots(6, kv, 1e-9), OdGePoint2dArray{{0, 0}, {1, 2}, {2, 0}});
+  OdGeCurve2dImplPieces pieces;
+  // The carrier has no offset: its report.
+  expectNotImplemented([&] { spline.getTrimmedOffset(0.5, pieces, 0); });
+  // With a returning callback: one report, and the caller's list keeps what
+  // it held (a null entry has no 3d form and is reported by the spline).
+  GeErrorCapture capture(false);
+  pieces.emplace_back(new OdGeLineSeg2dImpl(OdGePoint2d(0, 0), OdGePoint2d(1, 0)));
+  spline.getTrimmedOffset(0.5, pieces, 0);
+  EXPECT_EQ(capture.codes().size(), 1u);
+  EXPECT_EQ(pieces.size(), 1u);
+  pieces.emplace_back(nullptr);
+  spline.getTrimmedOffset(0.5, pieces, 0);
+  EXPECT_EQ(capture.codes().size(), 2u);
+  EXPECT_EQ(pieces.size(), 2u);
 }
 
 }  // namespace

@@ -537,3 +537,17 @@ bool OdGeNurbCurve2dImpl::intersectWith(const OdGeCurve2dImpl& other, OdGePoint2
   }
   return !points.isEmpty();
 }
+
+void OdGeNurbCurve2dImpl::getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
+                                           const OdGeTolerance& tol) const {
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> list3d;
+  for (const auto& piece : pieces) {
+    OdGeCurve3dImpl* c3 = piece ? piece->makeCurve3dOnXYPlane() : nullptr;
+    if (!c3) {
+      reportNotImplemented("OdGeNurbCurve2dImpl::getTrimmedOffset");
+      return;
+    }
+    list3d.emplace_back(c3);
+  }
+  m_carrier.getTrimmedOffset(distance, OdGeVector3d::kZAxis, list3d, extensionType, tol);
+}

@@ -180,6 +180,11 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   // does not explode: the 3d curve base's not-implemented report, then false
   // with the list emptied when the callback returns.
   bool explode(std::vector<std::unique_ptr<OdGeCurve2dImpl>>& curves) const;
+  // The curves already in the list go by their 3d forms (a null entry has
+  // none: not-implemented report) to the carrier's offset in the XY plane,
+  // which reports it has none; the list itself is left as it is.
+  void getTrimmedOffset(double distance, OdGeCurve2dImplPieces& pieces, int extensionType,
+                        const OdGeTolerance& tol = odGeGlobalTolerance) const override;
 
   // The 2d matrix lifted to 3d: x and y axes and origin, z axis (0, 0, 1).
   OdGeNurbCurve2dImpl& transformBy(const OdGeMatrix2d& m) override;
