@@ -237,8 +237,3 @@ OdGePoint3d OdGePointOnSurfaceImpl::point() const {
   if (!m_surface) throw OdError(eNullPtr);
   return m_surface->evalPoint(m_param);
 }
-
-OdGePoint2d OdGePointOnCurve2dImpl::point() const {
-  if (!m_curve) throw OdError(eNullPtr);
-  return m_curve->evalPoint(m_param);
-}

@@ -7,6 +7,7 @@
 #include "OdGeCurve2dImpl.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
+#include "OdGePointEntImpl.h"  // points on curves
 #include "OdGeSurfaceImpl.h"
 
 class OdGeCurve2d;
@@ -131,33 +132,6 @@ class OdGePointOnSurfaceImpl : public OdGeEntity3dImpl {
  private:
   const OdGeSurface* m_surface = nullptr;
   OdGePoint2d m_param;
-};
-
-// A 2d curve and a parameter on it. The curve is not owned.
-class OdGePointOnCurve2dImpl : public OdGeEntity2dImpl {
- public:
-  ODGE_POOLED_OPERATORS(OdGePointOnCurve2dImpl)
-
-  OdGePointOnCurve2dImpl() = default;
-  OdGePointOnCurve2dImpl(const OdGePointOnCurve2dImpl&) = default;
-  OdGePointOnCurve2dImpl& operator=(const OdGePointOnCurve2dImpl&) = default;
-
-  bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kPointOnCurve2d || OdGeEntity2dImpl::isKindOf(kind);
-  }
-  OdGe::EntityKind type() const override { return OdGe::kPointOnCurve2d; }
-  OdGeEntity2dImpl* copy() const override { return new OdGePointOnCurve2dImpl(*this); }
-
-  const OdGeCurve2d* curve() const { return m_curve; }
-  double parameter() const { return m_param; }
-  // The curve's point at the parameter; eNullPtr without a curve.
-  OdGePoint2d point() const;
-  void setCurve(const OdGeCurve2d* curve) { m_curve = curve; }
-  void setParameter(double param) { m_param = param; }
-
- private:
-  const OdGeCurve2d* m_curve = nullptr;
-  double m_param = 0.0;
 };
 
 #endif  // ODGEANALYTICSURFACEIMPL_H_INCLUDED

@@ -2,12 +2,12 @@
 #include "OdGePointOnCurve2d.h"
 
 #include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeError.h"
+#include "OdGePointEntImpl.h"
 
 OdGePointOnCurve2d::OdGePointOnCurve2d() { setImpl(new OdGePointOnCurve2dImpl()); }
 
-OdGePointOnCurve2d::OdGePointOnCurve2d(const OdGePointOnCurve2d& source) : OdGeEntity2d(source) {}
+OdGePointOnCurve2d::OdGePointOnCurve2d(const OdGePointOnCurve2d& source) : OdGePointEnt2d(source) {}
 
 OdGePointOnCurve2d& OdGePointOnCurve2d::operator=(const OdGePointOnCurve2d& source) {
   if (this == &source) return *this;
@@ -16,7 +16,7 @@ OdGePointOnCurve2d& OdGePointOnCurve2d::operator=(const OdGePointOnCurve2d& sour
   if (mine && theirs && mine->type() == OdGe::kPointOnCurve2d && theirs->type() == OdGe::kPointOnCurve2d)
     static_cast<OdGePointOnCurve2dImpl&>(*mine) = static_cast<const OdGePointOnCurve2dImpl&>(*theirs);
   else
-    OdGeEntity2d::operator=(source);
+    OdGePointEnt2d::operator=(source);
   return *this;
 }
 
@@ -32,7 +32,11 @@ OdGePointOnCurve2dImpl& OdGePointOnCurve2d::pointImpl() const {
 
 const OdGeCurve2d* OdGePointOnCurve2d::curve() const { return pointImpl().curve(); }
 double OdGePointOnCurve2d::parameter() const { return pointImpl().parameter(); }
-OdGePoint2d OdGePointOnCurve2d::point() const { return pointImpl().point(); }
+OdGePoint2d OdGePointOnCurve2d::point() const {
+  const OdGePointOnCurve2dImpl& p = pointImpl();
+  if (!p.curve()) throw OdError(eNullPtr);
+  return p.point();
+}
 
 OdGePointOnCurve2d& OdGePointOnCurve2d::setCurve(const OdGeCurve2d& curve) {
   pointImpl().setCurve(&curve);

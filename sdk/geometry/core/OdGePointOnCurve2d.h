@@ -2,12 +2,12 @@
 #ifndef ODGEPOINTONCURVE2D_H_INCLUDED
 #define ODGEPOINTONCURVE2D_H_INCLUDED
 
-#include "OdGeEntity2d.h"
+#include "OdGePointEnt2d.h"
 
 class OdGeCurve2d;
 class OdGePointOnCurve2dImpl;
 
-class OdGePointOnCurve2d : public OdGeEntity2d {
+class OdGePointOnCurve2d : public OdGePointEnt2d {
  public:
   OdGePointOnCurve2d();
   OdGePointOnCurve2d(const OdGePointOnCurve2d& source);

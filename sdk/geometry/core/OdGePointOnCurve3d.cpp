@@ -3,37 +3,16 @@
 
 #include "OdError.h"
 #include "OdGeCurve3d.h"
-#include "OdGeEntity3dImpl.h"
 #include "OdGeError.h"
-
-// The curve reference and the parameter.
-class OdGePointOnCurve3dImpl : public OdGeEntity3dImpl {
- public:
-  ODGE_POOLED_OPERATORS(OdGePointOnCurve3dImpl)
-
-  OdGePointOnCurve3dImpl() = default;
-  OdGePointOnCurve3dImpl(const OdGePointOnCurve3dImpl&) = default;
-  OdGePointOnCurve3dImpl& operator=(const OdGePointOnCurve3dImpl&) = default;
-
-  bool isKindOf(OdGe::EntityKind kind) const override {
-    return kind == OdGe::kPointOnCurve3d || kind == OdGe::kPointEnt3d || OdGeEntity3dImpl::isKindOf(kind);
-  }
-  OdGe::EntityKind type() const override { return OdGe::kPointOnCurve3d; }
-  OdGeEntity3dImpl* copy() const override { return new OdGePointOnCurve3dImpl(*this); }
-
-  const OdGeCurve3d* m_curve = nullptr;
-  double m_param = 0.0;
-};
+#include "OdGePointEntImpl.h"
 
 OdGePointOnCurve3d::OdGePointOnCurve3d() { setImpl(new OdGePointOnCurve3dImpl()); }
 
 OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGeCurve3d& curve, double param) {
-  setImpl(new OdGePointOnCurve3dImpl());
-  pointImpl().m_curve = &curve;
-  pointImpl().m_param = param;
+  setImpl(new OdGePointOnCurve3dImpl(&curve, param));
 }
 
-OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGePointOnCurve3d& source) : OdGeEntity3d(source) {}
+OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGePointOnCurve3d& source) : OdGePointEnt3d(source) {}
 
 OdGePointOnCurve3d& OdGePointOnCurve3d::operator=(const OdGePointOnCurve3d& source) {
   if (this == &source) return *this;
@@ -42,7 +21,7 @@ OdGePointOnCurve3d& OdGePointOnCurve3d::operator=(const OdGePointOnCurve3d& sour
   if (mine && theirs && mine->type() == OdGe::kPointOnCurve3d && theirs->type() == OdGe::kPointOnCurve3d)
     static_cast<OdGePointOnCurve3dImpl&>(*mine) = static_cast<const OdGePointOnCurve3dImpl&>(*theirs);
   else
-    OdGeEntity3d::operator=(source);
+    OdGePointEnt3d::operator=(source);
   return *this;
 }
 
@@ -56,22 +35,22 @@ OdGePointOnCurve3dImpl& OdGePointOnCurve3d::pointImpl() const {
   return *q;
 }
 
-const OdGeCurve3d* OdGePointOnCurve3d::curve() const { return pointImpl().m_curve; }
+const OdGeCurve3d* OdGePointOnCurve3d::curve() const { return pointImpl().curve(); }
 
-double OdGePointOnCurve3d::parameter() const { return pointImpl().m_param; }
+double OdGePointOnCurve3d::parameter() const { return pointImpl().parameter(); }
 
 OdGePoint3d OdGePointOnCurve3d::point() const {
   const OdGePointOnCurve3dImpl& p = pointImpl();
-  if (!p.m_curve) throw OdError(eNullPtr);
-  return p.m_curve->evalPoint(p.m_param);
+  if (!p.curve()) throw OdError(eNullPtr);
+  return p.point();
 }
 
 OdGePointOnCurve3d& OdGePointOnCurve3d::setCurve(const OdGeCurve3d& curve) {
-  pointImpl().m_curve = &curve;
+  pointImpl().setCurve(&curve);
   return *this;
 }
 
 OdGePointOnCurve3d& OdGePointOnCurve3d::setParameter(double param) {
-  pointImpl().m_param = param;
+  pointImpl().setParameter(param);
   return *this;
 }

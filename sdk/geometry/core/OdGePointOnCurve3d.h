@@ -2,12 +2,12 @@
 #ifndef ODGEPOINTONCURVE3D_H_INCLUDED
 #define ODGEPOINTONCURVE3D_H_INCLUDED
 
-#include "OdGeEntity3d.h"
+#include "OdGePointEnt3d.h"
 
 class OdGeCurve3d;
 class OdGePointOnCurve3dImpl;
 
-class OdGePointOnCurve3d : public OdGeEntity3d {
+class OdGePointOnCurve3d : public OdGePointEnt3d {
  public:
   OdGePointOnCurve3d();
   OdGePointOnCurve3d(const OdGeCurve3d& curve, double param = 0.0);

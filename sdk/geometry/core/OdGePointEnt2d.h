@@ -1,0 +1,25 @@
+// Public base of the 2d point entities: an entity that stands for one point.
+#ifndef ODGEPOINTENT2D_H_INCLUDED
+#define ODGEPOINTENT2D_H_INCLUDED
+
+#include "OdGeEntity2d.h"
+#include "OdGePoint2d.h"
+
+class OdGePointEnt2dImpl;
+
+class OdGePointEnt2d : public OdGeEntity2d {
+ public:
+  // The point the entity stands for.
+  OdGePoint2d point2d() const;
+  operator OdGePoint2d() const { return point2d(); }
+
+ protected:
+  OdGePointEnt2d() = default;
+  OdGePointEnt2d(const OdGePointEnt2d& source) = default;
+  OdGePointEnt2d& operator=(const OdGePointEnt2d& source) = default;
+  // The implementation as a point entity (not-implemented report and
+  // eNotImplementedYet for any other kind).
+  OdGePointEnt2dImpl& pointEntImpl() const;
+};
+
+#endif  // ODGEPOINTENT2D_H_INCLUDED
