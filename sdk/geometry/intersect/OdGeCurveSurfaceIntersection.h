@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "OdGeCurveCurveIntersection.h"
@@ -178,6 +179,8 @@ class OdGeCurveSurfaceGenericIntersector {
   std::vector<OdGeParamRange> m_searchRanges;
   std::vector<SpanBox> m_spans;
   std::vector<PatchBox> m_patches;
+  // (span, patch) index pairs whose boxes meet, searched in order.
+  std::vector<std::pair<int32_t, int32_t>> m_spanPatchPairs;
   OdGeCurvePiece m_rootCurvePiece;
   OdGeSurfacePiece m_rootSurfacePiece;
   std::vector<OdGeParamRange> m_coveredRanges;
