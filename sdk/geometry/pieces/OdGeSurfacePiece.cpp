@@ -326,7 +326,20 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLo
 }
 
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
-                           OdArray<OdGeSurfacePieceBox>& boxes, double, double) {
+                           OdArray<OdGeSurfacePieceBox>& boxes, double xu, double xv) {
+  const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
+  if (nurbs && nurbs->isValid()) {
+    int du = 0, dv = 0, pu = 0, pv = 0, nu = 0, nv = 0;
+    OdGePoint3dArray points;
+    OdGeDoubleArray weights;
+    odGeKnots ku, kv;
+    nurbs->getDefinition(du, dv, pu, pv, nu, nv, points, weights, ku, kv);
+    OdGeLightNurbSurface view;
+    view.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nu, nv,
+                 weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
+    odGeSurfacePieceBoxes(view, ku.tolerance(), kv.tolerance(), u, v, boxes, xu, xv);
+    return;
+  }
   OdGeSurfacePieceBox rec;
   fromInterval(u, rec.uLower, rec.uUpper);
   fromInterval(v, rec.vLower, rec.vUpper);

@@ -107,7 +107,8 @@ struct OdGeSurfacePieceBox {
   OdGeExtents3d box;
 };
 
-// One record of the whole box with the surface's box over it.
+// One record of the whole box with the surface's box over it; a NURBS
+// surface (kind kNurbSurface) gets the per-span records of its net (below).
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
                            OdArray<OdGeSurfacePieceBox>& boxes, double xu, double xv);
 // For a NURBS surface given by its control net: one record per pair of knot

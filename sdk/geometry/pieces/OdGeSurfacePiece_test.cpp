@@ -271,6 +271,13 @@ TEST(SurfacePiece, PiecesOfNurbsSurfacesCarryLightCopies) {
     for (double v : {0.3, 0.7}) EXPECT_LE(box.distanceTo(surface.evalPoint(OdGePoint2d(u, v))), 1e-12);
   // A box outside the surface cannot be cut.
   EXPECT_THROW(odGeMakeSurfacePiece(surface, 3.0, 4.0, 0.0, 1.0, &arena, true), OdError);
+  // One span in each direction: one box record, clipped to the request.
+  OdArray<OdGeSurfacePieceBox> boxes;
+  odGeSurfacePieceBoxes(surface, OdGeInterval(0.5, 1.5), OdGeInterval(0.0, 1.0), boxes, 0, 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].uLower, 0.5);
+  EXPECT_EQ(boxes[0].uUpper, 1.5);
+  EXPECT_NEAR(boxes[0].box.maxPoint().z, 0.5, 1e-15);  // the raised control point
 }
 
 }  // namespace
