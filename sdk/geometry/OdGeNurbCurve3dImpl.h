@@ -198,6 +198,11 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   OdGeExtents3d& getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
                                 const OdGeMatrix3d* matrix = nullptr) const override;
   double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override;
+  // Degenerate when the control points fit in a box smaller than the point
+  // tolerance (never without control points); the entity out is then a new
+  // position at the first control point, owned by the caller.
+  bool isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // kPosition3d when the entity form answers true.
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The control points projected along the direction onto the plane, as a new
   // curve of the same definition and interval (null after an error report

@@ -9,6 +9,7 @@
 #include "OdGeError.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeNurbKnotServices.h"
+#include "OdGePosition3d.h"
 #include "core/OdGePolygonUtils.h"
 #include "curves2d/OdGeNurbCurve2dImpl.h"
 
@@ -186,15 +187,21 @@ double OdGeNurbCurve3dImpl::lengthBetween(double from, double to, double tol) co
   return from <= to ? len : -len;
 }
 
-bool OdGeNurbCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+bool OdGeNurbCurve3dImpl::isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol) const {
   ensureNurbsData();
   // A curve without control points has no degenerate entity to name.
-  if (m_controlPoints.isEmpty()) return false;
-  if (controlBoxSize() < tol.pointTolerance()) {
-    kind = OdGe::kPosition3d;
-    return true;
-  }
-  return false;
+  if (m_controlPoints.isEmpty()) return true;
+  if (!(controlBoxSize() < tol.pointTolerance())) return false;
+  entity = new OdGePosition3d(m_controlPoints[0]);
+  return true;
+}
+
+bool OdGeNurbCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol) const {
+  OdGeEntity3d* entity = nullptr;
+  if (!isDegenerate(entity, tol) || !entity) return false;
+  kind = entity->type();
+  delete entity;
+  return true;
 }
 
 OdGeNurbCurve3dImpl* OdGeNurbCurve3dImpl::projectOnPlane(const OdGePoint3d& planePoint, const OdGeVector3d& normal,
