@@ -2,11 +2,13 @@
 // and on a 2d curve.
 #include "OdGeAnalyticSurfaceImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "OdError.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeCurve2d.h"
+#include "OdGePeriodicUtils.h"
 #include "OdGeSurface.h"
 
 namespace {
@@ -79,6 +81,69 @@ void orthonormalAxes(const OdGeVector3d& axis, const OdGeVector3d& ref, OdGeVect
   unitRef = r / lr;
 }
 
+constexpr double kTwoPi = 6.283185307179586;
+
+// The box, or the envelope of the surface in the directions where the box is
+// not bounded on both sides.
+OdGeUvBox boxOrEnvelope(const OdGeSurfaceImpl& s, const OdGeUvBox* box) {
+  OdGeUvBox env;
+  s.getEnvelope(env.intervals[0], env.intervals[1]);
+  if (box) {
+    for (int k = 0; k < 2; ++k)
+      if (box->intervals[k].isBounded()) env.intervals[k] = box->intervals[k];
+  }
+  return env;
+}
+
+// Both angles moved by whole turns around the middle of the box (the envelope
+// when null), then clamped to it.
+OdGePoint2d shiftAndClamp(const OdGeSurfaceImpl& s, OdGePoint2d uv, const OdGeUvBox* box) {
+  const OdGeUvBox b = boxOrEnvelope(s, box);
+  double* values[2] = {&uv.x, &uv.y};
+  for (int k = 0; k < 2; ++k) {
+    const OdGeInterval& i = b.intervals[k];
+    double& x = *values[k];
+    if (i.isBounded() && std::isfinite(x)) x = odGeReduceToPeriod(x, 0.5 * (i.lowerBound() + i.upperBound()), kTwoPi);
+    if (i.isBoundedAbove() && x > i.upperBound()) x = i.upperBound();
+    if (i.isBoundedBelow() && x < i.lowerBound()) x = i.lowerBound();
+  }
+  return uv;
+}
+
+bool within(double a, const OdGeInterval& i) {
+  const double t = i.tolerance();
+  return (!i.isBoundedBelow() || a >= i.lowerBound() - t) && (!i.isBoundedAbove() || a <= i.upperBound() + t);
+}
+
+// The angle of the nearest point to p on the circular arc centre c, radius r,
+// in the plane of the unit directions x (angle 0) and y (angle π/2), over the
+// range: the point's own angle when some turn of it lies in the range, else
+// the nearer end (the upper one on a tie).
+double arcClosestAngle(const OdGePoint3d& p, const OdGePoint3d& c, const OdGeVector3d& x, const OdGeVector3d& y,
+                       double r, const OdGeInterval& range) {
+  const OdGeVector3d d = p - c;
+  double a = std::atan2(d.dotProduct(y), d.dotProduct(x));
+  if (!range.isBounded()) return a;
+  const double lo = range.lowerBound(), hi = range.upperBound();
+  a = odGeAnalyticNormalizeAngle(a, lo, hi);
+  if (a >= lo && a <= hi) return a;
+  auto at = [&](double t) { return c + x * (r * std::cos(t)) + y * (r * std::sin(t)); };
+  return at(lo).distanceTo(p) < at(hi).distanceTo(p) ? lo : hi;
+}
+
+// The angle of the point's component perpendicular to the axis, from ref
+// towards axis x ref, in (-π, π].
+double angleAbout(const OdGeVector3d& d, const OdGeVector3d& axis, const OdGeVector3d& ref) {
+  const double a = std::atan2(d.dotProduct(axis.crossProduct(ref)), d.dotProduct(ref));
+  return a == -M_PI ? M_PI : a;
+}
+
+bool spanIsFullTurn(double start, double end, const OdGeTolerance& tol) {
+  return std::fabs(end - start - kTwoPi) <= tol.pointTolerance();
+}
+
+bool nearValue(double a, double b, double t) { return std::fabs(a - b) <= t; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- sphere
@@ -101,6 +166,8 @@ void OdGeSphereImpl::set(double radius, const OdGePoint3d& center, const OdGeVec
   m_center = center;
   m_northAxis = n;
   m_refAxis = r;
+  m_reverseV = false;
+  m_reversedNormal = false;
   setAnglesInU(startAngleU, endAngleU);
   setAnglesInV(startAngleV, endAngleV);
 }
@@ -116,13 +183,124 @@ void OdGeSphereImpl::getAnglesInV(double& start, double& end) const {
 }
 
 void OdGeSphereImpl::setAnglesInU(double start, double end) {
-  m_startU = start;
-  m_endU = end;
+  const double lo = std::fmin(start, end), hi = std::fmax(start, end);
+  if (!(hi - lo <= M_PI + 1e-10) || std::isnan(start) || std::isnan(end)) {
+    m_startU = -M_PI / 2;
+    m_endU = M_PI / 2;
+    return;
+  }
+  m_startU = lo;
+  m_endU = hi;
 }
 
 void OdGeSphereImpl::setAnglesInV(double start, double end) {
-  m_startV = start;
-  m_endV = end;
+  // Not a number: the whole default range.
+  if (std::isnan(start) || std::isnan(end)) {
+    start = -1e300;
+    end = 1e300;
+  }
+  odGeAnalyticOrderAngles(start, end, m_startV, m_endV);
+}
+
+OdGeVector3d OdGeSphereImpl::longitudeAxis() const {
+  const OdGeVector3d w = m_northAxis.crossProduct(m_refAxis);
+  return m_reverseV ? -w : w;
+}
+
+bool OdGeSphereImpl::isEqualTo(const OdGeEntity3dImpl& otherImpl, const OdGeTolerance& tol) const {
+  if (otherImpl.type() != type()) return false;
+  const auto& o = static_cast<const OdGeSphereImpl&>(otherImpl);
+  const double t = tol.pointTolerance();
+  if (!nearValue(m_radius, o.m_radius, t) || isOuterNormal() != o.isOuterNormal() || m_reverseV != o.m_reverseV)
+    return false;
+  if (!nearValue(m_startU, o.m_startU, t) || !nearValue(m_endU, o.m_endU, t) || !nearValue(m_startV, o.m_startV, t) ||
+      !nearValue(m_endV, o.m_endV, t))
+    return false;
+  return m_center.isEqualTo(o.m_center, tol) && m_northAxis.isEqualTo(o.m_northAxis, tol) &&
+         m_refAxis.isEqualTo(o.m_refAxis, tol);
+}
+
+OdGeEntity3dImpl& OdGeSphereImpl::transformBy(const OdGeMatrix3d& xfm) {
+  if (!odGeAnalyticAcceptsMatrix(xfm)) return *this;
+  m_center.transformBy(xfm);
+  m_radius *= xfm.scale();
+  OdGeVector3d n = m_northAxis, r = m_refAxis;
+  n.transformBy(xfm);
+  r.transformBy(xfm);
+  m_northAxis = odGeAnalyticUnit(n);
+  m_refAxis = odGeAnalyticUnit(r);
+  // A mirror turns north x reference round: the longitude runs the other way.
+  if (xfm.det() < 0.0) m_reverseV = !m_reverseV;
+  return *this;
+}
+
+OdGeEntity3dImpl& OdGeSphereImpl::translateBy(const OdGeVector3d& v) {
+  m_center += v;
+  return *this;
+}
+
+OdGePoint2d OdGeSphereImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance&) const {
+  const OdGeVector3d d = point - m_center;
+  const double x = d.dotProduct(m_refAxis), y = d.dotProduct(longitudeAxis()), z = d.dotProduct(m_northAxis);
+  const double u = std::atan2(z, std::sqrt(x * x + y * y));
+  const double v = odGeAnalyticNormalizeAngle(std::atan2(y, x), m_startV, m_endV);
+  return OdGePoint2d(u, v);
+}
+
+OdGePoint2d OdGeSphereImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
+                                    const OdGeTolerance& tol) const {
+  return shiftAndClamp(*this, paramOf(owner, point, tol), box);
+}
+
+OdGePoint3d OdGeSphereImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, OdGePoint2d& uv,
+                                           const OdGeUvBox* box, const OdGeTolerance&) const {
+  const OdGeUvBox b = boxOrEnvelope(*this, box);
+  const OdGeInterval& ur = b.intervals[0];
+  const OdGeInterval& vr = b.intervals[1];
+  const double r = std::fabs(m_radius);
+  const OdGeVector3d w = longitudeAxis();
+  const OdGeVector3d d = point - m_center;
+  double theta = std::atan2(d.dotProduct(w), d.dotProduct(m_refAxis));
+  if (theta == -M_PI) theta = M_PI;
+  if (vr.isBounded()) theta = odGeAnalyticNormalizeAngle(theta, vr.lowerBound(), vr.upperBound());
+  // The latitude of the nearest point on the meridian arc at longitude v.
+  auto onMeridian = [&](double v) {
+    const OdGeVector3d dir = m_refAxis * std::cos(v) + w * std::sin(v);
+    return arcClosestAngle(point, m_center, dir, m_northAxis, r, ur);
+  };
+  if (within(theta, vr)) {
+    uv.set(onMeridian(theta), theta);
+  } else {
+    const double vl = vr.lowerBound(), vh = vr.upperBound();
+    const OdGePoint2d lo(onMeridian(vl), vl), hi(onMeridian(vh), vh);
+    uv = evalPoint(lo).distanceTo(point) < evalPoint(hi).distanceTo(point) ? lo : hi;
+  }
+  return evalPoint(uv);
+}
+
+bool OdGeSphereImpl::isClosedInV(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startV, m_endV, tol); }
+
+bool OdGeSphereImpl::setEnvelope(const OdGeInterval& u, const OdGeInterval& v) {
+  if (u.isBounded()) setAnglesInU(u.lowerBound(), u.upperBound());
+  if (v.isBounded()) setAnglesInV(v.lowerBound(), v.upperBound());
+  return true;
+}
+
+bool OdGeSphereImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray* uParams, OdGeDoubleArray*,
+                              OdGePoint3dArray* uPoints, OdGePoint3dArray*, double tol) const {
+  const double t = std::max(tol, 1e-12);
+  bool any = false;
+  if (m_startU <= -M_PI / 2 + t) {
+    if (uParams) uParams->append(-M_PI / 2);
+    if (uPoints) uPoints->append(southPole());
+    any = true;
+  }
+  if (m_endU >= M_PI / 2 - t) {
+    if (uParams) uParams->append(M_PI / 2);
+    if (uPoints) uPoints->append(northPole());
+    any = true;
+  }
+  return any;
 }
 
 void OdGeSphereImpl::getEnvelope(OdGeInterval& u, OdGeInterval& v) const {
@@ -131,11 +309,16 @@ void OdGeSphereImpl::getEnvelope(OdGeInterval& u, OdGeInterval& v) const {
 }
 
 void OdGeSphereImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const {
+  if (!grid) return;
   const double r = std::fabs(m_radius);
-  const OdGeVector3d y = m_northAxis.crossProduct(m_refAxis);
+  const OdGeVector3d y = longitudeAxis();
   const Term terms[3] = {{m_refAxis * r, cosF(), cosF()}, {y * r, cosF(), sinF()}, {m_northAxis * r, sinF(), linF(1, 0)}};
-  // d/du x d/dv points inwards on this parametrisation.
-  evaluateTerms(m_center, terms, 3, uv, n, grid, normal, (m_radius >= 0.0) != m_reversedNormal);
+  evaluateTerms(m_center, terms, 3, uv, n, grid, nullptr, false);
+  // Radial, so that the poles have a normal too.
+  if (normal) {
+    const OdGeVector3d out = OdGePoint3d(OdGePoint3d::kOrigin + grid[0]) - m_center;
+    *normal = odGeAnalyticUnit(isOuterNormal() ? out : -out);
+  }
 }
 
 OdGeCurve3d* OdGeSphereImpl::makeIsoCurve(bool isU, double param, const OdGeInterval& range) const {
@@ -147,11 +330,11 @@ OdGeCurve3d* OdGeSphereImpl::makeIsoCurve(bool isU, double param, const OdGeInte
     // turns the reference round).
     const double rho = r * std::cos(param);
     const OdGeVector3d ref = rho < 0.0 ? -m_refAxis : m_refAxis;
-    return new OdGeCircArc3d(m_center + m_northAxis * (r * std::sin(param)), m_northAxis, ref, std::fabs(rho),
-                             range.lowerBound(), range.upperBound());
+    return new OdGeCircArc3d(m_center + m_northAxis * (r * std::sin(param)), m_reverseV ? -m_northAxis : m_northAxis,
+                             ref, std::fabs(rho), range.lowerBound(), range.upperBound());
   }
   // Meridian at longitude param, from the equator towards the north axis.
-  const OdGeVector3d d = m_refAxis * std::cos(param) + y * std::sin(param);
+  const OdGeVector3d d = m_refAxis * std::cos(param) + (m_reverseV ? -y : y) * std::sin(param);
   return new OdGeCircArc3d(m_center, d.crossProduct(m_northAxis), d, r, range.lowerBound(), range.upperBound());
 }
 
@@ -182,10 +365,195 @@ void OdGeTorusImpl::set(double majorRadius, double minorRadius, const OdGePoint3
   m_center = center;
   m_axis = a;
   m_refAxis = r;
-  m_startU = startAngleU;
-  m_endU = endAngleU;
-  m_startV = startAngleV;
-  m_endV = endAngleV;
+  m_reverseU = false;
+  m_reversedNormal = false;
+  setAnglesInU(startAngleU, endAngleU);
+  setAnglesInV(startAngleV, endAngleV);
+}
+
+bool OdGeTorusImpl::isApple() const {
+  const double t = odGeGlobalTolerance.vectorTolerance();
+  return m_majorRadius > 0.0 && m_majorRadius <= std::fabs(m_minorRadius) - t;
+}
+
+bool OdGeTorusImpl::isVortex() const {
+  return std::fabs(m_majorRadius - std::fabs(m_minorRadius)) < odGeGlobalTolerance.vectorTolerance();
+}
+
+bool OdGeTorusImpl::isDoughnut() const {
+  return m_majorRadius >= std::fabs(m_minorRadius) + odGeGlobalTolerance.vectorTolerance();
+}
+
+void OdGeTorusImpl::setAnglesInU(double start, double end) {
+  // Not a number: the whole default range.
+  if (std::isnan(start) || std::isnan(end)) {
+    start = -1e300;
+    end = 1e300;
+  }
+  odGeAnalyticOrderAngles(start, end, m_startU, m_endU);
+}
+
+void OdGeTorusImpl::setAnglesInV(double start, double end) {
+  double lo, hi;
+  // Not a number: the whole default range.
+  if (std::isnan(start) || std::isnan(end)) {
+    start = -1e300;
+    end = 1e300;
+  }
+  odGeAnalyticOrderAngles(start, end, lo, hi);
+  // The tube part that lies on the outer side of the axis: where the tube
+  // crosses the axis (apple, lemon) the rest of the tube is cut away.
+  const double R = m_majorRadius, rho = std::fabs(m_minorRadius);
+  const double t = odGeGlobalTolerance.vectorTolerance();
+  double vlo = -1e300, vhi = 1e300;
+  if (!(R >= rho + t || rho == 0.0)) {
+    if (std::fabs(R - rho) < t) {
+      vlo = -M_PI;
+      vhi = M_PI;
+    } else {
+      const double alpha = std::acos(std::fmin(1.0, std::fabs(R / rho)));
+      vlo = R <= 0.0 ? -alpha : alpha - M_PI;
+      vhi = R <= 0.0 ? alpha : M_PI - alpha;
+    }
+  }
+  lo = std::fmax(lo, vlo);
+  hi = std::fmin(hi, vhi);
+  if (!(lo <= hi)) {
+    lo = 1.0;
+    hi = 0.0;
+  }
+  m_startV = lo;
+  m_endV = hi;
+}
+
+void OdGeTorusImpl::setMajorRadius(double radius) {
+  m_majorRadius = radius;
+  setAnglesInV(-M_PI, M_PI);
+}
+
+void OdGeTorusImpl::setMinorRadius(double radius) {
+  m_minorRadius = radius;
+  setAnglesInV(-M_PI, M_PI);
+}
+
+OdGeVector3d OdGeTorusImpl::secondAxis() const {
+  const OdGeVector3d y = m_axis.crossProduct(m_refAxis);
+  return m_reverseU ? -y : y;
+}
+
+OdGeVector3d OdGeTorusImpl::radial(double u) const { return m_refAxis * std::cos(u) + secondAxis() * std::sin(u); }
+
+bool OdGeTorusImpl::isEqualTo(const OdGeEntity3dImpl& otherImpl, const OdGeTolerance& tol) const {
+  if (otherImpl.type() != type()) return false;
+  const auto& o = static_cast<const OdGeTorusImpl&>(otherImpl);
+  const double t = tol.pointTolerance();
+  if (!nearValue(m_majorRadius, o.m_majorRadius, t) || !nearValue(m_minorRadius, o.m_minorRadius, t) ||
+      isOuterNormal() != o.isOuterNormal() || m_reverseU != o.m_reverseU)
+    return false;
+  if (!nearValue(m_startU, o.m_startU, t) || !nearValue(m_endU, o.m_endU, t) || !nearValue(m_startV, o.m_startV, t) ||
+      !nearValue(m_endV, o.m_endV, t))
+    return false;
+  return m_center.isEqualTo(o.m_center, tol) && m_axis.isEqualTo(o.m_axis, tol) &&
+         m_refAxis.isEqualTo(o.m_refAxis, tol);
+}
+
+OdGeEntity3dImpl& OdGeTorusImpl::transformBy(const OdGeMatrix3d& xfm) {
+  if (!odGeAnalyticAcceptsMatrix(xfm)) return *this;
+  const double scale = xfm.scale();
+  m_center.transformBy(xfm);
+  m_majorRadius *= scale;
+  m_minorRadius *= scale;
+  OdGeVector3d a = m_axis, r = m_refAxis;
+  a.transformBy(xfm);
+  r.transformBy(xfm);
+  m_axis = odGeAnalyticUnit(a);
+  m_refAxis = odGeAnalyticUnit(r);
+  // A mirror turns axis x reference round: the angle about the axis runs the
+  // other way.
+  if (xfm.det() < 0.0) m_reverseU = !m_reverseU;
+  return *this;
+}
+
+OdGeEntity3dImpl& OdGeTorusImpl::translateBy(const OdGeVector3d& v) {
+  m_center += v;
+  return *this;
+}
+
+OdGePoint2d OdGeTorusImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance&) const {
+  const OdGeVector3d d = point - m_center;
+  const double u = odGeAnalyticNormalizeAngle(angleAbout(d, m_axis, m_refAxis) * (m_reverseU ? -1.0 : 1.0), m_startU,
+                                              m_endU);
+  const OdGeVector3d dir = radial(u);
+  const OdGeVector3d e = d - dir * m_majorRadius;
+  const double v = odGeAnalyticNormalizeAngle(std::atan2(e.dotProduct(m_axis), e.dotProduct(dir)), m_startV, m_endV);
+  return OdGePoint2d(u, v);
+}
+
+OdGePoint2d OdGeTorusImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
+                                   const OdGeTolerance& tol) const {
+  return shiftAndClamp(*this, paramOf(owner, point, tol), box);
+}
+
+OdGePoint3d OdGeTorusImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d& point, OdGePoint2d& uv,
+                                          const OdGeUvBox* box, const OdGeTolerance&) const {
+  const OdGeUvBox b = boxOrEnvelope(*this, box);
+  const OdGeInterval& ur = b.intervals[0];
+  const OdGeInterval& vr = b.intervals[1];
+  const double r = std::fabs(m_minorRadius);
+  const double theta = angleAbout(point - m_center, m_axis, m_refAxis) * (m_reverseU ? -1.0 : 1.0);
+  auto norm = [&](double a) {
+    return ur.isBounded() ? odGeAnalyticNormalizeAngle(a, ur.lowerBound(), ur.upperBound()) : a;
+  };
+  const double candidates[4] = {norm(theta), norm(theta + M_PI), ur.lowerBound(), ur.upperBound()};
+  uv.set(ur.lowerBound(), vr.lowerBound());
+  double best = evalPoint(uv).distanceTo(point);
+  for (double u : candidates) {
+    if (!within(u, ur)) continue;
+    const OdGeVector3d dir = radial(u);
+    const double v = arcClosestAngle(point, m_center + dir * m_majorRadius, dir, m_axis, r, vr);
+    const OdGePoint2d c(u, v);
+    const double dist = evalPoint(c).distanceTo(point);
+    if (dist < best) {
+      best = dist;
+      uv = c;
+    }
+  }
+  return evalPoint(uv);
+}
+
+bool OdGeTorusImpl::isClosedInU(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startU, m_endU, tol); }
+
+bool OdGeTorusImpl::isClosedInV(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startV, m_endV, tol); }
+
+bool OdGeTorusImpl::setEnvelope(const OdGeInterval& u, const OdGeInterval& v) {
+  if (u.isBounded()) setAnglesInU(u.lowerBound(), u.upperBound());
+  if (v.isBounded()) setAnglesInV(v.lowerBound(), v.upperBound());
+  return true;
+}
+
+bool OdGeTorusImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray*, OdGeDoubleArray* vParams, OdGePoint3dArray*,
+                             OdGePoint3dArray* vPoints, double) const {
+  const double R = m_majorRadius, rho = std::fabs(m_minorRadius);
+  // The circles about the axis at these tube angles shrink to a point.
+  if (isVortex()) {
+    for (double v : {-M_PI, M_PI}) {
+      if (vParams) vParams->append(v);
+      if (vPoints) vPoints->append(m_center);
+    }
+    return true;
+  }
+  if (isDoughnut() || rho == 0.0) return false;
+  const double h = std::sqrt(std::fmax(0.0, rho * rho - R * R));
+  const double a = std::acos(std::fmax(-1.0, std::fmin(1.0, -R / rho)));
+  if (vParams) {
+    vParams->append(-a);
+    vParams->append(a);
+  }
+  if (vPoints) {
+    vPoints->append(m_center - m_axis * h);
+    vPoints->append(m_center + m_axis * h);
+  }
+  return true;
 }
 
 void OdGeTorusImpl::getAnglesInU(double& start, double& end) const {
@@ -204,31 +572,35 @@ void OdGeTorusImpl::getEnvelope(OdGeInterval& u, OdGeInterval& v) const {
 }
 
 void OdGeTorusImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const {
+  if (!grid) return;
   const double R = m_majorRadius, r = std::fabs(m_minorRadius);
-  const OdGeVector3d y = m_axis.crossProduct(m_refAxis);
+  const OdGeVector3d y = secondAxis();
   const Term terms[5] = {{m_refAxis * R, cosF(), linF(1, 0)},
                          {y * R, sinF(), linF(1, 0)},
                          {m_refAxis * r, cosF(), cosF()},
                          {y * r, sinF(), cosF()},
                          {m_axis * r, linF(1, 0), sinF()}};
-  // d/du x d/dv points outwards from the tube here.
-  evaluateTerms(m_center, terms, 5, uv, n, grid, normal, m_reversedNormal != (m_minorRadius < 0.0));
+  evaluateTerms(m_center, terms, 5, uv, n, grid, nullptr, false);
+  // From the tube centre, so that points on the axis have a normal too.
+  if (normal) {
+    const OdGeVector3d out = OdGePoint3d(OdGePoint3d::kOrigin + grid[0]) - (m_center + radial(uv.x) * R);
+    *normal = odGeAnalyticUnit(isOuterNormal() ? out : -out);
+  }
 }
 
 OdGeCurve3d* OdGeTorusImpl::makeIsoCurve(bool isU, double param, const OdGeInterval& range) const {
   if (!range.isBounded()) return nullptr;
   const double R = m_majorRadius, r = std::fabs(m_minorRadius);
-  const OdGeVector3d y = m_axis.crossProduct(m_refAxis);
   if (isU) {
     // The tube circle at angle param about the axis.
-    const OdGeVector3d d = m_refAxis * std::cos(param) + y * std::sin(param);
+    const OdGeVector3d d = radial(param);
     return new OdGeCircArc3d(m_center + d * R, d.crossProduct(m_axis), d, r, range.lowerBound(), range.upperBound());
   }
   // The circle about the axis at tube angle param.
   const double rho = R + r * std::cos(param);
   const OdGeVector3d ref = rho < 0.0 ? -m_refAxis : m_refAxis;
-  return new OdGeCircArc3d(m_center + m_axis * (r * std::sin(param)), m_axis, ref, std::fabs(rho),
-                           range.lowerBound(), range.upperBound());
+  return new OdGeCircArc3d(m_center + m_axis * (r * std::sin(param)), m_reverseU ? -m_axis : m_axis, ref,
+                           std::fabs(rho), range.lowerBound(), range.upperBound());
 }
 
 // ---------------------------------------------------------------- points on entities

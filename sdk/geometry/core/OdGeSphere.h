@@ -1,4 +1,6 @@
 // Public sphere: u is the latitude, v the longitude about the north axis.
+// Transforms accept uniformly scaled orthogonal matrices only (others leave
+// the sphere unchanged); a mirror keeps every point at its (u, v).
 #ifndef ODGESPHERE_H_INCLUDED
 #define ODGESPHERE_H_INCLUDED
 
@@ -26,10 +28,16 @@ class OdGeSphere : public OdGeSurface {
   OdGeVector3d refAxis() const;
   // False when a negative radius turns the normal inwards.
   bool isOuterNormal() const;
+  OdGePoint3d northPole() const;
+  OdGePoint3d southPole() const;
+  // Whether the longitude makes a full turn.
+  bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
   void getAnglesInU(double& start, double& end) const;
   void getAnglesInV(double& start, double& end) const;
   OdGeSphere& setRadius(double radius);
+  // Ordered; a span above π + 1e-10 gives [-π/2, π/2].
   OdGeSphere& setAnglesInU(double start, double end);
+  // Ordered; a span above 2π + 1e-10 gives [-π, π].
   OdGeSphere& setAnglesInV(double start, double end);
   OdGeSphere& set(double radius, const OdGePoint3d& center);
   OdGeSphere& set(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis,

@@ -39,6 +39,9 @@ OdGePoint3d OdGeSphere::center() const { return sphereImpl().center(); }
 OdGeVector3d OdGeSphere::northAxis() const { return sphereImpl().northAxis(); }
 OdGeVector3d OdGeSphere::refAxis() const { return sphereImpl().refAxis(); }
 bool OdGeSphere::isOuterNormal() const { return sphereImpl().isOuterNormal(); }
+OdGePoint3d OdGeSphere::northPole() const { return sphereImpl().northPole(); }
+OdGePoint3d OdGeSphere::southPole() const { return sphereImpl().southPole(); }
+bool OdGeSphere::isClosed(const OdGeTolerance& tol) const { return sphereImpl().isClosed(tol); }
 void OdGeSphere::getAnglesInU(double& start, double& end) const { sphereImpl().getAnglesInU(start, end); }
 void OdGeSphere::getAnglesInV(double& start, double& end) const { sphereImpl().getAnglesInV(start, end); }
 
@@ -106,6 +109,46 @@ OdGeVector3d OdGeTorus::refAxis() const { return torusImpl().refAxis(); }
 bool OdGeTorus::isOuterNormal() const { return torusImpl().isOuterNormal(); }
 void OdGeTorus::getAnglesInU(double& start, double& end) const { torusImpl().getAnglesInU(start, end); }
 void OdGeTorus::getAnglesInV(double& start, double& end) const { torusImpl().getAnglesInV(start, end); }
+bool OdGeTorus::isInnerNormal() const { return torusImpl().isInnerNormal(); }
+bool OdGeTorus::isLemon() const { return torusImpl().isLemon(); }
+bool OdGeTorus::isApple() const { return torusImpl().isApple(); }
+bool OdGeTorus::isVortex() const { return torusImpl().isVortex(); }
+bool OdGeTorus::isDoughnut() const { return torusImpl().isDoughnut(); }
+bool OdGeTorus::isSelfIntersecting() const { return torusImpl().isSelfIntersecting(); }
+
+OdGeTorus& OdGeTorus::setMajorRadius(double radius) {
+  torusImpl().setMajorRadius(radius);
+  return *this;
+}
+
+OdGeTorus& OdGeTorus::setMinorRadius(double radius) {
+  torusImpl().setMinorRadius(radius);
+  return *this;
+}
+
+OdGeTorus& OdGeTorus::setAnglesInU(double start, double end) {
+  torusImpl().setAnglesInU(start, end);
+  return *this;
+}
+
+OdGeTorus& OdGeTorus::setAnglesInV(double start, double end) {
+  torusImpl().setAnglesInV(start, end);
+  return *this;
+}
+
+OdGeTorus& OdGeTorus::set(double majorRadius, double minorRadius, const OdGePoint3d& center,
+                          const OdGeVector3d& axisOfSymmetry) {
+  return set(majorRadius, minorRadius, center, axisOfSymmetry, axisOfSymmetry.perpVector(), -M_PI, M_PI, -M_PI,
+             M_PI);
+}
+
+OdGeTorus& OdGeTorus::set(double majorRadius, double minorRadius, const OdGePoint3d& center,
+                          const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, double startAngleU,
+                          double endAngleU, double startAngleV, double endAngleV) {
+  torusImpl().set(majorRadius, minorRadius, center, axisOfSymmetry, refAxis, startAngleU, endAngleU, startAngleV,
+                  endAngleV);
+  return *this;
+}
 
 // ---------------------------------------------------------------- elliptical cone
 
