@@ -1,7 +1,9 @@
-// Other 3d curves in NURBS form: the kinds whose exact NURBS form is known
-// here (NURBS curves, arcs, segments, polylines). General curves need the approximating conversion, which this library
-// does not have yet.
+// Other 3d curves in NURBS form: NURBS copies, arcs, segments and polylines
+// here, every other kind through the general curve conversion.
+#include <memory>
+
 #include "OdGeCircArc3dImpl.h"
+#include "OdGeCurveToNurbs.h"
 #include "OdGeError.h"
 #include "OdGeEllipArc3dImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
@@ -64,6 +66,14 @@ bool OdGeNurbCurve3dImpl::setFromCurve(const OdGeCurve3dImpl& curve) {
         return true;
       }
     }
+  }
+  // Every other kind through the general conversion over its interval.
+  std::unique_ptr<OdGeNurbCurve3dImpl> n(odGeCurve3dToNurbsImpl(&curve, OdGeInterval(), odGeGlobalTolerance, false));
+  if (n) {
+    const bool dim3 = is3d();
+    copyFrom(*n, false);
+    setIs3d(dim3);
+    return true;
   }
   odGeReportNotImplemented("OdGeNurbCurve3dImpl::setFromCurve", kind);
   return false;

@@ -116,8 +116,9 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve);
   // NURBS curves are copied in full, elliptical and circular arcs converted
   // exactly (parameter = angle), line segments and polylines as degree 1
-  // over their parameters. Other kinds make the not-implemented report; the curve is then
-  // left empty and the answer is false.
+  // over their parameters, other kinds through the general conversion (odGeCurve3dToNurbsImpl).
+  // Curves with no conversion (open ends) make the not-implemented report; the
+  // curve is then left empty and the answer is false.
   bool setFromCurve(const OdGeCurve3dImpl& curve);
 
   // ---- fit data (constructors from fit data: OdGeNurbCurve3dFit.cpp)

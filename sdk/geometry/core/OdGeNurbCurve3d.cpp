@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "OdError.h"
+#include "OdGeCurveToNurbs.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeEllipArc3dImpl.h"
 #include "OdGeEllipImpl.h"
@@ -347,7 +348,7 @@ bool OdGeNurbCurve3d::getParamsOfG1Discontinuity(OdGeDoubleArray& params, const 
 }
 
 OdGeNurbCurve3d* OdGeNurbCurve3d::convertFrom(const OdGeCurve3d* source, const OdGeInterval& range,
-                                              const OdGeTolerance&, bool) {
+                                              const OdGeTolerance& tol, bool sameParametrization) {
   if (!source) throw OdError(eNullPtr);
   if (!source->impl()) throw OdError(eNullPtr);
   const OdGeEntity3dImpl& src = *source->impl();
@@ -356,20 +357,15 @@ OdGeNurbCurve3d* OdGeNurbCurve3d::convertFrom(const OdGeCurve3d* source, const O
     odGeReportNotImplemented("OdGeNurbCurve3d::convertFrom", src.type());
     return nullptr;
   }
-  std::unique_ptr<OdGeNurbCurve3d> out(new OdGeNurbCurve3d());
-  OdGeNurbCurve3dImpl* n = out->nurbImpl("OdGeNurbCurve3d::convertFrom");
-  if (!n || !n->setFromCurve(*c)) return nullptr;
-  if (range.isBoundedBelow() && range.isBoundedAbove()) {
-    // Arcs run over angles: their own parameters are offset from them.
-    double shift = 0.0;
-    if (const auto* e = dynamic_cast<const EllipImpl<OdGeCurve3dImpl>*>(c)) shift = e->paramToAngle();
+  std::unique_ptr<OdGeNurbCurve3dImpl> n(odGeCurve3dToNurbsImpl(c, range, tol, sameParametrization));
+  if (!n) {
+    // A curve open at an end has no NURBS form over its whole length.
     OdGeInterval own;
-    n->getInterval(own);
-    const double lo = std::max(range.lowerBound() + shift, own.lowerBound());
-    const double hi = std::min(range.upperBound() + shift, own.upperBound());
-    if (lo < hi && (lo > own.lowerBound() || hi < own.upperBound())) n->hardTrimByParams(lo, hi);
+    c->getInterval(own);
+    if (own.hasOpenEnd()) odGeReportNotImplemented("OdGeNurbCurve3d::convertFrom", src.type());
+    return nullptr;
   }
-  return out.release();
+  return odGeWrapNurbCurve3d(n.get());
 }
 
 OdGeNurbCurve3d* OdGeNurbCurve3d::convertFrom(const OdGeCurve3d* source, const OdGeTolerance& tol,

@@ -114,10 +114,12 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // A new NURBS curve (owned by the caller) of the source over the range
-  // (its interval when null or not bounded): NURBS curves are copied,
-  // elliptical and circular arcs converted exactly (parameter = angle), line
-  // segments and polylines as degree 1. Other kinds make the not-implemented report and
-  // give null.
+  // (intersected with its interval): NURBS curves are copied with the new
+  // interval, elliptical and circular arcs converted exactly (parameter =
+  // angle), segments and polylines as degree 1, composites piece by piece,
+  // other kinds (or any kind when sameParametrization is set) approximated
+  // with their own parameter. Curves open at an end make the not-implemented
+  // report and give null.
   static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeInterval& range,
                                       const OdGeTolerance& tol = odGeGlobalTolerance, bool sameParametrization = false);
   static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeTolerance& tol = odGeGlobalTolerance,

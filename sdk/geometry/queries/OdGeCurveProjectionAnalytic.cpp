@@ -8,6 +8,7 @@
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCompositeCurveImpl.h"
 #include "OdGeConeImpl.h"
+#include "OdGeCurveToNurbs.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
@@ -360,19 +361,16 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
   }
   if (in.curve.type() == OdGe::kCircArc3d || in.curve.type() == OdGe::kEllipArc3d)
     return in.curveImpl && in.range.isBounded() && projectArcOnPlane(in, curve2d, range2d);
-  // NURBS curves are used as they are; polylines through their degree 1
-  // NURBS form over the same parameters (the trim below cuts it to the range).
-  std::unique_ptr<OdGeNurbCurve3d> converted;
-  const OdGeNurbCurve3dImpl* nurbImpl = nullptr;
-  if (in.curve.type() == OdGe::kNurbCurve3d && in.curveImpl) {
-    nurbImpl = static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
-  } else if (in.curve.type() == OdGe::kPolyline3d) {
-    converted.reset(OdGeNurbCurve3d::convertFrom(&in.curve, in.tol));
-    const OdGeEntity3dImpl* ci = converted ? converted->impl() : nullptr;
-    if (ci && ci->type() == OdGe::kNurbCurve3d) nurbImpl = static_cast<const OdGeNurbCurve3dImpl*>(ci);
+  if (!in.curveImpl) return false;
+  // Other curves (polylines, ...) through their NURBS form with the same
+  // parameter over the range.
+  std::unique_ptr<OdGeNurbCurve3dImpl> converted;
+  if (in.curve.type() != OdGe::kNurbCurve3d) {
+    converted.reset(odGeCurve3dToNurbsImpl(in.curveImpl, in.range, in.tol, true));
+    if (!converted) return false;
   }
-  if (!nurbImpl) return false;
-  const OdGeNurbCurve3dImpl& nurb = *nurbImpl;
+  const OdGeNurbCurve3dImpl& nurb =
+      converted ? *converted : *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
   int degree = 0;
   bool rational = false, periodic = false;
   odGeKnots knots;
