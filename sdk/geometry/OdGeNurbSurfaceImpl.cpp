@@ -12,6 +12,7 @@
 #include "OdGeNurbKernels.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "OdGeSurfaceProps.h"
+#include "pieces/OdGeLightNurbSurface.h"
 #include "queries/OdGeExtentsHelpers.h"
 
 namespace {
@@ -312,11 +313,22 @@ void OdGeNurbSurfaceImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* g
   OdGePoint2d p = uv;
   if (m_propsU & kPropClosed) p.x = wrapClosed(p.x, m_knotsU.startParam(), m_knotsU.endParam(), m_knotsU.tolerance());
   if (m_propsV & kPropClosed) p.y = wrapClosed(p.y, m_knotsV.startParam(), m_knotsV.endParam(), m_knotsV.tolerance());
+  // A view of the stored arrays (validated by set), evaluated with the knot
+  // tolerances of the two directions.
+  OdGeLightNurbSurface light;
+  light.uKnots = m_knotsU.getPtr();
+  light.uKnotCount = m_knotsU.length();
+  light.vKnots = m_knotsV.getPtr();
+  light.vKnotCount = m_knotsV.length();
+  light.points = m_points.getPtr();
+  light.uCount = m_nu;
+  light.vCount = m_nv;
+  light.weights = m_weights.isEmpty() ? nullptr : m_weights.getPtr();
+  light.weightCount = static_cast<int>(m_weights.size());
+  if (light.degreeU() < 1 || light.degreeV() < 1 || m_nu < 1 || m_nv < 1) return;
   auto run = [&](int order, OdGeVector3d* out) {
-    return odGeNurbEvaluateSurface(p.x, p.y, order, m_knotsU.getPtr(), m_knotsU.length(), m_knotsV.getPtr(),
-                                   m_knotsV.length(), m_points.getPtr(), m_nu, m_nv, m_weights.getPtr(),
-                                   static_cast<int>(m_weights.size()), m_knotsU.tolerance(), m_knotsV.tolerance(),
-                                   out);
+    light.evaluate(p.x, p.y, order, out, nullptr, m_knotsU.tolerance(), m_knotsV.tolerance());
+    return true;
   };
   if (!run(n, grid)) return;
   if (!normal) return;

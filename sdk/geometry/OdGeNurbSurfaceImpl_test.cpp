@@ -411,3 +411,24 @@ TEST(OdGeNurbSurfaceTest, SurplusEndColumnsNaNAndJoin) {
   ASSERT_EQ(capture.codes().size(), 1u);
   EXPECT_EQ(capture.codes()[0], eInvalidInput);
 }
+
+// The spans are searched with the knot tolerance of each direction: a
+// parameter just below an interior knot (within 1e-9) takes the span on its
+// right, so the u derivative there is that of the right-hand piece.
+TEST(OdGeNurbSurfaceImpl, SpanSearchUsesTheKnotTolerances) {
+  // Degree 1 in u over knots 0,0,1,2,2: a kink at u = 1 (slope 1 in x on the
+  // left, 3 on the right); degree 1 in v.
+  OdGePoint3dArray pts;
+  const double xs[3] = {0, 1, 4};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) pts.append(OdGePoint3d(xs[i], j, 0));
+  const OdGeNurbSurface s(1, 1, 0, 0, 3, 2, pts, OdGeDoubleArray(), knots({0, 0, 1, 2, 2}), knots({0, 0, 1, 1}));
+  const auto& impl = *static_cast<const OdGeNurbSurfaceImpl*>(s.impl());
+  OdGeVector3d g[4];
+  for (const double u : {1.0 - 5e-10, 1.0, 1.5}) {
+    impl.evaluate(OdGePoint2d(u, 0.5), 1, g, nullptr);
+    EXPECT_NEAR(g[2].x, 3.0, 1e-12) << u;
+  }
+  impl.evaluate(OdGePoint2d(1.0 - 5e-9, 0.5), 1, g, nullptr);
+  EXPECT_NEAR(g[2].x, 1.0, 1e-12);
+}

@@ -1,6 +1,5 @@
-// Light NURBS surfaces: evaluation through the curve kernels on the rows of
-// the homogeneous net, cutting and splitting line by line with the light
-// curve's knot insertion.
+// Light NURBS surfaces: evaluation through the surface kernel, cutting and
+// splitting line by line with the light curve's knot insertion.
 #include "pieces/OdGeLightNurbSurface.h"
 
 #include <algorithm>
@@ -219,72 +218,19 @@ void OdGeLightNurbSurface::copyFrom(const OdGeLightNurbSurface& o) {
   setData(o.uKnots, o.uKnotCount, o.vKnots, o.vKnotCount, o.points, o.uCount, o.vCount, o.weights, o.weightCount);
 }
 
-void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal) const {
+void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal,
+                                    double tolU, double tolV) const {
   if (order < 0 || (!out && !normal)) return;
   // The normal needs the first partials.
   const int d = std::max(order, normal ? 1 : 0);
   const int N = d + 1;
   std::vector<OdGeVector3d> S(static_cast<size_t>(N) * N, OdGeVector3d(0, 0, 0));
-  if (isEmpty()) {
-    if (out) std::fill(out, out + (order + 1) * (order + 1), OdGeVector3d(0, 0, 0));
-    if (normal) *normal = OdGeVector3d(0, 0, 0);
-    return;
-  }
-  const bool rational = weightCount != 0;
-  std::vector<OdGeVector3d> W(rational ? S.size() : 0, OdGeVector3d(0, 0, 0));
-  // Derivatives in v of every row of the homogeneous net (and of the weights
-  // as x coordinates).
-  std::vector<OdGeVector3d> rowS(static_cast<size_t>(uCount) * N, OdGeVector3d(0, 0, 0));
-  std::vector<OdGeVector3d> rowW(rational ? rowS.size() : 0, OdGeVector3d(0, 0, 0));
-  std::vector<OdGePoint3d> line(std::max(uCount, vCount));
-  std::vector<OdGePoint3d> wline(rational ? line.size() : 0);
-  for (int i = 0; i < uCount; ++i) {
-    for (int j = 0; j < vCount; ++j) {
-      const OdGePoint3d& p = points[i * vCount + j];
-      if (rational) {
-        const double wij = weights[i * vCount + j];
-        line[j] = OdGePoint3d(p.x * wij, p.y * wij, p.z * wij);
-        wline[j] = OdGePoint3d(wij, 0, 0);
-      } else {
-        line[j] = p;
-      }
-    }
-    odGeNurbEvaluate(v, d, vKnots, vKnotCount, line.data(), vCount, nullptr, 0, 1e-10, &rowS[i * N]);
-    if (rational) odGeNurbEvaluate(v, d, vKnots, vKnotCount, wline.data(), vCount, nullptr, 0, 1e-10, &rowW[i * N]);
-  }
-  // Then in u, one derivative order in v at a time.
-  std::vector<OdGeVector3d> tmp(N);
-  for (int l = 0; l < N; ++l) {
-    for (int i = 0; i < uCount; ++i) line[i] = OdGePoint3d::kOrigin + rowS[i * N + l];
-    std::fill(tmp.begin(), tmp.end(), OdGeVector3d(0, 0, 0));
-    odGeNurbEvaluate(u, d, uKnots, uKnotCount, line.data(), uCount, nullptr, 0, 1e-10, tmp.data());
-    for (int k = 0; k < N; ++k) S[k * N + l] = tmp[k];
-    if (rational) {
-      for (int i = 0; i < uCount; ++i) line[i] = OdGePoint3d::kOrigin + rowW[i * N + l];
-      std::fill(tmp.begin(), tmp.end(), OdGeVector3d(0, 0, 0));
-      odGeNurbEvaluate(u, d, uKnots, uKnotCount, line.data(), uCount, nullptr, 0, 1e-10, tmp.data());
-      for (int k = 0; k < N; ++k) W[k * N + l] = tmp[k];
-    }
-  }
-  if (rational) {
-    // Rational partials from the homogeneous ones over the whole square:
-    // S(k,l) = (A(k,l) - sum over (i,j) != (0,0) of C(k,i) C(l,j) w(i,j) S(k-i,l-j)) / w.
-    double w0 = W[0].x;
-    if (std::fabs(w0) < 1e-20) w0 = w0 < 0.0 ? -1e-20 : 1e-20;
-    for (int k = 0; k < N; ++k)
-      for (int l = 0; l < N; ++l) {
-        OdGeVector3d a = S[k * N + l];
-        for (int i = 0; i <= k; ++i)
-          for (int j = 0; j <= l; ++j) {
-            if (i == 0 && j == 0) continue;
-            a -= S[(k - i) * N + (l - j)] * (odGeBinomial(k, i) * odGeBinomial(l, j) * W[i * N + j].x);
-          }
-        S[k * N + l] = a / w0;
-      }
-  }
+  if (!isEmpty())
+    odGeNurbEvaluateSurface(u, v, d, uKnots, uKnotCount, vKnots, vKnotCount, points, uCount, vCount, weights,
+                            weightCount, tolU, tolV, S.data());
   if (out)
     for (int k = 0; k <= order; ++k)
-      for (int l = 0; l <= order; ++l) out[k * (order + 1) + l] = S[k * N + l];
+      for (int l = 0; l <= order; ++l) out[k * (order + 1) + l] = k + l <= order ? S[k * N + l] : OdGeVector3d(0, 0, 0);
   if (normal) {
     const OdGeVector3d n = S[1 * N + 0].crossProduct(S[0 * N + 1]);
     const double len = n.length();

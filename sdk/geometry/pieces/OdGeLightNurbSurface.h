@@ -53,11 +53,14 @@ class OdGeLightNurbSurface {
   double startV() const { return vKnots[degreeV()]; }
   double endV() const { return vKnots[vCount]; }
 
-  // The partial derivatives up to order in each parameter: out[i · (order + 1)
-  // + j] is the derivative of order i in u and j in v (out[0] the point).
-  // Orders above a degree come back zero. normal (may be null) receives the
-  // unit normal Su × Sv, or the zero vector where that vanishes.
-  void evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal = nullptr) const;
+  // The point and partial derivatives up to total order: out[i · (order + 1)
+  // + j] is the derivative of order i in u and j in v (out[0] the point) for
+  // i + j <= order; the other entries of the block come back zero, as do
+  // orders above a degree. The spans are searched with the knot tolerances
+  // tolU and tolV. normal (may be null) receives the unit normal Su × Sv, or
+  // the zero vector where that vanishes.
+  void evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal = nullptr,
+                double tolU = 1e-10, double tolV = 1e-10) const;
   OdGePoint3d evalPoint(double u, double v) const;
 
   void controlExtents(OdGeExtents3d& box) const;

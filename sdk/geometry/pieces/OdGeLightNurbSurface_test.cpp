@@ -63,7 +63,10 @@ TEST(LightNurbSurface, PartialsAndNormalOfAPolynomialPatch) {
   expectPoint(g[6], OdGePoint3d(0, 0, 0.5));    // d2/du2 = (0, 0, 2v)
   expectPoint(g[4], OdGePoint3d(0, 0, 1.0));    // d2/dudv = (0, 0, 2u)
   expectPoint(g[2], OdGePoint3d(0, 0, 0));      // d2/dv2
-  expectPoint(g[7], OdGePoint3d(0, 0, 2.0));    // d3/du2dv = (0, 0, 2)
+  expectPoint(g[7], OdGePoint3d(0, 0, 0));      // beyond the total order: zero
+  OdGeVector3d g3[16];
+  s.evaluate(0.5, 0.25, 3, g3);
+  expectPoint(g3[2 * 4 + 1], OdGePoint3d(0, 0, 2.0));  // d3/du2dv = (0, 0, 2)
   const double len = std::sqrt(0.25 * 0.25 * 2 + 1);
   expectPoint(n, OdGePoint3d(-0.25 / len, -0.25 / len, 1 / len));
 }
