@@ -91,15 +91,20 @@ double OdGeRegionIndicator::sumLoops() {
   int loops = 0;
   m_region->getRegionProps(surface, loops);
   double total = 0.0;
+  bool outerSeen = false;
   for (int i = 0; i < loops; ++i) {
     const int k = m_region->loopIndex(i);
     bool reversed = false;
     int m = 0;
     m_region->getLoopProps(k, reversed, m);
+    // A loop without edges contributes nothing, not even as the outer loop.
+    if (m <= 0) continue;
     const double a = integrateLoop(k, m);
     total += reversed ? -a : a;
-    // Outside the outer loop: the holes cannot change that.
-    if (i == 0 && std::fabs(a) < kPi) return total;
+    // Outside the outer loop (the first one with edges): the holes cannot
+    // change that.
+    if (!outerSeen && std::fabs(a) < kPi) return total;
+    outerSeen = true;
   }
   return total;
 }

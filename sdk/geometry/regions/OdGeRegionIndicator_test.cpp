@@ -114,6 +114,26 @@ TEST(RegionIndicator, BoxesAndEmptyLoops) {
   EXPECT_EQ(classify(sq.region, 0.5, 0.5), 0);
 }
 
+TEST(RegionIndicator, EmptyFirstLoopLeavesTheOthersToDecide) {
+  // The empty loop comes first: the square after it is still the outer loop,
+  // and a clockwise hole after that still cuts it.
+  PolygonRegion r;
+  r.region.curves2d.emplace_back();
+  r.addLoop({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  r.addLoop({{0.25, 0.25}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.25}});
+  EXPECT_EQ(classify(r.region, 0.1, 0.1), 0);
+  EXPECT_EQ(classify(r.region, 0.5, 0.5), 1);
+  EXPECT_EQ(classify(r.region, 2, 2), 1);
+  EXPECT_EQ(classify(r.region, 1, 0.5), 2);
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r.region).setTolerance2d(1e-10);
+  EXPECT_EQ(ind.classifyBox(OdGeUvBox(OdGeInterval(0.05, 0.15), OdGeInterval(0.05, 0.15))), 0);
+  // Only empty loops: nothing is inside.
+  OdGeRegion empty;
+  empty.curves2d = {{}, {}};
+  EXPECT_EQ(classify(empty, 0.5, 0.5), 1);
+}
+
 TEST(RegionIndicator, InputErrors) {
   PolygonRegion sq;
   sq.addLoop({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
