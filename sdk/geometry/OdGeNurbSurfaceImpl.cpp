@@ -10,6 +10,7 @@
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbKernels.h"
+#include "OdGeNurbKnotServices.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "OdGeSurfaceProps.h"
 #include "pieces/OdGeLightNurbSurface.h"
@@ -613,4 +614,67 @@ bool OdGeNurbSurfaceImpl::mapCurve2dToNurbCurve3d(const OdGeNurbCurve2d& curve, 
   }
   out = OdGeNurbCurve3d(3, odGeKnots(knots, 1e-9), pts);
   return true;
+}
+
+// ---------------------------------------------------------------- refinement
+
+OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::insertKnot(bool isU, double x, int multiplicity) {
+  if (!isValid()) return *this;
+  const odGeKnots& K = isU ? m_knotsU : m_knotsV;
+  const int p = isU ? m_degreeU : m_degreeV;
+  const int n = isU ? m_nu : m_nv;
+  const double tol = K.tolerance();
+  // Written so that NaN changes nothing.
+  if (!(x >= K[p] - tol && x <= K[n] + tol)) return *this;
+  int span = 0, s = 0;
+  odGeNurbFindSpanMult(x, p, K.getPtr(), K.length(), span, s, tol);
+  if (s >= p) return *this;
+  const int r = std::min(std::max(multiplicity, 0), p - s);
+  // An existing knot is inserted with its stored value.
+  if (s > 0) x = K[span];
+  if (r > 0) {
+    OdGeDoubleArray U = m_knotsU.asArray(), V = m_knotsV.asArray();
+    OdGePoint3dArray P = m_points;
+    OdGeDoubleArray W = m_weights;
+    OdGeDoubleArray X;
+    X.append(x);
+    OdGeIntArray M;
+    M.append(r);
+    int nu = m_nu, nv = m_nv;
+    if (!odGeNurbRefineSurfaceKnots(m_degreeU, m_degreeV, U, V, P, W, X, M, nu, nv, isU, tol)) return *this;
+    m_knotsU = odGeKnots(U, m_knotsU.tolerance());
+    m_knotsV = odGeKnots(V, m_knotsV.tolerance());
+    m_points = P;
+    m_weights = W;
+    m_nu = nu;
+    m_nv = nv;
+  }
+  m_envU = OdGeInterval(m_knotsU[m_degreeU], m_knotsU[m_nu]);
+  m_envV = OdGeInterval(m_knotsV[m_degreeV], m_knotsV[m_nv]);
+  return *this;
+}
+
+OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::elevateDegree(bool isU, int times) {
+  if (times <= 0 || !isValid()) return *this;
+  int degree = isU ? m_degreeU : m_degreeV;
+  // The largest degree the library accepts bounds the elevation.
+  if (times > kOdGeNurbMaxDegree - degree) return *this;
+  const int other = isU ? m_nv : m_nu;
+  OdGePoint3dArray P = m_points;
+  OdGeDoubleArray W = m_weights;
+  OdGeDoubleArray K = (isU ? m_knotsU : m_knotsV).asArray();
+  if (!odGeNurbElevateSurfaceDegree(isU, times, degree, other, P, W, K)) return *this;
+  const int count = static_cast<int>(P.size()) / other;
+  if (isU) {
+    m_knotsU = odGeKnots(K, m_knotsU.tolerance());
+    m_degreeU = degree;
+    m_nu = count;
+  } else {
+    m_knotsV = odGeKnots(K, m_knotsV.tolerance());
+    m_degreeV = degree;
+    m_nv = count;
+  }
+  m_points = P;
+  m_weights = W;
+  return *this;
 }

@@ -121,6 +121,15 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // the curve has no knots or no bounded interval.
   bool mapCurve2dToNurbCurve3d(const OdGeNurbCurve2d& curve, OdGeNurbCurve3d& out, double tol) const;
   const OdGeTolerance& tolerance() const { return m_tol; }
+  // Inserts x into the u (isU) or v knots up to multiplicity times, as far as
+  // the degree allows, without changing the surface; both envelopes become
+  // the knot domains. A knot outside the domain (beyond its tolerance) or
+  // already of multiplicity >= degree changes nothing; a negative count
+  // inserts nothing.
+  OdGeNurbSurfaceImpl& insertKnot(bool isU, double x, int multiplicity);
+  // Raises the degree of one direction by times without changing the
+  // surface; envelopes and property words stay. times <= 0 changes nothing.
+  OdGeNurbSurfaceImpl& elevateDegree(bool isU, int times);
 
  private:
   void clampParams(OdGePoint2d& uv) const;

@@ -432,3 +432,115 @@ TEST(OdGeNurbSurfaceImpl, SpanSearchUsesTheKnotTolerances) {
   impl.evaluate(OdGePoint2d(1.0 - 5e-9, 0.5), 1, g, nullptr);
   EXPECT_NEAR(g[2].x, 1.0, 1e-12);
 }
+
+namespace {
+
+// Every grid point of s lies on (u, v, u^2 v), the bicubic patch's closed form.
+void expectOnBicubicForm(const OdGeNurbSurface& s) {
+  for (int a = 0; a <= 8; ++a)
+    for (int b = 0; b <= 8; ++b) {
+      const double u = a / 8.0, v = b / 8.0;
+      expectNear(s.evalPoint(OdGePoint2d(u, v)), OdGePoint3d(u, v, u * u * v));
+    }
+}
+
+// Every grid point of s lies on the cylinder of radius 1 about z, at height 2v,
+// and at the angle of the original quarter cylinder.
+void expectOnQuarterCylinder(const OdGeNurbSurface& s, const OdGeNurbSurface& original) {
+  for (int a = 0; a <= 10; ++a)
+    for (int b = 0; b <= 4; ++b) {
+      const OdGePoint2d uv(a / 10.0, b / 4.0);
+      const OdGePoint3d p = s.evalPoint(uv);
+      EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, 1e-12);
+      EXPECT_NEAR(p.z, 2.0 * uv.y, 1e-12);
+      expectNear(p, original.evalPoint(uv));
+    }
+}
+
+}  // namespace
+
+TEST(OdGeNurbSurfaceTest, InsertKnotKeepsTheSurfaceUpToTheDegree) {
+  OdGeNurbSurface s = bicubic();
+  // Multiplicity 5 in a cubic direction stops at 3.
+  s.insertKnot(true, 0.5, 5);
+  EXPECT_EQ(s.numControlPointsInU(), 7);
+  EXPECT_EQ(s.numKnotsInU(), 11);
+  EXPECT_EQ(s.numControlPointsInV(), 4);
+  for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.knotAt(true, i), 0.5);
+  expectOnBicubicForm(s);
+  // A knot near an existing one (within the tolerance) takes its stored value
+  // and stops at the degree too.
+  s.insertKnot(false, 0.25, 1);
+  s.insertKnot(false, 0.25 + 1e-10, 4);
+  EXPECT_EQ(s.numControlPointsInV(), 7);
+  for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.knotAt(false, i), 0.25);
+  expectOnBicubicForm(s);
+
+  // Full multiplicity, the first knot, outside the domain and NaN: nothing
+  // changes, not even a narrowed envelope.
+  ASSERT_TRUE(s.setEnvelope(OdGeInterval(0.1, 0.9), OdGeInterval(0.2, 0.8)));
+  for (const double x : {0.5, 0.0, 1.0, -0.5, 1.5, std::nan("")}) {
+    s.insertKnot(true, x, 2);
+    EXPECT_EQ(s.numControlPointsInU(), 7) << x;
+  }
+  OdGeInterval u, v;
+  s.getEnvelope(u, v);
+  EXPECT_EQ(u.lowerBound(), 0.1);
+  EXPECT_EQ(v.upperBound(), 0.8);
+  // A negative count inserts nothing but resets the envelope.
+  s.insertKnot(true, 0.75, -2);
+  EXPECT_EQ(s.numControlPointsInU(), 7);
+  s.getEnvelope(u, v);
+  EXPECT_EQ(u.lowerBound(), 0.0);
+  EXPECT_EQ(u.upperBound(), 1.0);
+  EXPECT_EQ(v.lowerBound(), 0.0);
+  EXPECT_EQ(v.upperBound(), 1.0);
+}
+
+TEST(OdGeNurbSurfaceTest, InsertKnotAndElevateDegreeOnARationalSurface) {
+  const OdGeNurbSurface original = quarterCylinder();
+  OdGeNurbSurface s = original;
+  s.insertKnot(true, 0.3, 2);
+  EXPECT_EQ(s.numControlPointsInU(), 5);
+  EXPECT_TRUE(s.isRationalInU());
+  expectOnQuarterCylinder(s, original);
+  s.insertKnot(false, 0.6, 1);
+  EXPECT_EQ(s.numControlPointsInV(), 3);
+  expectOnQuarterCylinder(s, original);
+  s.elevateDegree(true, 1);
+  EXPECT_EQ(s.degreeInU(), 3);
+  s.elevateDegree(false, 2);
+  EXPECT_EQ(s.degreeInV(), 3);
+  EXPECT_EQ(s.numKnotsInU(), s.degreeInU() + s.numControlPointsInU() + 1);
+  expectOnQuarterCylinder(s, original);
+}
+
+TEST(OdGeNurbSurfaceTest, ElevateDegreeRaisesOneDirection) {
+  // A 4 x 3 net of degree (3, 2) with clamped knots.
+  OdGePoint3dArray pts;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j) pts.append(OdGePoint3d(i, j, (i * 7 + j * 3) % 5));
+  const OdGeNurbSurface original(3, 2, 0, 0, 4, 3, pts, OdGeDoubleArray(), knots({0, 0, 0, 0, 1, 1, 1, 1}),
+                                 knots({0, 0, 0, 2, 2, 2}));
+  OdGeNurbSurface s = original;
+  s.elevateDegree(true, 0);
+  s.elevateDegree(true, -3);
+  EXPECT_EQ(s.degreeInU(), 3);
+  EXPECT_EQ(s.numControlPointsInU(), 4);
+  s.elevateDegree(true, 1);
+  EXPECT_EQ(s.degreeInU(), 4);
+  EXPECT_EQ(s.numControlPointsInU(), 5);
+  EXPECT_EQ(s.degreeInV(), 2);
+  EXPECT_EQ(s.numControlPointsInV(), 3);
+  // The Bezier corners stay where they were.
+  expectNear(s.controlPointAt(0, 0), pts[0]);
+  expectNear(s.controlPointAt(4, 2), pts[11]);
+  for (int a = 0; a <= 6; ++a)
+    for (int b = 0; b <= 6; ++b) {
+      const OdGePoint2d uv(a / 6.0, b / 3.0);
+      expectNear(s.evalPoint(uv), original.evalPoint(uv));
+    }
+  // Beyond the largest degree: unchanged.
+  s.elevateDegree(false, 1000);
+  EXPECT_EQ(s.degreeInV(), 2);
+}

@@ -104,6 +104,16 @@ OdGePoint2d OdGeNurbSurface::paramOf(const OdGePoint3d& point, const OdGeToleran
   return s.paramOf(this, point, tol);
 }
 
+OdGeNurbSurface& OdGeNurbSurface::insertKnot(bool isU, double x, int multiplicity) {
+  nurbsImpl().insertKnot(isU, x, multiplicity);
+  return *this;
+}
+
+OdGeNurbSurface& OdGeNurbSurface::elevateDegree(bool isU, int times) {
+  nurbsImpl().elevateDegree(isU, times);
+  return *this;
+}
+
 OdGeNurbSurface& OdGeNurbSurface::setFitData(const OdGePoint3dArray&, const OdGeVector3dArray&,
                                              const OdGeVector3dArray&, const OdGeVector3dArray&, const odGeKnots&,
                                              const odGeKnots&, const OdGeTolerance&) {

@@ -57,6 +57,13 @@ class OdGeNurbSurface : public OdGeSurface {
   // (eGeneralModelingFailure) when no curve can be made.
   void computeUIsoLine(double u, OdGeNurbCurve3d& isoLine) const;
   void computeVIsoLine(double v, OdGeNurbCurve3d& isoLine) const;
+  // Inserts the knot up to multiplicity times into the u (isU) or v knots as
+  // far as the degree allows, keeping the surface; the envelope becomes the
+  // knot domain. Knots outside the domain or of full multiplicity change
+  // nothing.
+  OdGeNurbSurface& insertKnot(bool isU, double x, int multiplicity);
+  // Raises the degree of one direction by times, keeping the surface.
+  OdGeNurbSurface& elevateDegree(bool isU, int times);
   // Building a surface from fit data is not implemented: the not-implemented
   // report, the surface unchanged.
   OdGeNurbSurface& setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& arrTangentsInU,
