@@ -144,17 +144,26 @@ void OdGeNurbSurfaceImpl::set(int degreeInU, int degreeInV, int propsInU, int pr
       W = TW;
     }
   }
-  m_nu = cu;
-  m_nv = cv;
-  m_points = P;
-  m_weights = W;
-  m_knotsU = U;
-  m_knotsV = V;
+  storeNet(cu, cv, P, W, U, V);
   // 5. Envelope = knot domain.
-  m_envU = OdGeInterval(m_knotsU[pu], m_knotsU[m_nu]);
-  m_envV = OdGeInterval(m_knotsV[pv], m_knotsV[m_nv]);
+  resetEnvelope();
   // 6-7. Property words.
   classify();
+}
+
+void OdGeNurbSurfaceImpl::storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
+                                   const odGeKnots& knotsU, const odGeKnots& knotsV) {
+  m_nu = nu;
+  m_nv = nv;
+  m_points = points;
+  m_weights = weights;
+  m_knotsU = knotsU;
+  m_knotsV = knotsV;
+}
+
+void OdGeNurbSurfaceImpl::resetEnvelope() {
+  m_envU = OdGeInterval(m_knotsU[m_degreeU], m_knotsU[m_nu]);
+  m_envV = OdGeInterval(m_knotsV[m_degreeV], m_knotsV[m_nv]);
 }
 
 void OdGeNurbSurfaceImpl::classify() {
@@ -642,15 +651,9 @@ OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::insertKnot(bool isU, double x, int mul
     M.append(r);
     int nu = m_nu, nv = m_nv;
     if (!odGeNurbRefineSurfaceKnots(m_degreeU, m_degreeV, U, V, P, W, X, M, nu, nv, isU, tol)) return *this;
-    m_knotsU = odGeKnots(U, m_knotsU.tolerance());
-    m_knotsV = odGeKnots(V, m_knotsV.tolerance());
-    m_points = P;
-    m_weights = W;
-    m_nu = nu;
-    m_nv = nv;
+    storeNet(nu, nv, P, W, odGeKnots(U, m_knotsU.tolerance()), odGeKnots(V, m_knotsV.tolerance()));
   }
-  m_envU = OdGeInterval(m_knotsU[m_degreeU], m_knotsU[m_nu]);
-  m_envV = OdGeInterval(m_knotsV[m_degreeV], m_knotsV[m_nv]);
+  resetEnvelope();
   return *this;
 }
 

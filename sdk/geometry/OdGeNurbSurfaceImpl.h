@@ -134,6 +134,10 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
  private:
   void clampParams(OdGePoint2d& uv) const;
   void classify();
+  void storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
+                const odGeKnots& knotsU, const odGeKnots& knotsV);
+  // Both envelopes become the knot domains.
+  void resetEnvelope();
 
   int m_degreeU = 0;
   int m_degreeV = 0;
