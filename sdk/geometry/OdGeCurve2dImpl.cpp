@@ -244,6 +244,11 @@ bool OdGeCurve2dImpl::isDegenerate(OdGe::EntityKind&, const OdGeTolerance&) cons
   return false;
 }
 
+bool OdGeCurve2dImpl::isDegenerate(OdGeEntity2d*&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve2dImpl::isDegenerate");
+  return false;
+}
+
 bool OdGeCurve2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection, const OdGeTolerance& tol) const {
   OdGeInterval r;
   getInterval(r);

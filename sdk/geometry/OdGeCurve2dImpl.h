@@ -118,6 +118,9 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   virtual double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const;
   virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
   virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The entity the curve degenerates to, a new public entity owned by the
+  // caller (not implemented here: false).
+  virtual bool isDegenerate(OdGeEntity2d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // Whether the curve's samples (deviation: the point tolerance) lie on one
   // line; that line's point and direction. An interval open at either end
   // reports eInvalidInput and answers false.

@@ -242,6 +242,12 @@ bool OdGeCurve2d::isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol)
   return c ? c->isDegenerate(kind, tol) : false;
 }
 
+bool OdGeCurve2d::isDegenerate(OdGeEntity2d*& entity, const OdGeTolerance& tol) const {
+  entity = nullptr;
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::isDegenerate");
+  return c ? c->isDegenerate(entity, tol) : false;
+}
+
 double OdGeCurve2d::length(double tol) const {
   const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::length");
   return c ? c->length(tol) : 0.0;

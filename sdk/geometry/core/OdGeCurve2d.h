@@ -79,6 +79,9 @@ class OdGeCurve2d : public OdGeEntity2d {
   bool isClosed(const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool isPeriodic(double& period) const;
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // entity: the entity the curve degenerates to (a new object owned by the
+  // caller), or null.
+  bool isDegenerate(OdGeEntity2d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   double length(double tol = 1e-10) const;
   double length(double fromParam, double toParam, double tol = 1e-10) const;

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "GeTestSupport.h"
+#include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
+#include "OdGePosition2d.h"
 #include "OdGePosition3d.h"
 
 namespace {
@@ -44,4 +46,28 @@ TEST(GePositionAnswers, DegenerateNurbsCurve3dGivesPositionAtFirstControlPoint) 
   owned.reset(entity);
   ASSERT_TRUE(owned);
   EXPECT_TRUE(owned->isEqualTo(OdGePosition3d(OdGePoint3d(0, 0, 0))));
+}
+
+TEST(GePositionAnswers, DegenerateNurbsCurve2dGivesPosition2d) {
+  const double k[] = {0, 0, 0, 1, 1, 1};
+  OdGePoint2dArray cp;
+  cp.append(OdGePoint2d(-4, 5));
+  cp.append(OdGePoint2d(-4 + 2e-11, 5));
+  cp.append(OdGePoint2d(-4, 5 - 3e-11));
+  const OdGeNurbCurve2d dot(2, odGeKnots(6, k, 1e-9), cp);
+  OdGeEntity2d* entity = nullptr;
+  ASSERT_TRUE(dot.isDegenerate(entity));
+  std::unique_ptr<OdGeEntity2d> owned(entity);
+  ASSERT_TRUE(owned);
+  EXPECT_EQ(owned->type(), OdGe::kPosition2d);
+  EXPECT_TRUE(owned->isEqualTo(OdGePosition2d(OdGePoint2d(-4, 5)), OdGeTolerance(1e-14, 1e-14)));
+  OdGe::EntityKind kind = OdGe::kEntity2d;
+  EXPECT_TRUE(dot.isDegenerate(kind));
+  EXPECT_EQ(kind, OdGe::kPosition2d);
+
+  cp[2] = OdGePoint2d(0, 0);
+  const OdGeNurbCurve2d curve(2, odGeKnots(6, k, 1e-9), cp);
+  entity = nullptr;
+  EXPECT_FALSE(curve.isDegenerate(entity));
+  EXPECT_EQ(entity, nullptr);
 }

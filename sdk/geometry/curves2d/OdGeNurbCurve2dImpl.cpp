@@ -7,11 +7,14 @@
 
 #include "OdError.h"
 #include "OdGeEllipArc2dImpl.h"
+#include "OdGeEntity3d.h"
 #include "OdGeError.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "intersect/OdGeCurvesGenericIntersector.h"
 #include "OdGeMatrix3d.h"
+#include "OdGePointEntImpl.h"
 #include "OdGePolyline2dImpl.h"
+#include "OdGePosition2d.h"
 
 namespace {
 
@@ -167,6 +170,15 @@ bool OdGeNurbCurve2dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeToleran
   OdGe::EntityKind k = kind;
   const bool degenerate = m_carrier.isDegenerate(k, tol);
   if (degenerate) kind = k == OdGe::kPosition3d ? OdGe::kPosition2d : k;
+  return degenerate;
+}
+
+bool OdGeNurbCurve2dImpl::isDegenerate(OdGeEntity2d*& entity, const OdGeTolerance& tol) const {
+  OdGeEntity3d* found = nullptr;
+  const bool degenerate = m_carrier.isDegenerate(found, tol);
+  const std::unique_ptr<OdGeEntity3d> owned(found);
+  if (owned && owned->type() == OdGe::kPosition3d)
+    entity = new OdGePosition2d(drop(static_cast<const OdGePointEnt3dImpl*>(owned->impl())->point3d()));
   return degenerate;
 }
 

@@ -77,6 +77,9 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The carrier's answer, a single point reported as kPosition2d.
   bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // The carrier's answer; a position the carrier reports becomes a 2d
+  // position at its x and y (any other entity is not passed on).
+  bool isDegenerate(OdGeEntity2d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   double lengthBetween(double fromParam, double toParam, double tol = 1e-10) const override {
     return m_carrier.lengthBetween(fromParam, toParam, tol);
   }
