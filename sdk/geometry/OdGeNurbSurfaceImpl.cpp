@@ -681,3 +681,77 @@ OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::elevateDegree(bool isU, int times) {
   m_weights = W;
   return *this;
 }
+
+// ---------------------------------------------------------------- bicubic fit
+
+namespace {
+
+// The grid index, side (-1, 0, +1) and step of net index a of a direction with
+// n grid parameters t: the net holds every grid point's inner Bezier
+// neighbours, the two ends only once.
+void netSlot(int a, int n, const odGeKnots& t, int& i, int& side, double& step) {
+  if (a == 0 || a == 2 * n - 1) {
+    i = a == 0 ? 0 : n - 1;
+    side = 0;
+    step = 0.0;
+  } else if (a % 2 == 1) {
+    i = (a - 1) / 2;
+    side = 1;
+    step = t[i + 1] - t[i];
+  } else {
+    i = a / 2;
+    side = -1;
+    step = t[i] - t[i - 1];
+  }
+}
+
+// Grid parameters as a clamped knot vector with double interior knots.
+odGeKnots bicubicKnots(const odGeKnots& t) {
+  OdGeDoubleArray k;
+  const int n = t.length();
+  for (int c = 0; c < 4; ++c) k.append(t[0]);
+  for (int i = 1; i < n - 1; ++i) {
+    k.append(t[i]);
+    k.append(t[i]);
+  }
+  for (int c = 0; c < 4; ++c) k.append(t[n - 1]);
+  return odGeKnots(k, 1e-9);
+}
+
+}  // namespace
+
+OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::setFitData(const OdGePoint3dArray& points,
+                                                     const OdGeVector3dArray& tangentsInU,
+                                                     const OdGeVector3dArray& tangentsInV,
+                                                     const OdGeVector3dArray& mixedDerivs, const odGeKnots& knotsU,
+                                                     const odGeKnots& knotsV, const OdGeTolerance&) {
+  const int nU = knotsU.length(), nV = knotsV.length();
+  if (nU < 2 || nV < 2) throw OdError_InvalidIndex();
+  const long long grid = static_cast<long long>(nU) * nV;
+  // The net holds four times the grid; beyond the array limits it cannot be built.
+  if (grid > (1LL << 26)) throw OdError(eInvalidInput);
+  if (static_cast<long long>(points.size()) < grid || static_cast<long long>(tangentsInU.size()) < grid ||
+      static_cast<long long>(tangentsInV.size()) < grid || static_cast<long long>(mixedDerivs.size()) < grid)
+    throw OdError_InvalidIndex();
+  const int netU = 2 * nU, netV = 2 * nV;
+  OdGePoint3dArray net;
+  net.resize(static_cast<unsigned>(netU * netV));
+  // Control point (a, b) = S + s (du/3) Tu + s' (dv/3) Tv + s s' (du dv/9) M
+  // at the grid point (i, j) that the slot belongs to, stored v fastest.
+  for (int a = 0; a < netU; ++a) {
+    int i = 0, su = 0;
+    double du = 0.0;
+    netSlot(a, nU, knotsU, i, su, du);
+    for (int b = 0; b < netV; ++b) {
+      int j = 0, sv = 0;
+      double dv = 0.0;
+      netSlot(b, nV, knotsV, j, sv, dv);
+      const unsigned g = static_cast<unsigned>(i + nU * j);
+      net[static_cast<unsigned>(a * netV + b)] = points[g] + tangentsInU[g] * (su * du / 3.0) +
+                                                 tangentsInV[g] * (sv * dv / 3.0) +
+                                                 mixedDerivs[g] * (su * sv * du * dv / 9.0);
+    }
+  }
+  set(3, 3, 0, 0, netU, netV, net, OdGeDoubleArray(), bicubicKnots(knotsU), bicubicKnots(knotsV));
+  return *this;
+}

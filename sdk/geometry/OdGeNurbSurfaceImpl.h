@@ -127,6 +127,16 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // already of multiplicity >= degree changes nothing; a negative count
   // inserts nothing.
   OdGeNurbSurfaceImpl& insertKnot(bool isU, double x, int multiplicity);
+  // Replaces the definition by the non-rational bicubic surface through the
+  // grid points (u index fastest: point (i, j) at i + nU j) with the given u
+  // and v tangents and mixed derivatives there; knotsU and knotsV hold the nU
+  // and nV grid parameters, each interior one becoming a double knot. Fewer
+  // than two parameters in a direction or arrays shorter than the grid throw
+  // OdError_InvalidIndex with the surface unchanged; the data then go through
+  // set (tol takes no part).
+  OdGeNurbSurfaceImpl& setFitData(const OdGePoint3dArray& points, const OdGeVector3dArray& tangentsInU,
+                                  const OdGeVector3dArray& tangentsInV, const OdGeVector3dArray& mixedDerivs,
+                                  const odGeKnots& knotsU, const odGeKnots& knotsV, const OdGeTolerance& tol);
   // Raises the degree of one direction by times without changing the
   // surface; envelopes and property words stay. times <= 0 changes nothing.
   OdGeNurbSurfaceImpl& elevateDegree(bool isU, int times);

@@ -544,3 +544,84 @@ TEST(OdGeNurbSurfaceTest, ElevateDegreeRaisesOneDirection) {
   s.elevateDegree(false, 1000);
   EXPECT_EQ(s.degreeInV(), 2);
 }
+
+namespace {
+
+// f(u, v) = (u, v, u^2 v + u^3 - v^2): bicubic, so Hermite data taken from it
+// are reproduced exactly.
+OdGePoint3d fitF(double u, double v) { return OdGePoint3d(u, v, u * u * v + u * u * u - v * v); }
+
+void fitData(const std::vector<double>& us, const std::vector<double>& vs, OdGePoint3dArray& p, OdGeVector3dArray& tu,
+             OdGeVector3dArray& tv, OdGeVector3dArray& m, odGeKnots& ku, odGeKnots& kv) {
+  OdGeDoubleArray a, b;
+  for (double u : us) a.append(u);
+  for (double v : vs) b.append(v);
+  ku = odGeKnots(a, 1e-9);
+  kv = odGeKnots(b, 1e-9);
+  for (double v : vs)
+    for (double u : us) {  // u index fastest
+      p.append(fitF(u, v));
+      tu.append(OdGeVector3d(1, 0, 2 * u * v + 3 * u * u));
+      tv.append(OdGeVector3d(0, 1, u * u - 2 * v));
+      m.append(OdGeVector3d(0, 0, 2 * u));
+    }
+}
+
+}  // namespace
+
+TEST(OdGeNurbSurfaceTest, BicubicFitReproducesTheGrid) {
+  OdGePoint3dArray p;
+  OdGeVector3dArray tu, tv, m;
+  odGeKnots ku, kv;
+  fitData({0.0, 0.4, 1.0}, {0.0, 2.0}, p, tu, tv, m, ku, kv);
+  OdGeNurbSurface s = quarterCylinder();
+  s.setFitData(p, tu, tv, m, ku, kv, OdGeTolerance());
+  EXPECT_EQ(s.degreeInU(), 3);
+  EXPECT_EQ(s.degreeInV(), 3);
+  EXPECT_FALSE(s.isRationalInU());
+  EXPECT_EQ(s.numControlPointsInU(), 6);
+  EXPECT_EQ(s.numControlPointsInV(), 4);
+  const double expectU[10] = {0, 0, 0, 0, 0.4, 0.4, 1, 1, 1, 1};
+  ASSERT_EQ(s.numKnotsInU(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(s.knotAt(true, i), expectU[i]);
+  ASSERT_EQ(s.numKnotsInV(), 8);
+  OdGeInterval u, v;
+  s.getEnvelope(u, v);
+  EXPECT_EQ(v.upperBound(), 2.0);
+  for (int a = 0; a <= 10; ++a)
+    for (int b = 0; b <= 8; ++b) {
+      const double x = a / 10.0, y = b / 4.0;
+      expectNear(s.evalPoint(OdGePoint2d(x, y)), fitF(x, y));
+    }
+  // The Bezier neighbour of grid point (1, 0) towards u_2: S + du/3 Tu.
+  expectNear(s.controlPointAt(3, 0), fitF(0.4, 0) + OdGeVector3d(1, 0, 3 * 0.16) * (0.6 / 3));
+}
+
+TEST(OdGeNurbSurfaceTest, BicubicFitWithZeroDerivativesAndBadData) {
+  OdGePoint3dArray p;
+  OdGeVector3dArray tu, tv, m;
+  odGeKnots ku, kv;
+  fitData({1.0, 2.0}, {0.0, 1.0, 3.0}, p, tu, tv, m, ku, kv);
+  OdGeVector3dArray zero;
+  zero.resize(p.size(), OdGeVector3d(0, 0, 0));
+  OdGeNurbSurface s;
+  s.setFitData(p, zero, zero, zero, ku, kv, OdGeTolerance());
+  ASSERT_EQ(s.numControlPointsInU(), 4);
+  ASSERT_EQ(s.numControlPointsInV(), 6);
+  // Every net point coincides with the grid point it belongs to.
+  const int gi[4] = {0, 0, 1, 1}, gj[6] = {0, 0, 1, 1, 2, 2};
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 6; ++b) expectNear(s.controlPointAt(a, b), p[static_cast<unsigned>(gi[a] + 2 * gj[b])]);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j)
+      expectNear(s.evalPoint(OdGePoint2d(ku[i], kv[j])), p[static_cast<unsigned>(i + 2 * j)]);
+
+  // Short arrays or a single parameter: OdError_InvalidIndex, unchanged.
+  OdGeVector3dArray shortArray = zero;
+  shortArray.removeLast();
+  EXPECT_THROW(s.setFitData(p, zero, shortArray, zero, ku, kv, OdGeTolerance()), OdError_InvalidIndex);
+  EXPECT_THROW(s.setFitData(p, zero, zero, zero, ku, odGeKnots(1, &kv[0], 1e-9), OdGeTolerance()),
+               OdError_InvalidIndex);
+  EXPECT_EQ(s.numControlPointsInV(), 6);
+  expectNear(s.evalPoint(OdGePoint2d(2, 3)), p[5]);
+}

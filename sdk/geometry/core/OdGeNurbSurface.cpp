@@ -114,10 +114,11 @@ OdGeNurbSurface& OdGeNurbSurface::elevateDegree(bool isU, int times) {
   return *this;
 }
 
-OdGeNurbSurface& OdGeNurbSurface::setFitData(const OdGePoint3dArray&, const OdGeVector3dArray&,
-                                             const OdGeVector3dArray&, const OdGeVector3dArray&, const odGeKnots&,
-                                             const odGeKnots&, const OdGeTolerance&) {
-  odGeReportNotImplemented("OdGeNurbSurfaceImpl::setFitData", nurbsImpl().type());
+OdGeNurbSurface& OdGeNurbSurface::setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& arrTangentsInU,
+                                             const OdGeVector3dArray& arrTangentsInV,
+                                             const OdGeVector3dArray& arrMixedDerivs, const odGeKnots& uKnots,
+                                             const odGeKnots& vKnots, const OdGeTolerance& tol) {
+  nurbsImpl().setFitData(fitPoints, arrTangentsInU, arrTangentsInV, arrMixedDerivs, uKnots, vKnots, tol);
   return *this;
 }
 

@@ -64,8 +64,9 @@ class OdGeNurbSurface : public OdGeSurface {
   OdGeNurbSurface& insertKnot(bool isU, double x, int multiplicity);
   // Raises the degree of one direction by times, keeping the surface.
   OdGeNurbSurface& elevateDegree(bool isU, int times);
-  // Building a surface from fit data is not implemented: the not-implemented
-  // report, the surface unchanged.
+  // The bicubic surface through the grid points (u index fastest) with the
+  // given tangents and mixed derivatives; uKnots and vKnots hold the grid
+  // parameters. Short data throw OdError_InvalidIndex, the surface unchanged.
   OdGeNurbSurface& setFitData(const OdGePoint3dArray& fitPoints, const OdGeVector3dArray& arrTangentsInU,
                               const OdGeVector3dArray& arrTangentsInV, const OdGeVector3dArray& arrMixedDerivs,
                               const odGeKnots& uKnots, const odGeKnots& vKnots, const OdGeTolerance& tol);
