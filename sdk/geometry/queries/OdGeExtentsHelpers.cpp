@@ -6,7 +6,11 @@
 #include <limits>
 
 #include "OdError.h"
+#include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePlaneImpl.h"
+#include "OdGePoint2dArray.h"
 #include "OdGeDoubleArray.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
@@ -181,6 +185,144 @@ OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, double l
   odGeFillIntervalBounds(box.intervals[0], source.intervals[0], lowerU, upperU);
   odGeFillIntervalBounds(box.intervals[1], source.intervals[1], lowerV, upperV);
   return box;
+}
+
+OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, const OdGeInterval& range,
+                                  const OdGeCurve3d& target, const OdGeTolerance& tol) {
+  const OdGePoint3d p0 = source.evalPoint(range.lowerBound());
+  const OdGePoint3d p1 = source.evalPoint(range.upperBound());
+  const double t0 = target.paramOf(p0, tol);
+  double t1 = target.paramOf(p1, tol);
+  if (p0.isEqualTo(p1, tol) && target.isClosed(tol)) {
+    OdGeInterval own;
+    target.getInterval(own);
+    t1 = t0 + (own.isBounded() ? own.length() : -1.0);
+  }
+  out = bounded(std::min(t0, t1), std::max(t0, t1));
+  return out;
+}
+
+OdGeUvBox& odGeMapUvBoxToSurface(OdGeUvBox& out, const OdGeSurfaceImpl& source, const OdGeUvBox& box,
+                                 const OdGeSurfaceImpl& target, const OdGeTolerance& tol) {
+  const OdGeInterval& bu = box.intervals[0];
+  const OdGeInterval& bv = box.intervals[1];
+  // Corners: [0] lower u lower v, [1] lower u upper v, [2] upper u lower v,
+  // [3] upper u upper v.
+  const OdGePoint2d corner[4] = {OdGePoint2d(bu.lowerBound(), bv.lowerBound()),
+                                 OdGePoint2d(bu.lowerBound(), bv.upperBound()),
+                                 OdGePoint2d(bu.upperBound(), bv.lowerBound()),
+                                 OdGePoint2d(bu.upperBound(), bv.upperBound())};
+  OdGePoint3d p[4];
+  OdGePoint2d uv[4];
+  for (int i = 0; i < 4; ++i) {
+    p[i] = source.evalPoint(corner[i]);
+    uv[i] = target.paramOf(nullptr, p[i], tol);
+  }
+  OdGeInterval envU, envV;
+  target.getEnvelope(envU, envV);
+  if (target.isClosedInU(tol) && (p[0].isEqualTo(p[2], tol) || p[1].isEqualTo(p[3], tol))) {
+    const double len = envU.isBounded() ? envU.length() : -1.0;
+    uv[2].x = uv[0].x + len;
+    uv[3].x = uv[1].x + len;
+  }
+  if (target.isClosedInV(tol) && (p[0].isEqualTo(p[1], tol) || p[2].isEqualTo(p[3], tol))) {
+    const double len = envV.isBounded() ? envV.length() : -1.0;
+    uv[1].y = uv[0].y + len;
+    uv[3].y = uv[2].y + len;
+  }
+  double u0 = uv[0].x, u1 = uv[0].x, v0 = uv[0].y, v1 = uv[0].y;
+  for (int i = 1; i < 4; ++i) {
+    u0 = std::min(u0, uv[i].x);
+    u1 = std::max(u1, uv[i].x);
+    v0 = std::min(v0, uv[i].y);
+    v1 = std::max(v1, uv[i].y);
+  }
+  out = OdGeUvBox(bounded(u0, u1), bounded(v0, v1));
+  return out;
+}
+
+bool odGePlaneBoxUvBox(OdGePlaneBoxUvBoxData& data) {
+  if (!data.plane || !data.box.isValidExtents()) return false;
+  const OdGePlanarEntImpl& plane = *data.plane;
+  OdGeVector3d grid[4];
+  OdGeVector3d ignored;
+  plane.evaluate(OdGePoint2d(0.0, 0.0), 1, grid, &ignored);
+  // The normal of the plane's two axes (d/du is entry 2, d/dv entry 1).
+  OdGeVector3d normal = grid[2].crossProduct(grid[1]);
+  normal.normalize();
+  const OdGePoint3d origin = plane.evalPoint(OdGePoint2d(0.0, 0.0));
+  const OdGePoint3d lo = data.box.minPoint(), hi = data.box.maxPoint();
+  auto corner = [&](int i) {
+    return OdGePoint3d((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+  };
+  double u0 = kInf, u1 = -kInf, v0 = kInf, v1 = -kInf;
+  bool any = false;
+  auto add = [&](const OdGePoint3d& q) {
+    const OdGePoint2d uv = plane.paramOf(nullptr, q, data.tol);
+    u0 = std::min(u0, uv.x);
+    u1 = std::max(u1, uv.x);
+    v0 = std::min(v0, uv.y);
+    v1 = std::max(v1, uv.y);
+    any = true;
+  };
+  const double eps = data.tol.pointTolerance();
+  // The 12 edges join corners whose indices differ in one bit.
+  for (int a = 0; a < 8; ++a)
+    for (int bit = 1; bit < 8; bit <<= 1) {
+      if (a & bit) continue;
+      const OdGePoint3d s = corner(a), e = corner(a | bit);
+      const OdGeVector3d d = e - s;
+      const double len = d.length();
+      bool inPlane = false;
+      OdGePoint3d x;
+      if (!odGeIntersectLinePlane(origin, normal, s, d, inPlane, x, data.tol)) continue;
+      if (inPlane) {
+        add(s);
+        add(e);
+        continue;
+      }
+      // The crossing must lie on the edge extended by the point tolerance.
+      const double t = (x - s).dotProduct(d) / (len * len);
+      if (t * len >= -eps && t * len <= len + eps) add(x);
+    }
+  if (!any) return false;
+  data.uvBox = OdGeUvBox(bounded(u0, u1), bounded(v0, v1));
+  return true;
+}
+
+OdGeExtents2d& odGeCurve2dSampledExtents(OdGeExtents2d& out, const OdGeCurve2d& curve, const OdGeInterval& range,
+                                         const OdGeMatrix2d* matrix) {
+  OdGeInterval own;
+  curve.getInterval(own);
+  OdGeInterval requested = range;
+  double period = 0.0;
+  const bool arc = curve.type() == OdGe::kCircArc2d || curve.type() == OdGe::kEllipArc2d;
+  if (arc)
+    period = kTwoPi;
+  else if (!curve.isPeriodic(period) || !(period > 0.0) || !std::isfinite(period))
+    period = 0.0;
+  if (period > 0.0 && requested.isBounded()) {
+    const double mid = 0.5 * (requested.lowerBound() + requested.upperBound());
+    const double centre = 0.5 * (lowerOrOpen(own) + upperOrOpen(own));
+    const double k = std::floor((mid - (centre - period / 2)) / period);
+    if (std::isfinite(k) && std::fabs(k) < 1e15) {
+      const double shift = k * period;
+      requested = bounded(requested.lowerBound() - shift, requested.upperBound() - shift);
+    }
+  }
+  double lo = 0.0, hi = 0.0;
+  commonRange(requested, own, lo, hi);
+  OdGePoint2dArray points;
+  curve.getSamplePoints(lo, hi, 1e-5, points);
+  OdGeMatrix2d inv;
+  if (matrix) inv = matrix->inverse();
+  out = OdGeExtents2d();
+  for (unsigned i = 0; i < points.size(); ++i) {
+    OdGePoint2d p = points[i];
+    if (matrix) p.transformBy(inv);
+    out.addPoint(p);
+  }
+  return out;
 }
 
 OdGeExtents3d& odGeCurve3dSampledExtents(OdGeExtents3d& out, const OdGeCurve3d& curve, const OdGeInterval& range,

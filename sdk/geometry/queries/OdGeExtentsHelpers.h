@@ -10,13 +10,17 @@
 #define ODGEEXTENTSHELPERS_H_INCLUDED
 
 #include "OdGeExtents2d.h"
+#include "OdGeTol.h"
 #include "OdGeExtents3d.h"
 #include "OdGeInterval.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePoint3d.h"
 #include "OdGePoint3dArray.h"
 
+class OdGeCurve2d;
 class OdGeCurve3d;
+class OdGeMatrix2d;
+class OdGePlanarEntImpl;
 class OdGeSurfaceImpl;
 
 // Extents of the first two frame coordinates of count points.
@@ -54,6 +58,36 @@ OdGeInterval& odGeFillIntervalBounds(OdGeInterval& interval, const OdGeInterval&
                                      double defaultUpper);
 OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, double lowerU, double upperU, double lowerV,
                                double upperV);
+
+// The parameter range on target covering the points of source at the ends of
+// range (parameters taken with tol). When the two points coincide and the
+// target is closed, the range runs once round the target from the first one.
+// The result is ordered and bounded.
+OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, const OdGeInterval& range,
+                                  const OdGeCurve3d& target, const OdGeTolerance& tol);
+
+// The parameter box on target bounding the (u, v) of the four corner points of
+// box on source. On a target closed in u (v), corners that coincide across
+// the box are moved one whole u (v) range apart.
+OdGeUvBox& odGeMapUvBoxToSurface(OdGeUvBox& out, const OdGeSurfaceImpl& source, const OdGeUvBox& box,
+                                 const OdGeSurfaceImpl& target, const OdGeTolerance& tol);
+
+// A plane, a 3d box and the plane's parameter box of their section.
+struct OdGePlaneBoxUvBoxData {
+  const OdGePlanarEntImpl* plane = nullptr;
+  OdGeExtents3d box;
+  OdGeUvBox uvBox;  // out
+  OdGeTolerance tol = odGeGlobalTolerance;
+};
+// Bounds the (u, v) of the points where the 12 edges of the box meet the
+// plane (both ends of an edge lying in it); false when the plane misses the
+// box (or the box is empty).
+bool odGePlaneBoxUvBox(OdGePlaneBoxUvBoxData& data);
+
+// The 2d form of odGeCurve3dSampledExtents (same range handling; the matrix
+// inverse of a singular matrix reports its error).
+OdGeExtents2d& odGeCurve2dSampledExtents(OdGeExtents2d& out, const OdGeCurve2d& curve, const OdGeInterval& range,
+                                         const OdGeMatrix2d* matrix);
 
 // Extents of the curve's samples (deviation 1e-5) over the part of range that
 // lies in the curve's interval; a periodic curve's range is first moved by

@@ -5,7 +5,13 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeCircArc3d.h"
+#include "OdGeCylinderImpl.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGeLine3d.h"
+#include "OdGeMatrix2d.h"
+#include "OdGePlaneImpl.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
 
@@ -185,3 +191,122 @@ TEST(ExtentsHelpers, NormalReversalBySampling) {
 }
 
 }  // namespace
+
+TEST(ExtentsHelpers, MapRangeToCurve) {
+  // Target: the same unit circle measured from the y axis, so a source angle
+  // a lies at target angle a - π/2 (mod 2π).
+  const OdGeCircArc3d source(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
+  const OdGeCircArc3d target(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(0, 1, 0), 1.0, 0.0,
+                             2 * kPi);
+  OdGeInterval r;
+  odGeMapRangeToCurve(r, source, iv(kPi / 2, kPi), target, odGeGlobalTolerance);
+  EXPECT_NEAR(r.lowerBound(), 0.0, 1e-9);
+  EXPECT_NEAR(r.upperBound(), kPi / 2, 1e-9);
+  // The full source circle: both ends at (1, 0, 0), target angle 3π/2; the
+  // closed target is covered once from there.
+  odGeMapRangeToCurve(r, source, iv(0, 2 * kPi), target, odGeGlobalTolerance);
+  EXPECT_TRUE(r.isBounded());
+  EXPECT_NEAR(r.lowerBound(), 1.5 * kPi, 1e-9);
+  EXPECT_NEAR(r.upperBound(), 3.5 * kPi, 1e-9);
+  // Segments: source x = 10 s, target x = 2 + 10 t; the range comes out
+  // ordered even when the target runs the other way.
+  const OdGeLineSeg3d line(OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0));
+  const OdGeLineSeg3d back(OdGePoint3d(12, 0, 0), OdGePoint3d(2, 0, 0));
+  odGeMapRangeToCurve(r, line, iv(0.3, 0.5), back, odGeGlobalTolerance);
+  EXPECT_NEAR(r.lowerBound(), 0.7, 1e-12);
+  EXPECT_NEAR(r.upperBound(), 0.9, 1e-12);
+}
+
+TEST(ExtentsHelpers, MapUvBoxToSurface) {
+  // Source: the xy plane, (u, v) = (x, y). Target: origin (1, 1, 0), u axis
+  // (0, 2, 0), v axis (1, 0, 0), so (x, y) has u = (y - 1)/2 and v = x - 1.
+  const OdGePlaneImpl source;
+  const OdGePlaneImpl target(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 2, 0), OdGeVector3d(1, 0, 0));
+  OdGeUvBox out;
+  odGeMapUvBoxToSurface(out, source, OdGeUvBox(iv(1, 2), iv(3, 5)), target, odGeGlobalTolerance);
+  expectInterval(out.intervals[0], 1.0, 2.0);
+  expectInterval(out.intervals[1], 0.0, 1.0);
+  // A whole turn of a cylinder onto itself: the seam corners coincide, so the
+  // u range spans the full 2π instead of collapsing.
+  const OdGeCylinderImpl cyl(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), iv(0, 1),
+                            -kPi, kPi);
+  OdGeInterval eu, ev;
+  cyl.getEnvelope(eu, ev);
+  ASSERT_TRUE(eu.isBounded() && ev.isBounded());
+  // Which direction is the angle: its range is the one 2π long.
+  const int angle = std::fabs(eu.length() - 2 * kPi) < 1e-12 ? 0 : 1;
+  ASSERT_NEAR((angle ? ev : eu).length(), 2 * kPi, 1e-12);
+  odGeMapUvBoxToSurface(out, cyl, OdGeUvBox(eu, ev), cyl, odGeGlobalTolerance);
+  EXPECT_NEAR(out.intervals[angle].length(), 2 * kPi, 1e-9);
+  EXPECT_NEAR(out.intervals[1 - angle].length(), 1.0, 1e-9);
+}
+
+TEST(ExtentsHelpers, PlaneSectionOfBox) {
+  OdGeExtents3d cube;
+  cube.addPoint(OdGePoint3d(0, 0, 0)).addPoint(OdGePoint3d(2, 1, 2));
+  struct Case {
+    OdGePoint3d origin;
+    OdGeVector3d u, v;
+    bool hit;
+    double u0, u1, v0, v1;
+  };
+  const Case cases[] = {
+      // z = 0.5 across the box: the section is [0, 2] x [0, 1].
+      {OdGePoint3d(0, 0, 0.5), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), true, 0, 2, 0, 1},
+      // z = x with u along (1, 0, 1): corners (0,0,0), (2,0,2), (0,1,0),
+      // (2,1,2) give u in [0, 2] and v in [0, 1]; two edges lie in the plane.
+      {OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 1), OdGeVector3d(0, 1, 0), true, 0, 2, 0, 1},
+      // The top face (edges lying in the plane), origin moved to (1, 0, 2).
+      {OdGePoint3d(1, 0, 2), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), true, -1, 1, 0, 1},
+      // Just above the top within the point tolerance still touches it.
+      {OdGePoint3d(0, 0, 2 + 1e-12), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), true, 0, 2, 0, 1},
+      // Clearly above: no section.
+      {OdGePoint3d(0, 0, 2 + 1e-6), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), false, 0, 0, 0, 0},
+      {OdGePoint3d(0, 0, 5), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const OdGePlaneImpl plane(c.origin, c.u, c.v);
+    OdGePlaneBoxUvBoxData data;
+    data.plane = &plane;
+    data.box = cube;
+    ASSERT_EQ(odGePlaneBoxUvBox(data), c.hit) << c.origin.z;
+    if (!c.hit) continue;
+    EXPECT_NEAR(data.uvBox.intervals[0].lowerBound(), c.u0, 1e-9);
+    EXPECT_NEAR(data.uvBox.intervals[0].upperBound(), c.u1, 1e-9);
+    EXPECT_NEAR(data.uvBox.intervals[1].lowerBound(), c.v0, 1e-9);
+    EXPECT_NEAR(data.uvBox.intervals[1].upperBound(), c.v1, 1e-9);
+  }
+  // An empty box has no section.
+  const OdGePlaneImpl xy;
+  OdGePlaneBoxUvBoxData empty;
+  empty.plane = &xy;
+  EXPECT_FALSE(odGePlaneBoxUvBox(empty));
+}
+
+TEST(ExtentsHelpers, SampledCurve2dExtents) {
+  const OdGeCircArc2d circle(OdGePoint2d(0, 0), 1.0);
+  OdGeExtents2d e;
+  odGeCurve2dSampledExtents(e, circle, iv(0, 2 * kPi), nullptr);
+  EXPECT_NEAR(e.minPoint().x, -1, 1e-5);
+  EXPECT_NEAR(e.minPoint().y, -1, 1e-5);
+  EXPECT_NEAR(e.maxPoint().x, 1, 1e-5);
+  EXPECT_NEAR(e.maxPoint().y, 1, 1e-5);
+  // A quarter four periods away is moved back into the first quadrant.
+  odGeCurve2dSampledExtents(e, circle, iv(8 * kPi, 8.5 * kPi), nullptr);
+  EXPECT_NEAR(e.minPoint().x, 0, 1e-9);
+  EXPECT_NEAR(e.minPoint().y, 0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().x, 1, 1e-9);
+  EXPECT_NEAR(e.maxPoint().y, 1, 1e-9);
+  // In a frame translated by (10, 0) the circle lies around x = -10.
+  OdGeMatrix2d m;
+  m.entry[0][2] = 10;
+  odGeCurve2dSampledExtents(e, circle, iv(0, 2 * kPi), &m);
+  EXPECT_NEAR(e.minPoint().x, -11, 1e-5);
+  EXPECT_NEAR(e.maxPoint().x, -9, 1e-5);
+  // A range missing a segment's interval, and a singular matrix.
+  const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(1, 1));
+  EXPECT_THROW(odGeCurve2dSampledExtents(e, seg, iv(2, 3), nullptr), OdError);
+  OdGeMatrix2d flat;
+  flat.entry[1][1] = 0;
+  EXPECT_THROW(odGeCurve2dSampledExtents(e, seg, iv(0, 1), &flat), OdError);
+}
