@@ -326,6 +326,18 @@ void JReader::finish() {
     if (r.destination) *r.destination = it->second.object;
   }
   m_requests.clear();
+  // A callback may add further callbacks; those run in the same finish.
+  while (!m_callbacks.empty()) {
+    std::vector<std::unique_ptr<OdDelayedMappingCallback>> batch;
+    batch.swap(m_callbacks);
+    for (auto& c : batch) c->run();
+  }
+}
+
+void JReader::addCallback(OdDelayedMappingCallback* callback) {
+  if (!callback) throw OdError(eInvalidInput);
+  std::unique_ptr<OdDelayedMappingCallback> owned(callback);
+  m_callbacks.push_back(std::move(owned));
 }
 
 // ------------------------------------------------------------------ writer

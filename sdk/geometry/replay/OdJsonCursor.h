@@ -5,6 +5,7 @@
 #define ODJSONCURSOR_H_INCLUDED
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,14 @@ struct JFlagEntry {
 constexpr int32_t kJEnumNotFound = static_cast<int32_t>(0xbaadd00cu);
 constexpr int32_t kJFlagsInvalid = static_cast<int32_t>(0xbaadd0dau);
 
+// Work a reader leaves for its end: objects that depend on other objects are
+// completed once every link of the read has been resolved.
+class OdDelayedMappingCallback {
+ public:
+  virtual ~OdDelayedMappingCallback() = default;
+  virtual void run() = 0;
+};
+
 class JReader {
  public:
   JCursor& cursor() { return m_cursor; }
@@ -107,6 +116,11 @@ class JReader {
   };
   std::vector<Registration> registrations() const;
   void resolveLink(const JNode* target, void** destination, int32_t expectedTag, bool allowUntyped);
+  // The reader takes the callback over; finish runs it after the links are
+  // resolved (callbacks added meanwhile run too). Callbacks of a reader that
+  // is never finished are only deleted. A null callback is eInvalidInput.
+  void addCallback(OdDelayedMappingCallback* callback);
+  // Resolves the link requests, then runs the callbacks in the order added.
   void finish();
 
  private:
@@ -124,6 +138,7 @@ class JReader {
   };
   std::unordered_map<const JNode*, Registered> m_registered;
   std::vector<Request> m_requests;
+  std::vector<std::unique_ptr<OdDelayedMappingCallback>> m_callbacks;
   JCursor m_cursor;
 };
 

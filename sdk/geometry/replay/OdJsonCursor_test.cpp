@@ -205,3 +205,64 @@ TEST(JsonCursor, FlagParsingAndLongFlagText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records its run into a log and, once, adds a follow-up callback.
+class LoggingCallback : public OdDelayedMappingCallback {
+ public:
+  LoggingCallback(std::vector<std::string>& log, int& alive, std::string name, void** seen, JReader* chain)
+      : m_log(log), m_alive(alive), m_name(std::move(name)), m_seen(seen), m_chain(chain) {
+    ++m_alive;
+  }
+  ~LoggingCallback() override { --m_alive; }
+  void run() override {
+    // The link the callback depends on is already resolved when it runs.
+    m_log.push_back(m_name + (m_seen && *m_seen ? ":linked" : ":unlinked"));
+    if (m_chain) m_chain->addCallback(new LoggingCallback(m_log, m_alive, m_name + "+", nullptr, nullptr));
+  }
+
+ private:
+  std::vector<std::string>& m_log;
+  int& m_alive;
+  std::string m_name;
+  void** m_seen;
+  JReader* m_chain;
+};
+
+}  // namespace
+
+TEST(JsonCursor, CallbacksRunOnceAfterLinksAtFinish) {
+  std::vector<std::string> log;
+  int alive = 0;
+  int a = 1;
+  JFile file;
+  {
+    JReader r;
+    JNode* target = file.root();
+    r.registerObject(3, &a, target);
+    void* got = nullptr;
+    r.resolveLink(target, &got, 3, false);
+    r.addCallback(new LoggingCallback(log, alive, "first", &got, &r));
+    r.addCallback(new LoggingCallback(log, alive, "second", &got, nullptr));
+    EXPECT_TRUE(log.empty());  // nothing runs before finish
+    r.finish();
+    EXPECT_EQ(got, &a);
+    const std::vector<std::string> expected = {"first:linked", "second:linked", "first+:unlinked"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(alive, 0);  // run callbacks are released
+    r.finish();           // and never run twice
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(readerError([&] { r.addCallback(nullptr); }), "<other error " + std::to_string(eInvalidInput) + ": " +
+                                                                 narrow(OdError(eInvalidInput).description()) + ">");
+  }
+  // A reader that never finishes deletes its callbacks without running them.
+  log.clear();
+  {
+    JReader r;
+    r.addCallback(new LoggingCallback(log, alive, "lost", nullptr, nullptr));
+    EXPECT_EQ(alive, 1);
+  }
+  EXPECT_EQ(alive, 0);
+  EXPECT_TRUE(log.empty());
+}
