@@ -8,6 +8,7 @@
 #include "OdError.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeCurve2d.h"
+#include "OdGeEllipImpl.h"
 #include "OdGePeriodicUtils.h"
 #include "OdGeSurface.h"
 
@@ -144,6 +145,60 @@ bool spanIsFullTurn(double start, double end, const OdGeTolerance& tol) {
 
 bool nearValue(double a, double b, double t) { return std::fabs(a - b) <= t; }
 
+// Extents of a surface of revolution over the box: the union of the exact
+// extents of its arcs across the longitude (index lon of the parameters) at
+// the ends of the longitude range and where a coordinate of the longitude
+// direction cos t X + sin t W is extreme (in the matrix's coordinates when one
+// is given). arcAt (t, centre, major) gives the arc's centre and unit major
+// axis at longitude t; its minor axis is the unit axis and its radius r.
+template <class ArcAt>
+OdGeExtents3d revolutionExtents(const OdGeSurfaceImpl& s, const OdGeUvBox& box, const OdGeMatrix3d* matrix, int lon,
+                                const OdGeVector3d& X, const OdGeVector3d& W, const OdGeVector3d& axis, double r,
+                                ArcAt arcAt) {
+  OdGeExtents3d ext;
+  OdGeUvBox env;
+  s.getEnvelope(env.intervals[0], env.intervals[1]);
+  OdGeInterval ranges[2];
+  for (int k = 0; k < 2; ++k) {
+    if (!odGeFitIntervalToPeriod(env.intervals[k], kTwoPi, box.intervals[k], ranges[k])) return ext;
+    if (!ranges[k].isBounded() || !(ranges[k].lowerBound() <= ranges[k].upperBound())) return ext;
+  }
+  OdGeMatrix3d inv;
+  const OdGeMatrix3d* pm = nullptr;
+  if (matrix) {
+    if (!matrix->inverseWithTolerance(inv, 0.0)) return ext;
+    pm = &inv;
+  }
+  OdGeVector3d x = X, w = W;
+  if (pm) {
+    x.transformBy(inv);
+    w.transformBy(inv);
+  }
+  const double lo = ranges[lon].lowerBound(), hi = ranges[lon].upperBound();
+  const OdGeInterval& across = ranges[1 - lon];
+  double longitudes[8] = {lo, hi};
+  int count = 2;
+  for (int k = 0; k < 3; ++k) {
+    const double a = std::atan2(w[k], x[k]);
+    for (double t : {a, a + M_PI}) {
+      t = odGeAnalyticNormalizeAngle(t, lo, hi);
+      if (t > lo && t < hi) longitudes[count++] = t;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    OdGePoint3d centre;
+    OdGeVector3d major;
+    arcAt(longitudes[i], centre, major);
+    const OdGeExtents3d part =
+        odGeEllipArcExtents(centre, major, axis, r, r, across.lowerBound(), across.upperBound(), pm);
+    if (part.isValidExtents()) {
+      ext.addPoint(part.minPoint());
+      ext.addPoint(part.maxPoint());
+    }
+  }
+  return ext;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- sphere
@@ -276,6 +331,15 @@ OdGePoint3d OdGeSphereImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3
     uv = evalPoint(lo).distanceTo(point) < evalPoint(hi).distanceTo(point) ? lo : hi;
   }
   return evalPoint(uv);
+}
+
+OdGeExtents3d OdGeSphereImpl::getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix) const {
+  const OdGeVector3d w = longitudeAxis();
+  return revolutionExtents(*this, box, matrix, 1, m_refAxis, w, m_northAxis, std::fabs(m_radius),
+                           [&](double v, OdGePoint3d& centre, OdGeVector3d& major) {
+                             centre = m_center;
+                             major = m_refAxis * std::cos(v) + w * std::sin(v);
+                           });
 }
 
 bool OdGeSphereImpl::isClosedInV(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startV, m_endV, tol); }
@@ -519,6 +583,14 @@ OdGePoint3d OdGeTorusImpl::closestPointTo(const OdGeEntity3d*, const OdGePoint3d
     }
   }
   return evalPoint(uv);
+}
+
+OdGeExtents3d OdGeTorusImpl::getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix) const {
+  return revolutionExtents(*this, box, matrix, 0, m_refAxis, secondAxis(), m_axis, std::fabs(m_minorRadius),
+                           [&](double u, OdGePoint3d& centre, OdGeVector3d& major) {
+                             major = radial(u);
+                             centre = m_center + major * m_majorRadius;
+                           });
 }
 
 bool OdGeTorusImpl::isClosedInU(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startU, m_endU, tol); }

@@ -57,6 +57,8 @@ class OdGeSphereImpl : public OdGeSurfaceImpl {
   OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
                              const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInU(const OdGeTolerance& = odGeGlobalTolerance) const override { return false; }
+  // Exact: the union of the meridian arcs' extents at the critical longitudes.
+  OdGeExtents3d getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix = nullptr) const override;
   bool isClosedInV(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool setEnvelope(const OdGeInterval& u, const OdGeInterval& v) override;
   // The poles inside the latitude range: u = -π/2 (south) and π/2 (north).
@@ -148,6 +150,9 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
                              const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInU(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInV(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  // Exact: the union of the tube arcs' extents at the critical angles about
+  // the axis.
+  OdGeExtents3d getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix = nullptr) const override;
   bool setEnvelope(const OdGeInterval& u, const OdGeInterval& v) override;
   // Vortex: the centre twice (tube angles -π, π); apple and lemon: the two
   // points where the tube meets the axis; a doughnut has none.

@@ -414,3 +414,70 @@ TEST(OdGeSphereTorusTest, NotANumberGivesNoCrash) {
   EXPECT_EQ(uv.x, 0.0);
   EXPECT_EQ(uv.y, 0.0);
 }
+
+namespace {
+
+// Extents of a dense grid over the box (in the matrix's coordinates).
+OdGeExtents3d gridExtents(const OdGeSurface& s, const OdGeUvBox& box, const OdGeMatrix3d* matrix) {
+  OdGeExtents3d e;
+  OdGeMatrix3d inv;
+  if (matrix) inv = matrix->inverse();
+  const double u0 = box.intervals[0].lowerBound(), u1 = box.intervals[0].upperBound();
+  const double v0 = box.intervals[1].lowerBound(), v1 = box.intervals[1].upperBound();
+  for (int i = 0; i <= 300; ++i)
+    for (int j = 0; j <= 300; ++j) {
+      OdGePoint3d p = s.evalPoint(OdGePoint2d(u0 + (u1 - u0) * i / 300.0, v0 + (v1 - v0) * j / 300.0));
+      if (matrix) p.transformBy(inv);
+      e.addPoint(p);
+    }
+  return e;
+}
+
+void expectExtentsNear(const OdGeExtents3d& a, const OdGeExtents3d& b, double tol) {
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(a.minPoint()[k], b.minPoint()[k], tol);
+    EXPECT_NEAR(a.maxPoint()[k], b.maxPoint()[k], tol);
+  }
+}
+
+}  // namespace
+
+TEST(OdGeSphereTorusTest, ExactExtents) {
+  OdGeExtents3d e;
+  const OdGeSphere s(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 1, 1), OdGeVector3d(1, 0, 0));
+  OdGeUvBox env;
+  s.getEnvelope(env);
+  s.getGeomExtents(e, env);
+  expectExtentsNear(e, OdGeExtents3d(OdGePoint3d(-1, 0, 1), OdGePoint3d(3, 4, 5)), 1e-12);
+  const OdGeTorus t(3.0, 1.0, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis);
+  t.getEnvelope(env);
+  t.getGeomExtents(e, env);
+  expectExtentsNear(e, OdGeExtents3d(OdGePoint3d(-4, -4, -1), OdGePoint3d(4, 4, 1)), 1e-12);
+
+  // Patches, boxes a whole turn away and a matrix: against a dense grid (the
+  // grid lies inside and nearly fills the exact box).
+  const OdGeMatrix3d m = rigidScaled(1.5);
+  const OdGeSphere patch(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 1, 1), OdGeVector3d(1, 0, 0), -0.5, 1.2, 0.3,
+                         2.5);
+  const OdGeTorus tpatch(3.0, 1.0, OdGePoint3d(1, 0, 0), OdGeVector3d(1, 1, 1), OdGeVector3d(1, -1, 0), -1.0, 2.0,
+                         0.5, 3.0);
+  for (const OdGeSurface* surf : {static_cast<const OdGeSurface*>(&patch), static_cast<const OdGeSurface*>(&tpatch)}) {
+    for (const OdGeMatrix3d* pm : {static_cast<const OdGeMatrix3d*>(nullptr), &m}) {
+      surf->getEnvelope(env);
+      surf->getGeomExtents(e, env, pm);
+      expectExtentsNear(e, gridExtents(*surf, env, pm), 1e-3);
+      OdGeUvBox shifted = env;
+      shifted.intervals[1].set(env.intervals[1].lowerBound() + 2 * M_PI, env.intervals[1].upperBound() + 2 * M_PI);
+      if (surf == &tpatch)
+        shifted.intervals[0].set(env.intervals[0].lowerBound() - 2 * M_PI, env.intervals[0].upperBound() - 2 * M_PI);
+      OdGeExtents3d e2;
+      surf->getGeomExtents(e2, shifted, pm);
+      expectExtentsNear(e2, e, 1e-12);
+    }
+  }
+  // A box beside the patch: empty.
+  OdGeUvBox beside = env;
+  beside.intervals[1].set(-2.0, -1.0);
+  patch.getGeomExtents(e, beside);
+  EXPECT_FALSE(e.isValidExtents());
+}
