@@ -151,6 +151,24 @@ void OdGeNurbSurfaceImpl::set(int degreeInU, int degreeInV, int propsInU, int pr
   classify();
 }
 
+OdGeLightNurbSurface OdGeNurbSurfaceImpl::lightView() const {
+  OdGeLightNurbSurface light;
+  // The stored data were validated by set; anything inconsistent gives an
+  // empty view.
+  if (!isValid() || m_knotsU.length() - m_nu - 1 < 1 || m_knotsV.length() - m_nv - 1 < 1 || m_nu < 1 || m_nv < 1)
+    return light;
+  light.uKnots = m_knotsU.getPtr();
+  light.uKnotCount = m_knotsU.length();
+  light.vKnots = m_knotsV.getPtr();
+  light.vKnotCount = m_knotsV.length();
+  light.points = m_points.getPtr();
+  light.uCount = m_nu;
+  light.vCount = m_nv;
+  light.weights = m_weights.isEmpty() ? nullptr : m_weights.getPtr();
+  light.weightCount = static_cast<int>(m_weights.size());
+  return light;
+}
+
 void OdGeNurbSurfaceImpl::storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
                                    const odGeKnots& knotsU, const odGeKnots& knotsV) {
   m_nu = nu;
@@ -323,19 +341,10 @@ void OdGeNurbSurfaceImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* g
   OdGePoint2d p = uv;
   if (m_propsU & kPropClosed) p.x = wrapClosed(p.x, m_knotsU.startParam(), m_knotsU.endParam(), m_knotsU.tolerance());
   if (m_propsV & kPropClosed) p.y = wrapClosed(p.y, m_knotsV.startParam(), m_knotsV.endParam(), m_knotsV.tolerance());
-  // A view of the stored arrays (validated by set), evaluated with the knot
-  // tolerances of the two directions.
-  OdGeLightNurbSurface light;
-  light.uKnots = m_knotsU.getPtr();
-  light.uKnotCount = m_knotsU.length();
-  light.vKnots = m_knotsV.getPtr();
-  light.vKnotCount = m_knotsV.length();
-  light.points = m_points.getPtr();
-  light.uCount = m_nu;
-  light.vCount = m_nv;
-  light.weights = m_weights.isEmpty() ? nullptr : m_weights.getPtr();
-  light.weightCount = static_cast<int>(m_weights.size());
-  if (light.degreeU() < 1 || light.degreeV() < 1 || m_nu < 1 || m_nv < 1) return;
+  // A view of the stored arrays, evaluated with the knot tolerances of the
+  // two directions.
+  const OdGeLightNurbSurface light = lightView();
+  if (light.isEmpty()) return;
   auto run = [&](int order, OdGeVector3d* out) {
     light.evaluate(p.x, p.y, order, out, nullptr, m_knotsU.tolerance(), m_knotsV.tolerance());
     return true;
@@ -416,15 +425,29 @@ OdGeExtents3d OdGeNurbSurfaceImpl::getGeomExtents(const OdGeUvBox& box, const Od
   OdGeUvBox clamped, widened;
   odGeClampUvBox(clamped, box, env);
   odGeWidenUvBox(widened, clamped, env, 5 * m_knotsU.tolerance(), 5 * m_knotsV.tolerance());
-  int nu = m_nu, nv = m_nv;
-  odGeKnots U = m_knotsU, V = m_knotsV;
-  OdGePoint3dArray P = m_points;
-  OdGeDoubleArray W = m_weights;
-  if (widened.isBounded() &&
-      !odGeNurbTrimSurface(m_degreeU, m_degreeV, nu, nv, U, V, P, W, widened.intervals[0].lowerBound(),
-                           widened.intervals[0].upperBound(), widened.intervals[1].lowerBound(),
-                           widened.intervals[1].upperBound()))
+  // The control points of the part over the box, cut by the light surface
+  // (a view of the stored net when the box is the whole clamped domain); the
+  // whole net when it cannot cut.
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  OdGePoint3dArray P;
+  const OdGeLightNurbSurface light = lightView();
+  const double cutBox[4] = {widened.intervals[0].lowerBound(), widened.intervals[0].upperBound(),
+                            widened.intervals[1].lowerBound(), widened.intervals[1].upperBound()};
+  bool cut = false;
+  try {
+    cut = widened.isBounded() && !light.isEmpty() &&
+          light.cut(cutBox, piece, true, m_knotsU.tolerance(), m_knotsV.tolerance());
+  } catch (const OdError&) {
+    cut = false;
+  }
+  if (cut) {
+    const long long count = static_cast<long long>(piece.uCount) * piece.vCount;
+    for (long long i = 0; i < count; ++i) P.append(piece.points[i]);
+  } else {
     P = m_points;
+  }
+  piece.clear();
   if (matrix) {
     OdGeMatrix3d inv;
     if (!matrix->inverseWithTolerance(inv, 0.0)) {

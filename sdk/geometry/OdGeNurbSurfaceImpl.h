@@ -9,6 +9,7 @@
 #include "OdGeSurfaceImpl.h"
 
 class OdGeCurve3d;
+class OdGeLightNurbSurface;
 class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;
 
@@ -144,6 +145,8 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
  private:
   void clampParams(OdGePoint2d& uv) const;
   void classify();
+  // A light view of the stored arrays (empty when invalid).
+  OdGeLightNurbSurface lightView() const;
   void storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
                 const odGeKnots& knotsU, const odGeKnots& knotsV);
   // Both envelopes become the knot domains.
