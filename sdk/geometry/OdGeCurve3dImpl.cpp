@@ -492,11 +492,6 @@ double OdGeCurve3dImpl::paramAtLength(double d, double L, bool forward, double t
   return r.lowerBound();
 }
 
-bool OdGeCurve3dImpl::area(double, double, double&, const OdGeTolerance&) const {
-  reportNotImplemented("OdGeCurve3dImpl::area");
-  return false;
-}
-
 bool OdGeCurve3dImpl::isDegenerate(OdGeEntity3d*&, const OdGeTolerance&) const {
   reportNotImplemented("OdGeCurve3dImpl::isDegenerate");
   return false;

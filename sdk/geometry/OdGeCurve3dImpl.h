@@ -15,6 +15,10 @@
 #include "OdGePoint3dArray.h"
 
 
+class OdGeCurve2dImpl;
+class OdGeLine3dImpl;
+class OdGePlaneImpl;
+
 class OdGeCurve3dImpl : public OdGeEntity3dImpl {
  public:
   ODGE_POOLED_OPERATORS(OdGeCurve3dImpl)
@@ -146,6 +150,29 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // curve; false here.
   virtual bool explode(const OdGeEntity3d* owner, std::vector<std::unique_ptr<OdGeCurve3dImpl>>& curves,
                        OdGeIntArray& indices) const;
+
+  // ---- shape tests and conversions through an approximating polyline or
+  // the NURBS form (OdGeCurve3dShape.cpp)
+  // Plane of a polyline approximating the curve within the point tolerance; a
+  // curve straight within it gives a plane through it (normal perpendicular to
+  // its direction).
+  virtual bool isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Both curves planar in coplanar planes; plane receives this curve's plane
+  // (unchanged when false).
+  virtual bool isCoplanarWith(const OdGeCurve3dImpl& other, OdGePlaneImpl& plane,
+                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve's NURBS form projected along the direction onto the plane, a new
+  // object owned by the caller; null when the curve has no NURBS form.
+  virtual OdGeEntity3dImpl* project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                    const OdGeVector3d& projectDirection,
+                                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGeEntity3dImpl* orthoProject(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve's NURBS form (sameParametrization = flag) reduced to x and y,
+  // a new object owned by the caller; null without a NURBS form.
+  virtual OdGeCurve2dImpl* convertTo2d(const OdGeEntity3d* owner, bool flag,
+                                       const OdGeTolerance& tol = odGeGlobalTolerance) const;
 };
 
 // The pair of end points (one curve's end and the other's closest point to it)

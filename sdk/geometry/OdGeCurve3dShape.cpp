@@ -1,0 +1,72 @@
+// Generic shape tests, area and conversions of 3d curves, written on an
+// approximating polyline or on the curve's NURBS form.
+#include <memory>
+
+#include "OdGeCurve3dImpl.h"
+#include "OdGeCurveToNurbs.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeNurbCurve3dImpl.h"
+#include "OdGePlaneImpl.h"
+#include "OdGePolyline3dImpl.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
+
+bool OdGeCurve3dImpl::area(double fromParam, double toParam, double& value, const OdGeTolerance& tol) const {
+  const OdGePolyline3dImpl poly(*this, tol.pointTolerance());
+  if (fromParam != toParam) {
+    const OdGePoint3d a = evalPoint(fromParam), b = evalPoint(toParam);
+    fromParam = poly.paramOf(nullptr, a, tol);
+    toParam = poly.paramOf(nullptr, b, tol);
+  }
+  return poly.area(fromParam, toParam, value, tol);
+}
+
+bool OdGeCurve3dImpl::isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol) const {
+  OdGePolyline3dImpl poly(*this, tol.pointTolerance());
+  if (poly.numControlPoints() == 2) {
+    OdGePoint3dArray s;
+    appendSamplePointsByCount(3, s, nullptr);
+    if (s.size() == 3) {
+      const OdGeVector3d d1 = s[1] - s[0], d2 = s[2] - s[1];
+      if (d1.isCodirectionalTo(d2, odGeGlobalTolerance)) {
+        // Straight: any plane through the line; the one the linear entities use.
+        plane.set(s[0], d1.perpVector());
+        return true;
+      }
+      poly = OdGePolyline3dImpl(s);
+    }
+  }
+  return poly.isPlanar(plane, tol);
+}
+
+bool OdGeCurve3dImpl::isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol) const {
+  const OdGePolyline3dImpl poly(*this, tol.pointTolerance());
+  return poly.isLinear(line, tol);
+}
+
+bool OdGeCurve3dImpl::isCoplanarWith(const OdGeCurve3dImpl& other, OdGePlaneImpl& plane,
+                                     const OdGeTolerance& tol) const {
+  OdGePlaneImpl p1, p2;
+  if (!isPlanar(p1, tol) || !other.isPlanar(p2, tol) || !p1.isCoplanarTo(p2, tol)) return false;
+  plane = p1;
+  return true;
+}
+
+OdGeEntity3dImpl* OdGeCurve3dImpl::project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                           const OdGeVector3d& projectDirection, const OdGeTolerance& tol) const {
+  std::unique_ptr<OdGeEntity3dImpl> copied(copy());
+  const auto* c = dynamic_cast<const OdGeCurve3dImpl*>(copied.get());
+  if (!c) return nullptr;
+  std::unique_ptr<OdGeNurbCurve3dImpl> n(odGeCurve3dToNurbsImpl(c, OdGeInterval(), tol, false));
+  if (!n) return nullptr;
+  return n->projectOnPlane(planePoint, planeNormal, projectDirection);
+}
+
+OdGeEntity3dImpl* OdGeCurve3dImpl::orthoProject(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                                const OdGeTolerance& tol) const {
+  return project(planePoint, planeNormal, planeNormal, tol);
+}
+
+OdGeCurve2dImpl* OdGeCurve3dImpl::convertTo2d(const OdGeEntity3d*, bool flag, const OdGeTolerance& tol) const {
+  std::unique_ptr<OdGeNurbCurve3dImpl> n(odGeCurve3dToNurbsImpl(this, OdGeInterval(), tol, flag));
+  return n ? n->convertTo2d() : nullptr;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "GeTestSupport.h"
+#include "OdGeCircArc3d.h"
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeCompositeCurveImpl.h"
+#include "OdGeCurveToNurbs.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeNurbCurve3dImpl.h"
+#include "OdGePlaneImpl.h"
+#include "curves2d/OdGeNurbCurve2dImpl.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The generic base algorithms run on NURBS forms and composites, which do not
+// replace them.
+std::unique_ptr<OdGeNurbCurve3dImpl> nurbOfCircle(const OdGePoint3d& c, const OdGeVector3d& n, double r, double from,
+                                                  double to) {
+  const OdGeCircArc3d arc(c, n, n.perpVector(), r, from, to);
+  return std::unique_ptr<OdGeNurbCurve3dImpl>(
+      odGeCurve3dToNurbsImpl(static_cast<const OdGeCurve3dImpl*>(arc.impl()), OdGeInterval(), odGeGlobalTolerance,
+                             false));
+}
+
+}  // namespace
+
+TEST(GeCurve3dShape, AreaBetweenCurveAndChord) {
+  // Half disc of radius 2: area 2 pi between the half circle and its diameter.
+  auto half = nurbOfCircle(OdGePoint3d(1, 1, 1), OdGeVector3d::kZAxis, 2.0, 0.0, kPi);
+  ASSERT_TRUE(half);
+  const OdGeCurve3dImpl& c = *half;
+  double value = 0.0;
+  ASSERT_TRUE(c.area(0.0, kPi, value, OdGeTolerance(1e-6, 1e-6)));
+  EXPECT_NEAR(std::fabs(value), 2.0 * kPi, 1e-4);
+  // A quarter of it: pi - 2 (sector pi minus triangle 2).
+  ASSERT_TRUE(c.area(0.0, kPi / 2, value, OdGeTolerance(1e-6, 1e-6)));
+  EXPECT_NEAR(std::fabs(value), kPi - 2.0, 1e-4);
+}
+
+TEST(GeCurve3dShape, PlanarLinearAndCoplanar) {
+  const OdGeVector3d n = OdGeVector3d(1, 2, 2).normal();
+  auto circle = nurbOfCircle(OdGePoint3d(0, 0, 3), n, 1.5, 0.0, 2 * kPi);
+  ASSERT_TRUE(circle);
+  const OdGeCurve3dImpl& c = *circle;
+  OdGePlaneImpl plane;
+  ASSERT_TRUE(c.isPlanar(plane));
+  EXPECT_TRUE(plane.normal().isParallelTo(n));
+  EXPECT_TRUE(plane.isOn(OdGePoint3d(0, 0, 3)));
+  OdGeLine3dImpl line;
+  EXPECT_FALSE(c.isLinear(line));
+
+  // Straight along z: a plane containing it (normal perpendicular to z).
+  OdGeCurve3dPtrArray seg;
+  seg.append(std::make_shared<OdGeLineSeg3d>(OdGePoint3d(1, 1, 0), OdGePoint3d(1, 1, 2)));
+  seg.append(std::make_shared<OdGeLineSeg3d>(OdGePoint3d(1, 1, 2), OdGePoint3d(1, 1, 5)));
+  const OdGeCompositeCurve3dImpl straight(seg);
+  const OdGeCurve3dImpl& s = straight;
+  OdGePlaneImpl ps;
+  ASSERT_TRUE(s.isPlanar(ps));
+  EXPECT_NEAR(ps.normal().z, 0.0, 1e-12);
+  EXPECT_TRUE(ps.isOn(OdGePoint3d(1, 1, 4)));
+  ASSERT_TRUE(s.isLinear(line));
+  EXPECT_TRUE(line.direction().isParallelTo(OdGeVector3d::kZAxis));
+
+  // Circles in parallel planes z = 0 and z = 1: not coplanar, plane kept.
+  auto a = nurbOfCircle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 1.0, 0.0, 2 * kPi);
+  auto b = nurbOfCircle(OdGePoint3d(5, 0, 1), OdGeVector3d::kZAxis, 2.0, 0.0, 2 * kPi);
+  auto d = nurbOfCircle(OdGePoint3d(5, 5, 0), OdGeVector3d::kZAxis, 2.0, 0.0, kPi);
+  OdGePlaneImpl kept(OdGePoint3d(7, 7, 7), OdGeVector3d::kXAxis);
+  EXPECT_FALSE(static_cast<const OdGeCurve3dImpl&>(*a).isCoplanarWith(*b, kept));
+  EXPECT_TRUE(kept.normal().isParallelTo(OdGeVector3d::kXAxis));
+  EXPECT_TRUE(static_cast<const OdGeCurve3dImpl&>(*a).isCoplanarWith(*d, kept));
+  EXPECT_TRUE(kept.normal().isParallelTo(OdGeVector3d::kZAxis));
+}
+
+TEST(GeCurve3dShape, ProjectionAndTwoDimensionalFormOfAComposite) {
+  // A segment then a tilted half circle, projected straight down onto z = -1.
+  OdGeCurve3dPtrArray list;
+  list.append(std::make_shared<OdGeLineSeg3d>(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 1)));
+  list.append(std::make_shared<OdGeCircArc3d>(OdGePoint3d(3, 0, 1), OdGeVector3d(0, 1, 1).normal(),
+                                              OdGeVector3d(-1, 0, 0), 1.0, 0.0, kPi));
+  const OdGeCompositeCurve3dImpl comp(list);
+  const OdGeCurve3dImpl& c = comp;
+  std::unique_ptr<OdGeEntity3dImpl> shadow(c.orthoProject(OdGePoint3d(0, 0, -1), OdGeVector3d::kZAxis));
+  ASSERT_TRUE(shadow);
+  const auto* s = dynamic_cast<const OdGeCurve3dImpl*>(shadow.get());
+  ASSERT_TRUE(s);
+  // The projection runs with the parameter of the chain's NURBS form.
+  std::unique_ptr<OdGeNurbCurve3dImpl> ref(odGeCurve3dToNurbsImpl(&comp, OdGeInterval(), odGeGlobalTolerance, false));
+  ASSERT_TRUE(ref);
+  OdGeInterval r, own, rr;
+  s->getInterval(r);
+  comp.getInterval(own);
+  ref->getInterval(rr);
+  EXPECT_NEAR(r.lowerBound(), rr.lowerBound(), 1e-12);
+  EXPECT_NEAR(r.upperBound(), rr.upperBound(), 1e-12);
+  for (int i = 0; i <= 20; ++i) {
+    const double t = r.lowerBound() + r.length() * i / 20;
+    const OdGePoint3d p = s->evalPoint(t);
+    const OdGePoint3d q = ref->evalPoint(t);
+    EXPECT_NEAR(p.z, -1.0, 1e-12);
+    EXPECT_NEAR(p.x, q.x, 1e-9);
+    EXPECT_NEAR(p.y, q.y, 1e-9);
+    // ... and q lies on the chain.
+    EXPECT_LT(comp.distanceTo(nullptr, q), 1e-9);
+  }
+  // Oblique direction: every point moves along it.
+  std::unique_ptr<OdGeEntity3dImpl> slanted(
+      c.project(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 1)));
+  ASSERT_TRUE(slanted);
+  const OdGePoint3d end = static_cast<const OdGeCurve3dImpl*>(slanted.get())->evalPoint(r.upperBound());
+  const OdGePoint3d q = comp.evalPoint(own.upperBound());
+  EXPECT_NEAR(end.distanceTo(OdGePoint3d(q.x - q.z, q.y, 0)), 0.0, 1e-9);
+
+  // The 2d form: x and y of the chain.
+  std::unique_ptr<OdGeCurve2dImpl> flat(c.convertTo2d(nullptr, false));
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->type(), OdGe::kNurbCurve2d);
+  OdGePoint2d a, b;
+  ASSERT_TRUE(flat->hasStartPoint(a));
+  ASSERT_TRUE(flat->hasEndPoint(b));
+  EXPECT_NEAR(a.distanceTo(OdGePoint2d(0, 0)), 0.0, 1e-12);
+  EXPECT_NEAR(b.distanceTo(OdGePoint2d(q.x, q.y)), 0.0, 1e-12);
+  // An unbounded line has no NURBS form: no 2d curve, no projection.
+  const OdGeLine3dImpl endless(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 1, 1));
+  EXPECT_EQ(static_cast<const OdGeCurve3dImpl&>(endless).convertTo2d(nullptr, false), nullptr);
+}
