@@ -12,6 +12,7 @@
 #include "OdGePosition3d.h"
 #include "core/OdGePolygonUtils.h"
 #include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "queries/OdGeClosestPointSearch.h"
 
 OdGePoint3d OdGeNurbCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
                                                 const OdGeInterval* range, const OdGeTolerance& tol) const {
@@ -64,8 +65,7 @@ bool OdGeNurbCurve3dImpl::isOnWithParamInRange(const OdGeEntity3d* owner, const 
   }
   OdGeInterval search(lo, hi);
   double t = lo;
-  const OdGePoint3d q = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t, &search, tol);
-  const bool on = q.distanceTo(point) <= pt;
+  const bool on = odGeCurveIsOnWithParam(*this, point, t, &search, tol);
   param = t;
   OdGeInterval ref = range ? *range : m_interval;
   if (ref.isBoundedBelow() && ref.isBoundedAbove() && e > s) {

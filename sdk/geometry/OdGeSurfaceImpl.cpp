@@ -56,8 +56,8 @@ bool OdGeSurfaceImpl::isInsideEnvelope(const OdGePoint2d& uv, const OdGeToleranc
 
 bool OdGeSurfaceImpl::isOnWithParam(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
                                     const OdGeTolerance& tol) const {
-  uv = paramOf(owner, point, tol);
-  return evalPoint(uv).distanceTo(point) <= tol.pointTolerance() && isInsideEnvelope(uv, tol);
+  (void)owner;
+  return odGeSurfaceIsOnWithParam(*this, point, uv, nullptr, tol) && isInsideEnvelope(uv, tol);
 }
 
 OdGePoint3d OdGeSurfaceImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
