@@ -4,14 +4,20 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve3d.h"
+#include "OdGeLineSeg2dImpl.h"
 #include "OdGeMatrix3d.h"
 #include "OdGePlane.h"
 #include "OdGePointOnSurface.h"
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGeCurveProjection.h"
 
 namespace {
 
@@ -480,4 +486,21 @@ TEST(OdGeSphereTorusTest, ExactExtents) {
   beside.intervals[1].set(-2.0, -1.0);
   patch.getGeomExtents(e, beside);
   EXPECT_FALSE(e.isValidExtents());
+}
+
+TEST(OdGeSphereTorusTest, CurveGivenOnTheSurfaceProjectsToItsOwnImage) {
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 2, 3));
+  const OdGeTorus torus(3.0, 1.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis);
+  const OdGeLineSeg2dImpl line(OdGePoint2d(0.2, -1.0), OdGeVector2d(0.5, 1.0));
+  for (const OdGeSurface* s : {static_cast<const OdGeSurface*>(&sphere), static_cast<const OdGeSurface*>(&torus)}) {
+    const OdGeSurfaceImpl& impl = *static_cast<const OdGeSurfaceImpl*>(s->impl());
+    const std::unique_ptr<OdGeCurve3d> curve(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(line, impl)));
+    OdGeCurve2d* out = nullptr;
+    OdGeInterval range;
+    ASSERT_TRUE(odGeProjectCurveOnSurface(*curve, OdGeInterval(0.0, 1.0), *s, out, range, OdGeTolerance(1e-10, 1e-10),
+                                          kOdGeProjSkipGeneric));
+    const std::unique_ptr<OdGeCurve2d> image(out);
+    EXPECT_EQ(image->type(), OdGe::kLineSeg2d);
+    EXPECT_EQ(image->evalPoint(0.5), OdGePoint2d(0.45, -0.5));
+  }
 }
