@@ -7,8 +7,15 @@
 #include "OdError.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve2d.h"
+#include "OdGeCurve2dImpl.h"
+#include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeSurface.h"
 #include "OdGeSurfaceAccess.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "queries/OdGeCurveProjection.h"
 #include "regions/OdGeLoopAssembler.h"
 
 namespace {
@@ -206,9 +213,10 @@ OdGeRegion::OdGeRegion(const OdGeRegion& source) : OdGeRegionInterface() { *this
 
 OdGeRegion& OdGeRegion::operator=(const OdGeRegion& source) {
   if (&source == this) return *this;
-  if (!source.ownedCurves2d.empty() || !source.ownedCurves3d.empty())
+  if (!source.ownedCurves2d.empty() || !source.ownedCurves3d.empty() || source.ownedSurface)
     odGeThrowCodedError(eInvalidInput, "can't copy region with owned geometry");
   surface = source.surface;
+  surfaceAdapter = source.surfaceAdapter;
   loopReversed = source.loopReversed;
   curves2d = source.curves2d;
   ranges2d = source.ranges2d;
@@ -678,4 +686,75 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createFrom(const OdGeRegionInterface* so
   std::unique_ptr<OdGeRegion> r(new OdGeRegion());
   r->initFrom(*source, copyGeometry);
   return r;
+}
+
+namespace {
+
+// A stored range as an interval: a side beyond ±1e99 is open.
+OdGeInterval intervalOfRange(double lo, double hi) {
+  const bool below = lo > -1e99, above = hi < 1e99;
+  OdGeInterval iv;
+  if (below && above)
+    iv = OdGeInterval(lo, hi);
+  else if (below)
+    iv = OdGeInterval(true, lo);
+  else if (above)
+    iv = OdGeInterval(false, hi);
+  iv.setTolerance(1e-12);
+  return iv;
+}
+
+}  // namespace
+
+std::unique_ptr<OdGeRegion> OdGeRegion::createOnSurface(const OdGeRegionInterface* source, OdGeSurface* newSurface,
+                                                        bool ownSurface, const OdGeTolerance& tol) {
+  if (!newSurface) return nullptr;
+  std::unique_ptr<OdGeSurface> owned(ownSurface ? newSurface : nullptr);
+  if (!source) return nullptr;
+  const auto* surfaceImpl = dynamic_cast<const OdGeSurfaceImpl*>(newSurface->impl());
+  if (!surfaceImpl) return nullptr;
+  auto region = std::make_unique<OdGeRegion>();
+  region->initFrom(*source, false);
+  region->ownedSurface = std::move(owned);
+  region->surfaceAdapter = std::make_shared<OdGeSurfaceImplAccess>(*surfaceImpl);
+  region->surface = region->surfaceAdapter.get();
+  region->assembled = false;
+  const int loops = static_cast<int>(region->curves2d.size());
+  for (int p = 0; p < loops; ++p) {
+    const int edges = static_cast<int>(region->curves2d[p].size());
+    for (int j = 0; j < edges; ++j) {
+      const OdGeCurve3dImpl* c3 = nullptr;
+      double range[2] = {0, 0};
+      bool reversed = false;
+      // Without a 3d curve this gives the 2d range and reversed flag.
+      region->getCurveProps3d(p, j, c3, range, reversed, nullptr);
+      std::unique_ptr<OdGeCurve3d> curve;
+      if (c3) {
+        curve.reset(odGeWrapCurve3d(static_cast<OdGeCurve3dImpl*>(c3->copy())));
+      } else {
+        const auto* edge2d = dynamic_cast<const OdGeRegionPublicCurve2d*>(region->curves2d[p][j]);
+        const auto* impl2d = edge2d ? dynamic_cast<const OdGeCurve2dImpl*>(edge2d->curve().impl()) : nullptr;
+        if (impl2d) curve.reset(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(*impl2d, *surfaceImpl)));
+      }
+      if (!curve || !curve->impl()) return nullptr;
+      OdGeCurve2d* projected = nullptr;
+      OdGeInterval range2d;
+      bool ok = false;
+      try {
+        ok = odGeProjectCurveOnSurface(*curve, intervalOfRange(range[0], range[1]), *newSurface, projected, range2d,
+                                       tol, kOdGeProjParametrize);
+      } catch (const OdError&) {
+        ok = false;
+      }
+      std::unique_ptr<OdGeCurve2d> projectedOwned(projected);
+      if (!ok || !projectedOwned) return nullptr;
+      auto edgeCurve = std::make_unique<OdGeRegionPublicCurve2d>(std::move(projectedOwned));
+      region->curves2d[p][j] = edgeCurve.get();
+      region->ownedCurves2d.push_back(std::move(edgeCurve));
+      region->ranges2d[p][j] = {range2d.isBoundedBelow() ? range2d.lowerBound() : -1e100,
+                                range2d.isBoundedAbove() ? range2d.upperBound() : 1e100};
+      region->reversed2d[p][j] = reversed;
+    }
+  }
+  return region;
 }

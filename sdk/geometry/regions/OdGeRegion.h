@@ -24,6 +24,7 @@
 
 class OdGeCurve2d;
 class OdGeCurve3dImpl;
+class OdGeSurface;
 class OdGeSurfaceAccess;
 
 class OdGeRegionCurve2d {
@@ -168,7 +169,8 @@ class OdGeRegionInterface {
 struct OdGeRegion : OdGeRegionInterface {
   OdGeRegion();
   ~OdGeRegion() override;
-  // Copies share the curves and surface; a source that owns geometry throws
+  // Copies share the curves and surface; a source that owns geometry (curves
+  // or the surface) throws
   // eInvalidInput "can't copy region with owned geometry". Vertex data is not
   // copied (the copy computes vertices from its curves).
   OdGeRegion(const OdGeRegion& source);
@@ -180,6 +182,15 @@ struct OdGeRegion : OdGeRegionInterface {
   // Null for a null surface or a box open on any side.
   static std::unique_ptr<OdGeRegion> createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
                                                     const OdGeUvBox* box = nullptr);
+  // The source's loops carried over to newSurface: every edge's 3d curve (or,
+  // without one, the curve its public 2d curve traces on newSurface) is
+  // projected into newSurface's parameter space and becomes the edge's owned
+  // 2d curve, with the 3d range and reversed flag. With ownSurface the region
+  // takes over newSurface (also when it returns null). Null for a null
+  // surface or source, a surface without an implementation, or an edge that
+  // cannot be projected.
+  static std::unique_ptr<OdGeRegion> createOnSurface(const OdGeRegionInterface* source, OdGeSurface* newSurface,
+                                                     bool ownSurface, const OdGeTolerance& tol);
   // Fills this region from source: loops, 2d and 3d edge data, vertices and
   // the 3d classification flag. With copyGeometry the region owns copies of
   // the edge curves (curves that cannot be copied are shared); the surface is
@@ -194,6 +205,11 @@ struct OdGeRegion : OdGeRegionInterface {
   std::vector<std::vector<bool>> reversed2d;
   std::vector<std::vector<OdGeVector2d>> displacements2d;
   const OdGeSurfaceAccess* surface = nullptr;
+  // The public surface the region owns (see createOnSurface), or null.
+  std::unique_ptr<OdGeSurface> ownedSurface;
+  // The access adapter over a public surface given to createOnSurface, which
+  // `surface` then points to; copies share it.
+  std::shared_ptr<const OdGeSurfaceAccess> surfaceAdapter;
   std::vector<std::unique_ptr<OdGeRegionCurve2d>> ownedCurves2d;
   std::vector<std::vector<const OdGeCurve3dImpl*>> curves3d;
   std::vector<std::unique_ptr<OdGeCurve3dImpl>> ownedCurves3d;

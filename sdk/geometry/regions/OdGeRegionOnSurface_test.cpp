@@ -1,0 +1,136 @@
+// Regions carried over to a public surface by projecting their model-space
+// edges, then classified in the new parameter space.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeCylinder.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGePlane.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
+
+namespace {
+
+// A region of one or more loops of model-space edges without 2d curves.
+struct Region3d {
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
+  OdGeRegion region;
+  void addEdge(OdGeCurve3dImpl* c, double lo, double hi, bool reversed) {
+    owned.emplace_back(c);
+    region.curves2d.back().push_back(nullptr);
+    region.ranges2d.back().push_back({lo, hi});
+    region.reversed2d.back().push_back(reversed);
+    region.curves3d.back().push_back(c);
+    region.ranges3d.back().push_back({lo, hi});
+    region.reversed3d.back().push_back(reversed);
+    region.curveTolerances.back().push_back(1e-9);
+  }
+  void newLoop() {
+    region.curves2d.emplace_back();
+    region.ranges2d.emplace_back();
+    region.reversed2d.emplace_back();
+    region.curves3d.emplace_back();
+    region.ranges3d.emplace_back();
+    region.reversed3d.emplace_back();
+    region.curveTolerances.emplace_back();
+  }
+};
+
+int classify(const OdGeRegionInterface& r, double u, double v) {
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r).setTolerance2d(1e-9);
+  return ind.classifyPoint(OdGePoint2d(u, v));
+}
+
+const OdGeTolerance kTol(1e-9, 1e-9);
+
+TEST(RegionOnSurface, SquareOfSegmentsOnAPlane) {
+  Region3d src;
+  src.newLoop();
+  const OdGePoint3d c[4] = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
+  for (int i = 0; i < 4; ++i) {
+    auto* seg = new OdGeLineSeg3dImpl(c[i], c[(i + 1) % 4]);
+    OdGeInterval iv;
+    seg->getInterval(iv);
+    src.addEdge(seg, iv.lowerBound(), iv.upperBound(), false);
+  }
+  // The plane z = 1 with u along x and v along y.
+  auto region = OdGeRegion::createOnSurface(
+      &src.region, new OdGePlane(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0)), true, kTol);
+  ASSERT_TRUE(region);
+  ASSERT_TRUE(region->ownedSurface);
+  EXPECT_EQ(region->surface, region->surfaceAdapter.get());
+  EXPECT_EQ(region->ownedCurves2d.size(), 4u);
+  EXPECT_EQ(classify(*region, 1, 1), 0);
+  EXPECT_EQ(classify(*region, 3, 1), 1);
+  EXPECT_EQ(classify(*region, 1, -0.5), 1);
+  EXPECT_EQ(classify(*region, 2, 1), 2);
+  // A region owning its surface cannot be copied.
+  OdGeRegion copy;
+  EXPECT_THROW(copy = *region, OdError);
+}
+
+TEST(RegionOnSurface, BandBetweenTwoCirclesOnACylinder) {
+  // Circles of the cylinder of radius 2 about z at heights 1 and 3, the upper
+  // one run backwards: in (u, v) they bound the band between the heights.
+  Region3d src;
+  src.newLoop();
+  const OdGeVector3d z(0, 0, 1), x(1, 0, 0);
+  const double kTwoPi = 6.283185307179586;
+  src.addEdge(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 1), z, x, 2.0, 0.0, kTwoPi), 0.0, kTwoPi, false);
+  src.addEdge(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 3), z, x, 2.0, 0.0, kTwoPi), 0.0, kTwoPi, true);
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), z);
+  auto region = OdGeRegion::createOnSurface(&src.region, &cylinder, false, kTol);
+  ASSERT_TRUE(region);
+  EXPECT_FALSE(region->ownedSurface);
+  ASSERT_EQ(region->reversed2d.size(), 1u);
+  EXPECT_EQ(region->reversed2d[0], (std::vector<bool>{false, true}));
+  // The band fills the parameter box of its two edges: one side spans the
+  // whole turn, the other the height between the circles. Which way round
+  // the loop runs follows the cylinder's parametrisation, so the test asks
+  // for a winding of either sign.
+  OdGeUvBox box;
+  region->getUvBox(box);
+  const double uLo = box.intervals[0].lowerBound(), uHi = box.intervals[0].upperBound();
+  const double vLo = box.intervals[1].lowerBound(), vHi = box.intervals[1].upperBound();
+  const bool angleInU = std::fabs(uHi - uLo - kTwoPi) < 1e-6;
+  EXPECT_TRUE(angleInU || std::fabs(vHi - vLo - kTwoPi) < 1e-6);
+  EXPECT_GT(angleInU ? vHi - vLo : uHi - uLo, 1e-3);
+  const double uMid = 0.5 * (uLo + uHi), vMid = 0.5 * (vLo + vHi);
+  OdGeRegionIndicator ind;
+  ind.setRegion(region.get()).setTolerance2d(1e-9);
+  bool on = true;
+  EXPECT_NEAR(std::fabs(ind.windingNumber(OdGePoint2d(uMid, vMid), on)), 1.0, 1e-9);
+  EXPECT_FALSE(on);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(uMid, vMid), true), 0);
+  // Beyond either circle: outside.
+  const double du = angleInU ? 0.0 : (uHi - uLo), dv = angleInU ? (vHi - vLo) : 0.0;
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(uMid + du, vMid + dv), true), 1);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(uMid - du, vMid - dv), true), 1);
+  // A copy shares the surface adapter and classifies alike.
+  OdGeRegion copy;
+  region->ownedCurves2d.swap(copy.ownedCurves2d);
+  OdGeRegion shared(*region);
+  region->ownedCurves2d.swap(copy.ownedCurves2d);
+  EXPECT_EQ(shared.surface, region->surface);
+  ind.setRegion(&shared);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(uMid, vMid), true), 0);
+}
+
+TEST(RegionOnSurface, NullInputsAndEdgesOffTheSurface) {
+  Region3d src;
+  src.newLoop();
+  src.addEdge(new OdGeLineSeg3dImpl(OdGePoint3d(0, 0, 5), OdGePoint3d(1, 0, 5)), 0.0, 1.0, false);
+  OdGePlane plane(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  EXPECT_FALSE(OdGeRegion::createOnSurface(&src.region, nullptr, true, kTol));
+  // The owned surface is deleted (ASan reports a leak otherwise).
+  EXPECT_FALSE(OdGeRegion::createOnSurface(nullptr, new OdGePlane(plane), true, kTol));
+  // The segment lies 5 above the plane: it cannot be carried over.
+  EXPECT_FALSE(OdGeRegion::createOnSurface(&src.region, &plane, false, kTol));
+}
+
+}  // namespace
