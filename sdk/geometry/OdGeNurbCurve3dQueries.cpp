@@ -50,13 +50,14 @@ bool OdGeNurbCurve3dImpl::isOnWithParamInRange(const OdGeEntity3d* owner, const 
       double t1 = lo, t2 = s;
       const OdGePoint3d p1 = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t1, &r1, tol);
       const double d1 = p1.distanceTo(point);
-      bool on = d1 <= pt;
+      bool on = odGeIsWithinPointTolerance((p1 - point).lengthSqrd(), pt);
       double t = t1;
       if (!on) {
         const OdGePoint3d p2 = OdGeSplineEnt3dImpl::closestPointTo(owner, point, &t2, &r2, tol);
         const double d2 = p2.distanceTo(point);
-        if (d2 <= pt || d2 <= d1) t = t2;
-        on = d2 <= pt;
+        const bool on2 = odGeIsWithinPointTolerance((p2 - point).lengthSqrd(), pt);
+        if (on2 || d2 <= d1) t = t2;
+        on = on2;
       }
       const double mid = (range->lowerBound() + range->upperBound()) / 2.0;
       param = (e > s) ? odGePeriodicReduce(t, mid, e - s) : t;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "OdGeNurbCurve3d.h"
+#include "OdGeNurbCurve3dImpl.h"
 #include "OdGeSurfaceImpl.h"
 
 namespace {
@@ -74,4 +75,25 @@ TEST(IsOnWithParam, SurfaceBaseTestUsesTheStrictSearch) {
   EXPECT_FALSE(patch.isOn(nullptr, foot + n * 1.5e-3, kTol));
   // Beyond the envelope: the nearest patch point is the edge u = 1.
   EXPECT_FALSE(patch.isOn(nullptr, OdGePoint3d(1.2, 0.5, 0.6), kTol));
+}
+
+TEST(IsOnWithParam, NurbsRangeAcrossTheSeamIsStrictToo) {
+  // The closed unit square as a degree-1 NURBS curve on [0, 4]; the range
+  // [3.5, 4.5] runs across the seam at (0, 0, 0).
+  OdGePoint3dArray cps;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0),
+                               OdGePoint3d(0, 1, 0), OdGePoint3d(0, 0, 0)})
+    cps.append(p);
+  const OdGeNurbCurve3dImpl square(3, 1, knotsOf({0, 0, 1, 2, 3, 4, 4}), cps, OdGeDoubleArray(), false);
+  const OdGeInterval range(3.5, 4.5);
+  double t = 0.0;
+  // On the last side x = 0 at y = 0.25 (parameter 3.75), half a tolerance off.
+  EXPECT_TRUE(square.isOnWithParamInRange(nullptr, OdGePoint3d(-0.5e-3, 0.25, 0), t, &range, kTol));
+  EXPECT_NEAR(t, 3.75, 1e-3);
+  // On the first side at x = 0.5: parameter 0.5, reported next to the range.
+  EXPECT_TRUE(square.isOnWithParamInRange(nullptr, OdGePoint3d(0.5, 0, 0), t, &range, kTol));
+  EXPECT_NEAR(t, 4.5, 1e-3);
+  // Exactly one tolerance away on either side of the seam is off.
+  EXPECT_FALSE(square.isOnWithParamInRange(nullptr, OdGePoint3d(-1e-3, 0.25, 0), t, &range, kTol));
+  EXPECT_FALSE(square.isOnWithParamInRange(nullptr, OdGePoint3d(0.25, -1e-3, 0), t, &range, kTol));
 }
