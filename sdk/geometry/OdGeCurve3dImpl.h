@@ -173,6 +173,13 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // a new object owned by the caller; null without a NURBS form.
   virtual OdGeCurve2dImpl* convertTo2d(const OdGeEntity3d* owner, bool flag,
                                        const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The parameter of the curve's point closest to point when both are seen
+  // along direction: the closest point of the projection onto the plane
+  // through point normal to direction, found again on this curve along the
+  // direction. Throws OdError(eGeneralModelingFailure) without a projection
+  // or when the point cannot be found again.
+  double projClosestParamTo(const OdGePoint3d& point, const OdGeVector3d& direction,
+                            const OdGeTolerance& tol = odGeGlobalTolerance) const;
 };
 
 // The pair of end points (one curve's end and the other's closest point to it)

@@ -1,6 +1,9 @@
 // Generic shape tests, area and conversions of 3d curves, written on an
 // approximating polyline or on the curve's NURBS form.
+#include <algorithm>
 #include <memory>
+
+#include "OdError.h"
 
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCurveToNurbs.h"
@@ -69,4 +72,23 @@ OdGeEntity3dImpl* OdGeCurve3dImpl::orthoProject(const OdGePoint3d& planePoint, c
 OdGeCurve2dImpl* OdGeCurve3dImpl::convertTo2d(const OdGeEntity3d*, bool flag, const OdGeTolerance& tol) const {
   std::unique_ptr<OdGeNurbCurve3dImpl> n(odGeCurve3dToNurbsImpl(this, OdGeInterval(), tol, flag));
   return n ? n->convertTo2d() : nullptr;
+}
+
+double OdGeCurve3dImpl::projClosestParamTo(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                           const OdGeTolerance& tol) const {
+  std::unique_ptr<OdGeEntity3dImpl> shadow(orthoProject(point, direction, tol));
+  const auto* j = dynamic_cast<const OdGeCurve3dImpl*>(shadow.get());
+  if (!j) throw OdError(eGeneralModelingFailure);
+  double t = 0.0;
+  const OdGePoint3d x = j->closestPointTo(nullptr, point, &t, nullptr, tol);
+  // NURBS curves keep their parameter through the projection; other curves
+  // find the point again where the line through it along the direction
+  // meets them.
+  if (type() == OdGe::kNurbCurve3d || isKindOf(OdGe::kLinearEnt3d)) return t;
+  const OdGeLine3dImpl ray(x, x + direction);
+  double mine = 0.0, other = 0.0;
+  getClosestPointToCurve(nullptr, ray, mine, other, tol);
+  if (!(evalPoint(mine).distanceTo(ray.evalPoint(other)) <= std::max(tol.pointTolerance(), 1e-9)))
+    throw OdError(eGeneralModelingFailure);
+  return mine;
 }

@@ -131,3 +131,25 @@ TEST(GeCurve3dShape, ProjectionAndTwoDimensionalFormOfAComposite) {
   const OdGeLine3dImpl endless(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 1, 1));
   EXPECT_EQ(static_cast<const OdGeCurve3dImpl&>(endless).convertTo2d(nullptr, false), nullptr);
 }
+
+TEST(GeCurve3dShape, ProjectedClosestPointAlongADirection) {
+  // A unit circle in z = 0 seen along an oblique direction from a point off
+  // its plane: the answer is the circle point whose shadow is nearest.
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 1.0);
+  const OdGeCurve3dImpl& c = *static_cast<const OdGeCurve3dImpl*>(circle.impl());
+  const OdGeVector3d dir = OdGeVector3d(1, 0, 2).normal();
+  const OdGePoint3d q(3, 1, 4);
+  const double t = c.projClosestParamTo(q, dir);
+  // Brute force: distance of q to the line through each circle point along dir.
+  const auto seen = [&](double s) {
+    const OdGeVector3d v = c.evalPoint(s) - q;
+    return (v - dir * v.dotProduct(dir)).length();
+  };
+  double best = 0.0;
+  for (int i = 0; i < 20000; ++i) {
+    const double s = 2 * kPi * i / 20000;
+    if (seen(s) < seen(best)) best = s;
+  }
+  EXPECT_NEAR(seen(t), seen(best), 1e-7);
+  EXPECT_NEAR(std::remainder(t - best, 2 * kPi), 0.0, 1e-3);
+}
