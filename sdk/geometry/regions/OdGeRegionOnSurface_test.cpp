@@ -8,6 +8,7 @@
 
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCylinder.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
 #include "regions/OdGeRegion.h"
@@ -119,6 +120,26 @@ TEST(RegionOnSurface, BandBetweenTwoCirclesOnACylinder) {
   EXPECT_EQ(shared.surface, region->surface);
   ind.setRegion(&shared);
   EXPECT_EQ(ind.classifyPoint(OdGePoint2d(uMid, vMid), true), 0);
+}
+
+TEST(RegionOnSurface, EdgesWithoutModelCurvesFollowTheirTraceOnTheSurface) {
+  // Only public 2d curves: each is traced on the new surface and projected
+  // back into its parameter space.
+  OdGeRegion src;
+  src.curves2d.emplace_back();
+  std::vector<std::unique_ptr<OdGeRegionPublicCurve2d>> edges;
+  const OdGePoint2d c[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  for (int i = 0; i < 4; ++i) {
+    edges.push_back(std::make_unique<OdGeRegionPublicCurve2d>(std::make_unique<OdGeLineSeg2d>(c[i], c[(i + 1) % 4])));
+    src.curves2d[0].push_back(edges.back().get());
+  }
+  OdGePlane plane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  auto region = OdGeRegion::createOnSurface(&src, &plane, false, kTol);
+  ASSERT_TRUE(region);
+  EXPECT_EQ(region->ownedCurves2d.size(), 4u);
+  EXPECT_EQ(classify(*region, 1, 1), 0);
+  EXPECT_EQ(classify(*region, -1, 1), 1);
+  EXPECT_EQ(classify(*region, 0, 1), 2);
 }
 
 TEST(RegionOnSurface, NullInputsAndEdgesOffTheSurface) {
