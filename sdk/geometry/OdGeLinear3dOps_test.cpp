@@ -14,6 +14,8 @@
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
 #include "OdGePlaneImpl.h"
+#include "OdGePointEntImpl.h"
+#include "OdGeRay3dImpl.h"
 
 namespace {
 
@@ -75,8 +77,24 @@ TEST(OdGeLinear3dOps, OffsetAndProjection) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->type(), OdGe::kLine3d);
   expectPoint(static_cast<OdGeLine3dImpl*>(p.get())->pointOnLine(), -2, 0, 0);
-  // Along the segment itself: a single point, which has no class here.
-  EXPECT_THROW(seg.project(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 1)), OdError_GeNotImplemted);
+  // Along the entity itself: a position where its base point lands, (0, 0, 1)
+  // slid along (1, 0, 1) onto z = 0.
+  p.reset(seg.project(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 1)));
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->type(), OdGe::kPosition3d);
+  expectPoint(static_cast<OdGePosition3dImpl*>(p.get())->point3d(), -1, 0, 0);
+  const OdGeRay3dImpl ray(OdGePoint3d(3, 4, 5), OdGeVector3d(0, 0, -2));
+  p.reset(ray.project(OdGePoint3d(0, 0, 1), OdGeVector3d::kZAxis, OdGeVector3d(0, 0, 7)));
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->type(), OdGe::kPosition3d);
+  expectPoint(static_cast<OdGePosition3dImpl*>(p.get())->point3d(), 3, 4, 1);
+  // A direction in the plane: error 148 through the default callback.
+  try {
+    p.reset(ray.project(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 1, 0)));
+    ADD_FAILURE() << "projection along a direction in the plane";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), OdResult(148));
+  }
   // A direction in the plane.
   GeErrorCapture capture(false);
   p.reset(seg.project(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0)));

@@ -8,6 +8,7 @@
 #include "OdGeError.h"
 #include "OdGeLineSeg2dImpl.h"
 #include "OdGePlaneImpl.h"
+#include "OdGePointEntImpl.h"
 #include "OdGeRay2dImpl.h"
 #include "OdGeRay3dImpl.h"
 
@@ -377,10 +378,8 @@ OdGeEntity3dImpl* OdGeLinearEnt3dImpl::project(const OdGePoint3d& planePoint, co
                                                const OdGeVector3d& projectDirection, const OdGeTolerance& tol) const {
   const OdGePoint3d a = odGeProjectPointAlong(m_point, planePoint, planeNormal, projectDirection);
   const OdGePoint3d b = odGeProjectPointAlong(m_point + m_direction, planePoint, planeNormal, projectDirection);
-  if (a.isEqualTo(b, tol)) {
-    reportNotImplemented("OdGeLinearEnt3dImpl::project");
-    return nullptr;
-  }
+  // Projected along its own direction the entity collapses to a point.
+  if (a.isEqualTo(b, tol)) return new OdGePosition3dImpl(a);
   OdGeInterval r;
   getInterval(r);
   if (r.isBounded()) {

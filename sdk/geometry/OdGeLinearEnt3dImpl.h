@@ -87,8 +87,7 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
   // The entity projected along direction onto the plane (planePoint,
   // planeNormal) as a new object owned by the caller: a line (a segment over
   // this segment's parameters for segments). A projection that collapses to a
-  // point would be a position entity, which this library does not have:
-  // not-implemented report and null. A direction in the plane reports
+  // point gives a position at it. A direction in the plane reports
   // eInvalidAxis (the error callback of the point projection).
   virtual OdGeEntity3dImpl* project(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
                                     const OdGeVector3d& projectDirection,
