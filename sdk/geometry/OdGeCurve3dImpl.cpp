@@ -774,3 +774,30 @@ bool OdGeCurve3dImpl::explode(const OdGeEntity3d*, std::vector<std::unique_ptr<O
   reportNotImplemented("OdGeCurve3dImpl::explode");
   return false;
 }
+
+// ---- Public curve operations without a generic algorithm here.
+
+OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGeEntity3d*, const OdGePoint3d& point,
+                                                const OdGeVector3d& direction, double* param,
+                                                const OdGeTolerance& tol) const {
+  const double t = projClosestParamTo(point, direction, tol);
+  if (param) *param = t;
+  return evalPoint(t);
+}
+
+void OdGeCurve3dImpl::projClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl&, const OdGeVector3d&,
+                                              double&, double&, const OdGeTolerance&) const {
+  reportNotImplemented("OdGeCurve3dImpl::projClosestPointTo");
+}
+
+void OdGeCurve3dImpl::getLocalClosestPoint(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                                           const OdGeInterval* range, const OdGeTolerance& tol) const {
+  double t = param;
+  closestPointTo(owner, point, &t, range, tol);
+  param = t;
+}
+
+OdGeCurve3dImpl* OdGeCurve3dImpl::convertTo() const {
+  reportNotImplemented("OdGeCurve3dImpl::convertTo");
+  return nullptr;
+}

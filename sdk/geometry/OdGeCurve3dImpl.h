@@ -14,7 +14,6 @@
 #include "OdGeInterval.h"
 #include "OdGePoint3dArray.h"
 
-
 class OdGeCurve2dImpl;
 class OdGeLine3dImpl;
 class OdGePlaneImpl;
@@ -180,6 +179,27 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // or when the point cannot be found again.
   double projClosestParamTo(const OdGePoint3d& point, const OdGeVector3d& direction,
                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // ---- Public curve operations without a generic algorithm here: each gives
+  // ---- the not-implemented report unless a curve class answers it.
+  // The point of the curve closest to the point when both are viewed along
+  // direction (through projClosestParamTo); param (when given) receives its
+  // parameter.
+  virtual OdGePoint3d projClosestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
+                                         const OdGeVector3d& direction, double* param,
+                                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The same for another curve: the parameters of the pair on both curves.
+  virtual void projClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
+                                       const OdGeVector3d& direction, double& thisParam, double& otherParam,
+                                       const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve converted, as a new object owned by the caller (null here).
+  virtual OdGeCurve3dImpl* convertTo() const;
+  // The point of the curve closest to the point within range (the interval
+  // when null), starting from param (in and out): the closest-point search
+  // over the range.
+  virtual void getLocalClosestPoint(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
+                                    const OdGeInterval* range,
+                                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
 };
 
 // The pair of end points (one curve's end and the other's closest point to it)

@@ -4,6 +4,10 @@
 #include "OdGeBoundBlock3dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeError.h"
+#include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGePlane.h"
+#include "OdGePlaneImpl.h"
 #include "OdGePointOnCurve3d.h"
 
 OdGeCurve3d::OdGeCurve3d(const OdGeCurve3d& source) : OdGeEntity3d(source) {}
@@ -292,4 +296,124 @@ void OdGeCurve3d::getTrimmedOffset(double distance, const OdGeVector3d& planeNor
   c->getTrimmedOffset(distance, planeNormal, pieces, extensionType, tol);
   for (auto& piece : pieces)
     if (piece) offsetCurves.append(OdGeCurve3dPtr(odGeWrapCurve3d(piece.release())));
+}
+
+OdGePoint3d OdGeCurve3d::projClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& projectDirection,
+                                            const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::projClosestPointTo");
+  return c ? c->projClosestPointTo(this, point, projectDirection, nullptr, tol) : OdGePoint3d();
+}
+
+OdGePoint3d OdGeCurve3d::projClosestPointTo(const OdGeCurve3d& other, const OdGeVector3d& projectDirection,
+                                            OdGePoint3d& pointOnOther, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::projClosestPointTo");
+  if (!c) return OdGePoint3d();
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::projClosestPointTo");
+  if (!o) return OdGePoint3d();
+  double t1 = 0.0, t2 = 0.0;
+  c->projClosestPointToCurve(this, *o, projectDirection, t1, t2, tol);
+  pointOnOther = o->evalPoint(t2);
+  return c->evalPoint(t1);
+}
+
+void OdGeCurve3d::getProjClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& projectDirection,
+                                        OdGePointOnCurve3d& pointOnCurve, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getProjClosestPointTo");
+  if (!c) return;
+  double t = 0.0;
+  c->projClosestPointTo(this, point, projectDirection, &t, tol);
+  pointOnCurve.setCurve(*this);
+  pointOnCurve.setParameter(t);
+}
+
+void OdGeCurve3d::getProjClosestPointTo(const OdGeCurve3d& other, const OdGeVector3d& projectDirection,
+                                        OdGePointOnCurve3d& pointOnThis, OdGePointOnCurve3d& pointOnOther,
+                                        const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getProjClosestPointTo");
+  if (!c) return;
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::getProjClosestPointTo");
+  if (!o) return;
+  double t1 = 0.0, t2 = 0.0;
+  c->projClosestPointToCurve(this, *o, projectDirection, t1, t2, tol);
+  pointOnThis.setCurve(*this);
+  pointOnThis.setParameter(t1);
+  pointOnOther.setCurve(other);
+  pointOnOther.setParameter(t2);
+}
+
+void OdGeCurve3d::getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx,
+                                        const OdGeInterval* range, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getLocalClosestPoints");
+  if (!c) return;
+  double t = approx.parameter();
+  c->getLocalClosestPoint(this, point, t, range, tol);
+  approx.setCurve(*this);
+  approx.setParameter(t);
+}
+
+namespace {
+// A projection result as a public entity: curves are wrapped; any other kind
+// is not a curve result and is dropped.
+OdGeEntity3d* wrapProjection(OdGeEntity3dImpl* result) {
+  if (!result) return nullptr;
+  if (result->isKindOf(OdGe::kCurve3d))
+    if (auto* curve = dynamic_cast<OdGeCurve3dImpl*>(result)) return odGeWrapCurve3d(curve);
+  delete result;
+  return nullptr;
+}
+
+OdGePlaneImpl& planeImplOf(OdGePlane& plane) {
+  auto* p = dynamic_cast<OdGePlaneImpl*>(plane.impl());
+  if (!p) throw OdError(eNotThatKindOfClass);
+  return *p;
+}
+}  // namespace
+
+OdGeEntity3d* OdGeCurve3d::project(const OdGePlane& projectionPlane, const OdGeVector3d& projectDirection,
+                                   const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::project");
+  return c ? wrapProjection(c->project(projectionPlane.pointOnPlane(), projectionPlane.normal(), projectDirection, tol))
+           : nullptr;
+}
+
+OdGeEntity3d* OdGeCurve3d::orthoProject(const OdGePlane& projectionPlane, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::orthoProject");
+  return c ? wrapProjection(c->orthoProject(projectionPlane.pointOnPlane(), projectionPlane.normal(), tol)) : nullptr;
+}
+
+bool OdGeCurve3d::isPlanar(OdGePlane& plane, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isPlanar");
+  return c ? c->isPlanar(planeImplOf(plane), tol) : false;
+}
+
+bool OdGeCurve3d::isLinear(OdGeLine3d& line, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isLinear");
+  if (!c) return false;
+  auto* l = dynamic_cast<OdGeLine3dImpl*>(line.impl());
+  if (!l) throw OdError(eNotThatKindOfClass);
+  return c->isLinear(*l, tol);
+}
+
+bool OdGeCurve3d::isCoplanarWith(const OdGeCurve3d& other, OdGePlane& plane, const OdGeTolerance& tol) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::isCoplanarWith");
+  if (!c) return false;
+  const OdGeCurve3dImpl* o = other.curveImpl("OdGeCurve3d::isCoplanarWith");
+  return o ? c->isCoplanarWith(*o, planeImplOf(plane), tol) : false;
+}
+
+bool OdGeCurve3d::explode(OdGeCurve3dPtrArray& curves, OdGeIntArray& indices) const {
+  curves.clear();
+  indices.clear();
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::explode");
+  if (!c) return false;
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> pieces;
+  const bool done = c->explode(this, pieces, indices);
+  for (auto& piece : pieces)
+    if (piece) curves.append(OdGeCurve3dPtr(odGeWrapCurve3d(piece.release())));
+  return done;
+}
+
+OdGeCurve3d* OdGeCurve3d::convertTo() const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::convertTo");
+  return c ? odGeWrapCurve3d(c->convertTo()) : nullptr;
 }

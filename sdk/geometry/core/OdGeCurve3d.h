@@ -12,6 +12,8 @@
 #include "OdGePoint3dArray.h"
 
 class OdGeCurve3dImpl;
+class OdGeLine3d;
+class OdGePlane;
 class OdGePointOnCurve3d;
 
 class OdGeCurve3d : public OdGeEntity3d {
@@ -80,6 +82,38 @@ class OdGeCurve3d : public OdGeEntity3d {
   // emptied and receives the new curves.
   void getTrimmedOffset(double distance, const OdGeVector3d& planeNormal, OdGeCurve3dPtrArray& offsetCurves,
                         int extensionType, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // Closest points when the curves are viewed along projectDirection.
+  OdGePoint3d projClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& projectDirection,
+                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGePoint3d projClosestPointTo(const OdGeCurve3d& other, const OdGeVector3d& projectDirection,
+                                 OdGePoint3d& pointOnOther, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getProjClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& projectDirection,
+                             OdGePointOnCurve3d& pointOnCurve, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getProjClosestPointTo(const OdGeCurve3d& other, const OdGeVector3d& projectDirection,
+                             OdGePointOnCurve3d& pointOnThis, OdGePointOnCurve3d& pointOnOther,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Newton refinement of the point on this curve closest to the point, from
+  // the parameter of approx, within range (the interval when null).
+  void getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx,
+                             const OdGeInterval* range = nullptr,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
+
+  // The curve projected onto the plane (along projectDirection, or the
+  // plane's normal): a new curve owned by the caller, null when the
+  // projection gives no curve.
+  OdGeEntity3d* project(const OdGePlane& projectionPlane, const OdGeVector3d& projectDirection,
+                        const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  OdGeEntity3d* orthoProject(const OdGePlane& projectionPlane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // Shape tests: plane or line filled in when true.
+  bool isPlanar(OdGePlane& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isLinear(OdGeLine3d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool isCoplanarWith(const OdGeCurve3d& other, OdGePlane& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The curve as simpler curves (new curves owned through the array), with
+  // their indices in the curve; both arrays are emptied first.
+  bool explode(OdGeCurve3dPtrArray& curves, OdGeIntArray& indices) const;
+  // The curve converted: a new curve owned by the caller, or null.
+  OdGeCurve3d* convertTo() const;
 
   bool hasStartPoint(OdGePoint3d& point) const;
   bool hasEndPoint(OdGePoint3d& point) const;
