@@ -9,6 +9,7 @@
 #include "OdError.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeEllipArc3d.h"
 #include "OdGeError.h"
 #include "OdGeLine3d.h"
 #include "OdGeNurbCurve3d.h"
@@ -162,4 +163,11 @@ TEST(OdGeCurve3dForwards, EachOperationReachesTheImplementation) {
       EXPECT_NEAR(row.value(), row.expected, 1e-9);
     }
   }
+}
+
+TEST(OdGeCurve3dForwards, EllipticalArcJoinReportsNotImplementedAndKeepsTheArc) {
+  OdGeEllipArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 3.0, 1.0);
+  const OdGeEllipArc3d next(arc);
+  EXPECT_THROW(arc.joinWith(next), OdError_GeNotImplemted);
+  EXPECT_TRUE(arc.isEqualTo(next));
 }

@@ -229,3 +229,9 @@ OdGeEllipArc3d& OdGeEllipArc3d::orthogonalizeAxes(const OdGeTolerance& tol) {
                    d.baseAngle);
   return *this;
 }
+
+OdGeEllipArc3d& OdGeEllipArc3d::joinWith(const OdGeEllipArc3d& other, const OdGeTolerance&) {
+  const OdGeEllipArc3dImpl* a = arcImpl("OdGeEllipArc3d::joinWith");
+  if (a && other.arcImpl("OdGeEllipArc3d::joinWith")) odGeReportNotImplemented("OdGeEllipArc3d::joinWith", a->type());
+  return *this;
+}

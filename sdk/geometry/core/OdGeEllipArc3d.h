@@ -44,6 +44,9 @@ class OdGeEllipArc3d : public OdGeCurve3d {
   // minor axes.
   void getPlane(OdGePlane& plane) const;
   OdGeEllipArc3d& setAngles(double startAng, double endAng);
+  // Joining another arc onto this one: no elliptical arc implements it; the
+  // not-implemented report, the arc unchanged.
+  OdGeEllipArc3d& joinWith(const OdGeEllipArc3d& other, const OdGeTolerance& tol = odGeGlobalTolerance);
   // Crossings with a linear entity (within its bounds and on the arc): count
   // 0 to 2, p1 first; false when there is none.
   bool intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
