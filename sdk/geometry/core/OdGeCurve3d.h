@@ -93,8 +93,8 @@ class OdGeCurve3d : public OdGeEntity3d {
   void getProjClosestPointTo(const OdGeCurve3d& other, const OdGeVector3d& projectDirection,
                              OdGePointOnCurve3d& pointOnThis, OdGePointOnCurve3d& pointOnOther,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
-  // Newton refinement of the point on this curve closest to the point, from
-  // the parameter of approx, within range (the interval when null).
+  // The point on this curve closest to the point within range (the interval
+  // when null); approx is bound to this curve at its parameter.
   void getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx,
                              const OdGeInterval* range = nullptr,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
