@@ -9,6 +9,8 @@
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
+#include "OdGeCurve3dImpl.h"
+#include "OdGeSurfaceAccess.h"
 
 namespace {
 
@@ -31,7 +33,40 @@ EdgeEnds edgeEnds(const OdGeRegionCurve2d* c, const double range[2], bool revers
 void OdGeRegionIndicator::checkInput(const char* operation) {
   const std::string op(operation);
   if (!m_region) odGeThrowCodedError(eInvalidInput, (op + ", region is not set").c_str());
+  int loops = 0;
+  m_surface = nullptr;
+  m_region->getRegionProps(m_surface, loops);
+  if (!(m_tolerance3d.pointTolerance() >= 0.0))
+    odGeThrowCodedError(eInvalidInput, (op + ": 3d tolerance is negative").c_str());
   if (!(m_tolerance2d >= 0.0)) odGeThrowCodedError(eInvalidInput, (op + ": 2d tolerance is negative").c_str());
+  // The model-space image of the query needs a surface to be evaluated on.
+  if (use3dChecks() && !m_surface)
+    odGeThrowCodedError(eInvalidInput, (op + ": 3d tolerance needs a region with a surface").c_str());
+}
+
+bool OdGeRegionIndicator::uses3dPath() const {
+  return m_use3dAlgorithm || (m_region && m_region->isPointInRegion3dEnabled());
+}
+
+void OdGeRegionIndicator::curveBox(const OdGeRegionCurve2d* curve, double lo, double hi, OdGePoint2d& minPt,
+                                   OdGePoint2d& maxPt) const {
+  if (m_curveBoxProvider)
+    m_curveBoxProvider->curveBox(curve, lo, hi, minPt, maxPt);
+  else
+    curve->boxOf(lo, hi, minPt, maxPt);
+}
+
+bool OdGeRegionIndicator::edgeNear3d(const OdGeCurve3dImpl* curve, const double range[2], double edgeTol,
+                                     bool withCurve) const {
+  const double t = m_tolerance3d.pointTolerance() + edgeTol;
+  if (curve->evalPoint(range[0]).distanceTo(m_image) <= t || curve->evalPoint(range[1]).distanceTo(m_image) <= t)
+    return true;
+  if (!withCurve) return false;
+  const OdGeInterval r(std::min(range[0], range[1]), std::max(range[0], range[1]));
+  double param = 0.0;
+  const OdGePoint3d p =
+      curve->closestPointTo(nullptr, m_image, &param, &r, OdGeTolerance(m_tolerance3d.vectorTolerance(), t));
+  return p.distanceTo(m_image) <= t && param >= r.lowerBound() - 1e-12 && param <= r.upperBound() + 1e-12;
 }
 
 double OdGeRegionIndicator::angle(const OdGePoint2d& a, const OdGePoint2d& b) const {
@@ -48,6 +83,8 @@ double OdGeRegionIndicator::gapToQuery(const OdGePoint2d& minPt, const OdGePoint
 double OdGeRegionIndicator::pointGapToQuery(const OdGePoint2d& p) const { return gapToQuery(p, p); }
 
 int OdGeRegionIndicator::classifyPoint(const OdGePoint2d& uv, bool nonOriented) {
+  if (nonOriented && uses3dPath())
+    odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyPoint 3d algorithm can't be non oriented");
   m_boxMode = false;
   bool onBoundary = false;
   const double w = windingNumber(uv, onBoundary);
@@ -62,6 +99,7 @@ double OdGeRegionIndicator::windingNumber(const OdGePoint2d& uv, bool& onBoundar
   m_box[0] = m_box[1] = uv.x;
   m_box[2] = m_box[3] = uv.y;
   m_onBoundary = false;
+  if (use3dChecks()) m_image = m_surface->evaluate(uv, nullptr, nullptr);
   const double w = sumLoops() / (2.0 * kPi);
   onBoundary = m_onBoundary;
   return w;
@@ -69,6 +107,8 @@ double OdGeRegionIndicator::windingNumber(const OdGePoint2d& uv, bool& onBoundar
 
 int OdGeRegionIndicator::classifyBox(const OdGeUvBox& box) {
   checkInput("OdGeRegionIndicator::classifyBox");
+  if (uses3dPath())
+    odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyBox: 3d algorithm doesn't make sense");
   const OdGeInterval& u = box.intervals[0];
   const OdGeInterval& v = box.intervals[1];
   if (!u.isBounded() || !v.isBounded() || !std::isfinite(u.lowerBound() + u.upperBound() + v.lowerBound() + v.upperBound()))
@@ -97,8 +137,12 @@ double OdGeRegionIndicator::sumLoops() {
     bool reversed = false;
     int m = 0;
     m_region->getLoopProps(k, reversed, m);
-    // A loop without edges contributes nothing, not even as the outer loop.
-    if (m <= 0) continue;
+    // A loop without edges contributes nothing, not even as the outer loop;
+    // in 3d its lone vertex is still tested against the query.
+    if (m <= 0) {
+      integrateLoop(k, 0);
+      continue;
+    }
     const double a = integrateLoop(k, m);
     total += reversed ? -a : a;
     // Outside the outer loop (the first one with edges): the holes cannot
@@ -110,13 +154,26 @@ double OdGeRegionIndicator::sumLoops() {
 }
 
 double OdGeRegionIndicator::integrateLoop(int loop, int m) {
-  // A loop without edges contributes nothing.
-  if (m <= 0) return 0.0;
+  const bool use3d = use3dChecks() && !m_boxMode;
+  // A loop without edges contributes nothing; in 3d its lone vertex may
+  // still touch the query.
+  if (m <= 0) {
+    if (use3d) {
+      OdGePoint3d vertex;
+      double vertexTol = 0.0;
+      m_region->getVertexProps3d(loop, 0, vertex, &vertexTol);
+      if (vertex.distanceTo(m_image) <= vertexTol + m_tolerance3d.pointTolerance()) m_onBoundary = true;
+    }
+    return 0.0;
+  }
   std::vector<EdgeEnds> ends(static_cast<size_t>(m));
   std::vector<const OdGeRegionCurve2d*> curves(static_cast<size_t>(m));
   std::vector<std::array<double, 2>> ranges(static_cast<size_t>(m));
   std::vector<bool> reversedFlags(static_cast<size_t>(m));
   std::vector<OdGeVector2d> disps(static_cast<size_t>(m));
+  std::vector<const OdGeCurve3dImpl*> curves3d(static_cast<size_t>(m), nullptr);
+  std::vector<std::array<double, 2>> ranges3d(static_cast<size_t>(m), std::array<double, 2>{0.0, 0.0});
+  std::vector<double> edgeTols(static_cast<size_t>(m), 0.0);
   for (int c = 0; c < m; ++c) {
     bool rev = false;
     m_region->getCurveProps2d(loop, c, curves[c], ranges[c].data(), rev, disps[c]);
@@ -124,11 +181,18 @@ double OdGeRegionIndicator::integrateLoop(int loop, int m) {
     reversedFlags[c] = rev;
     ends[c] = edgeEnds(curves[c], ranges[c].data(), rev, disps[c]);
   }
+  if (use3d) {
+    for (int c = 0; c < m; ++c) {
+      bool rev3 = false;
+      m_region->getCurveProps3d(loop, c, curves3d[c], ranges3d[c].data(), rev3, &edgeTols[c]);
+      if (!curves3d[c]) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 3d curve is NULL");
+    }
+  }
   m_edgeQuery = m_query;
   std::copy(m_box, m_box + 4, m_edgeBox);
   double sum = 0.0;
   for (int c = 0; c < m; ++c) {
-    const double a = edgeAngle(curves[c], ranges[c].data(), disps[c]);
+    const double a = edgeAngle(curves[c], ranges[c].data(), disps[c], curves3d[c], ranges3d[c].data(), edgeTols[c]);
     sum += reversedFlags[c] ? -a : a;
     // The gap to the next edge's start (edge 0 after the last).
     m_edgeQuery = m_query;
@@ -139,7 +203,8 @@ double OdGeRegionIndicator::integrateLoop(int loop, int m) {
 }
 
 double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const double range[2],
-                                      const OdGeVector2d& displacement) {
+                                      const OdGeVector2d& displacement, const OdGeCurve3dImpl* curve3d,
+                                      const double range3d[2], double edgeTol) {
   // Work in the curve's own frame: the query moved against the displacement.
   m_edgeQuery = m_query - displacement;
   m_edgeBox[0] = m_box[0] - displacement.x;
@@ -147,6 +212,12 @@ double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const doub
   m_edgeBox[2] = m_box[2] - displacement.y;
   m_edgeBox[3] = m_box[3] - displacement.y;
   const OdGePoint2d p0 = curve->evalPoint(range[0]), p1 = curve->evalPoint(range[1]);
+  // In model space the edge touches the query when an end or the curve
+  // itself comes within the 3d tolerance, widened by the edge's own.
+  if (curve3d && edgeNear3d(curve3d, range3d, edgeTol, true)) {
+    m_onBoundary = true;
+    return angle(p0, p1);
+  }
   if (m_tolerance2d > 0.0) {
     bool touches = pointGapToQuery(p0) <= m_tolerance2d || pointGapToQuery(p1) <= m_tolerance2d;
     if (!touches && !m_boxMode) touches = curve->isOn(m_edgeQuery, m_tolerance2d, range[0], range[1]);
@@ -162,7 +233,7 @@ double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const doub
 double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo, double hi, const OdGePoint2d& a,
                                        const OdGePoint2d& b, int depth) {
   OdGePoint2d minPt, maxPt;
-  curve->boxOf(lo, hi, minPt, maxPt);
+  curveBox(curve, lo, hi, minPt, maxPt);
   if (gapToQuery(minPt, maxPt) > 0.5 * m_tolerance2d) return angle(a, b);
   const double mid = 0.5 * (lo + hi);
   // A piece that cannot be halved any more, or the deepest allowed, touches

@@ -6,7 +6,40 @@
 
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
+#include "OdGePoint3d.h"
+#include "OdGeTol.h"
 #include "regions/OdGeRegion.h"
+
+#include <vector>
+
+// Supplies the 2d box of an edge curve over a parameter range, in place of
+// the curve's own box.
+class OdGeRegionCurveBoxProvider {
+ public:
+  virtual ~OdGeRegionCurveBoxProvider() = default;
+  virtual void curveBox(const OdGeRegionCurve2d* curve, double lower, double upper, OdGePoint2d& minPt,
+                        OdGePoint2d& maxPt) const = 0;
+};
+
+// One meeting of an isoparametric curve with an edge's 3d curve: the
+// parameters on both curves, or, for an overlap, the parameter ranges.
+struct OdGeRegionIsolineCrossing {
+  double isoParam = 0.0;
+  double edgeParam = 0.0;
+  bool overlap = false;
+  double isoRange[2] = {0.0, 0.0};
+  double edgeRange[2] = {0.0, 0.0};
+};
+
+// Intersects an isoparametric curve with an edge's 3d curve over their
+// ranges for the 3d classification path.
+class OdGeRegionCurveIntersector {
+ public:
+  virtual ~OdGeRegionCurveIntersector() = default;
+  virtual void intersect(const OdGeCurve3dImpl* isoline, const double isoRange[2], const OdGeCurve3dImpl* edge,
+                         const double edgeRange[2], double paramTol, double pointTol,
+                         std::vector<OdGeRegionIsolineCrossing>& crossings) const = 0;
+};
 
 class OdGeRegionIndicator {
  public:
@@ -19,6 +52,29 @@ class OdGeRegionIndicator {
     return *this;
   }
 
+  // The model-space tolerance; a point value of 0 switches the 3d checks off.
+  OdGeRegionIndicator& setTolerance3d(const OdGeTolerance& tol) {
+    m_tolerance3d = tol;
+    return *this;
+  }
+  const OdGeTolerance& tolerance3d() const { return m_tolerance3d; }
+  // Take the 3d path as if the region had asked for it.
+  OdGeRegionIndicator& setUse3dAlgorithm(bool on) {
+    m_use3dAlgorithm = on;
+    return *this;
+  }
+  bool use3dAlgorithm() const { return m_use3dAlgorithm; }
+  OdGeRegionIndicator& setCurveBoxProvider(const OdGeRegionCurveBoxProvider* provider) {
+    m_curveBoxProvider = provider;
+    return *this;
+  }
+  const OdGeRegionCurveBoxProvider* curveBoxProvider() const { return m_curveBoxProvider; }
+  OdGeRegionIndicator& setCurveIntersector(const OdGeRegionCurveIntersector* intersector) {
+    m_curveIntersector = intersector;
+    return *this;
+  }
+  const OdGeRegionCurveIntersector* curveIntersector() const { return m_curveIntersector; }
+
   // 0 inside, 1 outside, 2 on the boundary. With nonOriented a winding of
   // either sign counts as inside. A NaN point throws eInvalidInput.
   int classifyPoint(const OdGePoint2d& uv, bool nonOriented = false);
@@ -30,9 +86,14 @@ class OdGeRegionIndicator {
 
  private:
   void checkInput(const char* operation);
+  bool uses3dPath() const;
+  bool use3dChecks() const { return m_tolerance3d.pointTolerance() > 0.0; }
+  void curveBox(const OdGeRegionCurve2d* curve, double lo, double hi, OdGePoint2d& minPt, OdGePoint2d& maxPt) const;
+  bool edgeNear3d(const OdGeCurve3dImpl* curve, const double range[2], double edgeTol, bool withCurve) const;
   double sumLoops();
   double integrateLoop(int loop, int edgeCount);
-  double edgeAngle(const OdGeRegionCurve2d* curve, const double range[2], const OdGeVector2d& displacement);
+  double edgeAngle(const OdGeRegionCurve2d* curve, const double range[2], const OdGeVector2d& displacement,
+                   const OdGeCurve3dImpl* curve3d, const double range3d[2], double edgeTol);
   double pieceAngle(const OdGeRegionCurve2d* curve, double lo, double hi, const OdGePoint2d& a, const OdGePoint2d& b,
                     int depth);
   double gapToQuery(const OdGePoint2d& minPt, const OdGePoint2d& maxPt) const;
@@ -40,7 +101,13 @@ class OdGeRegionIndicator {
   double angle(const OdGePoint2d& a, const OdGePoint2d& b) const;
 
   const OdGeRegionInterface* m_region = nullptr;
+  bool m_use3dAlgorithm = false;
   double m_tolerance2d = 0.0;
+  OdGeTolerance m_tolerance3d{0.0, 0.0};
+  const OdGeRegionCurveBoxProvider* m_curveBoxProvider = nullptr;
+  const OdGeRegionCurveIntersector* m_curveIntersector = nullptr;
+  const OdGeSurfaceAccess* m_surface = nullptr;
+  OdGePoint3d m_image;
   OdGePoint2d m_query;
   // The query box (a point query uses [u, u] × [v, v]) and its copy moved by
   // the current edge's displacement.

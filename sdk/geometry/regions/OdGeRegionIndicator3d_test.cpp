@@ -1,0 +1,192 @@
+// Classification with model-space tolerances: the 3d switches, their errors,
+// the near-edge and lone-vertex tests, and the curve box provider.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGePlane.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
+
+namespace {
+
+const double kTwoPi = 6.283185307179586;
+
+std::string narrow(const OdString& s) {
+  std::string out;
+  for (const OdChar* p = s.c_str(); *p; ++p) out.push_back(static_cast<char>(*p));
+  return out;
+}
+
+std::string errorText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const OdError& e) {
+    return narrow(e.description());
+  }
+  return "no error";
+}
+
+// The square [0, 2]² on the plane z = 1 (u along x, v along y), built from
+// its model-space edges.
+struct PlaneSquare {
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
+  OdGeRegion source;
+  std::unique_ptr<OdGeRegion> region;
+  PlaneSquare() {
+    source.curves2d.emplace_back();
+    source.ranges2d.emplace_back();
+    source.reversed2d.emplace_back();
+    source.curves3d.emplace_back();
+    source.ranges3d.emplace_back();
+    source.reversed3d.emplace_back();
+    source.curveTolerances.emplace_back();
+    const OdGePoint3d c[4] = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
+    for (int i = 0; i < 4; ++i) {
+      auto* seg = new OdGeLineSeg3dImpl(c[i], c[(i + 1) % 4]);
+      owned.emplace_back(seg);
+      OdGeInterval iv;
+      seg->getInterval(iv);
+      source.curves2d.back().push_back(nullptr);
+      source.ranges2d.back().push_back({iv.lowerBound(), iv.upperBound()});
+      source.reversed2d.back().push_back(false);
+      source.curves3d.back().push_back(seg);
+      source.ranges3d.back().push_back({iv.lowerBound(), iv.upperBound()});
+      source.reversed3d.back().push_back(false);
+      source.curveTolerances.back().push_back(1e-4);
+    }
+    region = OdGeRegion::createOnSurface(
+        &source, new OdGePlane(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0)), true,
+        OdGeTolerance(1e-9, 1e-9));
+  }
+};
+
+int classify(const OdGeRegionInterface& r, double u, double v, double tol3d) {
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, tol3d));
+  return ind.classifyPoint(OdGePoint2d(u, v));
+}
+
+TEST(RegionIndicator3d, SettersStartOffAndChain) {
+  OdGeRegionIndicator ind;
+  EXPECT_FALSE(ind.use3dAlgorithm());
+  EXPECT_EQ(ind.tolerance3d().pointTolerance(), 0.0);
+  EXPECT_EQ(ind.curveBoxProvider(), nullptr);
+  EXPECT_EQ(ind.curveIntersector(), nullptr);
+  EXPECT_EQ(&ind.setUse3dAlgorithm(true).setTolerance3d(OdGeTolerance(1e-6, 1e-3)), &ind);
+  EXPECT_TRUE(ind.use3dAlgorithm());
+  EXPECT_EQ(ind.tolerance3d().pointTolerance(), 1e-3);
+  EXPECT_EQ(ind.tolerance3d().vectorTolerance(), 1e-6);
+}
+
+TEST(RegionIndicator3d, ModelSpaceToleranceFindsTheBoundary) {
+  PlaneSquare sq;
+  ASSERT_TRUE(sq.region);
+  // 5e-4 beyond the side x = 2: outside with the 2d tolerance alone; within
+  // the 3d tolerance 1e-3 of the side, and within the edge's own 1e-4 plus
+  // 5e-4, it lies on the boundary; with 3e-4 it lies 5e-4 > 3e-4 + 1e-4 away.
+  EXPECT_EQ(classify(*sq.region, 2.0005, 1, 0.0), 1);
+  EXPECT_EQ(classify(*sq.region, 2.0005, 1, 1e-3), 2);
+  EXPECT_EQ(classify(*sq.region, 2.0005, 1, 4.5e-4), 2);
+  EXPECT_EQ(classify(*sq.region, 2.0005, 1, 3e-4), 1);
+  // Inside, 5e-4 from the side: on the boundary in 3d, inside otherwise.
+  EXPECT_EQ(classify(*sq.region, 1.9995, 1, 1e-3), 2);
+  EXPECT_EQ(classify(*sq.region, 1.9995, 1, 0.0), 0);
+  // Near a corner, by the edge ends.
+  EXPECT_EQ(classify(*sq.region, -3e-4, -3e-4, 1e-3), 2);
+  // Far from every edge the 3d tolerance changes nothing.
+  EXPECT_EQ(classify(*sq.region, 1, 1, 1e-3), 0);
+  EXPECT_EQ(classify(*sq.region, 3, 1, 1e-3), 1);
+}
+
+TEST(RegionIndicator3d, LoneVertexLoopTouchesTheQuery) {
+  PlaneSquare sq;
+  ASSERT_TRUE(sq.region);
+  OdGeRegion& r = *sq.region;
+  // A second loop without edges: a lone vertex at model point (1, 1, 1),
+  // tolerance 1e-4; the first loop keeps its four corners.
+  r.curves2d.emplace_back();
+  r.loopReversed.resize(2, false);
+  r.vertexPoints = {{{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}}, {{1, 1, 1}}};
+  r.vertexTolerances = {{0, 0, 0, 0}, {1e-4}};
+  EXPECT_EQ(classify(r, 1.0005, 1, 1e-3), 2);
+  EXPECT_EQ(classify(r, 1.0005, 1, 1e-4), 0);  // 5e-4 > 1e-4 + 1e-4
+  EXPECT_EQ(classify(r, 1.0005, 1, 0.0), 0);
+}
+
+TEST(RegionIndicator3d, ErrorsInTheirOrder) {
+  PlaneSquare sq;
+  ASSERT_TRUE(sq.region);
+  OdGeRegionIndicator ind;
+  EXPECT_EQ(errorText([&] { ind.setTolerance3d(OdGeTolerance(0, -1)).classifyPoint(OdGePoint2d(1, 1)); }),
+            "OdGeRegionIndicator::classifyPoint, region is not set");
+  ind.setRegion(sq.region.get()).setTolerance2d(-1);
+  EXPECT_EQ(errorText([&] { ind.classifyPoint(OdGePoint2d(1, 1)); }),
+            "OdGeRegionIndicator::classifyPoint: 3d tolerance is negative");
+  EXPECT_EQ(errorText([&] { ind.classifyBox(OdGeUvBox()); }),
+            "OdGeRegionIndicator::classifyBox: 3d tolerance is negative");
+  ind.setTolerance3d(OdGeTolerance(0, std::nan("")));
+  EXPECT_EQ(errorText([&] { ind.classifyPoint(OdGePoint2d(1, 1)); }),
+            "OdGeRegionIndicator::classifyPoint: 3d tolerance is negative");
+  ind.setTolerance3d(OdGeTolerance(0, 1e-6));
+  EXPECT_EQ(errorText([&] { ind.classifyPoint(OdGePoint2d(1, 1)); }),
+            "OdGeRegionIndicator::classifyPoint: 2d tolerance is negative");
+  ind.setTolerance2d(1e-10).setUse3dAlgorithm(true);
+  EXPECT_EQ(errorText([&] { ind.classifyPoint(OdGePoint2d(1, 1), true); }),
+            "OdGeRegionIndicator::classifyPoint 3d algorithm can't be non oriented");
+  OdGeUvBox box;
+  box.intervals[0] = OdGeInterval(0.5, 0.6);
+  box.intervals[1] = OdGeInterval(0.5, 0.6);
+  EXPECT_EQ(errorText([&] { ind.classifyBox(box); }),
+            "OdGeRegionIndicator::classifyBox: 3d algorithm doesn't make sense");
+  // The region asking for 3d classification has the same effect.
+  ind.setUse3dAlgorithm(false);
+  EXPECT_EQ(ind.classifyBox(box), 0);
+  sq.region->enablePointInRegion3d(true);
+  EXPECT_EQ(errorText([&] { ind.classifyPoint(OdGePoint2d(1, 1), true); }),
+            "OdGeRegionIndicator::classifyPoint 3d algorithm can't be non oriented");
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(1, 1)), 0);
+  // A 3d tolerance needs a surface to put the query into model space.
+  OdGeRegion bare;
+  OdGeRegionLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(1, 0));
+  bare.curves2d = {{&seg}};
+  ind.setRegion(&bare);
+  EXPECT_THROW(ind.classifyPoint(OdGePoint2d(1, 1)), OdError);
+}
+
+// A provider that puts every curve's box far from the query: each piece is
+// then taken as its chord, and a circle given as one closed arc has a zero
+// chord, so its inside reads as outside. This shows the provider's box is
+// used in place of the curve's own.
+struct FarBox : OdGeRegionCurveBoxProvider {
+  mutable int calls = 0;
+  void curveBox(const OdGeRegionCurve2d*, double, double, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override {
+    ++calls;
+    minPt.set(100, 100);
+    maxPt.set(101, 101);
+  }
+};
+
+TEST(RegionIndicator3d, CurveBoxProviderReplacesTheCurvesBox) {
+  OdGeRegionCircArc2d circle(OdGePoint2d(0, 0), 1.0, 0.0, kTwoPi);
+  OdGeRegion r;
+  r.curves2d = {{&circle}};
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r).setTolerance2d(1e-3);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 0);
+  FarBox provider;
+  ind.setCurveBoxProvider(&provider);
+  EXPECT_EQ(ind.curveBoxProvider(), &provider);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 1);
+  EXPECT_GT(provider.calls, 0);
+  ind.setCurveBoxProvider(nullptr);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 0);
+}
+
+}  // namespace
