@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "OdError.h"
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeCylinder.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
+#include "OdGeSurfaceAccess.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
 
@@ -187,6 +190,63 @@ TEST(RegionIndicator3d, CurveBoxProviderReplacesTheCurvesBox) {
   EXPECT_GT(provider.calls, 0);
   ind.setCurveBoxProvider(nullptr);
   EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 0);
+}
+
+TEST(RegionIndicator3d, BandOnACylinderNearItsCircles) {
+  // The band between the circles at heights 1 and 3 on the cylinder of
+  // radius 2 about z, the upper circle run backwards.
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
+  OdGeRegion src;
+  src.curves2d.emplace_back();
+  src.ranges2d.emplace_back();
+  src.reversed2d.emplace_back();
+  src.curves3d.emplace_back();
+  src.ranges3d.emplace_back();
+  src.reversed3d.emplace_back();
+  src.curveTolerances.emplace_back();
+  const OdGeVector3d z(0, 0, 1), x(1, 0, 0);
+  for (int k = 0; k < 2; ++k) {
+    owned.emplace_back(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, k == 0 ? 1 : 3), z, x, 2.0, 0.0, kTwoPi));
+    src.curves2d[0].push_back(nullptr);
+    src.ranges2d[0].push_back({0.0, kTwoPi});
+    src.reversed2d[0].push_back(k == 1);
+    src.curves3d[0].push_back(owned.back().get());
+    src.ranges3d[0].push_back({0.0, kTwoPi});
+    src.reversed3d[0].push_back(k == 1);
+    src.curveTolerances[0].push_back(0.0);
+  }
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), z);
+  auto region = OdGeRegion::createOnSurface(&src, &cylinder, false, OdGeTolerance(1e-9, 1e-9));
+  ASSERT_TRUE(region);
+  // The height runs along whichever parameter does not span the whole turn;
+  // it maps heights 1..3 onto that side of the box linearly.
+  OdGeUvBox box;
+  region->getUvBox(box);
+  const bool angleInU = std::fabs(box.intervals[0].length() - kTwoPi) < 1e-6;
+  const OdGeInterval& h = box.intervals[angleInU ? 1 : 0];
+  const OdGeInterval& a = box.intervals[angleInU ? 0 : 1];
+  auto at = [&](double height, double angleParam) {
+    const double s = h.lowerBound() + (height - 1.0) / 2.0 * h.length();
+    return angleInU ? OdGePoint2d(angleParam, s) : OdGePoint2d(s, angleParam);
+  };
+  const double mid = a.lowerBound() + 0.5 * a.length();
+  // Check the mapping in model space: height 3.0005 lies 5e-4 above the
+  // upper circle.
+  EXPECT_NEAR(region->surface->evaluate(at(3.0005, mid), nullptr, nullptr).z, 3.0005, 1e-9);
+  OdGeRegionIndicator ind;
+  ind.setRegion(region.get()).setTolerance2d(1e-10);
+  EXPECT_EQ(ind.classifyPoint(at(3.0005, mid), true), 1);
+  EXPECT_EQ(ind.classifyPoint(at(2.9995, mid), true), 0);
+  ind.setTolerance3d(OdGeTolerance(1e-10, 1e-3));
+  EXPECT_EQ(ind.classifyPoint(at(3.0005, mid), true), 2);
+  EXPECT_EQ(ind.classifyPoint(at(2.9995, mid), true), 2);
+  EXPECT_EQ(ind.classifyPoint(at(0.9995, mid), true), 2);
+  EXPECT_EQ(ind.classifyPoint(at(2.0, mid), true), 0);
+  EXPECT_EQ(ind.classifyPoint(at(3.01, mid), true), 1);
+  // Near the seam (the circles' common start and end at angle 0) the edge
+  // ends are within the tolerance only at the circles' heights.
+  EXPECT_EQ(ind.classifyPoint(at(1.0004, a.lowerBound() + 1e-6), true), 2);
+  EXPECT_EQ(ind.classifyPoint(at(2.0, a.lowerBound() + 1e-6), true), 0);
 }
 
 }  // namespace
