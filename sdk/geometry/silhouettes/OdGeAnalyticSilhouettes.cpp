@@ -3,6 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include "OdGeCurve3dImpl.h"
+#include "OdGeCurveToNurbs.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeNurbCurve3dImpl.h"
 
 namespace {
 
@@ -37,6 +43,66 @@ void segmentAt(const OdGeAnalyticSurfaceData& s, const OdGeInterval& uDomain, do
   if (!s.surface) return;
   sink.addSegment(s.surface->evaluate(OdGePoint2d(uDomain.lowerBound(), v), nullptr, nullptr),
                   s.surface->evaluate(OdGePoint2d(uDomain.upperBound(), v), nullptr, nullptr));
+}
+
+// One branch of the silhouette of a torus seen obliquely. A torus point with
+// axis direction rho (unit, perpendicular to the axis a) and unit normal n is
+// O + R rho + r n, where rho is +-(the part of n perpendicular to a),
+// normalised. The normals perpendicular to the view direction d form the
+// great circle n(t) = cos t e1 + sin t e2 (e1, e2 spanning the plane normal
+// to d), so each sign of rho traces one closed curve over [0, 2pi]. The part
+// of n perpendicular to a vanishes only when a is perpendicular to d, which
+// the caller has handled.
+class TorusSilhouetteBranch : public OdGeCurve3dImpl {
+ public:
+  TorusSilhouetteBranch(const OdGeAnalyticSurfaceData& s, const OdGeVector3d& e1, const OdGeVector3d& e2,
+                        double sign)
+      : m_centre(s.centre), m_axis(s.axis), m_e1(e1), m_e2(e2), m_R(s.majorRadius * sign), m_r(s.radius) {}
+
+  void getInterval(OdGeInterval& range) const override { range.set(0.0, 2.0 * kPi); }
+  OdGePoint3d evalPoint(double t) const override {
+    OdGeVector3d v[2];
+    evaluate(t, 0, v);
+    return OdGePoint3d::kOrigin + v[0];
+  }
+  void evaluate(double t, int n, OdGeVector3d* values) const override {
+    const double c = std::cos(t), s = std::sin(t);
+    const OdGeVector3d nrm = m_e1 * c + m_e2 * s;
+    const OdGeVector3d h = nrm - m_axis * nrm.dotProduct(m_axis);
+    const double hl = h.length();
+    const OdGeVector3d hu = hl > 0.0 ? h / hl : OdGeVector3d();
+    values[0] = (m_centre - OdGePoint3d::kOrigin) + hu * m_R + nrm * m_r;
+    if (n < 1) return;
+    const OdGeVector3d dn = m_e2 * c - m_e1 * s;
+    const OdGeVector3d dh = dn - m_axis * dn.dotProduct(m_axis);
+    const OdGeVector3d dhu = hl > 0.0 ? (dh - hu * hu.dotProduct(dh)) / hl : OdGeVector3d();
+    values[1] = dhu * m_R + dn * m_r;
+    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
+  }
+
+ private:
+  OdGePoint3d m_centre;
+  OdGeVector3d m_axis, m_e1, m_e2;
+  double m_R, m_r;
+};
+
+bool obliqueTorus(const OdGeAnalyticSurfaceData& s, const OdGeVector3d& d, const OdGeTolerance& tol,
+                  OdGeSilhouetteSink& sink) {
+  OdGeVector3d e1;
+  if (!unitOf(s.axis.crossProduct(d), e1)) return false;
+  const OdGeVector3d e2 = d.crossProduct(e1);
+  const double fitTol = std::max(0.01 * tol.pointTolerance(), 1e-10);
+  const OdGeTolerance fit(fitTol, fitTol);
+  std::unique_ptr<OdGeNurbCurve3d> curves[2];
+  const double signs[2] = {-1.0, 1.0};
+  for (int i = 0; i < 2; ++i) {
+    const TorusSilhouetteBranch branch(s, e1, e2, signs[i]);
+    std::unique_ptr<OdGeNurbCurve3dImpl> impl(odGeApproxCurveByNurbsImpl(&branch, OdGeInterval(0.0, 2.0 * kPi), fit));
+    curves[i].reset(odGeWrapNurbCurve3d(impl.get()));
+    if (!curves[i]) return false;
+  }
+  for (auto& c : curves) sink.addCurve(c.release());
+  return true;
 }
 
 }  // namespace
@@ -123,7 +189,7 @@ bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& s, const OdGeVector3
         sink.addCircle(s.centre - s.axis * r, s.axis, std::fabs(R));
         return true;
       }
-      return false;  // oblique views are traced
+      return obliqueTorus(s, d, tol, sink);
     }
     default:
       return false;

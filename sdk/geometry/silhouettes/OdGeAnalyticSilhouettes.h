@@ -4,6 +4,7 @@
 #ifndef ODGEANALYTICSILHOUETTES_H_INCLUDED
 #define ODGEANALYTICSILHOUETTES_H_INCLUDED
 
+#include "OdGeCurve3d.h"
 #include "OdGeInterval.h"
 #include "OdGePoint3d.h"
 #include "OdGeSurfaceAccess.h"
@@ -33,11 +34,14 @@ class OdGeSilhouetteSink {
   virtual ~OdGeSilhouetteSink() = default;
   virtual void addCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) = 0;
   virtual void addSegment(const OdGePoint3d& start, const OdGePoint3d& end) = 0;
+  // Any other curve; the sink takes ownership (by default it drops it).
+  virtual void addCurve(OdGeCurve3d* curve) { delete curve; }
 };
 
 // The direct cases: true when the surface kind was handled (also with no
-// silhouette), false when it needs another method (tori seen obliquely and
-// kinds without a closed form here). A zero or NaN direction is refused
+// silhouette), false when it needs another method (kinds without a closed
+// form here). A torus seen obliquely gives two closed NURBS curves over
+// [0, 2pi], fitted within max(0.01 x point tolerance, 1e-10). A zero or NaN direction is refused
 // (false). Segments of cylinders and cones run between the stored bounds of
 // uDomain, whatever its flags.
 bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& surface, const OdGeVector3d& direction,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,6 +18,8 @@ struct Recorder : OdGeSilhouetteSink {
   std::vector<std::pair<OdGePoint3d, OdGePoint3d>> segments;
   void addCircle(const OdGePoint3d& c, const OdGeVector3d& n, double r) override { circles.push_back({c, n, r}); }
   void addSegment(const OdGePoint3d& a, const OdGePoint3d& b) override { segments.emplace_back(a, b); }
+  std::vector<std::unique_ptr<OdGeCurve3d>> curves;
+  void addCurve(OdGeCurve3d* c) override { curves.emplace_back(c); }
 };
 
 // Cylinder or cone about z from the origin: radius(u) = r0 + u·slope,
@@ -152,9 +155,76 @@ TEST(AnalyticSilhouettes, TorusAlongAndAcrossItsAxis) {
   ASSERT_TRUE(odGeAnalyticSilhouettes(t, OdGeVector3d(0, 0, 1), OdGeInterval(), odGeGlobalTolerance, horn));
   ASSERT_EQ(horn.circles.size(), 1u);
   EXPECT_DOUBLE_EQ(horn.circles[0].r, 2.0);
-  // Obliquely: not handled here.
-  Recorder oblique;
-  EXPECT_FALSE(odGeAnalyticSilhouettes(t, OdGeVector3d(1, 0, 1), OdGeInterval(), odGeGlobalTolerance, oblique));
+}
+
+// Seen obliquely, a torus has two closed silhouette curves; at every point the
+// torus normal (found from the point itself) is perpendicular to the view.
+TEST(AnalyticSilhouettes, TorusSeenObliquely) {
+  struct Case {
+    OdGePoint3d centre;
+    OdGeVector3d axis, ref;
+    double R, r;
+    OdGeVector3d dir;
+  };
+  const Case cases[] = {
+      {OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 3, 1, OdGeVector3d(1, 0, 1)},
+      {OdGePoint3d(1, -2, 5), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 3, -1, OdGeVector3d(0.3, -1, 2)},
+      {OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0.6, 0.8), OdGeVector3d(1, 0, 0), 3, 1, OdGeVector3d(0, 0, 7)},
+      {OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1, 2, OdGeVector3d(1, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.R * 10 + c.r);
+    OdGeAnalyticSurfaceData t;
+    t.kind = OdGe::kTorus;
+    t.centre = c.centre;
+    t.axis = c.axis;
+    t.refAxis = c.ref;
+    t.majorRadius = c.R;
+    t.radius = c.r;
+    Recorder rec;
+    ASSERT_TRUE(odGeAnalyticSilhouettes(t, c.dir, OdGeInterval(), odGeGlobalTolerance, rec));
+    EXPECT_TRUE(rec.circles.empty());
+    ASSERT_EQ(rec.curves.size(), 2u);
+    const OdGeVector3d d = c.dir / c.dir.length();
+    for (const auto& curve : rec.curves) {
+      OdGeInterval iv;
+      curve->getInterval(iv);
+      EXPECT_NEAR(iv.lowerBound(), 0.0, 1e-12);
+      EXPECT_NEAR(iv.upperBound(), 2 * 3.141592653589793, 1e-12);
+      EXPECT_LE(curve->evalPoint(iv.lowerBound()).distanceTo(curve->evalPoint(iv.upperBound())), 1e-9);
+      for (int k = 0; k <= 400; ++k) {
+        const OdGePoint3d p = curve->evalPoint(iv.lowerBound() + iv.length() * k / 400.0);
+        const OdGeVector3d w = p - c.centre;
+        OdGeVector3d rho = w - c.axis * w.dotProduct(c.axis);
+        rho /= rho.length();
+        // On a spindle torus (R < |r|) the point may lie across the axis
+        // from its tube centre: take the side that fits.
+        OdGeVector3d q = w - rho * c.R;
+        const OdGeVector3d q2 = w + rho * c.R;
+        if (std::fabs(q2.length() - std::fabs(c.r)) < std::fabs(q.length() - std::fabs(c.r))) q = q2;
+        ASSERT_NEAR(q.length(), std::fabs(c.r), 1e-9) << k;
+        ASSERT_LE(std::fabs(q.dotProduct(d)) / q.length(), 1e-9) << k;
+      }
+    }
+  }
+  // Hand values for R = 3, r = 1 about z seen along (1, 0, 1): at the start
+  // the normal is y, on the far side (0, -2, 0) and on the near (0, 4, 0).
+  OdGeAnalyticSurfaceData t;
+  t.kind = OdGe::kTorus;
+  t.axis = OdGeVector3d(0, 0, 1);
+  t.refAxis = OdGeVector3d(1, 0, 0);
+  t.majorRadius = 3;
+  t.radius = 1;
+  Recorder rec;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(t, OdGeVector3d(1, 0, 1), OdGeInterval(), odGeGlobalTolerance, rec));
+  ASSERT_EQ(rec.curves.size(), 2u);
+  EXPECT_LE(rec.curves[0]->evalPoint(0.0).distanceTo(OdGePoint3d(0, -2, 0)), 1e-12);
+  EXPECT_LE(rec.curves[1]->evalPoint(0.0).distanceTo(OdGePoint3d(0, 4, 0)), 1e-12);
+  // A quarter turn on, the normal is (-1, 0, 1)/sqrt(2): the points are
+  // (-(3 + 1/sqrt(2)), 0, 1/sqrt(2)) and (3 - 1/sqrt(2), 0, 1/sqrt(2)).
+  const double s = std::sqrt(0.5), q = 3.141592653589793 / 2;
+  EXPECT_LE(rec.curves[0]->evalPoint(q).distanceTo(OdGePoint3d(3 - s, 0, s)), 1e-9);
+  EXPECT_LE(rec.curves[1]->evalPoint(q).distanceTo(OdGePoint3d(-3 - s, 0, s)), 1e-9);
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ class BuilderSink : public OdGeSilhouetteSink {
   void addSegment(const OdGePoint3d& start, const OdGePoint3d& end) override {
     m_builder.addSilhouette(new OdGeLineSeg3d(start, end));
   }
+  void addCurve(OdGeCurve3d* curve) override { m_builder.addSilhouette(curve); }
 
  private:
   OdGeSilhouetteBuilder& m_builder;

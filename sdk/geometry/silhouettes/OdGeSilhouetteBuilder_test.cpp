@@ -321,9 +321,10 @@ class TorusSurface : public OdGeSurfaceImpl {
 
 }  // namespace
 
-TEST(OdGeSilhouetteBuilder, ObliqueTorusFallsBackToTracing) {
-  // The closed forms answer only along and across the axis; an oblique view
-  // is traced, and every traced point is a silhouette point on the torus.
+TEST(OdGeSilhouetteBuilder, ObliqueTorusClosedFormAndTraced) {
+  // Seen obliquely, the closed form gives two closed curves; with the closed
+  // forms off the view is traced. Every point found is a silhouette point on
+  // the torus.
   const TorusSurface torus;
   OdGeAnalyticSurfaceData data;
   data.kind = OdGe::kTorus;
@@ -332,24 +333,33 @@ TEST(OdGeSilhouetteBuilder, ObliqueTorusFallsBackToTracing) {
   data.majorRadius = 3;
   data.radius = 1;
   const OdGeVector3d d(1, 0, 1);
-  OdGeSilhouetteBuilder b;
-  b.setSurface(&torus, &data, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi))
-      .setTolerance(OdGeTolerance(1e-6, 1e-6))
-      .setDirection(d)
-      .setValidate(true);
-  ASSERT_TRUE(b.run());
-  EXPECT_FALSE(b.isAnalytic());
-  ASSERT_FALSE(b.silhouettes().empty());
-  for (const OdGeSilhouette& s : b.silhouettes()) {
-    ASSERT_NE(s.curve2d, nullptr);
-    for (int k = 0; k <= 10; ++k) {
-      const double t = s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10;
-      const OdGePoint3d p = s.curve3d->evalPoint(t);
-      // On the torus, with the tube normal perpendicular to d.
-      const double rho = std::hypot(p.x, p.y);
-      const OdGeVector3d n(p.x - 3 * p.x / rho, p.y - 3 * p.y / rho, p.z);
-      EXPECT_NEAR(n.length(), 1.0, 1e-6);
-      EXPECT_NEAR(n.dotProduct(d) / d.length(), 0.0, 1e-6);
+  for (bool analytic : {true, false}) {
+    SCOPED_TRACE(analytic);
+    OdGeSilhouetteBuilder b;
+    b.setSurface(&torus, &data, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi))
+        .setTolerance(OdGeTolerance(1e-6, 1e-6))
+        .setDirection(d)
+        .setAnalyticCases(analytic)
+        .setValidate(true);
+    ASSERT_TRUE(b.run());
+    EXPECT_EQ(b.isAnalytic(), analytic);
+    ASSERT_FALSE(b.silhouettes().empty());
+    if (analytic) {
+      EXPECT_EQ(b.silhouettes().size(), 2u);
+    }
+    for (const OdGeSilhouette& s : b.silhouettes()) {
+      if (!analytic) {
+        ASSERT_NE(s.curve2d, nullptr);
+      }
+      for (int k = 0; k <= 10; ++k) {
+        const double t = s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10;
+        const OdGePoint3d p = s.curve3d->evalPoint(t);
+        // On the torus, with the tube normal perpendicular to d.
+        const double rho = std::hypot(p.x, p.y);
+        const OdGeVector3d n(p.x - 3 * p.x / rho, p.y - 3 * p.y / rho, p.z);
+        EXPECT_NEAR(n.length(), 1.0, 1e-6);
+        EXPECT_NEAR(n.dotProduct(d) / d.length(), 0.0, 1e-6);
+      }
     }
   }
 }
