@@ -11,6 +11,7 @@
 #include "OdGeCodedError.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeSurfaceAccess.h"
+#include "intersect/OdGeCurvesGenericIntersector.h"
 
 namespace {
 
@@ -27,6 +28,37 @@ EdgeEnds edgeEnds(const OdGeRegionCurve2d* c, const double range[2], bool revers
   const OdGePoint2d lo = c->evalPoint(range[0]) + disp, hi = c->evalPoint(range[1]) + disp;
   return reversed ? EdgeEnds{hi, lo} : EdgeEnds{lo, hi};
 }
+
+// The isoparametric curve of a surface at a fixed u (running along v) or at
+// a fixed v (running along u), as a 3d curve for the curve intersector.
+class RegionIsoline : public OdGeCurve3dImpl {
+ public:
+  RegionIsoline(const OdGeSurfaceAccess* s, bool alongU, double fixed, double lo, double hi)
+      : m_surface(s), m_alongU(alongU), m_fixed(fixed), m_lo(lo), m_hi(hi) {}
+  void getInterval(OdGeInterval& range) const override { range = OdGeInterval(m_lo, m_hi); }
+  OdGePoint2d uvAt(double t) const { return m_alongU ? OdGePoint2d(t, m_fixed) : OdGePoint2d(m_fixed, t); }
+  OdGeVector3d tangentAt(double t) const {
+    OdGeVector3d du, dv;
+    m_surface->evaluate(uvAt(t), &du, &dv);
+    return m_alongU ? du : dv;
+  }
+  void evaluate(double t, int n, OdGeVector3d* v) const override {
+    OdGeVector3d du, dv;
+    v[0] = m_surface->evaluate(uvAt(t), &du, &dv).asVector();
+    if (n >= 1) v[1] = m_alongU ? du : dv;
+    // Higher derivatives by central differences of the first.
+    if (n >= 2) {
+      const double h = 1e-5 * std::max(1.0, std::fabs(t));
+      v[2] = (tangentAt(t + h) - tangentAt(t - h)) / (2.0 * h);
+    }
+    for (int k = 3; k <= n; ++k) v[k] = OdGeVector3d(0, 0, 0);
+  }
+
+ private:
+  const OdGeSurfaceAccess* m_surface;
+  bool m_alongU;
+  double m_fixed, m_lo, m_hi;
+};
 
 }  // namespace
 
@@ -99,6 +131,14 @@ double OdGeRegionIndicator::windingNumber(const OdGePoint2d& uv, bool& onBoundar
   m_box[0] = m_box[1] = uv.x;
   m_box[2] = m_box[3] = uv.y;
   m_onBoundary = false;
+  if (uses3dPath() && m_surface) {
+    const bool closedU = m_surface->isClosedInU(m_tolerance3d), closedV = m_surface->isClosedInV(m_tolerance3d);
+    if (closedU || closedV) {
+      const int e = classifyPointInternal3d(uv, closedU, closedV);
+      onBoundary = e == 2;
+      return e != 0 ? 0.0 : 1.0;
+    }
+  }
   if (use3dChecks()) m_image = m_surface->evaluate(uv, nullptr, nullptr);
   const double w = sumLoops() / (2.0 * kPi);
   onBoundary = m_onBoundary;
@@ -247,4 +287,148 @@ double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo
     return pieceAngle(curve, lo, mid, a, s, depth + 1) + pieceAngle(curve, mid, hi, s, b, depth + 1);
   m_onBoundary = true;
   return angle(a, b);
+}
+
+int OdGeRegionIndicator::classifyPointInternal3d(const OdGePoint2d& uv, bool closedU, bool closedV) {
+  const OdGeSurfaceAccess* surface = nullptr;
+  int loops = 0;
+  m_region->getRegionProps(surface, loops);
+  if (loops <= 0) return 0;
+  m_image = m_surface->evaluate(uv, nullptr, nullptr);
+  int e = -1;
+  if (closedV) e = classifyAlongIsoline(uv, true);
+  if (e < 0 && closedU) e = classifyAlongIsoline(uv, false);
+  if (e >= 0) return e;
+  const int kind = m_surface->type();
+  if (kind != OdGe::kSphere && kind != OdGe::kTorus) return 1;
+  // No crossing on a sphere or torus: the region covers the whole surface
+  // unless one of its loops encloses some area of its own.
+  for (int i = 0; i < loops; ++i) {
+    const int k = m_region->loopIndex(i);
+    if (!m_region->isLoopOfEdgePairs(k) && m_region->getLoopParamArea(k, 1e-10) > 0.0) return 1;
+  }
+  return 0;
+}
+
+int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU) {
+  const double t = std::max(m_tolerance2d, 1e-10);
+  const double q = alongU ? uv.x : uv.y;
+  OdGeInterval envU, envV;
+  m_surface->getEnvelope(envU, envV);
+  const OdGeInterval& env = alongU ? envU : envV;
+  double lo = 0.0, hi = 0.0;
+  if (env.isBounded()) {
+    lo = env.lowerBound();
+    hi = env.upperBound();
+    // A point beyond the isoline's own range has no isoline to follow.
+    if (q < lo - t || q > hi + t) return -1;
+  } else {
+    // An open direction: the boundary lies within the region's box, so an
+    // isoline reaching past both the box and the query meets every crossing.
+    OdGeUvBox box;
+    m_region->getUvBox(box);
+    const OdGeInterval& b = box.intervals[alongU ? 0 : 1];
+    if (!b.isBounded()) return -1;
+    const double margin = std::max(1.0, b.length());
+    lo = std::min(b.lowerBound(), q) - margin;
+    hi = std::max(b.upperBound(), q) + margin;
+  }
+  const RegionIsoline iso(m_surface, alongU, alongU ? uv.y : uv.x, lo, hi);
+  const double tolP = m_tolerance3d.pointTolerance();
+
+  struct Kept {
+    double isoParam;
+    OdGeVector3d leftOfEdge;  // the side the region lies on, at the crossing
+  };
+  bool haveSide = false, keepAbove = false;
+  std::vector<Kept> kept;
+  double keptParam = 0.0;
+  OdGePoint3d keptPoint;
+
+  int loops = 0;
+  const OdGeSurfaceAccess* surface = nullptr;
+  m_region->getRegionProps(surface, loops);
+  for (int i = 0; i < loops; ++i) {
+    const int k = m_region->loopIndex(i);
+    bool loopReversed = false;
+    int m = 0;
+    m_region->getLoopProps(k, loopReversed, m);
+    for (int c = 0; c < m; ++c) {
+      const OdGeCurve3dImpl* edge = nullptr;
+      double range[2] = {0, 0};
+      bool reversed = false;
+      double edgeTol = 0.0;
+      m_region->getCurveProps3d(k, c, edge, range, reversed, &edgeTol);
+      if (!edge)
+        odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyPointInternal3d: 3d curve is NULL");
+      std::vector<OdGeRegionIsolineCrossing> crossings;
+      const double pointTol = std::max(0.001, edgeTol);
+      if (m_curveIntersector) {
+        const double isoRange[2] = {lo, hi};
+        m_curveIntersector->intersect(&iso, isoRange, edge, range, 1e-6, pointTol, crossings);
+      } else {
+        OdGeCurvesGenericIntersector x;
+        x.setTolerance(OdGeTolerance(1e-6, pointTol), 1e-6);
+        x.setCurve(0, &iso, OdGeParamRange(lo, hi));
+        x.setCurve(1, edge, OdGeParamRange(std::min(range[0], range[1]), std::max(range[0], range[1])));
+        x.run();
+        for (const CurveCurveIntersection& r : x.intersections()) {
+          OdGeRegionIsolineCrossing cr;
+          cr.isoParam = r.param1;
+          cr.edgeParam = r.param2;
+          cr.overlap = r.isOverlap != 0;
+          cr.isoRange[0] = r.range1.lower;
+          cr.isoRange[1] = r.range1.upper;
+          cr.edgeRange[0] = r.range2.lower;
+          cr.edgeRange[1] = r.range2.upper;
+          crossings.push_back(cr);
+        }
+      }
+      for (const OdGeRegionIsolineCrossing& cr : crossings) {
+        if (cr.overlap) {
+          const bool containsQuery = cr.isoRange[0] - t <= q && q <= cr.isoRange[1] + t;
+          const bool endNear = edge->evalPoint(cr.edgeRange[0]).distanceTo(m_image) <= tolP ||
+                               edge->evalPoint(cr.edgeRange[1]).distanceTo(m_image) <= tolP;
+          if (containsQuery || endNear) return 2;
+          continue;
+        }
+        const OdGePoint3d p = iso.evalPoint(cr.isoParam);
+        if (p.distanceTo(m_image) <= tolP || std::fabs(cr.isoParam - q) <= t) return 2;
+        const bool above = cr.isoParam > q;
+        if (!haveSide) {
+          haveSide = true;
+          keepAbove = above;
+        } else if (above != keepAbove) {
+          continue;
+        }
+        // The edge's direction as the loop runs it, and the side of the
+        // edge the region lies on: left of it about du × dv, the same
+        // orientation the parameter-space winding uses.
+        OdGeVector3d d[2];
+        edge->evaluate(cr.edgeParam, 1, d);
+        OdGeVector3d dir = d[1];
+        if (reversed != loopReversed) dir = -dir;
+        OdGeVector3d su, sv;
+        m_surface->evaluate(iso.uvAt(cr.isoParam), &su, &sv);
+        const Kept entry{cr.isoParam, su.crossProduct(sv).crossProduct(dir)};
+        if (kept.empty() || std::fabs(cr.isoParam - q) < std::fabs(keptParam - q) - t) {
+          kept.assign(1, entry);
+          keptParam = cr.isoParam;
+          keptPoint = p;
+        } else if (std::fabs(cr.isoParam - keptParam) <= t && p.distanceTo(keptPoint) <= 0.001) {
+          kept.push_back(entry);  // a vertex shared by two edges
+        }
+      }
+    }
+  }
+  if (kept.empty()) return -1;
+  // Walking from the kept crossing towards the query: the query is inside
+  // when that way leads into the region for every edge at the crossing.
+  const OdGeVector3d toQuery = iso.tangentAt(keptParam) * (q > keptParam ? 1.0 : -1.0);
+  int votes = 0;
+  for (const Kept& k : kept) {
+    const double s = toQuery.dotProduct(k.leftOfEdge);
+    votes += s > 0.0 ? 1 : (s < 0.0 ? -1 : 0);
+  }
+  return votes > 0 ? 0 : 1;
 }

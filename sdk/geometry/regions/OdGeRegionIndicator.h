@@ -87,6 +87,11 @@ class OdGeRegionIndicator {
  private:
   void checkInput(const char* operation);
   bool uses3dPath() const;
+  // The 3d path on a surface closed in u or v: crossings of isoparametric
+  // curves through the query with the edges' 3d curves.
+  int classifyPointInternal3d(const OdGePoint2d& uv, bool closedU, bool closedV);
+  // -1 no decision along this isoline, else 0, 1 or 2.
+  int classifyAlongIsoline(const OdGePoint2d& uv, bool alongU);
   bool use3dChecks() const { return m_tolerance3d.pointTolerance() > 0.0; }
   void curveBox(const OdGeRegionCurve2d* curve, double lo, double hi, OdGePoint2d& minPt, OdGePoint2d& maxPt) const;
   bool edgeNear3d(const OdGeCurve3dImpl* curve, const double range[2], double edgeTol, bool withCurve) const;

@@ -247,6 +247,31 @@ TEST(RegionIndicator3d, BandOnACylinderNearItsCircles) {
   // ends are within the tolerance only at the circles' heights.
   EXPECT_EQ(ind.classifyPoint(at(1.0004, a.lowerBound() + 1e-6), true), 2);
   EXPECT_EQ(ind.classifyPoint(at(2.0, a.lowerBound() + 1e-6), true), 0);
+
+  // Classified in 3d along the isoline across the circles: first give the
+  // loop the orientation whose parameter-space winding is +1.
+  bool on = false;
+  ind.setTolerance3d(OdGeTolerance(1e-10, 0.0));
+  if (ind.windingNumber(at(2.0, mid), on) < 0.0) region->loopReversed = {true};
+  ASSERT_EQ(ind.classifyPoint(at(2.0, mid)), 0);
+  region->enablePointInRegion3d(true);
+  ind.setTolerance3d(OdGeTolerance(1e-10, 1e-6));
+  EXPECT_EQ(ind.classifyPoint(at(2.0, mid)), 0);
+  EXPECT_EQ(ind.classifyPoint(at(1.5, a.lowerBound() + 1e-9), 0), 0);
+  // Across the seam, a whole turn or half a turn beyond the parameter box:
+  // the model-space point is on the band all the same.
+  EXPECT_EQ(ind.classifyPoint(at(2.0, a.upperBound() + 0.5)), 0);
+  EXPECT_EQ(ind.classifyPoint(at(2.5, a.lowerBound() - kTwoPi + 0.25)), 0);
+  EXPECT_EQ(ind.classifyPoint(at(3.5, mid)), 1);
+  EXPECT_EQ(ind.classifyPoint(at(0.5, a.upperBound() + 0.5)), 1);
+  EXPECT_EQ(ind.classifyPoint(at(3.0, mid)), 2);
+  EXPECT_EQ(ind.classifyPoint(at(1.0, a.upperBound() + 1.0)), 2);
+  EXPECT_THROW(ind.classifyPoint(at(2.0, mid), true), OdError);
+  // The loop run the other way round holds the rest of the cylinder.
+  region->loopReversed = {region->loopReversed.empty() || !region->loopReversed[0]};
+  EXPECT_EQ(ind.classifyPoint(at(2.0, mid)), 1);
+  EXPECT_EQ(ind.classifyPoint(at(3.5, mid)), 0);
+  EXPECT_EQ(ind.classifyPoint(at(0.5, a.upperBound() + 0.5)), 0);
 }
 
 }  // namespace
