@@ -13,6 +13,7 @@
 #include "OdGeCylinder.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
+#include "OdGeSphere.h"
 #include "OdGeSurfaceAccess.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
@@ -272,6 +273,53 @@ TEST(RegionIndicator3d, BandOnACylinderNearItsCircles) {
   EXPECT_EQ(ind.classifyPoint(at(2.0, mid)), 1);
   EXPECT_EQ(ind.classifyPoint(at(3.5, mid)), 0);
   EXPECT_EQ(ind.classifyPoint(at(0.5, a.upperBound() + 0.5)), 0);
+}
+
+TEST(RegionIndicator3d, CapOnASphereAcrossItsSeam) {
+  // One circle at height 1 on the sphere of radius 2 about the origin: in
+  // parameter space a single edge across the whole turn, which the 2d
+  // winding cannot close; the 3d path decides by the isoline between the
+  // poles, which crosses the circle once.
+  OdGeCircArc3dImpl circle(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.0,
+                           kTwoPi);
+  OdGeRegion src;
+  src.curves2d = {{nullptr}};
+  src.ranges2d = {{{0.0, kTwoPi}}};
+  src.reversed2d = {{false}};
+  src.curves3d = {{&circle}};
+  src.ranges3d = {{{0.0, kTwoPi}}};
+  src.reversed3d = {{false}};
+  src.curveTolerances = {{0.0}};
+  OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
+  auto region = OdGeRegion::createOnSurface(&src, &sphere, false, OdGeTolerance(1e-9, 1e-9));
+  ASSERT_TRUE(region);
+  OdGeUvBox box;
+  region->getUvBox(box);
+  const bool turnInU = box.intervals[0].length() > box.intervals[1].length();
+  const double lat = box.intervals[turnInU ? 1 : 0].lowerBound();
+  const OdGeInterval turn = box.intervals[turnInU ? 0 : 1];
+  auto at = [&](double latParam, double turnParam) {
+    return turnInU ? OdGePoint2d(turnParam, latParam) : OdGePoint2d(latParam, turnParam);
+  };
+  const double mid = turn.lowerBound() + 0.5 * turn.length();
+  // Which way from the circle's latitude lies the north pole.
+  const double north = region->surface->evaluate(at(lat + 0.3, mid), nullptr, nullptr).z > 1.0 ? 0.3 : -0.3;
+  ASSERT_NEAR(region->surface->evaluate(at(lat, mid), nullptr, nullptr).z, 1.0, 1e-9);
+  region->enablePointInRegion3d(true);
+  OdGeRegionIndicator ind;
+  ind.setRegion(region.get()).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));
+  for (bool reversed : {false, true}) {
+    region->loopReversed = {reversed};
+    const int cap = ind.classifyPoint(at(lat + north, mid));
+    ASSERT_TRUE(cap == 0 || cap == 1);
+    // The other side of the circle, and the cap across the seam.
+    EXPECT_EQ(ind.classifyPoint(at(lat - north, mid)), 1 - cap);
+    EXPECT_EQ(ind.classifyPoint(at(lat + north, turn.upperBound() + 0.7)), cap);
+    EXPECT_EQ(ind.classifyPoint(at(lat - north, turn.lowerBound() - 0.7)), 1 - cap);
+    EXPECT_EQ(ind.classifyPoint(at(lat, turn.upperBound() + 0.7)), 2);
+    region->loopReversed = {!reversed};
+    EXPECT_EQ(ind.classifyPoint(at(lat + north, mid)), 1 - cap);
+  }
 }
 
 }  // namespace
