@@ -11,10 +11,13 @@
 #include "OdGeCodedError.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeCurve3dImpl.h"
+#include "OdGeCurveToNurbs.h"
 #include "OdGeLightNurbCurve.h"
 #include "OdGeLine3d.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
+#include "OdGeNurbCurve3dImpl.h"
 #include "OdGePeriodicUtils.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
@@ -159,6 +162,46 @@ double intoEnvelope(double m, double l, double h, double p) {
   }
   if (l > m && l - m > std::fabs(h - m - p)) m += p;
   return m;
+}
+
+// A face edge given by its parameter-space curve, traced on the surface with
+// the edge's own parameter.
+class EdgeOnSurface : public OdGeCurve3dImpl {
+ public:
+  EdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeSurfaceAccess& surface, double lo, double hi)
+      : m_edge(edge), m_surface(surface), m_lo(lo), m_hi(hi) {}
+  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
+  OdGePoint3d evalPoint(double t) const override {
+    return m_surface.evaluate(m_edge.evalPoint(t), nullptr, nullptr);
+  }
+  void evaluate(double t, int n, OdGeVector3d* values) const override {
+    OdGeVector3d du, dv;
+    values[0] = m_surface.evaluate(m_edge.evalPoint(t), &du, &dv) - OdGePoint3d::kOrigin;
+    if (n < 1) return;
+    const OdGeVector2d d = m_edge.evalDerivative(t);
+    values[1] = du * d.x + dv * d.y;
+    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
+  }
+
+ private:
+  const OdGeRegionCurve2d& m_edge;
+  const OdGeSurfaceAccess& m_surface;
+  double m_lo, m_hi;
+};
+
+// A public copy of an edge's parameter-space curve over [lo, hi] with the
+// same parameter: public curves are copied, segments become degree-1 NURBS;
+// null for other edge curves.
+OdGeCurve2d* edgeCurve2d(const OdGeRegionCurve2d& edge, double lo, double hi) {
+  if (const auto* pub = dynamic_cast<const OdGeRegionPublicCurve2d*>(&edge))
+    return static_cast<OdGeCurve2d*>(pub->curve().copy());
+  if (edge.type() != OdGe::kLineSeg2d) return nullptr;
+  OdGeDoubleArray knots;
+  for (double k : {lo, lo, hi, hi}) knots.append(k);
+  OdGePoint2dArray points;
+  points.append(edge.evalPoint(lo));
+  points.append(edge.evalPoint(hi));
+  return new OdGeNurbCurve2d(1, odGeKnots(knots, 1e-12 * std::max(1.0, std::fabs(lo) + std::fabs(hi))), points);
 }
 
 class BuilderSink : public OdGeSilhouetteSink {
@@ -446,8 +489,27 @@ bool OdGeSilhouetteBuilder::genericSurface() {
     if (!curve) continue;
     addSilhouette(curve.release(), nullptr, curve2d.release());
   }
-  // Whole edges that are silhouettes (tracer.numEdgeSilhouettes) are not
-  // recorded: their curves are region curves, not curves of this library.
+  // Face edges that are silhouettes over their whole length: the edge traced
+  // on the surface (as a NURBS fit within 1e-9) with its parameter-space
+  // curve.
+  for (int i = 0; i < tracer.numEdgeSilhouettes(); ++i) {
+    const OdGeRegionCurve2d* edge = nullptr;
+    const OdGeCurve3dImpl* edge3d = nullptr;
+    tracer.getEdgeSilhouette(i, edge, edge3d);
+    if (edge == nullptr) continue;
+    double lo = 0.0, hi = 0.0;
+    edge->getInterval(lo, hi);
+    if (!(lo < hi) || !(std::fabs(lo) < kBig) || !(std::fabs(hi) < kBig)) continue;
+    const EdgeOnSurface onSurface(*edge, access, lo, hi);
+    std::unique_ptr<OdGeNurbCurve3dImpl> fit(
+        odGeApproxCurveByNurbsImpl(&onSurface, OdGeInterval(lo, hi), OdGeTolerance(1e-9, 1e-9)));
+    std::unique_ptr<OdGeCurve3d> curve(odGeWrapNurbCurve3d(fit.get()));
+    if (!curve) continue;
+    std::unique_ptr<OdGeCurve2d> curve2d(edgeCurve2d(*edge, lo, hi));
+    const double range2d[2] = {lo, hi};
+    addSilhouette(curve.release(), nullptr, curve2d.get(), curve2d ? range2d : nullptr);
+    curve2d.release();
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeCylinderImpl.h"
 #include "OdGeLine3d.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
@@ -421,3 +422,40 @@ TEST(OdGeSilhouetteBuilder, ClosedFormsGetParameterSpaceCurves) {
     EXPECT_NEAR(sphere.evalPoint(uv).z, 3.0, 1e-7);
   }
 }
+
+namespace {
+
+TEST(OdGeSilhouetteBuilder, FaceEdgesThatAreSilhouettesAreRecorded) {
+  // Half a cylinder of radius 2 about z (angles pi/2 to 3pi/2, u from 0 to
+  // 5, that is heights 0 to 10) seen along x: its two straight edges, (0, 2, z) and (0, -2, z), are
+  // silhouettes over their whole length.
+  const double pi = 3.141592653589793;
+  const OdGeCylinderImpl cyl(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                             OdGeInterval(0.0, 5.0), pi / 2, 3 * pi / 2);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&cyl, nullptr, OdGeInterval(0.0, 5.0), OdGeInterval(pi / 2, 3 * pi / 2))
+      .setTolerance(OdGeTolerance(1e-6, 1e-6))
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setAnalyticCases(false);
+  ASSERT_TRUE(b.run());
+  bool seen[2] = {false, false};
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    const OdGePoint3d a = s.curve3d->evalPoint(s.range3d[0]), e = s.curve3d->evalPoint(s.range3d[1]);
+    EXPECT_NEAR(a.x, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(a.y), 2.0, 1e-9);
+    EXPECT_NEAR(e.x, 0.0, 1e-9);
+    EXPECT_NEAR(e.y, a.y, 1e-9);
+    // u is the height over the radius: the whole edges run 10 high (the
+    // tracer may also give pieces along them).
+    if (std::fabs(std::fabs(e.z - a.z) - 10.0) > 1e-9) continue;
+    seen[a.y > 0 ? 0 : 1] = true;
+    ASSERT_NE(s.curve2d, nullptr);
+    // The parameter-space curve runs along the edge at v = pi/2 or 3pi/2.
+    const OdGePoint2d m = s.curve2d->evalPoint(0.5 * (s.range2d[0] + s.range2d[1]));
+    EXPECT_NEAR(std::fabs(m.y - pi), pi / 2, 1e-9);
+  }
+  EXPECT_TRUE(seen[0]);
+  EXPECT_TRUE(seen[1]);
+}
+
+}  // namespace
