@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "OdError.h"
+#include "OdGeCurveToNurbs.h"
 #include "OdGeEllipArc2d.h"
 #include "OdGeEllipArc2dImpl.h"
 #include "OdGeLine2d.h"
@@ -438,4 +439,30 @@ bool OdGeNurbCurve2d::intersectWith(const OdGeLine2d& line, OdGePoint2dArray& po
   const OdGeCurve2dImpl* lc = li->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(li) : nullptr;
   if (!d || !lc) return false;
   return d->intersectWith(*lc, points, tol, params);
+}
+
+OdGeNurbCurve2d* OdGeNurbCurve2d::convertFrom(const OdGeCurve2d* source, const OdGeInterval& range,
+                                              const OdGeTolerance& tol, bool sameParametrization) {
+  if (!source) throw OdError(eNullPtr);
+  if (!source->impl()) throw OdError(eNullPtr);
+  const OdGeEntity2dImpl& src = *source->impl();
+  const OdGeCurve2dImpl* c = src.isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(&src) : nullptr;
+  if (!c) {
+    odGeReportNotImplemented("OdGeNurbCurve2d::convertFrom", src.type());
+    return nullptr;
+  }
+  std::unique_ptr<OdGeNurbCurve2dImpl> n(odGeCurve2dToNurbsImpl(c, range, tol, sameParametrization));
+  if (!n) {
+    // A curve open at an end has no NURBS form over its whole length.
+    OdGeInterval own;
+    c->getInterval(own);
+    if (own.hasOpenEnd()) odGeReportNotImplemented("OdGeNurbCurve2d::convertFrom", src.type());
+    return nullptr;
+  }
+  return odGeWrapNurbCurve2d(n.get());
+}
+
+OdGeNurbCurve2d* OdGeNurbCurve2d::convertFrom(const OdGeCurve2d* source, const OdGeTolerance& tol,
+                                              bool sameParametrization) {
+  return convertFrom(source, OdGeInterval(), tol, sameParametrization);
 }

@@ -122,6 +122,16 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   bool intersectWith(const OdGeLine2d& line, OdGePoint2dArray& points, const OdGeTolerance& tol = odGeGlobalTolerance,
                      OdGeDoubleArray* params = nullptr) const;
 
+  // A new NURBS curve (owned by the caller) of the source over the range
+  // (intersected with its interval), converted as the 3d NURBS curve converts
+  // curves: NURBS copied, arcs exact, segments and polylines of degree 1,
+  // other kinds approximated. Curves open at an end make the not-implemented
+  // report and give null.
+  static OdGeNurbCurve2d* convertFrom(const OdGeCurve2d* source, const OdGeInterval& range,
+                                      const OdGeTolerance& tol = odGeGlobalTolerance, bool sameParametrization = false);
+  static OdGeNurbCurve2d* convertFrom(const OdGeCurve2d* source, const OdGeTolerance& tol = odGeGlobalTolerance,
+                                      bool sameParametrization = false);
+
  private:
   // The 2d NURBS data (null after the not-implemented report for an
   // implementation of another kind).

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "GeTestSupport.h"
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeLine2d.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGeNurbCurve2d.h"
 
 namespace {
@@ -145,4 +148,40 @@ TEST(GeNurbCurve2dPublic, ReverseParamThroughTheCurveBase) {
     const double x = (b * 1 + d * 2) / (a + b + d), y = (b * 2) / (a + b + d);
     EXPECT_TRUE(near(c.evalPoint(t), 2 - x, y)) << t;
   }
+}
+
+TEST(GeNurbCurve2d, ConvertFromSegmentAndArc) {
+  // A segment becomes degree 1, an arc its exact rational form; every
+  // converted point lies on the source, over the source's own parameter.
+  const OdGeLineSeg2d seg(OdGePoint2d(1, -2), OdGePoint2d(5, 1));
+  const OdGeCircArc2d arc(OdGePoint2d(2, 3), 1.5, 0.3, 2.9);
+  const OdGeCurve2d* sources[] = {&seg, &arc};
+  for (const OdGeCurve2d* src : sources) {
+    std::unique_ptr<OdGeNurbCurve2d> n(OdGeNurbCurve2d::convertFrom(src));
+    ASSERT_TRUE(n);
+    OdGeInterval own, got;
+    src->getInterval(own);
+    n->getInterval(got);
+    EXPECT_NEAR(got.lowerBound(), own.lowerBound(), 1e-12);
+    EXPECT_NEAR(got.upperBound(), own.upperBound(), 1e-12);
+    for (int i = 0; i <= 16; ++i) {
+      const double t = got.lowerBound() + (got.upperBound() - got.lowerBound()) * i / 16.0;
+      const OdGePoint2d p = n->evalPoint(t);
+      EXPECT_NEAR(src->closestPointTo(p).distanceTo(p), 0.0, 1e-12) << i;
+    }
+  }
+  std::unique_ptr<OdGeNurbCurve2d> s(OdGeNurbCurve2d::convertFrom(&seg));
+  EXPECT_EQ(s->degree(), 1);
+  EXPECT_NEAR(s->evalPoint(0.25).distanceTo(seg.evalPoint(0.25)), 0.0, 1e-12);
+  std::unique_ptr<OdGeNurbCurve2d> a(OdGeNurbCurve2d::convertFrom(&arc));
+  EXPECT_TRUE(a->isRational());
+  EXPECT_NEAR(a->startPoint().distanceTo(arc.startPoint()), 0.0, 1e-12);
+  EXPECT_NEAR(a->endPoint().distanceTo(arc.endPoint()), 0.0, 1e-12);
+
+  // A sub-range is cut from the source, and null sources throw.
+  std::unique_ptr<OdGeNurbCurve2d> part(OdGeNurbCurve2d::convertFrom(&seg, OdGeInterval(0.5, 0.75)));
+  ASSERT_TRUE(part);
+  EXPECT_NEAR(part->startPoint().distanceTo(seg.evalPoint(0.5)), 0.0, 1e-12);
+  EXPECT_NEAR(part->endPoint().distanceTo(seg.evalPoint(0.75)), 0.0, 1e-12);
+  EXPECT_THROW(OdGeNurbCurve2d::convertFrom(nullptr), OdError);
 }
