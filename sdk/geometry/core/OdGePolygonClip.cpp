@@ -160,7 +160,9 @@ bool splitPolygon(const OdArray<P>& poly, OdArray<OdArray<P>>& out, const Traits
     const P& pg = at(g);
     const P& ph = at(g + 1);
     P x;
-    if (tr.cross(pg, ph, x)) {
+    // An edge from a vertex on the boundary further into the kept side only
+    // touches it: it neither leaves nor enters.
+    if (tr.cross(pg, ph, x) && !(tr.inside(pg) && tr.inside(ph))) {
       if (!tr.inside(pg)) {
         OdArray<P> piece;
         if (!x.isEqualTo(ph, odGeGlobalTolerance)) piece.append(x);

@@ -99,6 +99,93 @@ TEST(GePolygonClip, SplitByLine) {
   EXPECT_EQ(pieces3.size(), 2u);
 }
 
+// Area of a planar 3d polygon (half the length of Newell's normal).
+static double area3(const OdGePoint3dArray& a) {
+  OdGeVector3d n;
+  for (unsigned int i = 0; i < a.size(); ++i) {
+    const OdGePoint3d& p = a[i];
+    const OdGePoint3d& q = a[(i + 1) % a.size()];
+    n += OdGeVector3d(p.x, p.y, p.z).crossProduct(OdGeVector3d(q.x, q.y, q.z));
+  }
+  return n.length() / 2.0;
+}
+static OdGePoint3dArray poly3(std::initializer_list<OdGePoint3d> pts) {
+  OdGePoint3dArray a;
+  for (const OdGePoint3d& p : pts) a.append(p);
+  return a;
+}
+
+TEST(GePolygonClip, SplitPolygonsByPlane) {
+  const OdGePoint3d onPlane(0.5, 7, -3);
+  const OdGeVector3d plusX(1, 0, 0);
+  const OdGePoint3dArray sq = poly3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  const OdGePoint3dArray right = poly3({{2, 0, 0}, {3, 0, 0}, {2, 1, 0}});   // wholly x > 0.5
+  const OdGePoint3dArray left = poly3({{-2, 0, 0}, {-1, 0, 0}, {-2, 1, 0}});  // wholly x < 0.5
+
+  // The unit square split by x = 0.5: each side keeps a half of area 0.5.
+  for (double sign : {1.0, -1.0}) {
+    OdGePoint3dArrayArray list, out;
+    list.append(sq);
+    EXPECT_TRUE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX * sign));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(area3(out[0]), 0.5, 1e-12);
+    for (unsigned int i = 0; i < out[0].size(); ++i) {
+      EXPECT_GE(sign * (out[0][i].x - 0.5), -1e-12);
+      EXPECT_EQ(out[0][i].z, 0.0);
+    }
+  }
+
+  // A list: the square is cut, the right triangle kept whole, the left one
+  // dropped; the pieces are appended after what the output already holds.
+  {
+    OdGePoint3dArrayArray list, out;
+    out.append(poly3({{9, 9, 9}}));
+    list.append(sq);
+    list.append(right);
+    list.append(left);
+    EXPECT_TRUE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].size(), 1u);
+    EXPECT_NEAR(area3(out[1]), 0.5, 1e-12);
+    EXPECT_EQ(out[2].size(), 3u);
+    EXPECT_NEAR(area3(out[2]), 0.5, 1e-12);
+  }
+  // Only polygons wholly on the kept side: nothing cut, false, kept whole.
+  {
+    OdGePoint3dArrayArray list, out;
+    list.append(right);
+    EXPECT_FALSE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].size(), 3u);
+    // Wholly on the other side: dropped, which counts as cut.
+    list[0] = left;
+    out.clear();
+    EXPECT_TRUE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX));
+    EXPECT_TRUE(out.isEmpty());
+  }
+  // Vertices on the plane: the diamond (0.5, 0), (1, 0.5), (0.5, 1), (0, 0.5)
+  // keeps the triangle of area 0.25; a triangle touching the plane only at a
+  // vertex stays whole (area 0.5).
+  {
+    OdGePoint3dArrayArray list, out;
+    list.append(poly3({{0.5, 0, 0}, {1, 0.5, 0}, {0.5, 1, 0}, {0, 0.5, 0}}));
+    list.append(poly3({{0.5, 0, 0}, {1.5, 0, 0}, {1.5, 1, 0}}));
+    EXPECT_TRUE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(area3(out[0]), 0.25, 1e-12);
+    EXPECT_NEAR(area3(out[1]), 0.5, 1e-12);
+  }
+  // A square tilted into the plane z = x (area sqrt 2) cut by x = 0.5.
+  {
+    OdGePoint3dArrayArray list, out;
+    list.append(poly3({{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}}));
+    EXPECT_TRUE(odGeSplitPolygons3dByPlane(list, out, onPlane, plusX));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(area3(out[0]), std::sqrt(2.0) / 2.0, 1e-12);
+    for (unsigned int i = 0; i < out[0].size(); ++i) EXPECT_NEAR(out[0][i].z, out[0][i].x, 1e-12);
+  }
+}
+
 TEST(GePolygonClip, ProjectBoundary) {
   const OdGePoint2d box[] = {{0, 0}, {2, 1}};
   OdGePoint2dArray out;
