@@ -158,7 +158,9 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   virtual bool isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // Both curves planar in coplanar planes; plane receives this curve's plane
-  // (unchanged when false).
+  // (unchanged when false). A straight curve is coplanar with a planar one
+  // lying in whose plane it lies (plane receives that plane), and two
+  // straight curves when parallel or intersecting (plane through both).
   virtual bool isCoplanarWith(const OdGeCurve3dImpl& other, OdGePlaneImpl& plane,
                               const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The curve's NURBS form projected along the direction onto the plane, a new

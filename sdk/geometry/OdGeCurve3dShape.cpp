@@ -1,6 +1,7 @@
 // Generic shape tests, area and conversions of 3d curves, written on an
 // approximating polyline or on the curve's NURBS form.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "OdError.h"
@@ -48,6 +49,39 @@ bool OdGeCurve3dImpl::isLinear(OdGeLine3dImpl& line, const OdGeTolerance& tol) c
 
 bool OdGeCurve3dImpl::isCoplanarWith(const OdGeCurve3dImpl& other, OdGePlaneImpl& plane,
                                      const OdGeTolerance& tol) const {
+  // A straight curve lies in every plane containing it, so the plane its
+  // isPlanar gives is arbitrary: it is matched against the other curve's
+  // plane, or against the other line, instead.
+  OdGeLine3dImpl l1, l2;
+  const bool straight1 = isLinear(l1, tol), straight2 = other.isLinear(l2, tol);
+  if (straight1 && straight2) {
+    const OdGePoint3d p1 = l1.pointOnLine();
+    const OdGeVector3d d1 = l1.direction(), d2 = l2.direction();
+    const OdGeVector3d offset = l2.pointOnLine() - p1;
+    OdGeVector3d n = d1.crossProduct(d2);
+    if (n.length() <= tol.vectorTolerance()) {
+      // Parallel: the plane through both; one line when they coincide.
+      n = d1.crossProduct(offset);
+      if (n.length() <= tol.pointTolerance()) return isPlanar(plane, tol);
+      plane.set(p1, n.normal());
+      return true;
+    }
+    n.normalize();
+    if (std::fabs(offset.dotProduct(n)) > tol.pointTolerance()) return false;  // skew
+    plane.set(p1, n);
+    return true;
+  }
+  if (straight1 || straight2) {
+    const OdGeLine3dImpl& line = straight1 ? l1 : l2;
+    OdGePlaneImpl common;
+    if (!(straight1 ? other : *this).isPlanar(common, tol)) return false;
+    const OdGePoint3d a = line.pointOnLine();
+    if (std::fabs(common.signedDistanceTo(a)) > tol.pointTolerance() ||
+        std::fabs(common.normal().dotProduct(line.direction())) > tol.vectorTolerance())
+      return false;
+    plane = common;
+    return true;
+  }
   OdGePlaneImpl p1, p2;
   if (!isPlanar(p1, tol) || !other.isPlanar(p2, tol) || !p1.isCoplanarTo(p2, tol)) return false;
   plane = p1;

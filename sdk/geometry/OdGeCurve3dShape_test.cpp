@@ -79,6 +79,49 @@ TEST(GeCurve3dShape, PlanarLinearAndCoplanar) {
   EXPECT_TRUE(kept.normal().isParallelTo(OdGeVector3d::kZAxis));
 }
 
+TEST(GeCurve3dShape, StraightCurvesAreCoplanarWithThePlaneTheyLieIn) {
+  // A segment and an arc in z = 2; the segment alone would report an arbitrary
+  // plane through itself.
+  const OdGeLineSeg3dImpl seg(OdGePoint3d(0, 0, 2), OdGePoint3d(3, 1, 2));
+  const OdGeCircArc3dImpl arc(OdGePoint3d(5, 5, 2), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0, 0.0, 2.0);
+  const OdGeCurve3dImpl& s = seg;
+  const OdGeCurve3dImpl& a = arc;
+  for (int order = 0; order < 2; ++order) {
+    OdGePlaneImpl p(OdGePoint3d(7, 7, 7), OdGeVector3d::kXAxis);
+    EXPECT_TRUE(order == 0 ? s.isCoplanarWith(a, p) : a.isCoplanarWith(s, p)) << order;
+    EXPECT_TRUE(p.normal().isParallelTo(OdGeVector3d::kZAxis));
+    EXPECT_NEAR(p.signedDistanceTo(OdGePoint3d(1, 1, 2)), 0.0, 1e-12);
+  }
+  // Lifted off the plane, or tilted out of it: not coplanar, plane kept.
+  const OdGeLineSeg3dImpl above(OdGePoint3d(0, 0, 2.5), OdGePoint3d(3, 1, 2.5));
+  const OdGeLineSeg3dImpl through(OdGePoint3d(5, 5, 2), OdGePoint3d(5, 6, 3));
+  OdGePlaneImpl kept(OdGePoint3d(7, 7, 7), OdGeVector3d::kXAxis);
+  EXPECT_FALSE(static_cast<const OdGeCurve3dImpl&>(above).isCoplanarWith(a, kept));
+  EXPECT_FALSE(a.isCoplanarWith(through, kept));
+  EXPECT_TRUE(kept.normal().isParallelTo(OdGeVector3d::kXAxis));
+
+  // Two straight curves: intersecting and parallel ones are coplanar (the
+  // plane holds both), skew ones are not.
+  struct Case {
+    OdGePoint3d a0, a1, b0, b1;
+    bool coplanar;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, true},    // crossing at the origin
+      {{0, 0, 0}, {1, 0, 0}, {5, 3, 4}, {7, 3, 4}, true},    // parallel
+      {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, true},    // on one line
+      {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, false},   // skew
+  };
+  for (const Case& c : cases) {
+    const OdGeLineSeg3dImpl l1(c.a0, c.a1), l2(c.b0, c.b1);
+    OdGePlaneImpl p(OdGePoint3d(7, 7, 7), OdGeVector3d::kXAxis);
+    EXPECT_EQ(static_cast<const OdGeCurve3dImpl&>(l1).isCoplanarWith(l2, p), c.coplanar);
+    if (c.coplanar) {
+      for (const OdGePoint3d& q : {c.a0, c.a1, c.b0, c.b1}) EXPECT_NEAR(p.signedDistanceTo(q), 0.0, 1e-12);
+    }
+  }
+}
+
 TEST(GeCurve3dShape, ProjectionAndTwoDimensionalFormOfAComposite) {
   // A segment then a tilted half circle, projected straight down onto z = -1.
   OdGeCurve3dPtrArray list;
