@@ -122,6 +122,44 @@ TEST(GeCurve3dShape, StraightCurvesAreCoplanarWithThePlaneTheyLieIn) {
   }
 }
 
+TEST(GeCurve3dShape, NurbsPlaneTestThroughTheBaseSlot) {
+  // The base slot on a NURBS curve answers as the NURBS curve's own test of
+  // its control points, and both forms agree.
+  OdGeDoubleArray kv;
+  for (double v : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0}) kv.append(v);
+  const odGeKnots knots(kv, 1e-9);
+  auto curve = [&](std::initializer_list<OdGePoint3d> pts) {
+    OdGePoint3dArray a;
+    for (const OdGePoint3d& p : pts) a.append(p);
+    return OdGeNurbCurve3dImpl(3, 3, knots, a, OdGeDoubleArray(), false);
+  };
+  // In the plane x + y + z = 3, on a line, and off any plane by 1e-6.
+  const OdGeNurbCurve3dImpl tilted = curve({{3, 0, 0}, {0, 3, 0}, {0, 0, 3}, {1, 1, 1}});
+  const OdGeNurbCurve3dImpl straight = curve({{1, 1, 1}, {2, 3, 4}, {3, 5, 7}, {5, 9, 13}});
+  const OdGeNurbCurve3dImpl warped = curve({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1e-6}});
+  struct Case {
+    const OdGeNurbCurve3dImpl* c;
+    bool planar;
+  };
+  for (const Case& k : {Case{&tilted, true}, Case{&straight, true}, Case{&warped, false}}) {
+    OdGePoint3d o;
+    OdGeVector3d n;
+    OdGePlaneImpl p(OdGePoint3d(7, 7, 7), OdGeVector3d::kXAxis);
+    const bool own = k.c->isPlanar(o, n);
+    EXPECT_EQ(own, k.planar);
+    EXPECT_EQ(static_cast<const OdGeCurve3dImpl&>(*k.c).isPlanar(p), own);
+    if (!own) continue;
+    EXPECT_TRUE(p.normal().isParallelTo(n));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(p.signedDistanceTo(k.c->controlPointAt(i)), 0.0, 1e-12);
+  }
+  OdGePlaneImpl p;
+  ASSERT_TRUE(static_cast<const OdGeCurve3dImpl&>(tilted).isPlanar(p));
+  EXPECT_TRUE(p.normal().isParallelTo(OdGeVector3d(1, 1, 1)));
+  // A segment lying in the tilted curve's plane is coplanar with it.
+  const OdGeLineSeg3dImpl seg(OdGePoint3d(3, 0, 0), OdGePoint3d(0, 0, 3));
+  EXPECT_TRUE(static_cast<const OdGeCurve3dImpl&>(seg).isCoplanarWith(tilted, p));
+}
+
 TEST(GeCurve3dShape, ProjectionAndTwoDimensionalFormOfAComposite) {
   // A segment then a tilted half circle, projected straight down onto z = -1.
   OdGeCurve3dPtrArray list;

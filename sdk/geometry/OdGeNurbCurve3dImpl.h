@@ -214,8 +214,11 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   // degree, knots, weights, periodic flag and interval (a new object).
   OdGeNurbCurve2dImpl* convertTo2d() const;
   // Whether the control points lie in one plane (origin and normal written);
-  // a 2d curve's data answer true at once.
+  // a 2d curve's data answer the XY plane. Control points on one line give a
+  // plane through it (normal perpendicular to the line).
   bool isPlanar(OdGePoint3d& origin, OdGeVector3d& normal, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  // The same test written into a plane (replaces the polyline test).
+  bool isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool getParamsOfC1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   bool getParamsOfG1Discontinuity(OdGeDoubleArray& params, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 

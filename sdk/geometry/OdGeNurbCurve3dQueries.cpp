@@ -9,6 +9,7 @@
 #include "OdGeError.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeNurbKnotServices.h"
+#include "OdGePlaneImpl.h"
 #include "OdGePosition3d.h"
 #include "core/OdGePolygonUtils.h"
 #include "curves2d/OdGeNurbCurve2dImpl.h"
@@ -221,10 +222,35 @@ OdGeNurbCurve3dImpl* OdGeNurbCurve3dImpl::projectOnPlane(const OdGePoint3d& plan
 }
 
 bool OdGeNurbCurve3dImpl::isPlanar(OdGePoint3d& origin, OdGeVector3d& normal, const OdGeTolerance& tol) const {
-  if (!is3d()) return true;
+  if (!is3d()) {
+    origin = OdGePoint3d::kOrigin;
+    normal = OdGeVector3d::kZAxis;
+    return true;
+  }
   ensureNurbsData();
-  return odGeFitPlaneToPoints(m_controlPoints.getPtr(), static_cast<int>(m_controlPoints.size()), origin, normal,
-                              tol) == 0;
+  if (m_controlPoints.isEmpty()) return false;
+  const int status = odGeFitPlaneToPoints(m_controlPoints.getPtr(), static_cast<int>(m_controlPoints.size()), origin,
+                                          normal, tol, true);
+  if (status == 0) return true;
+  if (status != 13 && status != 14) return false;
+  // Control points on one line (or at one point): the curve is straight and
+  // lies in every plane through it; the one the linear entities give.
+  const OdGePoint3d a = m_controlPoints.first();
+  OdGeVector3d d;
+  for (const OdGePoint3d& q : m_controlPoints)
+    if ((q - a).lengthSqrd() > d.lengthSqrd()) d = q - a;
+  if (!std::isfinite(d.lengthSqrd())) return false;
+  origin = a;
+  normal = d.isZeroLength() ? OdGeVector3d::kZAxis : d.perpVector().normal();
+  return true;
+}
+
+bool OdGeNurbCurve3dImpl::isPlanar(OdGePlaneImpl& plane, const OdGeTolerance& tol) const {
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  if (!isPlanar(origin, normal, tol)) return false;
+  plane.set(origin, normal);
+  return true;
 }
 
 bool OdGeNurbCurve3dImpl::getParamsOfC1Discontinuity(OdGeDoubleArray&, const OdGeTolerance&) const {
