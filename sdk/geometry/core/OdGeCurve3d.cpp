@@ -1,6 +1,8 @@
 // Public base of the 3d curves.
 #include "OdGeCurve3d.h"
 
+#include <memory>
+
 #include "OdGeBoundBlock3dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeError.h"
@@ -8,6 +10,8 @@
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlane.h"
 #include "OdGePlaneImpl.h"
+#include "OdGePointEntImpl.h"
+#include "OdGePosition3d.h"
 #include "OdGePointOnCurve3d.h"
 
 OdGeCurve3d::OdGeCurve3d(const OdGeCurve3d& source) : OdGeEntity3d(source) {}
@@ -352,13 +356,17 @@ void OdGeCurve3d::getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCur
 }
 
 namespace {
-// A projection result as a public entity: curves are wrapped; any other kind
-// is not a curve result and is dropped.
+// A projection result as a public entity: curves are wrapped, a curve
+// collapsed to a point (a line projected along itself) becomes a position;
+// any other kind is dropped.
 OdGeEntity3d* wrapProjection(OdGeEntity3dImpl* result) {
   if (!result) return nullptr;
   if (result->isKindOf(OdGe::kCurve3d))
     if (auto* curve = dynamic_cast<OdGeCurve3dImpl*>(result)) return odGeWrapCurve3d(curve);
-  delete result;
+  std::unique_ptr<OdGeEntity3dImpl> owned(result);
+  if (result->type() == OdGe::kPosition3d)
+    if (const auto* point = dynamic_cast<const OdGePosition3dImpl*>(result))
+      return new OdGePosition3d(point->point3d());
   return nullptr;
 }
 

@@ -100,8 +100,9 @@ class OdGeCurve3d : public OdGeEntity3d {
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // The curve projected onto the plane (along projectDirection, or the
-  // plane's normal): a new curve owned by the caller, null when the
-  // projection gives no curve.
+  // plane's normal): a new curve owned by the caller, an OdGePosition3d when
+  // the curve collapses to a point (a line projected along itself), null when
+  // there is no projection.
   OdGeEntity3d* project(const OdGePlane& projectionPlane, const OdGeVector3d& projectDirection,
                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
   OdGeEntity3d* orthoProject(const OdGePlane& projectionPlane, const OdGeTolerance& tol = odGeGlobalTolerance) const;

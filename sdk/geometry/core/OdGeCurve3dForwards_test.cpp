@@ -15,6 +15,7 @@
 #include "OdGeNurbCurve3d.h"
 #include "OdGePlane.h"
 #include "OdGePointOnCurve3d.h"
+#include "OdGePosition3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;
@@ -162,6 +163,25 @@ TEST(OdGeCurve3dForwards, EachOperationReachesTheImplementation) {
     } else {
       EXPECT_NEAR(row.value(), row.expected, 1e-9);
     }
+  }
+}
+
+TEST(OdGeCurve3dForwards, ProjectionCollapsedToAPointGivesAPosition) {
+  // A segment and a line projected along their own direction meet the plane
+  // z = 3 in one point, which comes back as a position.
+  const OdGePlane planeZ3(OdGePoint3d(0, 0, 3), OdGeVector3d(0, 0, 1));
+  const OdGeLineSeg3d seg(OdGePoint3d(1, 2, 0), OdGePoint3d(2, 4, 5));
+  const OdGeLine3d up(OdGePoint3d(4, 5, 6), OdGeVector3d(0, 0, 1));
+  const std::unique_ptr<OdGeEntity3d> along(seg.project(planeZ3, OdGeVector3d(1, 2, 5)));
+  const std::unique_ptr<OdGeEntity3d> ortho(up.orthoProject(planeZ3));
+  const OdGePoint3d expected[] = {OdGePoint3d(1.6, 3.2, 3), OdGePoint3d(4, 5, 3)};
+  const OdGeEntity3d* results[] = {along.get(), ortho.get()};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(results[i]) << i;
+    EXPECT_EQ(results[i]->type(), OdGe::kPosition3d);
+    const auto* pos = dynamic_cast<const OdGePosition3d*>(results[i]);
+    ASSERT_TRUE(pos) << i;
+    EXPECT_NEAR(pos->point3d().distanceTo(expected[i]), 0.0, 1e-12) << i;
   }
 }
 
