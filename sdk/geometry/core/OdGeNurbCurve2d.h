@@ -48,7 +48,8 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                   const OdGeDoubleArray& weights, bool isPeriodic = false);
   OdGeNurbCurve2d(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints, bool isPeriodic = false);
-  // The exact rational form of the elliptical arc (parameter = angle).
+  // The exact rational form of the elliptical arc: its interval runs over the
+  // arc's angles, but only the end parameters map to the same points.
   explicit OdGeNurbCurve2d(const OdGeEllipArc2d& arc);
   // Another 2d curve through its 3d form, converted as the 3d NURBS curve
   // converts curves (an empty curve when there is no conversion).

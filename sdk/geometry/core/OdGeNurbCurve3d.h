@@ -115,8 +115,8 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
 
   // A new NURBS curve (owned by the caller) of the source over the range
   // (intersected with its interval): NURBS curves are copied with the new
-  // interval, elliptical and circular arcs converted exactly (parameter =
-  // angle), segments and polylines as degree 1, composites piece by piece,
+  // interval, elliptical and circular arcs converted exactly (interval over
+  // the angles; only the end parameters map to the same points), segments and polylines as degree 1, composites piece by piece,
   // other kinds (or any kind when sameParametrization is set) approximated
   // with their own parameter. Curves open at an end make the not-implemented
   // report and give null.
