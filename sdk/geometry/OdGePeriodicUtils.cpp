@@ -262,94 +262,74 @@ OdGeUvBox& odGePeriodicUvBoxInV(OdGeUvBox& out, const OdGeSurfaceAccess* surface
   return out;
 }
 
-bool odGeCurvePeriod3d(const OdGeCurve3dImpl* curve, double* period) {
-  if (!curve) return false;
-  switch (curve->type()) {
+namespace {
+
+// Periodicity decided by the entity kind alone: arcs and ellipses repeat every
+// full turn, straight curves never; every other kind (-1) asks the curve.
+int periodOfKind(OdGe::EntityKind kind) {
+  switch (kind) {
     case OdGe::kCircArc3d:
     case OdGe::kEllipArc3d:
-      if (period) *period = kOdGe2Pi;
-      return true;
-    case OdGe::kLine3d:
-    case OdGe::kLinearEnt3d:
-    case OdGe::kLineSeg3d:
-    case OdGe::kRay3d:
-      return false;
-    default: {
-      double p = 0.0;
-      const bool periodic = curve->isPeriodic(p);
-      if (periodic && period) *period = p;
-      return periodic;
-    }
-  }
-}
-
-bool odGeCurvePeriod3d(const OdGeCurve3d* curve, double* period) {
-  if (!curve || !curve->impl()) return false;
-  switch (curve->type()) {
-    case OdGe::kCircArc3d:
-    case OdGe::kEllipArc3d:
-      if (period) *period = kOdGe2Pi;
-      return true;
-    case OdGe::kLine3d:
-    case OdGe::kLinearEnt3d:
-    case OdGe::kLineSeg3d:
-    case OdGe::kRay3d:
-      return false;
-    default: {
-      double p = 0.0;
-      const bool periodic = curve->isPeriodic(p);
-      if (periodic && period) *period = p;
-      return periodic;
-    }
-  }
-}
-
-bool odGeCurvePeriod2d(const OdGeCurve2dImpl* curve, double* period) {
-  if (!curve) return false;
-  switch (curve->type()) {
     case OdGe::kCircArc2d:
     case OdGe::kEllipArc2d:
-      if (period) *period = kOdGe2Pi;
-      return true;
+      return 1;
+    case OdGe::kLine3d:
+    case OdGe::kLinearEnt3d:
+    case OdGe::kLineSeg3d:
+    case OdGe::kRay3d:
     case OdGe::kLine2d:
     case OdGe::kLinearEnt2d:
     case OdGe::kLineSeg2d:
     case OdGe::kRay2d:
-      return false;
-    default: {
-      double p = 0.0;
-      const bool periodic = curve->isPeriodic(p);
-      if (periodic && period) *period = p;
-      return periodic;
-    }
+      return 0;
+    default:
+      return -1;
   }
+}
+
+// The curve's own periodicity test, reporting the period when asked for.
+template <class Curve>
+bool askPeriodic(const Curve& curve, double* period) {
+  double p = 0.0;
+  const bool periodic = curve.isPeriodic(p);
+  if (periodic && period) *period = p;
+  return periodic;
+}
+
+// The kind table first, then the curve's own test.
+template <class Curve>
+bool curvePeriod(const Curve& curve, double* period) {
+  switch (periodOfKind(curve.type())) {
+    case 1:
+      if (period) *period = kOdGe2Pi;
+      return true;
+    case 0:
+      return false;
+    default:
+      return askPeriodic(curve, period);
+  }
+}
+
+}  // namespace
+
+bool odGeCurvePeriod3d(const OdGeCurve3dImpl* curve, double* period) {
+  return curve && curvePeriod(*curve, period);
+}
+
+bool odGeCurvePeriod3d(const OdGeCurve3d* curve, double* period) {
+  return curve && curve->impl() && curvePeriod(*curve, period);
+}
+
+bool odGeCurvePeriod2d(const OdGeCurve2dImpl* curve, double* period) {
+  return curve && curvePeriod(*curve, period);
 }
 
 bool odGeCurvePeriod2d(const OdGeCurve2d* curve, double* period) {
   if (!curve || !curve->impl()) return false;
-  switch (curve->type()) {
-    case OdGe::kCircArc2d:
-    case OdGe::kEllipArc2d:
-      if (period) *period = kOdGe2Pi;
-      return true;
-    case OdGe::kLine2d:
-    case OdGe::kLinearEnt2d:
-    case OdGe::kLineSeg2d:
-    case OdGe::kRay2d:
-      return false;
-    default: {
-      // A 2d NURBS curve answers through the 3d definition it keeps (its
-      // public holder has no periodicity test of its own); other curves
-      // through the public curve's own test.
-      double p = 0.0;
-      if (const OdGeNurbCurve2dImpl* nurbs = odGeNurbCurve2dData(*curve)) {
-        const bool periodic = nurbs->carrier().isPeriodic(p);
-        if (periodic && period) *period = p;
-        return periodic;
-      }
-      const bool periodic = curve->isPeriodic(p);
-      if (periodic && period) *period = p;
-      return periodic;
-    }
-  }
+  // A 2d NURBS curve answers through the 3d definition it keeps (its public
+  // holder has no periodicity test of its own); other curves through the
+  // public curve's own test.
+  if (periodOfKind(curve->type()) < 0)
+    if (const OdGeNurbCurve2dImpl* nurbs = odGeNurbCurve2dData(*curve)) return askPeriodic(nurbs->carrier(), period);
+  return curvePeriod(*curve, period);
 }

@@ -290,6 +290,19 @@ bool odGePlaneBoxUvBox(OdGePlaneBoxUvBoxData& data) {
   return true;
 }
 
+// Moves a bounded range by whole periods so that its middle lies in the period
+// window centred on the middle of the curve's interval (period 0: unchanged).
+static void shiftIntoPeriodWindow(OdGeInterval& requested, const OdGeInterval& own, double period) {
+  if (!(period > 0.0) || !requested.isBounded()) return;
+  const double mid = 0.5 * (requested.lowerBound() + requested.upperBound());
+  const double centre = 0.5 * (lowerOrOpen(own) + upperOrOpen(own));
+  const double k = std::floor((mid - (centre - period / 2)) / period);
+  if (std::isfinite(k) && std::fabs(k) < 1e15) {
+    const double shift = k * period;
+    requested = bounded(requested.lowerBound() - shift, requested.upperBound() - shift);
+  }
+}
+
 OdGeExtents2d& odGeCurve2dSampledExtents(OdGeExtents2d& out, const OdGeCurve2d& curve, const OdGeInterval& range,
                                          const OdGeMatrix2d* matrix) {
   OdGeInterval own;
@@ -301,15 +314,7 @@ OdGeExtents2d& odGeCurve2dSampledExtents(OdGeExtents2d& out, const OdGeCurve2d& 
     period = kTwoPi;
   else if (!curve.isPeriodic(period) || !(period > 0.0) || !std::isfinite(period))
     period = 0.0;
-  if (period > 0.0 && requested.isBounded()) {
-    const double mid = 0.5 * (requested.lowerBound() + requested.upperBound());
-    const double centre = 0.5 * (lowerOrOpen(own) + upperOrOpen(own));
-    const double k = std::floor((mid - (centre - period / 2)) / period);
-    if (std::isfinite(k) && std::fabs(k) < 1e15) {
-      const double shift = k * period;
-      requested = bounded(requested.lowerBound() - shift, requested.upperBound() - shift);
-    }
-  }
+  shiftIntoPeriodWindow(requested, own, period);
   double lo = 0.0, hi = 0.0;
   commonRange(requested, own, lo, hi);
   OdGePoint2dArray points;
@@ -336,17 +341,7 @@ OdGeExtents3d& odGeCurve3dSampledExtents(OdGeExtents3d& out, const OdGeCurve3d& 
     period = kTwoPi;
   else if (!curve.isPeriodic(period) || !(period > 0.0) || !std::isfinite(period))
     period = 0.0;
-  if (period > 0.0 && requested.isBounded()) {
-    // Move the range so that its middle lies in the period window centred on
-    // the middle of the curve's interval.
-    const double mid = 0.5 * (requested.lowerBound() + requested.upperBound());
-    const double centre = 0.5 * (lowerOrOpen(own) + upperOrOpen(own));
-    const double k = std::floor((mid - (centre - period / 2)) / period);
-    if (std::isfinite(k) && std::fabs(k) < 1e15) {
-      const double shift = k * period;
-      requested = bounded(requested.lowerBound() - shift, requested.upperBound() - shift);
-    }
-  }
+  shiftIntoPeriodWindow(requested, own, period);
   double lo = 0.0, hi = 0.0;
   commonRange(requested, own, lo, hi);
   OdGePoint3dArray points;
