@@ -24,6 +24,8 @@ class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
   // NURBS surfaces answer their counts and weights, tori their radii.
   bool nurbsWeights(int& nu, int& nv, const double*& weights, int& weightCount) const override;
   bool torusRadii(double& majorRadius, double& minorRadius) const override;
+  // The implementation object answering the questions.
+  const OdGeSurfaceImpl& surfaceImpl() const { return m_surface; }
 
  private:
   const OdGeSurfaceImpl& m_surface;

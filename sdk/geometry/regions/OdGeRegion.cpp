@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeCircArc2d.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
@@ -23,49 +25,6 @@ namespace {
 const double kTwoPi = 6.283185307179586;
 
 }  // namespace
-
-void OdGeRegionLineSeg2d::boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const {
-  const OdGePoint2d a = evalPoint(lower), b = evalPoint(upper);
-  minPt.set(std::min(a.x, b.x), std::min(a.y, b.y));
-  maxPt.set(std::max(a.x, b.x), std::max(a.y, b.y));
-}
-
-bool OdGeRegionLineSeg2d::isOn(const OdGePoint2d& p, double tol, double lower, double upper) const {
-  const OdGePoint2d a = evalPoint(lower), b = evalPoint(upper);
-  const OdGeVector2d ab = b - a;
-  const double len2 = ab.lengthSqrd();
-  double t = len2 > 0.0 ? (p - a).dotProduct(ab) / len2 : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  return p.distanceTo(a + ab * t) <= tol;
-}
-
-OdGePoint2d OdGeRegionCircArc2d::evalPoint(double t) const {
-  return OdGePoint2d(m_centre.x + m_radius * std::cos(t), m_centre.y + m_radius * std::sin(t));
-}
-
-void OdGeRegionCircArc2d::boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const {
-  const OdGePoint2d a = evalPoint(lower), b = evalPoint(upper);
-  minPt.set(std::min(a.x, b.x), std::min(a.y, b.y));
-  maxPt.set(std::max(a.x, b.x), std::max(a.y, b.y));
-  // The axis extremes (angles k·π/2) inside the range.
-  const double first = std::ceil(lower / (kTwoPi / 4));
-  for (double k = first; k * (kTwoPi / 4) <= upper && k - first < 8; k += 1.0) {
-    const OdGePoint2d e = evalPoint(k * (kTwoPi / 4));
-    minPt.set(std::min(minPt.x, e.x), std::min(minPt.y, e.y));
-    maxPt.set(std::max(maxPt.x, e.x), std::max(maxPt.y, e.y));
-  }
-}
-
-bool OdGeRegionCircArc2d::isOn(const OdGePoint2d& p, double tol, double lower, double upper) const {
-  const OdGeVector2d d = p - m_centre;
-  if (!(std::fabs(d.length() - std::fabs(m_radius)) <= tol)) return false;
-  if (upper - lower >= kTwoPi) return true;
-  double a = std::atan2(d.y, d.x);
-  while (a < lower) a += kTwoPi;
-  if (a <= upper) return true;
-  // Near an end within the tolerance.
-  return p.distanceTo(evalPoint(lower)) <= tol || p.distanceTo(evalPoint(upper)) <= tol;
-}
 
 void OdGeRegion::getRegionProps(const OdGeSurfaceAccess*& s, int& loopCount) const {
   s = surface;
@@ -285,9 +244,6 @@ OdGeVector2d OdGeRegionCurve2d::evalDerivative(double t) const {
   return (evalPoint(t + h) - evalPoint(t - h)) / (2.0 * h);
 }
 
-OdGeVector2d OdGeRegionCircArc2d::evalDerivative(double t) const {
-  return OdGeVector2d(-m_radius * std::sin(t), m_radius * std::cos(t));
-}
 
 OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> curve)
     : m_owned(std::move(curve)), m_curve(m_owned.get()) {
@@ -297,6 +253,13 @@ OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> cu
 OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(const OdGeCurve2d& curve) : m_curve(&curve) {}
 
 OdGeRegionPublicCurve2d::~OdGeRegionPublicCurve2d() = default;
+
+OdGeRegionLineSeg2d::OdGeRegionLineSeg2d(const OdGePoint2d& start, const OdGePoint2d& end)
+    : OdGeRegionPublicCurve2d(std::make_unique<OdGeLineSeg2d>(start, end)) {}
+
+OdGeRegionCircArc2d::OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle,
+                                         double endAngle)
+    : OdGeRegionPublicCurve2d(std::make_unique<OdGeCircArc2d>(centre, radius, startAngle, endAngle)) {}
 
 int OdGeRegionPublicCurve2d::type() const { return m_curve->type(); }
 
@@ -321,8 +284,9 @@ bool OdGeRegionPublicCurve2d::isOn(const OdGePoint2d& p, double tol, double lowe
 }
 
 OdGeRegionCurve2d* OdGeRegionPublicCurve2d::copy() const {
-  std::unique_ptr<OdGeCurve2d> c(static_cast<OdGeCurve2d*>(m_curve->copy()));
-  return new OdGeRegionPublicCurve2d(std::move(c));
+  // The public copy constructor duplicates the implementation (a plain
+  // OdGeCurve2d answering as the source's kind).
+  return new OdGeRegionPublicCurve2d(std::make_unique<OdGeCurve2d>(*m_curve));
 }
 
 OdGeVector2d OdGeRegionPublicCurve2d::evalDerivative(double t) const {
@@ -595,11 +559,43 @@ OdGeExtents3d OdGeRegion::getGeomExtents(const OdGeMatrix3d* matrix) const {
   return cachedExtents;
 }
 
+namespace {
+
+// A public surface taking over a surface implementation.
+class OwnedSurface : public OdGeSurface {
+ public:
+  explicit OwnedSurface(OdGeSurfaceImpl* impl) { setImpl(impl); }
+};
+
+}  // namespace
+
 void OdGeRegion::initFrom(const OdGeRegionInterface& source, bool copyGeometry) {
+  if (&source == this) return;
   const OdGeSurfaceAccess* s = nullptr;
   int n = 0;
   source.getRegionProps(s, n);
   pointInRegion3d = source.isPointInRegion3dEnabled();
+  // The surface: a copy the region owns when geometry is copied and the
+  // surface is read through an implementation object; otherwise the
+  // source's (an adapter the source keeps is shared, so that it lives as
+  // long as this region).
+  const auto* sourceRegion = dynamic_cast<const OdGeRegion*>(&source);
+  const auto* implAccess = dynamic_cast<const OdGeSurfaceImplAccess*>(s);
+  bool copiedSurface = false;
+  if (copyGeometry && implAccess) {
+    std::unique_ptr<OdGeEntity3dImpl> c(implAccess->surfaceImpl().copy());
+    if (auto* copiedImpl = dynamic_cast<OdGeSurfaceImpl*>(c.get())) {
+      c.release();
+      auto copied = std::make_unique<OwnedSurface>(copiedImpl);
+      surfaceAdapter = std::make_shared<OdGeSurfaceImplAccess>(*copiedImpl);
+      ownedSurface = std::move(copied);
+      s = surfaceAdapter.get();
+      copiedSurface = true;
+    }
+  }
+  if (!copiedSurface && sourceRegion && sourceRegion->surfaceAdapter && s == sourceRegion->surfaceAdapter.get()) {
+    surfaceAdapter = sourceRegion->surfaceAdapter;
+  }
   surface = s;
   loopReversed.assign(n, false);
   curves2d.assign(n, {});

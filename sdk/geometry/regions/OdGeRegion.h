@@ -4,8 +4,8 @@
 //
 // The edges are 2d curves seen through OdGeRegionCurve2d: what the region
 // code needs of a parameter-space curve (its interval, points, a box over a
-// range and an on-curve test). Line segments and circular arcs are provided
-// here; other 2d curve classes answer the same questions.
+// range and an on-curve test). Public 2d curves of any kind serve through
+// OdGeRegionPublicCurve2d; segments and circular arcs have short forms.
 #ifndef ODGEREGION_H_INCLUDED
 #define ODGEREGION_H_INCLUDED
 
@@ -66,45 +66,19 @@ class OdGeRegionPublicCurve2d : public OdGeRegionCurve2d {
   const OdGeCurve2d* m_curve;
 };
 
-// The segment start + t (end − start), t in [0, 1].
-class OdGeRegionLineSeg2d : public OdGeRegionCurve2d {
+// The segment start + t (end − start), t in [0, 1]: an edge holding a public
+// OdGeLineSeg2d, which answers all its geometry.
+class OdGeRegionLineSeg2d : public OdGeRegionPublicCurve2d {
  public:
-  OdGeRegionLineSeg2d(const OdGePoint2d& start, const OdGePoint2d& end) : m_start(start), m_end(end) {}
-  int type() const override { return OdGe::kLineSeg2d; }
-  void getInterval(double& lower, double& upper) const override {
-    lower = 0.0;
-    upper = 1.0;
-  }
-  OdGePoint2d evalPoint(double t) const override { return m_start + (m_end - m_start) * t; }
-  void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override;
-  bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const override;
-  OdGeRegionCurve2d* copy() const override { return new OdGeRegionLineSeg2d(*this); }
-  OdGeVector2d evalDerivative(double) const override { return m_end - m_start; }
-
- private:
-  OdGePoint2d m_start, m_end;
+  OdGeRegionLineSeg2d(const OdGePoint2d& start, const OdGePoint2d& end);
 };
 
 // The arc centre + radius (cos a, sin a), a in [startAngle, endAngle]
-// (counter-clockwise; the parameter is the angle).
-class OdGeRegionCircArc2d : public OdGeRegionCurve2d {
+// (counter-clockwise; the parameter is the angle): an edge holding a public
+// OdGeCircArc2d, whose parameter is that same angle.
+class OdGeRegionCircArc2d : public OdGeRegionPublicCurve2d {
  public:
-  OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle, double endAngle)
-      : m_centre(centre), m_radius(radius), m_start(startAngle), m_end(endAngle) {}
-  int type() const override { return OdGe::kCircArc2d; }
-  void getInterval(double& lower, double& upper) const override {
-    lower = m_start;
-    upper = m_end;
-  }
-  OdGePoint2d evalPoint(double t) const override;
-  void boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override;
-  bool isOn(const OdGePoint2d& p, double tol, double lower, double upper) const override;
-  OdGeRegionCurve2d* copy() const override { return new OdGeRegionCircArc2d(*this); }
-  OdGeVector2d evalDerivative(double t) const override;
-
- private:
-  OdGePoint2d m_centre;
-  double m_radius, m_start, m_end;
+  OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle, double endAngle);
 };
 
 class OdGeRegionInterface {
@@ -193,8 +167,11 @@ struct OdGeRegion : OdGeRegionInterface {
                                                      bool ownSurface, const OdGeTolerance& tol);
   // Fills this region from source: loops, 2d and 3d edge data, vertices and
   // the 3d classification flag. With copyGeometry the region owns copies of
-  // the edge curves (curves that cannot be copied are shared); the surface is
-  // always shared. When no loop has a 3d curve, the 3d arrays stay empty.
+  // the edge curves and of the surface (as ownedSurface, read through a new
+  // surfaceAdapter), and so refuses to be copied itself; curves and surfaces
+  // that cannot be copied (a surface not read through an implementation
+  // object) are shared. When no loop has a 3d curve, the 3d arrays stay
+  // empty. Filling a region from itself does nothing.
   void initFrom(const OdGeRegionInterface& source, bool copyGeometry);
   // A new region filled from source; null for a null source.
   static std::unique_ptr<OdGeRegion> createFrom(const OdGeRegionInterface* source, bool copyGeometry);

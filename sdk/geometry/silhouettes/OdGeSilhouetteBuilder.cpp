@@ -194,7 +194,7 @@ class EdgeOnSurface : public OdGeCurve3dImpl {
 // null for other edge curves.
 OdGeCurve2d* edgeCurve2d(const OdGeRegionCurve2d& edge, double lo, double hi) {
   if (const auto* pub = dynamic_cast<const OdGeRegionPublicCurve2d*>(&edge))
-    return static_cast<OdGeCurve2d*>(pub->curve().copy());
+    return new OdGeCurve2d(pub->curve());
   if (edge.type() != OdGe::kLineSeg2d) return nullptr;
   OdGeDoubleArray knots;
   for (double k : {lo, lo, hi, hi}) knots.append(k);

@@ -1,0 +1,255 @@
+// Stored regions: the short forms of segment and arc edges (public curves
+// underneath), copies that own their surface, and regions carried over to a
+// surface from edges that only have a 2d curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeCircArc2d.h"
+#include "OdGeCylinder.h"
+#include "OdGeLineSeg2d.h"
+#include "OdGePlane.h"
+#include "OdGeSphere.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kTwoPi = 6.283185307179586;
+
+std::string narrow(const OdString& s) {
+  std::string out;
+  for (const OdChar* p = s.c_str(); *p; ++p) out.push_back(static_cast<char>(*p));
+  return out;
+}
+
+int classify(const OdGeRegionInterface& r, double u, double v, double tol = 1e-9) {
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r).setTolerance2d(tol);
+  return ind.classifyPoint(OdGePoint2d(u, v));
+}
+
+const OdGeSurfaceImpl& implOf(const OdGeSurface& s) { return *static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+
+TEST(RegionStore, SegmentAndArcEdgesAreThePublicCurves) {
+  // Arc of radius 3 about (1, 2) from -π/2 to π/2: the parameter is the angle.
+  const OdGeRegionCircArc2d arc(OdGePoint2d(1, 2), 3.0, -kPi / 2, kPi / 2);
+  const auto* pub = dynamic_cast<const OdGeRegionPublicCurve2d*>(&arc);
+  ASSERT_NE(pub, nullptr);
+  EXPECT_EQ(pub->curve().type(), OdGe::kCircArc2d);
+  EXPECT_EQ(arc.type(), OdGe::kCircArc2d);
+  double lo = 0, hi = 0;
+  arc.getInterval(lo, hi);
+  EXPECT_DOUBLE_EQ(lo, -kPi / 2);
+  EXPECT_DOUBLE_EQ(hi, kPi / 2);
+  for (double a : {-kPi / 2, -0.3, 0.0, 1.1, kPi / 2}) {
+    const OdGePoint2d p = arc.evalPoint(a);
+    EXPECT_NEAR(p.x, 1 + 3 * std::cos(a), 1e-12);
+    EXPECT_NEAR(p.y, 2 + 3 * std::sin(a), 1e-12);
+    const OdGeVector2d d = arc.evalDerivative(a);
+    EXPECT_NEAR(d.x, -3 * std::sin(a), 1e-9);
+    EXPECT_NEAR(d.y, 3 * std::cos(a), 1e-9);
+  }
+  // Box of the part from π/4 to 3π/4 (parameters beyond the arc's own
+  // interval evaluate the circle): top at π/2, sides at the ends.
+  OdGePoint2d mn, mx;
+  const OdGeRegionCircArc2d circle(OdGePoint2d(1, 2), 3.0, 0.0, kTwoPi);
+  circle.boxOf(kPi / 4, 3 * kPi / 4, mn, mx);
+  const double h = 3 / std::sqrt(2.0);
+  EXPECT_NEAR(mn.x, 1 - h, 1e-9);
+  EXPECT_NEAR(mx.x, 1 + h, 1e-9);
+  EXPECT_NEAR(mn.y, 2 + h, 1e-9);
+  EXPECT_NEAR(mx.y, 5, 1e-9);
+  // On the arc inside its range, on the circle outside it, off the circle.
+  EXPECT_TRUE(arc.isOn(OdGePoint2d(4, 2), 1e-9, lo, hi));
+  EXPECT_TRUE(arc.isOn(OdGePoint2d(1, -1), 1e-9, lo, hi));
+  EXPECT_FALSE(arc.isOn(OdGePoint2d(-2, 2), 1e-9, lo, hi));
+  EXPECT_FALSE(arc.isOn(OdGePoint2d(4.01, 2), 1e-9, lo, hi));
+
+  // Segment: start + t (end - start) over [0, 1].
+  const OdGeRegionLineSeg2d seg(OdGePoint2d(1, 2), OdGePoint2d(3, 6));
+  EXPECT_EQ(dynamic_cast<const OdGeRegionPublicCurve2d&>(seg).curve().type(), OdGe::kLineSeg2d);
+  seg.getInterval(lo, hi);
+  EXPECT_EQ(lo, 0.0);
+  EXPECT_EQ(hi, 1.0);
+  EXPECT_EQ(seg.evalPoint(0.25), OdGePoint2d(1.5, 3));
+  EXPECT_TRUE(seg.evalDerivative(0.5).isEqualTo(OdGeVector2d(2, 4)));
+  seg.boxOf(0.25, 0.75, mn, mx);
+  EXPECT_TRUE(mn.isEqualTo(OdGePoint2d(1.5, 3)));
+  EXPECT_TRUE(mx.isEqualTo(OdGePoint2d(2.5, 5)));
+  EXPECT_TRUE(seg.isOn(OdGePoint2d(2, 4), 1e-9, 0, 1));
+  EXPECT_FALSE(seg.isOn(OdGePoint2d(2, 4), 1e-9, 0.75, 1));
+  // Copies are independent public curves with the same geometry.
+  std::unique_ptr<OdGeRegionCurve2d> c(seg.copy());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->type(), OdGe::kLineSeg2d);
+  EXPECT_EQ(c->evalPoint(1.0), OdGePoint2d(3, 6));
+  std::unique_ptr<OdGeRegionCurve2d> a(arc.copy());
+  EXPECT_NEAR(a->evalPoint(0.0).x, 4.0, 1e-12);
+
+  // A segment of zero length: its point, and a point box.
+  const OdGeRegionLineSeg2d dot(OdGePoint2d(5, 5), OdGePoint2d(5, 5));
+  EXPECT_EQ(dot.evalPoint(0.5), OdGePoint2d(5, 5));
+  dot.boxOf(0, 1, mn, mx);
+  EXPECT_EQ(mn, OdGePoint2d(5, 5));
+  EXPECT_EQ(mx, OdGePoint2d(5, 5));
+  EXPECT_TRUE(dot.isOn(OdGePoint2d(5, 5), 1e-9, 0, 1));
+  EXPECT_FALSE(dot.isOn(OdGePoint2d(5, 5.1), 1e-9, 0, 1));
+}
+
+TEST(RegionStore, SquareWithADegenerateEdgeClassifies) {
+  // A unit square whose corner (1, 1) carries an edge of zero length.
+  const OdGeRegionLineSeg2d s0({0, 0}, {1, 0}), s1({1, 0}, {1, 1}), dot({1, 1}, {1, 1}), s2({1, 1}, {0, 1}),
+      s3({0, 1}, {0, 0});
+  OdGeRegion r;
+  r.curves2d = {{&s0, &s1, &dot, &s2, &s3}};
+  EXPECT_EQ(classify(r, 0.5, 0.5), 0);
+  EXPECT_EQ(classify(r, 1.5, 0.5), 1);
+  EXPECT_EQ(classify(r, 1, 1), 2);
+  EXPECT_NEAR(r.getParamArea(1e-12), 1.0, 1e-12);
+}
+
+TEST(RegionStore, CopiedGeometryOwnsACopyOfTheSurface) {
+  // Sphere of radius 2 about (1, 2, 3): u latitude, v longitude from x.
+  auto sphere = std::make_unique<OdGeSphere>(2.0, OdGePoint3d(1, 2, 3));
+  auto access = std::make_unique<OdGeSurfaceImplAccess>(implOf(*sphere));
+  const OdGeUvBox box(OdGeInterval(-0.5, 0.5), OdGeInterval(0.0, 1.0));
+  auto src = OdGeRegion::createForUvBox(access.get(), odGeGlobalTolerance, &box);
+  ASSERT_TRUE(src);
+
+  // Shared geometry: the same surface, nothing owned.
+  auto shared = OdGeRegion::createFrom(src.get(), false);
+  EXPECT_EQ(shared->surface, access.get());
+  EXPECT_FALSE(shared->ownedSurface);
+
+  auto copy = OdGeRegion::createFrom(src.get(), true);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(copy->ownedSurface);
+  EXPECT_NE(copy->ownedSurface->impl(), sphere->impl());
+  EXPECT_EQ(copy->surface, copy->surfaceAdapter.get());
+  EXPECT_NE(copy->surface, access.get());
+  // A region owning its surface is not copied by assignment.
+  try {
+    OdGeRegion again(*copy);
+    ADD_FAILURE();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+    EXPECT_EQ(narrow(e.description()), "can't copy region with owned geometry");
+  }
+  // The copy outlives the source, its surface and its curves.
+  src.reset();
+  shared.reset();
+  access.reset();
+  sphere.reset();
+  const double u = 0.25, v = 0.5;
+  const OdGePoint3d p = copy->surface->evaluate(OdGePoint2d(u, v), nullptr, nullptr);
+  EXPECT_NEAR(p.x, 1 + 2 * std::cos(u) * std::cos(v), 1e-12);
+  EXPECT_NEAR(p.y, 2 + 2 * std::cos(u) * std::sin(v), 1e-12);
+  EXPECT_NEAR(p.z, 3 + 2 * std::sin(u), 1e-12);
+  EXPECT_EQ(classify(*copy, 0.0, 0.5), 0);
+  EXPECT_EQ(classify(*copy, 0.0, 1.5), 1);
+  EXPECT_EQ(classify(*copy, 0.5, 0.5), 2);
+  // Vertex 0 at (u, v) = (-0.5, 0): computed again from the copied edges.
+  copy->vertexPoints.clear();
+  OdGePoint3d vertex;
+  double tol = -1;
+  copy->getVertexProps3d(0, 0, vertex, &tol);
+  EXPECT_NEAR(vertex.x, 1 + 2 * std::cos(-0.5), 1e-12);
+  EXPECT_NEAR(vertex.z, 3 + 2 * std::sin(-0.5), 1e-12);
+  EXPECT_NEAR(tol, 0.0, 1e-12);
+
+  // A copy of the copy owns a surface of its own again.
+  auto second = OdGeRegion::createFrom(copy.get(), true);
+  ASSERT_TRUE(second->ownedSurface);
+  EXPECT_NE(second->ownedSurface->impl(), copy->ownedSurface->impl());
+  copy.reset();
+  EXPECT_EQ(classify(*second, 0.0, 0.5), 0);
+}
+
+// A surface answered by hand, without an implementation object.
+struct FlatSurface : OdGeSurfaceAccess {
+  int type() const override { return OdGe::kPlane; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(0.0, 1.0);
+    v = OdGeInterval(0.0, 1.0);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d*, OdGeVector3d*) const override {
+    return OdGePoint3d(uv.x, uv.y, 7.0);
+  }
+};
+
+TEST(RegionStore, SurfacesWithoutImplementationAreShared) {
+  FlatSurface flat;
+  auto src = OdGeRegion::createForUvBox(&flat, odGeGlobalTolerance);
+  auto copy = OdGeRegion::createFrom(src.get(), true);
+  EXPECT_EQ(copy->surface, &flat);
+  EXPECT_FALSE(copy->ownedSurface);
+  EXPECT_EQ(copy->ownedCurves2d.size(), 4u);
+  // Filling a region from itself changes nothing.
+  copy->initFrom(*copy, true);
+  EXPECT_EQ(copy->curves2d[0].size(), 4u);
+  EXPECT_EQ(copy->ownedCurves2d.size(), 4u);
+}
+
+TEST(RegionStore, RegionsOnPublicSurfacesShareOrCopyTheirAdapter) {
+  // Carried over onto a cylinder it does not own: a copy without geometry
+  // shares the adapter (kept alive with the copy); a copy with geometry
+  // owns a new cylinder.
+  const OdGeRegionLineSeg2d s0({0, 0}, {1, 0}), s1({1, 0}, {1, 1}), s2({1, 1}, {0, 1}), s3({0, 1}, {0, 0});
+  OdGeRegion src;
+  src.curves2d = {{&s0, &s1, &s2, &s3}};
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  auto onCylinder = OdGeRegion::createOnSurface(&src, &cylinder, false, OdGeTolerance(1e-9, 1e-9));
+  ASSERT_TRUE(onCylinder);
+  std::unique_ptr<OdGeRegion> shared = OdGeRegion::createFrom(onCylinder.get(), false);
+  EXPECT_EQ(shared->surfaceAdapter, onCylinder->surfaceAdapter);
+  std::unique_ptr<OdGeRegion> owning = OdGeRegion::createFrom(onCylinder.get(), true);
+  ASSERT_TRUE(owning->ownedSurface);
+  EXPECT_NE(owning->surfaceAdapter, onCylinder->surfaceAdapter);
+  onCylinder.reset();
+  const OdGePoint3d p = shared->surface->evaluate(OdGePoint2d(0.5, 0.5), nullptr, nullptr);
+  const OdGePoint3d q = owning->surface->evaluate(OdGePoint2d(0.5, 0.5), nullptr, nullptr);
+  EXPECT_TRUE(p.isEqualTo(q));
+  EXPECT_NEAR(std::hypot(q.x, q.y), 2.0, 1e-12);
+}
+
+TEST(RegionStore, EdgesOfSegmentsAndArcsAloneAreCarriedOver) {
+  const OdGeTolerance tol(1e-9, 1e-9);
+  // A disc of radius 1 about (3, 1) given by one arc edge, no model curve.
+  const OdGeRegionCircArc2d circle(OdGePoint2d(3, 1), 1.0, 0.0, kTwoPi);
+  OdGeRegion disc;
+  disc.curves2d = {{&circle}};
+  OdGePlane plane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  auto onPlane = OdGeRegion::createOnSurface(&disc, &plane, false, tol);
+  ASSERT_TRUE(onPlane);
+  EXPECT_EQ(onPlane->ownedCurves2d.size(), 1u);
+  EXPECT_EQ(classify(*onPlane, 3.5, 1.0), 0);
+  EXPECT_EQ(classify(*onPlane, 4.5, 1.0), 1);
+  EXPECT_EQ(classify(*onPlane, 4.0, 1.0, 1e-6), 2);
+  EXPECT_NEAR(onPlane->getParamArea(1e-12), kPi, 1e-6);
+
+  // A square of segments, with an edge of zero length at a corner, traced on
+  // a cylinder (u along the axis, v the angle) and projected back.
+  const OdGeRegionLineSeg2d s0({0, 0}, {1, 0}), s1({1, 0}, {1, 1}), dot({1, 1}, {1, 1}), s2({1, 1}, {0, 1}),
+      s3({0, 1}, {0, 0});
+  OdGeRegion square;
+  square.curves2d = {{&s0, &s1, &dot, &s2, &s3}};
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  auto onCylinder = OdGeRegion::createOnSurface(&square, &cylinder, false, tol);
+  ASSERT_TRUE(onCylinder);
+  EXPECT_EQ(classify(*onCylinder, 0.5, 0.5), 0);
+  EXPECT_EQ(classify(*onCylinder, 0.5, 1.5), 1);
+  EXPECT_EQ(classify(*onCylinder, 1.0, 0.5, 1e-6), 2);
+  EXPECT_NEAR(std::fabs(onCylinder->getParamArea(1e-12)), 1.0, 1e-6);
+}
+
+}  // namespace
