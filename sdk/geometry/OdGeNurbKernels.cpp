@@ -10,6 +10,7 @@
 #include "OdGeError.h"
 #include "OdGeNurbKnotServices.h"
 #include "OdGeTol.h"
+#include "pieces/OdGeLightNurbSurface.h"
 #include "RxObject.h"
 
 namespace {
@@ -947,77 +948,45 @@ bool odGeNurbRefineSurfaceKnots(int pu, int pv, OdGeDoubleArray& knotsU, OdGeDou
   return true;
 }
 
-namespace {
-
-// First and last span of the trimmed range in refined knots (curve rule).
-bool trimSpans(int p, const OdGeDoubleArray& Ubar, int np, double lo, double hi, double tol, int& f, int& l) {
-  f = odGeNurbSpanOf(lo, p, Ubar.getPtr(), np, tol);
-  l = odGeNurbSpanOf(hi, p, Ubar.getPtr(), np, tol);
-  while (l >= 0 && !(Ubar[l] < hi - tol)) --l;
-  if (l < 0) throw OdError_InvalidIndex();
-  return f - p >= 0 && l >= f - p && l < np;
-}
-
-}  // namespace
-
 bool odGeNurbTrimSurface(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
                          OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0,
                          double v1) {
   if (!netConsistent(pu, pv, nu, nv, knotsU.length(), knotsV.length(), static_cast<int>(points.size()),
                      static_cast<int>(weights.size())))
     return false;
-  const double tolU = knotsU.tolerance(), tolV = knotsV.tolerance();
-  const double su = knotsU[pu], eu = knotsU[nu], sv = knotsV[pv], ev = knotsV[nv];
-  if (std::fabs(u0 - su) <= tolU && std::fabs(u1 - eu) <= tolU && knotsU[0] == su &&
-      knotsU[knotsU.length() - 1] == eu && std::fabs(v0 - sv) <= tolV && std::fabs(v1 - ev) <= tolV &&
-      knotsV[0] == sv && knotsV[knotsV.length() - 1] == ev)
-    return true;
-  if (!(u0 <= u1) || u0 < su - tolU || u1 > eu + tolU) return false;
-  if (!(v0 <= v1) || v0 < sv - tolV || v1 > ev + tolV) return false;
-  // Refine copies; the caller's data change only when the whole cut succeeds.
-  OdGeDoubleArray U = knotsU.asArray(), V = knotsV.asArray();
-  OdGePoint3dArray P = points;
-  OdGeDoubleArray W = weights;
-  int cu = nu, cv = nv;
-  OdGeDoubleArray X;
-  OdGeIntArray M;
-  X.append(u0);
-  X.append(u1);
-  M.append(pu);
-  M.append(pu);
-  if (!odGeNurbRefineSurfaceKnots(pu, pv, U, V, P, W, X, M, cu, cv, true, tolU)) return false;
-  X[0] = v0;
-  X[1] = v1;
-  M[0] = pv;
-  M[1] = pv;
-  if (!odGeNurbRefineSurfaceKnots(pu, pv, U, V, P, W, X, M, cu, cv, false, tolV)) return false;
-  int fu, lu, fv, lv;
-  if (!trimSpans(pu, U, cu, u0, u1, tolU, fu, lu) || !trimSpans(pv, V, cv, v0, v1, tolV, fv, lv)) return false;
-  const bool rational = !W.isEmpty();
-  OdGePoint3dArray newP;
-  OdGeDoubleArray newW;
-  for (int i = fu - pu; i <= lu; ++i)
-    for (int j = fv - pv; j <= lv; ++j) {
-      const unsigned idx = static_cast<unsigned>(i * cv + j);
-      newP.append(P[idx]);
-      if (rational) newW.append(W[idx]);
-    }
-  auto cut = [](int p, const OdGeDoubleArray& Ubar, int f, int l, double lo, double hi) {
-    OdGeDoubleArray k;
-    for (int i = 0; i < p; ++i) k.append(lo);
-    for (int i = f; i <= l; ++i) k.append(Ubar[i]);
-    for (int i = 0; i <= p; ++i) k.append(hi);
-    return k;
-  };
-  const OdGeDoubleArray newU = cut(pu, U, fu, lu, u0, u1), newV = cut(pv, V, fv, lv, v0, v1);
-  const int newNu = lu - fu + pu + 1, newNv = lv - fv + pv + 1;
-  if (static_cast<int>(newU.size()) != newNu + pu + 1 || static_cast<int>(newV.size()) != newNv + pv + 1) return false;
-  knotsU = odGeKnots(newU, tolU);
-  knotsV = odGeKnots(newV, tolV);
-  points = newP;
-  weights = newW;
-  nu = newNu;
-  nv = newNv;
+  // The light surface's cut over a view of the arrays; the result is copied
+  // back only when the cut made a new net.
+  OdGeLightNurbSurface view;
+  try {
+    view.setView(knotsU.getPtr(), knotsU.length(), knotsV.getPtr(), knotsV.length(), points.getPtr(), nu, nv,
+                 weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
+  } catch (const OdError&) {
+    return false;
+  }
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  const double box[4] = {u0, u1, v0, v1};
+  if (!view.cut(box, piece, true, knotsU.tolerance(), knotsV.tolerance())) return false;
+  if (!piece.allocator) return true;  // the whole clamped net: nothing to change
+  OdGeDoubleArray U, V, W;
+  OdGePoint3dArray P;
+  try {
+    for (int i = 0; i < piece.uKnotCount; ++i) U.append(piece.uKnots[i]);
+    for (int i = 0; i < piece.vKnotCount; ++i) V.append(piece.vKnots[i]);
+    const int total = piece.uCount * piece.vCount;
+    for (int i = 0; i < total; ++i) P.append(piece.points[i]);
+    for (int i = 0; i < piece.weightCount; ++i) W.append(piece.weights[i]);
+  } catch (...) {
+    piece.clear();
+    throw;
+  }
+  knotsU = odGeKnots(U, knotsU.tolerance());
+  knotsV = odGeKnots(V, knotsV.tolerance());
+  points = P;
+  weights = W;
+  nu = piece.uCount;
+  nv = piece.vCount;
+  piece.clear();
   return true;
 }
 

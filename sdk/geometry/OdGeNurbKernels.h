@@ -117,9 +117,12 @@ bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDo
 bool odGeNurbRefineSurfaceKnots(int pu, int pv, OdGeDoubleArray& knotsU, OdGeDoubleArray& knotsV,
                                 OdGePoint3dArray& points, OdGeDoubleArray& weights, const OdGeDoubleArray& X,
                                 const OdGeIntArray& M, int& nu, int& nv, bool alongU, double tol);
-// Cuts the surface to [u0, u1] x [v0, v1] with clamped ends. False for a
-// reversed range or one outside the domain (nothing changed: the cut runs on
-// copies).
+// Cuts the surface to [u0, u1] x [v0, v1] with clamped ends by the light
+// surface's cut (OdGeLightNurbSurface::cut, with the knot vectors'
+// tolerances): end spans are continued where the box reaches beyond the
+// domain; the whole clamped domain leaves the data as they are. False, with
+// nothing changed, for a range that is reversed, shorter than the tolerance,
+// misses the domain or holds NaN, and for data the light surface refuses.
 bool odGeNurbTrimSurface(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
                          OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0, double v1);
 // Removes surplus knots at the ends of both directions with the rows or

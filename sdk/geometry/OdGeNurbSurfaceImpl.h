@@ -122,6 +122,9 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // the curve has no knots or no bounded interval.
   bool mapCurve2dToNurbCurve3d(const OdGeNurbCurve2d& curve, OdGeNurbCurve3d& out, double tol) const;
   const OdGeTolerance& tolerance() const { return m_tol; }
+  // A light view of the stored arrays (empty when invalid): nothing is
+  // copied, so it is valid while the surface lives unchanged.
+  OdGeLightNurbSurface lightView() const;
   // Inserts x into the u (isU) or v knots up to multiplicity times, as far as
   // the degree allows, without changing the surface; both envelopes become
   // the knot domains. A knot outside the domain (beyond its tolerance) or
@@ -145,8 +148,6 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
  private:
   void clampParams(OdGePoint2d& uv) const;
   void classify();
-  // A light view of the stored arrays (empty when invalid).
-  OdGeLightNurbSurface lightView() const;
   void storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
                 const odGeKnots& knotsU, const odGeKnots& knotsV);
   // Both envelopes become the knot domains.

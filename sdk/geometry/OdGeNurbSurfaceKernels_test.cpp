@@ -101,9 +101,9 @@ TEST(OdGeNurbSurfaceKernelsTest, RefineTrimAndElevateKeepTheShape) {
       EXPECT_EQ(U[5], 0.75);
       EXPECT_EQ(V[0], 0.5);
       expectNear(eval(nu, nv, U.asArray(), V.asArray(), P, W, 0.4, 0.9), eval(3, 2, U0, V0, P0, W0, 0.4, 0.9));
-      // A reversed or outside range changes nothing.
+      // A reversed range, or one that misses the domain, changes nothing.
       EXPECT_FALSE(odGeNurbTrimSurface(2, 1, nu, nv, U, V, P, W, 0.6, 0.3, 0.5, 1.0));
-      EXPECT_FALSE(odGeNurbTrimSurface(2, 1, nu, nv, U, V, P, W, 0.3, 0.6, 0.0, 1.0));
+      EXPECT_FALSE(odGeNurbTrimSurface(2, 1, nu, nv, U, V, P, W, 0.3, 0.6, 1.5, 2.0));
       EXPECT_EQ(nu, 3);
     }
     // Degree elevation in u: P0, (P0 + 2 P1) / 3, (2 P1 + P2) / 3, P2 per column.

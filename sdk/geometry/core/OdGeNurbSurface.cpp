@@ -13,6 +13,7 @@
 #include "OdGeCylinderImpl.h"
 #include "OdGeEllipArc3d.h"
 #include "OdGeNurbKernels.h"
+#include "pieces/OdGeLightNurbSurface.h"
 
 OdGeNurbSurface::OdGeNurbSurface() { setImpl(new OdGeNurbSurfaceImpl()); }
 
@@ -162,13 +163,23 @@ OdGeNurbSurface* OdGeNurbSurface::convertFrom(const OdGeSurface* source, const O
     case OdGe::kNurbSurface: {
       const auto& s = static_cast<const OdGeNurbSurfaceImpl&>(*source->impl());
       if (!s.isValid()) return nullptr;
-      int du, dv, pu, pv, nu, nv;
-      OdGePoint3dArray pts;
-      OdGeDoubleArray w;
-      odGeKnots ku, kv;
-      s.getDefinition(du, dv, pu, pv, nu, nv, pts, w, ku, kv);
-      if (!odGeNurbTrimSurface(du, dv, nu, nv, ku, kv, pts, w, lo[0], hi[0], lo[1], hi[1])) return nullptr;
-      return new OdGeNurbSurface(du, dv, 0, 0, nu, nv, pts, w, ku, kv, s.tolerance());
+      // The light cut over a view of the source's net, then a new surface
+      // from the piece.
+      const OdGeLightNurbSurface view = s.lightView();
+      const double tu = s.knotsInDirection(0).tolerance(), tv = s.knotsInDirection(1).tolerance();
+      const double cutBox[4] = {lo[0], hi[0], lo[1], hi[1]};
+      OdGeLightNurbSurface piece;
+      piece.allocator = &g_geMallocAllocator;
+      if (view.isEmpty() || !view.cut(cutBox, piece, true, tu, tv)) return nullptr;
+      OdGeNurbSurface* result = nullptr;
+      try {
+        result = piece.toNurbSurface(tu, tv);
+      } catch (...) {
+        if (piece.allocator) piece.clear();
+        throw;
+      }
+      if (piece.allocator) piece.clear();
+      return result;
     }
     case OdGe::kPlane:
     case OdGe::kBoundedPlane: {

@@ -306,6 +306,11 @@ double OdGeCurvePiece::sizeMeasure(const OdGeCurve3d& curve) const {
 int OdGeCurvePiece::split(double t, OdGeCurvePiece& left, OdGeCurvePiece& right, OdGeAllocator* allocator,
                           double e) const {
   if (std::isnan(t)) throw OdError(eInvalidInput);
+  if (!(lower <= upper)) {
+    // An empty range (the default piece): nothing to split.
+    left = right = OdGeCurvePiece();
+    return 0;
+  }
   const double c = std::min(std::max(t, lower), upper);
   const double lo = lower, hi = upper;
   bool leftDegenerate = lo + e >= c;
@@ -330,6 +335,10 @@ int OdGeCurvePiece::split(double t, OdGeCurvePiece& left, OdGeCurvePiece& right,
 int OdGeCurvePiece::splitOutside(double t0, double t1, OdGeCurvePiece& first, OdGeCurvePiece& second,
                                  OdGeAllocator* allocator, double e) const {
   if (std::isnan(t0) || std::isnan(t1)) throw OdError(eInvalidInput);
+  if (!(lower <= upper)) {
+    first = second = OdGeCurvePiece();
+    return 0;
+  }
   const double lo = lower, hi = upper;
   const double c0 = std::min(std::max(t0, lo), hi);
   const double c1 = std::min(std::max(t1, lo), hi);

@@ -77,6 +77,8 @@ struct OdGeCurvePiece {
   double sizeMeasure(const OdGeCurve3d& curve) const;
   // Splits at t (clamped into the range); bit 0: left not degenerate, bit 1:
   // right not degenerate. allocator may be null (the piece's own is used).
+  // An empty range (lower above upper, as in the default piece) gives 0 and
+  // default outputs.
   int split(double t, OdGeCurvePiece& left, OdGeCurvePiece& right, OdGeAllocator* allocator, double e) const;
   // The parts before t0 and after t1; the bits as for split.
   int splitOutside(double t0, double t1, OdGeCurvePiece& first, OdGeCurvePiece& second, OdGeAllocator* allocator,

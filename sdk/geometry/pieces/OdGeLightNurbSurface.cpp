@@ -1,16 +1,21 @@
-// Light NURBS surfaces: evaluation through the surface kernel, cutting and
-// splitting line by line with the light curve's knot insertion.
+// Light NURBS surfaces: evaluation through the surface kernel; cutting to a
+// (u, v) box by blossoms of the net's polynomial pieces (the one NURBS surface
+// cutter of the library), splitting as two cuts.
 #include "pieces/OdGeLightNurbSurface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
+#include "OdGeKnots.h"
 #include "OdGeLightNurbCurve.h"
 #include "OdGeNurbKernels.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "OdGeNurbSurface.h"
 
 namespace {
 
@@ -18,7 +23,7 @@ bool knotsValid(const double* k, int nk, int n) {
   if (nk <= 0 || n <= 0 || !k) return false;
   if (nk > OdGeLightNurbCurve::kMaxCount || n > OdGeLightNurbCurve::kMaxCount) return false;
   const int deg = nk - n - 1;
-  if (deg < 1 || deg > OdGeLightNurbCurve::kMaxDegree) return false;
+  if (deg < 1 || deg > kOdGeNurbMaxDegree) return false;
   for (int i = 0; i < nk; ++i) {
     if (!std::isfinite(k[i])) return false;
     if (i > 0 && !(k[i] >= k[i - 1])) return false;
@@ -43,104 +48,165 @@ void validate(const double* uk, int nuk, const double* vk, int nvk, const OdGePo
   if (!ok) throw OdError(eInvalidInput);
 }
 
-// Result of one light-curve operation on every control line along a
-// direction, gathered line after line.
-struct LineResults {
-  bool empty = true;
-  int count = -1;  // points per line
-  std::vector<double> knots;
-  std::vector<OdGePoint3d> points;  // line-major
-  std::vector<double> weights;
+bool clampedWithin(const double* k, int nk, int p, double tol) {
+  for (int i = 1; i <= p; ++i)
+    if (std::fabs(k[i] - k[i - 1]) > tol || std::fabs(k[nk - i] - k[nk - i - 1]) > tol) return false;
+  return true;
+}
+
+// A control point in homogeneous form (w·P, w).
+struct Hom {
+  double x, y, z, w;
 };
 
-// Runs op(line curve, out curve 0, out curve 1) on each control line along
-// direction d (d = 0: the u-curves (i, k) over i; d = 1: the v-curves (k, j)
-// over j) and writes the gathered lines into the outputs that are not null.
-// All reading of s is done before any output is written, so an output may be
-// the source itself. False when op refuses.
-template <class Op>
-bool alongLines(const OdGeLightNurbSurface& s, int d, OdGeLightNurbSurface* outs[2], Op op) {
-  const int lines = d == 0 ? s.vCount : s.uCount;
-  const int n = d == 0 ? s.uCount : s.vCount;
-  const double* k = d == 0 ? s.uKnots : s.vKnots;
-  const int nk = d == 0 ? s.uKnotCount : s.vKnotCount;
-  const bool rational = s.weightCount != 0;
-  std::vector<OdGePoint3d> pts(n);
-  std::vector<double> w(rational ? n : 0);
-  LineResults acc[2];
-  for (int line = 0; line < lines; ++line) {
-    for (int i = 0; i < n; ++i) {
-      const int idx = d == 0 ? i * s.vCount + line : line * s.vCount + i;
-      pts[i] = s.points[idx];
-      if (rational) w[i] = s.weights[idx];
-    }
-    OdGeLightNurbCurve c;
-    c.setView(k, nk, pts.data(), n, rational ? w.data() : nullptr, rational ? n : 0);
-    OdGeLightNurbCurve r[2];
-    r[0].allocator = r[1].allocator = &g_geMallocAllocator;
-    bool ok = false;
-    try {
-      ok = op(c, r[0], r[1]);
-      for (int o = 0; o < 2 && ok; ++o) {
-        if (!outs[o]) continue;
-        LineResults& a = acc[o];
-        if (line == 0) {
-          a.empty = r[o].isEmpty();
-          a.count = r[o].pointCount;
-          if (!a.empty) a.knots.assign(r[o].knots, r[o].knots + r[o].knotCount);
-        } else if (a.empty != r[o].isEmpty() || a.count != r[o].pointCount) {
-          // Every line has the same knot vector, so this cannot happen for
-          // sound data.
-          throw OdError(eGeneralModelingFailure);
-        }
-        if (a.empty) continue;
-        a.points.insert(a.points.end(), r[o].points, r[o].points + r[o].pointCount);
-        if (rational) a.weights.insert(a.weights.end(), r[o].weights, r[o].weights + r[o].weightCount);
+Hom mix(double a, const Hom& p, double b, const Hom& q) {
+  return {a * p.x + b * q.x, a * p.y + b * q.y, a * p.z + b * q.z, a * p.w + b * q.w};
+}
+
+// One direction of a net in homogeneous form: n points along the direction
+// on each of `lines` lines, point (e, line) at e · alongStride + line ·
+// lineStride.
+struct Lines {
+  const double* knots;
+  int knotCount;
+  int n;
+  int lines;
+};
+
+// The knots of the piece over [a, b]: a and b each degree + 1 times, with
+// the knots of the domain's interior that lie more than tol inside (a, b)
+// between them. a and b are first moved onto a knot of the domain within
+// tol. False when nothing of length remains.
+bool pieceKnots(const double* U, int nk, int p, double& a, double& b, double tol, std::vector<double>& T) {
+  const int n = nk - p - 1;
+  auto snap = [&](double& x) {
+    for (int i = p; i <= n; ++i)
+      if (std::fabs(U[i] - x) <= tol) {
+        x = U[i];
+        return;
       }
-    } catch (...) {
-      r[0].clear();
-      r[1].clear();
-      throw;
+  };
+  snap(a);
+  snap(b);
+  if (!(b > a)) return false;
+  T.assign(static_cast<size_t>(p) + 1, a);
+  for (int i = p + 1; i < n; ++i)
+    if (U[i] > a + tol && U[i] < b - tol) T.push_back(U[i]);
+  T.insert(T.end(), static_cast<size_t>(p) + 1, b);
+  return true;
+}
+
+// The non-empty span [U[k], U[k + 1]] of the domain that holds x; below the
+// domain the first non-empty span, above it the last: their polynomials are
+// continued outside.
+int pieceSpan(const double* U, int nk, int p, double x) {
+  const int n = nk - p - 1;
+  int k = static_cast<int>(std::upper_bound(U + p, U + n, x) - U) - 1;
+  k = std::min(std::max(k, p), n - 1);
+  while (k > p && !(U[k] < U[k + 1])) --k;
+  while (k < n - 1 && !(U[k] < U[k + 1])) ++k;
+  return k;
+}
+
+// Cuts every line of the net (src, n points per line along the direction) to
+// the knots T: output point i of a line is the blossom, at T[i + 1 .. i + p],
+// of the source polynomial over the piece's span that carries it (de Boor's
+// triangle with one argument per level). Strides are in elements. False for
+// a knot vector without a span of length.
+bool cutLines(const double* U, int nk, int p, const std::vector<double>& T, const std::vector<Hom>& src,
+              int alongStride, int lineStride, int lines, std::vector<Hom>& dst, int outAlongStride,
+              int outLineStride) {
+  const int N = static_cast<int>(T.size()) - p - 1;
+  std::vector<double> alpha(static_cast<size_t>(p) * (p + 1));
+  std::vector<Hom> d(static_cast<size_t>(p) + 1);
+  for (int i = 0; i < N; ++i) {
+    // An output span of length among those point i acts on.
+    int l = -1;
+    for (int c = std::max(i, p); c <= std::min(i + p, N - 1); ++c)
+      if (T[c] < T[c + 1]) {
+        l = c;
+        break;
+      }
+    if (l < 0) return false;
+    const int k = pieceSpan(U, nk, p, 0.5 * (T[l] + T[l + 1]));
+    for (int r = 1; r <= p; ++r) {
+      const double x = T[i + r];
+      for (int j = r; j <= p; ++j) {
+        const int idx = k - p + j;
+        const double den = U[idx + p + 1 - r] - U[idx];
+        alpha[static_cast<size_t>(r - 1) * (p + 1) + j] = den != 0.0 ? (x - U[idx]) / den : 0.0;
+      }
     }
-    r[0].clear();
-    r[1].clear();
-    if (!ok) return false;
-  }
-  // The knot vector of the other direction is copied before any output is
-  // written (an output may be the source).
-  const std::vector<double> other =
-      d == 0 ? std::vector<double>(s.vKnots, s.vKnots + s.vKnotCount) : std::vector<double>(s.uKnots, s.uKnots + s.uKnotCount);
-  for (int o = 0; o < 2; ++o) {
-    if (!outs[o]) continue;
-    const LineResults& a = acc[o];
-    if (a.empty || lines == 0) {
-      outs[o]->clear();
-      continue;
-    }
-    const int m = a.count;
-    if (d == 1) {
-      outs[o]->setData(other.data(), static_cast<int>(other.size()), a.knots.data(), static_cast<int>(a.knots.size()),
-                       a.points.data(), lines, m, rational ? a.weights.data() : nullptr,
-                       rational ? lines * m : 0);
-    } else {
-      // Lines are columns: transpose into the u-major net.
-      std::vector<OdGePoint3d> net(static_cast<size_t>(m) * lines);
-      std::vector<double> wt(rational ? net.size() : 0);
-      for (int line = 0; line < lines; ++line)
-        for (int i = 0; i < m; ++i) {
-          net[static_cast<size_t>(i) * lines + line] = a.points[static_cast<size_t>(line) * m + i];
-          if (rational) wt[static_cast<size_t>(i) * lines + line] = a.weights[static_cast<size_t>(line) * m + i];
+    for (int line = 0; line < lines; ++line) {
+      for (int j = 0; j <= p; ++j)
+        d[j] = src[static_cast<size_t>(k - p + j) * alongStride + static_cast<size_t>(line) * lineStride];
+      for (int r = 1; r <= p; ++r)
+        for (int j = p; j >= r; --j) {
+          const double a = alpha[static_cast<size_t>(r - 1) * (p + 1) + j];
+          d[j] = mix(1.0 - a, d[j - 1], a, d[j]);
         }
-      outs[o]->setData(a.knots.data(), static_cast<int>(a.knots.size()), other.data(), static_cast<int>(other.size()),
-                       net.data(), m, lines, rational ? wt.data() : nullptr, rational ? m * lines : 0);
+      dst[static_cast<size_t>(i) * outAlongStride + static_cast<size_t>(line) * outLineStride] = d[p];
     }
   }
   return true;
 }
 
-bool clampedWithin(const double* k, int nk, int p, double tol) {
-  for (int i = 1; i <= p; ++i)
-    if (std::fabs(k[i] - k[i - 1]) > tol || std::fabs(k[nk - i] - k[nk - i - 1]) > tol) return false;
+}  // namespace
+
+namespace {
+
+// The piece of s over [lo[d], hi[d]] in each direction d with cut[d] set (the
+// other direction kept as it is), written into out through its allocator.
+// False, with out untouched, when a range keeps no span of length or the
+// piece is not finite (a far extension, or a weight that reaches zero);
+// without an allocator on out throws eInvalidInput "Allocator must be set for
+// OdGeLightNurbSurface". out may be s itself: s is read completely first.
+bool cutNet(const OdGeLightNurbSurface& s, double lo[2], double hi[2], const bool cut[2], const double tol[2],
+            OdGeLightNurbSurface& out) {
+  const int p[2] = {s.degreeU(), s.degreeV()};
+  const double* K[2] = {s.uKnots, s.vKnots};
+  const int nk[2] = {s.uKnotCount, s.vKnotCount};
+  std::vector<double> T[2];
+  for (int d = 0; d < 2; ++d) {
+    if (!cut[d])
+      T[d].assign(K[d], K[d] + nk[d]);
+    else if (!pieceKnots(K[d], nk[d], p[d], lo[d], hi[d], tol[d], T[d]))
+      return false;
+  }
+  if (!out.allocator) odGeThrowCodedError(eInvalidInput, "Allocator must be set for OdGeLightNurbSurface");
+  const bool rational = s.weightCount != 0;
+  int nu = s.uCount, nv = s.vCount;
+  std::vector<Hom> net(static_cast<size_t>(nu) * nv);
+  for (size_t i = 0; i < net.size(); ++i) {
+    const double w = rational ? s.weights[i] : 1.0;
+    net[i] = {s.points[i].x * w, s.points[i].y * w, s.points[i].z * w, w};
+  }
+  if (cut[0]) {
+    const int N = static_cast<int>(T[0].size()) - p[0] - 1;
+    std::vector<Hom> next(static_cast<size_t>(N) * nv);
+    // Lines along u are the columns: along stride nv, line stride 1.
+    if (!cutLines(K[0], nk[0], p[0], T[0], net, nv, 1, nv, next, nv, 1)) return false;
+    net.swap(next);
+    nu = N;
+  }
+  if (cut[1]) {
+    const int N = static_cast<int>(T[1].size()) - p[1] - 1;
+    std::vector<Hom> next(static_cast<size_t>(nu) * N);
+    if (!cutLines(K[1], nk[1], p[1], T[1], net, 1, nv, nu, next, 1, N)) return false;
+    net.swap(next);
+    nv = N;
+  }
+  std::vector<OdGePoint3d> P(net.size());
+  std::vector<double> W(rational ? net.size() : 0);
+  for (size_t i = 0; i < net.size(); ++i) {
+    const Hom& h = net[i];
+    if (!(h.w != 0.0) || !std::isfinite(h.w)) return false;
+    P[i] = OdGePoint3d(h.x / h.w, h.y / h.w, h.z / h.w);
+    if (!std::isfinite(P[i].x) || !std::isfinite(P[i].y) || !std::isfinite(P[i].z)) return false;
+    if (rational) W[i] = h.w;
+  }
+  out.setData(T[0].data(), static_cast<int>(T[0].size()), T[1].data(), static_cast<int>(T[1].size()), P.data(), nu,
+              nv, rational ? W.data() : nullptr, rational ? nu * nv : 0);
   return true;
 }
 
@@ -184,6 +250,15 @@ void OdGeLightNurbSurface::setView(const double* uk, int nuk, const double* vk, 
            nw ? const_cast<double*>(w) : nullptr, nw);
 }
 
+void OdGeLightNurbSurface::setFromNurbSurface(const OdGeNurbSurface& surface) {
+  clear();
+  allocator = nullptr;
+  const auto* impl = dynamic_cast<const OdGeNurbSurfaceImpl*>(surface.impl());
+  if (!impl) throw OdError(eInvalidInput);
+  const OdGeLightNurbSurface v = impl->lightView();
+  setView(v.uKnots, v.uKnotCount, v.vKnots, v.vKnotCount, v.points, v.uCount, v.vCount, v.weights, v.weightCount);
+}
+
 void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net,
                                    int nu, int nv, const double* w, int nw) {
   clear();
@@ -216,6 +291,24 @@ void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, 
 void OdGeLightNurbSurface::copyFrom(const OdGeLightNurbSurface& o) {
   if (&o == this) return;
   setData(o.uKnots, o.uKnotCount, o.vKnots, o.vKnotCount, o.points, o.uCount, o.vCount, o.weights, o.weightCount);
+}
+
+OdGeNurbSurface* OdGeLightNurbSurface::toNurbSurface(double knotTolU, double knotTolV) const {
+  if (isEmpty()) return nullptr;
+  const int total = uCount * vCount;
+  OdGePoint3dArray P;
+  P.reserve(static_cast<unsigned>(total));
+  for (int i = 0; i < total; ++i) P.append(points[i]);
+  OdGeDoubleArray W;
+  W.reserve(static_cast<unsigned>(weightCount));
+  for (int i = 0; i < weightCount; ++i) W.append(weights[i]);
+  const odGeKnots U(uKnotCount, uKnots, knotTolU), V(vKnotCount, vKnots, knotTolV);
+  std::unique_ptr<OdGeNurbSurface> s(
+      new OdGeNurbSurface(degreeU(), degreeV(), 0, 0, uCount, vCount, P, W, U, V));
+  // A setter that refused the data (through an error callback that returns)
+  // leaves the surface without a net: no surface then.
+  if (s->numControlPointsInU() == 0) return nullptr;
+  return s.release();
 }
 
 void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal,
@@ -253,17 +346,28 @@ void OdGeLightNurbSurface::controlExtents(OdGeExtents3d& box) const {
 bool OdGeLightNurbSurface::cut(const double box[4], OdGeLightNurbSurface& out, bool share, double tolU,
                                double tolV) const {
   if (isEmpty()) return false;
-  const double su = startU(), eu = endU(), sv = startV(), ev = endV();
-  const double u0 = box[0], u1 = box[1], v0 = box[2], v1 = box[3];
-  // Written so that NaN refuses.
-  if (!(u1 - u0 > tolU) || !(std::min(eu, u1) - std::max(su, u0) > tolU)) return false;
-  if (!(v1 - v0 > tolV) || !(std::min(ev, v1) - std::max(sv, v0) > tolV)) return false;
-  const bool wholeU = std::fabs(u0 - su) <= tolU && std::fabs(u1 - eu) <= tolU &&
-                      clampedWithin(uKnots, uKnotCount, degreeU(), tolU);
-  const bool wholeV = std::fabs(v0 - sv) <= tolV && std::fabs(v1 - ev) <= tolV &&
-                      clampedWithin(vKnots, vKnotCount, degreeV(), tolV);
-  if (wholeU && wholeV) {
+  const double start[2] = {startU(), startV()}, end[2] = {endU(), endV()};
+  const double tol[2] = {tolU, tolV};
+  const double* K[2] = {uKnots, vKnots};
+  const int nk[2] = {uKnotCount, vKnotCount};
+  const int p[2] = {degreeU(), degreeV()};
+  double lo[2], hi[2];
+  bool whole[2];
+  for (int d = 0; d < 2; ++d) {
+    double a = box[2 * d], b = box[2 * d + 1];
+    // Ends beyond ±1e99 are open: the knot range ends there.
+    if (a < -1e99) a = start[d];
+    if (b > 1e99) b = end[d];
+    // Written so that NaN refuses.
+    if (!(b - a > tol[d]) || !(std::min(end[d], b) - std::max(start[d], a) > tol[d])) return false;
+    whole[d] = std::fabs(a - start[d]) <= tol[d] && std::fabs(b - end[d]) <= tol[d] &&
+               clampedWithin(K[d], nk[d], p[d], tol[d]);
+    lo[d] = a;
+    hi[d] = b;
+  }
+  if (whole[0] && whole[1]) {
     if (share) {
+      if (&out == this) return true;
       out.clear();
       out.allocator = nullptr;
       out.setOwned(const_cast<double*>(uKnots), uKnotCount, const_cast<double*>(vKnots), vKnotCount,
@@ -273,26 +377,8 @@ bool OdGeLightNurbSurface::cut(const double box[4], OdGeLightNurbSurface& out, b
     }
     return true;
   }
-  const double ru[2] = {u0, u1}, rv[2] = {v0, v1};
-  OdGeLightNurbSurface tmp;
-  tmp.allocator = &g_geMallocAllocator;
-  try {
-    OdGeLightNurbSurface* first[2] = {&tmp, nullptr};
-    if (!alongLines(*this, 0, first, [&](const OdGeLightNurbCurve& c, OdGeLightNurbCurve& r, OdGeLightNurbCurve&) {
-          return c.trim(ru, r, false, tolU);
-        })) {
-      tmp.clear();
-      return false;
-    }
-    OdGeLightNurbSurface* second[2] = {&out, nullptr};
-    const bool ok = alongLines(tmp, 1, second, [&](const OdGeLightNurbCurve& c, OdGeLightNurbCurve& r,
-                                                   OdGeLightNurbCurve&) { return c.trim(rv, r, false, tolV); });
-    tmp.clear();
-    return ok;
-  } catch (...) {
-    tmp.clear();
-    throw;
-  }
+  const bool cutDir[2] = {!whole[0], !whole[1]};
+  return cutNet(*this, lo, hi, cutDir, tol, out);
 }
 
 void OdGeLightNurbSurface::split(int direction, double t, OdGeLightNurbSurface& left, OdGeLightNurbSurface& right,
@@ -302,11 +388,36 @@ void OdGeLightNurbSurface::split(int direction, double t, OdGeLightNurbSurface& 
     right.clear();
     return;
   }
-  if (direction != 0 && direction != 1) throw OdError(eInvalidInput);
-  const OdGeLightNurbSurface source = *this;  // an output may be this surface
-  OdGeLightNurbSurface* outs[2] = {&left, &right};
-  alongLines(source, direction, outs, [&](const OdGeLightNurbCurve& c, OdGeLightNurbCurve& l, OdGeLightNurbCurve& r) {
-    c.split(t, l, r, tol);
-    return true;
-  });
+  if ((direction != 0 && direction != 1) || std::isnan(t)) throw OdError(eInvalidInput);
+  const double s = direction == 0 ? startU() : startV();
+  const double e = direction == 0 ? endU() : endV();
+  // Both sides are made before either output is touched: an output may be
+  // this surface.
+  OdGeLightNurbSurface l, r;
+  l.allocator = left.allocator;
+  r.allocator = right.allocator;
+  try {
+    if (t <= s + tol) {
+      r.copyFrom(*this);
+    } else if (t >= e - tol) {
+      l.copyFrom(*this);
+    } else {
+      double lo[2] = {startU(), startV()}, hi[2] = {endU(), endV()};
+      double loR[2] = {lo[0], lo[1]}, hiL[2] = {hi[0], hi[1]};
+      hiL[direction] = t;
+      loR[direction] = t;
+      const bool cutDir[2] = {direction == 0, direction == 1};
+      const double tols[2] = {tol, tol};
+      if (!cutNet(*this, lo, hiL, cutDir, tols, l) || !cutNet(*this, loR, hi, cutDir, tols, r))
+        odGeThrowCodedError(eGeneralModelingFailure, "Failed to split NURBS surface");
+    }
+  } catch (...) {
+    l.clear();
+    r.clear();
+    throw;
+  }
+  left.clear();
+  left = l;
+  right.clear();
+  right = r;
 }

@@ -13,6 +13,8 @@
 #include "OdGeVector3d.h"
 #include "regions/OdGeAllocator.h"
 
+class OdGeNurbSurface;
+
 class OdGeLightNurbSurface {
  public:
   const double* uKnots = nullptr;
@@ -38,12 +40,21 @@ class OdGeLightNurbSurface {
   // A copy in this surface's allocator; without an allocator throws
   // eInvalidInput "Allocator must be set for OdGeLightNurbSurface". Empty data
   // (all counts 0) gives an empty surface. Otherwise, in each direction,
-  // 1 ≤ degree ≤ 32 and finite non-decreasing knots with start < end; at most
+  // 1 ≤ degree ≤ 100 and finite non-decreasing knots with start < end; at most
   // 2^26 points in all; finite points; a weight count of 0 or nu · nv and
   // finite non-zero weights.
   void setData(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots,
                const OdGePoint3d* net, int nu, int nv, const double* weightValues, int nWeights);
   void copyFrom(const OdGeLightNurbSurface& other);
+  // A view of the knots, net and weights of a NURBS surface (which must
+  // outlive it and stay unchanged while the view is used); a surface without
+  // a definition gives an empty view. eInvalidInput when the surface's
+  // implementation is not a NURBS surface.
+  void setFromNurbSurface(const OdGeNurbSurface& surface);
+  // A new NURBS surface (owned by the caller) with this surface's data and
+  // the given knot tolerances; this surface is left as it is (clear releases
+  // it). Null for an empty surface or data the NURBS setter refuses.
+  OdGeNurbSurface* toNurbSurface(double knotTolU, double knotTolV) const;
 
   bool isEmpty() const { return uKnotCount == 0; }
   int degreeU() const { return uKnotCount - uCount - 1; }
@@ -65,14 +76,23 @@ class OdGeLightNurbSurface {
 
   void controlExtents(OdGeExtents3d& box) const;
 
-  // The piece over box = (u lower, u upper, v lower, v upper), clamped, into
-  // out (which carries the allocator). False when a range is shorter than its
-  // tolerance or meets the surface over less. The whole clamped surface with
-  // share set gives a view.
+  // The piece over box = (u lower, u upper, v lower, v upper) into out, with
+  // the knot tolerances tolU and tolV. False (out untouched, nothing
+  // allocated) when a range is shorter than its tolerance, meets the knot
+  // range over no more than it, or holds NaN, and when the piece is not
+  // finite. Where the box reaches beyond the knot range the end spans'
+  // polynomials are continued; an end beyond ±1e99 counts as open and is
+  // the knot range's end. Ends within a tolerance of a knot are moved onto
+  // it. When the box is the whole range (within the tolerances) of a clamped
+  // surface, share gives a view of this surface's arrays (out's allocator
+  // becomes null) and no share a copy; any other piece is a clamped copy
+  // through out's allocator ("Allocator must be set for
+  // OdGeLightNurbSurface", eInvalidInput, without one).
   bool cut(const double box[4], OdGeLightNurbSurface& out, bool share, double tolU, double tolV) const;
-  // Splits along direction (0 u, 1 v) at t: as the light curve splits each
-  // control line (a side at or beyond an end stays empty, the other gets a
-  // copy). Throws eGeneralModelingFailure where the curve split does.
+  // Splits along direction (0 u, 1 v) at t into two clamped copies through
+  // the outputs' allocators. At or before the start (within tol) right gets a
+  // copy and left stays empty, at or after the end the reverse. eInvalidInput
+  // for another direction or a NaN t.
   void split(int direction, double t, OdGeLightNurbSurface& left, OdGeLightNurbSurface& right,
              double tol = 1e-10) const;
 

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "OdError.h"
+#include "OdGeKnots.h"
+#include "OdGeNurbKernels.h"
+#include "OdGeNurbSurface.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "pieces/OdGeCurvePiece.h"
+#include "pieces/OdGeSurfacePiece.h"
 
 namespace {
 
@@ -42,6 +48,41 @@ struct QuarterCylinder {
     return s;
   }
 };
+
+// A bicubic surface with interior knots in both directions (one of them
+// double) and an irregular net.
+struct Bicubic {
+  double ku[11] = {0, 0, 0, 0, 1, 2, 2, 4, 4, 4, 4};
+  double kv[9] = {0, 0, 0, 0, 1.5, 3, 3, 3, 3};
+  OdGePoint3d net[35];
+  Bicubic() {
+    for (int i = 0; i < 7; ++i)
+      for (int j = 0; j < 5; ++j)
+        net[i * 5 + j] = OdGePoint3d(i + 0.3 * std::sin(j), j + 0.2 * std::cos(i), 2 * std::sin(1.3 * i + 0.7 * j));
+  }
+  OdGeLightNurbSurface view() const {
+    OdGeLightNurbSurface s;
+    s.setView(ku, 11, kv, 9, net, 7, 5, nullptr, 0);
+    return s;
+  }
+  OdGeNurbSurface* surface() const {
+    OdGeDoubleArray u(11, 1), v(9, 1);
+    OdGePoint3dArray p;
+    for (double x : ku) u.append(x);
+    for (double x : kv) v.append(x);
+    for (const OdGePoint3d& q : net) p.append(q);
+    return new OdGeNurbSurface(3, 3, 0, 0, 7, 5, p, OdGeDoubleArray(), odGeKnots(u, 1e-9), odGeKnots(v, 1e-9));
+  }
+};
+
+// The point of a net by the surface evaluation kernel (basis functions, a
+// method apart from the cut's blossoms).
+OdGePoint3d kernelPoint(const OdGeLightNurbSurface& s, double u, double v) {
+  OdGeVector3d out[1];
+  EXPECT_TRUE(odGeNurbEvaluateSurface(u, v, 0, s.uKnots, s.uKnotCount, s.vKnots, s.vKnotCount, s.points, s.uCount,
+                                      s.vCount, s.weights, s.weightCount, 1e-12, 1e-12, out));
+  return OdGePoint3d::kOrigin + out[0];
+}
 
 void expectPoint(const OdGeVector3d& v, const OdGePoint3d& p, double tol = 1e-12) {
   EXPECT_NEAR(v.x, p.x, tol);
@@ -184,6 +225,233 @@ TEST(LightNurbSurface, RefusesBadData) {
   } catch (const OdError& e) {
     EXPECT_EQ(e.code(), eInvalidInput);
   }
+}
+
+TEST(LightNurbSurface, CutPiecesOfABicubicKeepItsPoints) {
+  const Bicubic b;
+  const OdGeLightNurbSurface s = b.view();
+  // Inside, on knots, across the double knot, and reaching beyond one end in
+  // each direction.
+  const double boxes[][4] = {{0.7, 3.1, 0.2, 2.4}, {1, 2, 1.5, 3}, {1.5, 2.5, 0, 3}, {-0.5, 1.3, 2, 3.6}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box[0]);
+    OdGeLightNurbSurface piece;
+    piece.allocator = &g_geMallocAllocator;
+    ASSERT_TRUE(s.cut(box, piece, true, 1e-9, 1e-9));
+    EXPECT_EQ(piece.degreeU(), 3);
+    EXPECT_EQ(piece.degreeV(), 3);
+    EXPECT_EQ(piece.startU(), box[0]);
+    EXPECT_EQ(piece.endU(), box[1]);
+    EXPECT_EQ(piece.startV(), box[2]);
+    EXPECT_EQ(piece.endV(), box[3]);
+    // Clamped ends.
+    EXPECT_EQ(piece.uKnots[0], box[0]);
+    EXPECT_EQ(piece.vKnots[piece.vKnotCount - 1], box[3]);
+    for (int a = 0; a <= 6; ++a)
+      for (int c = 0; c <= 6; ++c) {
+        const double u = box[0] + (box[1] - box[0]) * a / 6, v = box[2] + (box[3] - box[2]) * c / 6;
+        EXPECT_LT(kernelPoint(piece, u, v).distanceTo(kernelPoint(s, u, v)), 1e-12);
+      }
+    piece.clear();
+  }
+  // Counts: one span in each direction is a Bézier patch of 4 x 4 points;
+  // across the double knot 2 in u, 6 points; v whole (clamped) keeps its 5.
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  const double spans[4] = {1, 2, 1.5, 3};
+  ASSERT_TRUE(s.cut(spans, piece, false, 1e-9, 1e-9));
+  EXPECT_EQ(piece.uCount, 4);
+  EXPECT_EQ(piece.vCount, 4);
+  piece.clear();
+  const double across[4] = {1.5, 2.5, 0, 3};
+  piece.allocator = &g_geMallocAllocator;
+  ASSERT_TRUE(s.cut(across, piece, false, 1e-9, 1e-9));
+  EXPECT_EQ(piece.uCount, 6);
+  EXPECT_EQ(piece.vCount, 5);
+  piece.clear();
+}
+
+TEST(LightNurbSurface, CutBeyondTheKnotRangeContinuesTheEndSpans) {
+  // (u, v, u²v) is one polynomial: its continuation is the closed form.
+  const Quadric q;
+  const OdGeLightNurbSurface s = q.view();
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  const double box[4] = {-0.5, 1.5, 0.5, 2};
+  ASSERT_TRUE(s.cut(box, piece, true, 1e-9, 1e-9));
+  for (double u : {-0.5, 0.0, 1.2, 1.5})
+    for (double v : {0.5, 1.7, 2.0}) expectPoint(piece.evalPoint(u, v).asVector(), exact(u, v));
+  piece.clear();
+  // Open ends (beyond ±1e99) stop at the knot range: the whole patch.
+  const double open[4] = {-1e100, 1e100, -1e100, 1e100};
+  ASSERT_TRUE(s.cut(open, piece, true, 1e-9, 1e-9));
+  EXPECT_EQ(piece.points, q.net);
+  // Ends within the tolerance of a knot move onto it.
+  const double near[4] = {0.25, 1 + 1e-11, -1e-11, 0.5};
+  piece.reset();  // a view: nothing to release
+  piece.allocator = &g_geMallocAllocator;
+  ASSERT_TRUE(s.cut(near, piece, true, 1e-9, 1e-9));
+  EXPECT_EQ(piece.endU(), 1.0);
+  EXPECT_EQ(piece.startV(), 0.0);
+  piece.clear();
+}
+
+TEST(LightNurbSurface, CutRationalQuarterCylinder) {
+  const QuarterCylinder c;
+  const OdGeLightNurbSurface s = c.view();
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  const double box[4] = {0.2, 0.65, 0.1, 0.8};
+  ASSERT_TRUE(s.cut(box, piece, false, 1e-9, 1e-9));
+  ASSERT_EQ(piece.weightCount, piece.uCount * piece.vCount);
+  for (double u : {0.2, 0.31, 0.5, 0.65})
+    for (double v : {0.1, 0.45, 0.8}) {
+      const OdGePoint3d p = piece.evalPoint(u, v);
+      EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, 1e-12);
+      EXPECT_NEAR(p.z, 2 * v, 1e-12);
+      EXPECT_LT(p.distanceTo(s.evalPoint(u, v)), 1e-12);
+    }
+  piece.clear();
+}
+
+TEST(LightNurbSurface, SplitsOfABicubicMeetTheSurface) {
+  const Bicubic b;
+  const OdGeLightNurbSurface s = b.view();
+  for (int d = 0; d < 2; ++d)
+    for (double t : {2.0, 1.2}) {
+      OdGeLightNurbSurface left, right;
+      left.allocator = right.allocator = &g_geMallocAllocator;
+      s.split(d, t, left, right, 1e-9);
+      ASSERT_FALSE(left.isEmpty() || right.isEmpty());
+      for (double f : {0.0, 0.3, 1.0}) {
+        const double uL = d == 0 ? f * t : 0.7, vL = d == 0 ? 1.1 : f * t;
+        EXPECT_LT(kernelPoint(left, uL, vL).distanceTo(kernelPoint(s, uL, vL)), 1e-12);
+        const double uR = d == 0 ? t + f * (4 - t) : 2.9, vR = d == 0 ? 2.6 : t + f * (3 - t);
+        EXPECT_LT(kernelPoint(right, uR, vR).distanceTo(kernelPoint(s, uR, vR)), 1e-12);
+      }
+      left.clear();
+      right.clear();
+    }
+  OdGeLightNurbSurface l, r;
+  l.allocator = r.allocator = &g_geMallocAllocator;
+  EXPECT_THROW(s.split(0, std::nan(""), l, r), OdError);
+  EXPECT_THROW(s.split(2, 1.0, l, r), OdError);
+}
+
+TEST(LightNurbSurface, CopyNeedsAnAllocator) {
+  const Quadric q;
+  const OdGeLightNurbSurface s = q.view();
+  OdGeLightNurbSurface out;  // no allocator
+  const double part[4] = {0.2, 0.8, 0, 1};
+  try {
+    s.cut(part, out, true, 1e-9, 1e-9);
+    FAIL();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+    EXPECT_TRUE(e.description() == OdString("Allocator must be set for OdGeLightNurbSurface"));
+  }
+  EXPECT_TRUE(out.isEmpty());
+  // The whole patch borrowed needs none; a refused box allocates nothing.
+  const double whole[4] = {0, 1, 0, 1};
+  EXPECT_TRUE(s.cut(whole, out, true, 1e-9, 1e-9));
+  EXPECT_EQ(out.uKnots, q.ku);
+  OdGeLightNurbSurface none;
+  const double miss[4] = {0, 1, 1.5, 2};
+  EXPECT_FALSE(s.cut(miss, none, false, 1e-9, 1e-9));
+  EXPECT_THROW(s.cut(whole, none, false, 1e-9, 1e-9), OdError);
+}
+
+TEST(LightNurbSurface, ViewsOfANurbsSurfaceBorrowItsArrays) {
+  const Bicubic b;
+  std::unique_ptr<OdGeNurbSurface> surf(b.surface());
+  int du, dv, pu, pv, nu, nv;
+  OdGePoint3dArray pts;
+  OdGeDoubleArray w;
+  odGeKnots ku, kv;
+  surf->getDefinition(du, dv, pu, pv, nu, nv, pts, w, ku, kv);  // shares the stored arrays
+  OdGeLightNurbSurface view;
+  view.setFromNurbSurface(*surf);
+  EXPECT_EQ(view.allocator, nullptr);
+  EXPECT_EQ(view.points, pts.getPtr());
+  EXPECT_EQ(view.uKnots, ku.getPtr());
+  EXPECT_EQ(view.vKnots, kv.getPtr());
+  EXPECT_EQ(view.uCount, 7);
+  EXPECT_EQ(view.vCount, 5);
+
+  // Pieces of the surface: the whole box borrowed, any other box copied.
+  const OdGeSurfaceImpl& impl = static_cast<const OdGeSurfaceImpl&>(*surf->impl());
+  OdGeSurfacePiece whole = odGeMakeSurfacePiece(impl, 0, 4, 0, 3, &g_geMallocAllocator, true);
+  EXPECT_EQ(whole.light.points, pts.getPtr());
+  EXPECT_EQ(whole.light.allocator, nullptr);
+  whole.release();
+  OdGeSurfacePiece copy = odGeMakeSurfacePiece(impl, 0, 4, 0, 3, &g_geMallocAllocator, false);
+  EXPECT_NE(copy.light.points, pts.getPtr());
+  EXPECT_EQ(copy.light.allocator, &g_geMallocAllocator);
+  copy.release();
+  OdGeSurfacePiece part = odGeMakeSurfacePiece(impl, 1, 3, 0.5, 2.5, &g_geMallocAllocator, true);
+  EXPECT_EQ(part.light.allocator, &g_geMallocAllocator);
+  EXPECT_LT(part.light.evalPoint(2.2, 1.3).distanceTo(surf->evalPoint(OdGePoint2d(2.2, 1.3))), 1e-12);
+  part.release();
+  try {
+    odGeMakeSurfacePiece(impl, 5, 6, 0, 3, &g_geMallocAllocator, true);
+    FAIL();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+    EXPECT_NE(e.description().find(OdString(u"Failed to cut NURBS surface on uvbox [5; 6] x [0; 3]")), -1);
+  }
+
+  // A surface without a definition gives an empty view.
+  OdGeNurbSurface empty;
+  view.setFromNurbSurface(empty);
+  EXPECT_TRUE(view.isEmpty());
+}
+
+TEST(LightNurbSurface, ConversionToANurbsSurfaceRoundTrips) {
+  for (bool rational : {false, true}) {
+    SCOPED_TRACE(rational);
+    const Bicubic b;
+    const QuarterCylinder c;
+    const OdGeLightNurbSurface s = rational ? c.view() : b.view();
+    OdGeLightNurbSurface piece;
+    piece.allocator = &g_geMallocAllocator;
+    const double box[4] = {rational ? 0.1 : 0.5, rational ? 0.9 : 3.5, rational ? 0.2 : 0.4, rational ? 0.7 : 2.8};
+    ASSERT_TRUE(s.cut(box, piece, false, 1e-9, 1e-9));
+    std::unique_ptr<OdGeNurbSurface> surf(piece.toNurbSurface(1e-9, 1e-9));
+    ASSERT_TRUE(surf);
+    EXPECT_EQ(surf->numControlPointsInU(), piece.uCount);
+    EXPECT_EQ(surf->numControlPointsInV(), piece.vCount);
+    EXPECT_EQ(surf->isRationalInU(), rational);
+    for (double f : {0.0, 0.35, 1.0})
+      for (double g : {0.0, 0.6, 1.0}) {
+        const double u = box[0] + f * (box[1] - box[0]), v = box[2] + g * (box[3] - box[2]);
+        EXPECT_LT(surf->evalPoint(OdGePoint2d(u, v)).distanceTo(s.evalPoint(u, v)), 1e-12);
+      }
+    // Back to a view: the same data.
+    OdGeLightNurbSurface back;
+    back.setFromNurbSurface(*surf);
+    ASSERT_EQ(back.uKnotCount, piece.uKnotCount);
+    ASSERT_EQ(back.weightCount, piece.weightCount);
+    for (int i = 0; i < piece.uKnotCount; ++i) EXPECT_EQ(back.uKnots[i], piece.uKnots[i]);
+    for (int i = 0; i < piece.uCount * piece.vCount; ++i) EXPECT_EQ(back.points[i], piece.points[i]);
+    piece.clear();
+  }
+  OdGeLightNurbSurface empty;
+  EXPECT_EQ(empty.toNurbSurface(1e-9, 1e-9), nullptr);
+}
+
+TEST(LightNurbSurface, DefaultPiecesSplitIntoNothing) {
+  OdGeSurfacePiece piece, a, b;
+  for (int d = 0; d < 2; ++d)
+    for (double t : {0.0, 1e100, -1e100}) {
+      EXPECT_EQ(piece.split(d, t, a, b, 1e-9), 0);
+      EXPECT_FALSE(a.hasLight() || b.hasLight());
+      EXPECT_EQ(a.uLower, 1e100);
+    }
+  OdGeCurvePiece curve, l, r;
+  EXPECT_EQ(curve.split(0.5, l, r, nullptr, 1e-9), 0);
+  EXPECT_EQ(curve.split(0.5, l, r, nullptr, -1.0), 0);
+  EXPECT_EQ(curve.splitOutside(0.2, 0.4, l, r, nullptr, 1e-9), 0);
+  EXPECT_EQ(piece.split(0, 0.5, a, b, -1.0), 0);
 }
 
 }  // namespace

@@ -228,6 +228,11 @@ int OdGeSurfacePiece::split(int direction, double t, OdGeSurfacePiece& left, OdG
   const OdGeSurfacePiece source = *this;  // the outputs may be this piece
   const double lo = direction == 0 ? source.uLower : source.vLower;
   const double hi = direction == 0 ? source.uUpper : source.vUpper;
+  if (!(lo <= hi)) {
+    // An empty range (the default piece): nothing to split.
+    left = right = OdGeSurfacePiece();
+    return 0;
+  }
   const double c = std::min(std::max(t, lo), hi);
   bool leftDegenerate = lo + e >= c;
   bool rightDegenerate = c >= hi - e;
@@ -310,34 +315,22 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double kn
 }
 
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
-                                      double vUpper, OdGeAllocator* allocator, bool) {
+                                      double vUpper, OdGeAllocator* allocator, bool borrow) {
   const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
   if (!nurbs || !nurbs->isValid()) return odGeMakeSurfacePiece(surface, uLower, uUpper, vLower, vUpper);
-  int du = 0, dv = 0, pu = 0, pv = 0, nu = 0, nv = 0;
-  OdGePoint3dArray points;
-  OdGeDoubleArray weights;
-  odGeKnots ku, kv;
-  nurbs->getDefinition(du, dv, pu, pv, nu, nv, points, weights, ku, kv);
-  OdGeLightNurbSurface view;
-  view.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nu, nv,
-               weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
-  // The view dies with this call: the piece always gets a copy.
-  return odGeMakeSurfacePiece(view, ku.tolerance(), kv.tolerance(), uLower, uUpper, vLower, vUpper, allocator, false);
+  // A view of the surface's own arrays: the piece borrows them when the box
+  // is the whole surface and borrow is set.
+  const OdGeLightNurbSurface view = nurbs->lightView();
+  return odGeMakeSurfacePiece(view, nurbs->knotsInDirection(0).tolerance(), nurbs->knotsInDirection(1).tolerance(),
+                              uLower, uUpper, vLower, vUpper, allocator, borrow);
 }
 
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
                            OdArray<OdGeSurfacePieceBox>& boxes, double xu, double xv) {
   const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
   if (nurbs && nurbs->isValid()) {
-    int du = 0, dv = 0, pu = 0, pv = 0, nu = 0, nv = 0;
-    OdGePoint3dArray points;
-    OdGeDoubleArray weights;
-    odGeKnots ku, kv;
-    nurbs->getDefinition(du, dv, pu, pv, nu, nv, points, weights, ku, kv);
-    OdGeLightNurbSurface view;
-    view.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nu, nv,
-                 weights.isEmpty() ? nullptr : weights.getPtr(), static_cast<int>(weights.size()));
-    odGeSurfacePieceBoxes(view, ku.tolerance(), kv.tolerance(), u, v, boxes, xu, xv);
+    odGeSurfacePieceBoxes(nurbs->lightView(), nurbs->knotsInDirection(0).tolerance(),
+                          nurbs->knotsInDirection(1).tolerance(), u, v, boxes, xu, xv);
     return;
   }
   OdGeSurfacePieceBox rec;

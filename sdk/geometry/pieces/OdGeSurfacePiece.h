@@ -74,7 +74,8 @@ struct OdGeSurfacePiece {
   // Splits the range of direction at t (clamped into it); bit 0 first part
   // not degenerate, bit 1 second part not degenerate; the other direction's
   // range is copied. With a light copy the net is split too (allocator may be
-  // null: the piece's own).
+  // null: the piece's own). An empty range (lower above upper, as in the
+  // default piece) gives 0 and default outputs.
   int split(int direction, double t, OdGeSurfacePiece& left, OdGeSurfacePiece& right, double e,
             OdGeAllocator* allocator = nullptr) const;
   // t moved onto the nearest end of its knot span in direction within 0.001
@@ -88,9 +89,10 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLo
                                       double vUpper);
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v);
 // A piece of any surface: a NURBS surface (kind kNurbSurface) gets a light
-// copy of its net cut to the box from allocator (borrow has no effect: the
-// surface keeps its net private, so the copy is always made); other kinds as
-// above.
+// copy of its net cut to the box with its knot tolerances (see below); with
+// borrow set and the box the whole surface the light copy borrows the
+// surface's own arrays (valid while the surface lives unchanged); other
+// kinds as above.
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
                                       double vUpper, OdGeAllocator* allocator, bool borrow);
 // A piece of a NURBS surface given by its control-net data (net, a view of
