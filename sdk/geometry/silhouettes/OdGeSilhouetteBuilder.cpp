@@ -29,6 +29,7 @@
 #include "regions/OdGeAllocator.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
+#include "silhouettes/OdGeRecognizedSilhouettes.h"
 
 namespace {
 
@@ -341,7 +342,14 @@ bool OdGeSilhouetteBuilder::compute() {
   const double len = m_direction.length();
   if (!(len > 0.0) || !std::isfinite(len)) throw OdError(eInvalidInput);
   if (m_surface == nullptr && m_curve == nullptr) throw OdError(eInvalidInput);
-  if (m_surface && m_analyticCases && m_analytic) {
+  if (m_recognize && m_analyticCases) {
+    // Recognised as a simpler analytic entity: its closed-form silhouettes.
+    std::vector<OdGeSilhouette> records;
+    m_isAnalytic = odGeRecognizedSilhouettes(*this, m_curve, m_surface, m_domain, m_region, m_tol, m_direction,
+                                             records);
+    m_silhouettes.insert(m_silhouettes.end(), records.begin(), records.end());
+  }
+  if (!m_isAnalytic && m_surface && m_analyticCases && m_analytic) {
     BuilderSink sink(*this);
     m_isAnalytic = odGeAnalyticSilhouettes(*m_analytic, m_direction, m_domain[0], m_tol, sink);
     if (!m_isAnalytic) m_silhouettes.clear();

@@ -1,0 +1,181 @@
+#include "silhouettes/OdGeRecognizedSilhouettes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "OdGeCurve3d.h"
+#include "OdGeCylinder.h"
+#include "OdGeLinearEnt3dImpl.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeNurbSurface.h"
+#include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "regions/OdGeRegion.h"
+#include "silhouettes/OdGeSilhouetteBuilder.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+odGeKnots knots(std::initializer_list<double> values) {
+  OdGeDoubleArray a;
+  for (double v : values) a.append(v);
+  return odGeKnots(a, 1e-9);
+}
+
+const OdGeSurfaceImpl* implOf(const OdGeSurface& s) { return static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+
+// A flat NURBS patch over [0, 2] x [0, 1] in z = 1.
+OdGeNurbSurface flatPatch() {
+  OdGePoint3dArray pts;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) pts.append(OdGePoint3d(i, j, 1.0));
+  return OdGeNurbSurface(2, 1, 0, 0, 3, 2, pts, OdGeDoubleArray(), knots({0, 0, 0, 2, 2, 2}), knots({0, 0, 1, 1}));
+}
+
+// A rational quarter cylinder of radius 1 about z: u along the arc from
+// (1, 0) to (0, 1), v from z = 0 to z = 2.
+OdGeNurbSurface quarterCylinder() {
+  const OdGePoint3d arc[3] = {OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  const double w[3] = {1, M_SQRT1_2, 1};
+  OdGePoint3dArray pts;
+  OdGeDoubleArray ws;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) {
+      pts.append(arc[i] + OdGeVector3d(0, 0, 2.0 * j));
+      ws.append(w[i]);
+    }
+  return OdGeNurbSurface(2, 1, 0, 0, 3, 2, pts, ws, knots({0, 0, 0, 1, 1, 1}), knots({0, 0, 1, 1}));
+}
+
+// The silhouettes as lines parallel to z: their (x, y) and z extent.
+struct SideLine {
+  double x, y, zLow, zHigh;
+};
+std::vector<SideLine> sideLines(const OdGeSilhouetteBuilder& b) {
+  std::vector<SideLine> out;
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    const OdGePoint3d a = s.curve3d->evalPoint(s.range3d[0]), e = s.curve3d->evalPoint(s.range3d[1]);
+    const OdGePoint3d m = s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1]));
+    EXPECT_NEAR(m.x, 0.5 * (a.x + e.x), 1e-7);
+    EXPECT_NEAR(m.y, 0.5 * (a.y + e.y), 1e-7);
+    out.push_back({m.x, m.y, std::min(a.z, e.z), std::max(a.z, e.z)});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(OdGeRecognizedSilhouettes, FlatNurbsPatchIsTakenOverAsAPlane) {
+  const OdGeNurbSurface patch = flatPatch();
+  const OdGeInterval u(0.0, 2.0), v(0.0, 1.0);
+  // Seen edge-on with neither closed forms nor tracing: no answer.
+  OdGeSilhouetteBuilder plain;
+  plain.setSurface(implOf(patch), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false);
+  EXPECT_FALSE(plain.run());
+  // Recognised as a plane: analytic, without silhouettes.
+  OdGeSilhouetteBuilder b;
+  b.setSurface(implOf(patch), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false).setRecognize(
+      true);
+  EXPECT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  EXPECT_TRUE(b.silhouettes().empty());
+  // With a face region of model-space edges, carried over to the plane.
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> edges;
+  OdGeRegion face;
+  face.curves2d.emplace_back();
+  face.ranges2d.emplace_back();
+  face.reversed2d.emplace_back();
+  face.curves3d.emplace_back();
+  face.ranges3d.emplace_back();
+  face.reversed3d.emplace_back();
+  face.curveTolerances.emplace_back();
+  const OdGePoint3d c[4] = {{0.5, 0.2, 1}, {1.5, 0.2, 1}, {1.5, 0.8, 1}, {0.5, 0.8, 1}};
+  for (int i = 0; i < 4; ++i) {
+    edges.emplace_back(new OdGeLineSeg3dImpl(c[i], c[(i + 1) % 4]));
+    OdGeInterval iv;
+    edges.back()->getInterval(iv);
+    face.curves2d[0].push_back(nullptr);
+    face.ranges2d[0].push_back({iv.lowerBound(), iv.upperBound()});
+    face.reversed2d[0].push_back(false);
+    face.curves3d[0].push_back(edges.back().get());
+    face.ranges3d[0].push_back({iv.lowerBound(), iv.upperBound()});
+    face.reversed3d[0].push_back(false);
+    face.curveTolerances[0].push_back(1e-9);
+  }
+  OdGeSilhouetteBuilder r;
+  r.setSurface(implOf(patch), nullptr, u, v, &face)
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setGenericCase(false)
+      .setRecognize(true);
+  EXPECT_TRUE(r.run());
+  EXPECT_TRUE(r.isAnalytic());
+  // The option needs the closed forms.
+  b.setAnalyticCases(false);
+  EXPECT_FALSE(b.run());
+}
+
+TEST(OdGeRecognizedSilhouettes, UnrecognisedNurbsCylinderFallsBackToTheSameSilhouettesAsTheCylinder) {
+  // Seen along (1, -1, 0) the quarter cylinder's silhouette is its generator
+  // at 45 degrees: (sqrt(1/2), sqrt(1/2), z) for z in [0, 2].
+  const OdGeVector3d d(1, -1, 0);
+  const OdGeNurbSurface nurbs = quarterCylinder();
+  OdGeSilhouetteBuilder b;
+  b.setSurface(implOf(nurbs), nullptr, OdGeInterval(0.0, 1.0), OdGeInterval(0.0, 1.0))
+      .setDirection(d)
+      .setTolerance(OdGeTolerance(1e-9, 1e-9))
+      .setRecognize(true);
+  ASSERT_TRUE(b.run());
+  // The same quarter as an analytic cylinder (angles from x, about z).
+  const OdGeCylinder cylinder(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                              OdGeInterval(0.0, 2.0), 0.0, kPi / 2);
+  OdGeInterval cu, cv;
+  cylinder.getEnvelope(cu, cv);
+  const OdGeSurfaceImplAccess access(*implOf(cylinder));
+  OdGeAnalyticSurfaceData data;
+  ASSERT_TRUE(odGeAnalyticSurfaceDataOf(*implOf(cylinder), &access, data));
+  OdGeSilhouetteBuilder c;
+  c.setSurface(implOf(cylinder), &data, cu, cv).setDirection(d).setTolerance(OdGeTolerance(1e-9, 1e-9));
+  ASSERT_TRUE(c.run());
+  EXPECT_TRUE(c.isAnalytic());
+
+  // The closed form gives the opposite generator at 225 degrees as well
+  // unless it is clipped to the face's angles.
+  const std::vector<SideLine> got = sideLines(b);
+  std::vector<SideLine> want;
+  for (const SideLine& l : sideLines(c))
+    if (l.x > 0.0) want.push_back(l);
+  ASSERT_EQ(want.size(), 1u);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_NEAR(want[0].x, M_SQRT1_2, 1e-12);
+  EXPECT_NEAR(want[0].y, M_SQRT1_2, 1e-12);
+  EXPECT_NEAR(got[0].x, want[0].x, 1e-7);
+  EXPECT_NEAR(got[0].y, want[0].y, 1e-7);
+  EXPECT_NEAR(got[0].zLow, 0.0, 1e-7);
+  EXPECT_NEAR(got[0].zHigh, 2.0, 1e-7);
+  EXPECT_NEAR(want[0].zLow, 0.0, 1e-12);
+  EXPECT_NEAR(want[0].zHigh, 2.0, 1e-12);
+}
+
+TEST(OdGeRecognizedSilhouettes, StraightNurbsCurveSeenEndOn) {
+  // Straight along (1, 2, 2) with uneven control points.
+  const OdGeVector3d d(1, 2, 2);
+  OdGePoint3dArray pts;
+  for (double f : {0.0, 0.1, 0.9, 3.0}) pts.append(OdGePoint3d(1, 1, 1) + d * f);
+  const OdGeNurbCurve3d line(1, knots({0, 0, 0.2, 0.7, 1, 1}), pts);
+  OdGeSilhouetteBuilder along;
+  along.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(d * -2.0).setRecognize(true);
+  ASSERT_TRUE(along.run());
+  ASSERT_EQ(along.silhouettes().size(), 1u);
+  EXPECT_NEAR(along.silhouettes()[0].range3d[0], 0.0, 1e-12);
+  EXPECT_NEAR(along.silhouettes()[0].range3d[1], 1.0, 1e-12);
+  EXPECT_EQ(along.silhouettes()[0].curve3d, nullptr);
+  OdGeSilhouetteBuilder across;
+  across.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(OdGeVector3d(0, 1, -1)).setRecognize(true);
+  ASSERT_TRUE(across.run());
+  EXPECT_TRUE(across.silhouettes().empty());
+}
