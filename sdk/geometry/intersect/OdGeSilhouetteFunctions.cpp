@@ -43,11 +43,14 @@ OdGeVector3d tangentAt(const OdGeCurve3dImpl& c, double t) {
   return v[1];
 }
 
+// From the sine and the cosine together: the arc cosine alone cannot tell
+// angles below about 1e-8 from 0 (or from π), far coarser than the angle
+// tolerances the searches use.
 double angleBetween(const OdGeVector3d& a, const OdGeVector3d& b) {
   const double la = a.length(), lb = b.length();
   if (!(la > 0.0) || !(lb > 0.0)) return M_PI / 2;
-  const double c = std::max(-1.0, std::min(1.0, a.dotProduct(b) / (la * lb)));
-  return std::acos(c);
+  const OdGeVector3d ua = a / la, ub = b / lb;
+  return std::atan2(ua.crossProduct(ub).length(), ua.dotProduct(ub));
 }
 
 bool isParallelAt(const OdGeCurve3dImpl& c, double t, const OdGeVector3d& d, double e) {
@@ -185,8 +188,10 @@ bool findParallelTangent(double& result, const OdGeCurve3dImpl& curve, const OdG
         result = t1;
         return true;
       }
-      // A Newton jump that does not move forward would walk back and forth.
-      next = t1 > t ? t1 : t + minStep;
+      // Newton steps may go back (a step beyond the zero comes back to it),
+      // but not below the start of the search; the step count bounds any
+      // walk back and forth.
+      next = t1 >= from ? t1 : t + minStep;
     }
     if (!std::isfinite(next) || next > to) return false;
     t = next;

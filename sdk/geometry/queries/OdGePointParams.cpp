@@ -9,6 +9,7 @@
 #include "OdGeExtents2d.h"
 #include "OdGeInterval.h"
 #include "OdGePeriodicUtils.h"
+#include "queries/OdGeNewtonIteration.h"
 #include "queries/OdGeParamSpaceKernels.h"
 #include "OdGeSurfaceAccess.h"
 
@@ -27,57 +28,22 @@ double OdGeCurveOnSurfaceRefiner::clamp(double t) const {
 
 uint32_t OdGeCurveOnSurfaceRefiner::refine(double& t, double& bestT, double& bestDist,
                                            const OdGeRefinerSettings& s) const {
-  t = clamp(t);
-  bestT = t;
-  double h = 1e200, previous = 1e200;
-  int iterations = 0, nearHits = 0;
-  const double diverge2 = s.divergeFactor * s.divergeFactor;
-  const double stop2 = s.stopDist * s.stopDist, near2 = s.nearDist * s.nearDist, ratio2 = s.minRatio * s.minRatio;
-  uint32_t status = kStopped;
-  for (;;) {
-    OdGeVector2d dc;
-    const OdGePoint2d uv = m_curve.evaluate(t, dc);
-    OdGeVector3d su, sv;
-    const OdGePoint3d p = m_surface.evaluate(uv, &su, &sv);
-    const OdGeVector3d tangent = su * dc.x + sv * dc.y;
-    const OdGeVector3d w = p - m_target;
-    const double b = w.dotProduct(w);
-    const double len2 = tangent.dotProduct(tangent);
-    const double step = len2 > 1e-40 ? w.dotProduct(tangent) / len2 : 0.0;
-    // Comparisons are written so that a NaN distance stops the refiner.
-    if (!(b <= (h + 1) * diverge2)) {
-      status = kStopped;
-      break;
-    }
-    if (b <= h) {
-      h = b;
-      bestT = t;
-    }
-    if (b <= stop2) {
-      status = kReachedStop;
-      break;
-    }
-    const bool nearHit = b <= near2;
-    if (nearHit && ++nearHits > s.maxNearHits) {
-      status = kNearHits;
-      break;
-    }
-    if (!(nearHit || iterations < s.minIterations || previous > b * ratio2)) {
-      status = kStopped;
-      break;
-    }
-    const double next = clamp(t - step);
-    if (next == t || std::isnan(next)) {
-      status = nearHit ? kStalledNear : kStalledAtBound;
-      break;
-    }
-    previous = b;
-    t = next;
-    if (++iterations >= kMaxIterations) {
-      status = kStopped;
-      break;
-    }
-  }
+  double h = 1e200;
+  const uint32_t status = odGeNewtonIterate(
+      t, bestT, h, s,
+      [this](double at, double& b, double& step) {
+        OdGeVector2d dc;
+        const OdGePoint2d uv = m_curve.evaluate(at, dc);
+        OdGeVector3d su, sv;
+        const OdGePoint3d p = m_surface.evaluate(uv, &su, &sv);
+        const OdGeVector3d tangent = su * dc.x + sv * dc.y;
+        const OdGeVector3d w = p - m_target;
+        b = w.dotProduct(w);
+        const double len2 = tangent.dotProduct(tangent);
+        step = len2 > 1e-40 ? w.dotProduct(tangent) / len2 : 0.0;
+        return true;
+      },
+      [this](double at) { return clamp(at); });
   bestDist = std::sqrt(h);
   return status;
 }

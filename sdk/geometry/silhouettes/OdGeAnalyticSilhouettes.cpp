@@ -4,11 +4,22 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "OdError.h"
+#include "OdGeCurve2d.h"
+#include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCurveToNurbs.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
+#include "OdGePlane.h"
+#include "OdGeSurface.h"
+#include "OdGeSurfaceImpl.h"
+#include "intersect/OdGeSilhouetteFunctions.h"
+#include "queries/OdGeCurveProjection.h"
+#include "queries/OdGeExtrusionRecognition.h"
+#include "queries/OdGeNewtonIteration.h"
 
 namespace {
 
@@ -194,4 +205,182 @@ bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& s, const OdGeVector3
     default:
       return false;
   }
+}
+
+namespace {
+
+// A public surface over a copy of a surface implementation, for the
+// projection, which takes public surfaces.
+class HeldSurface : public OdGeSurface {
+ public:
+  explicit HeldSurface(const OdGeSurfaceImpl& impl) { setImpl(impl.copy()); }
+};
+
+// Samples of the fallback scan of a range for a tangent parallel to u.
+constexpr int kScanSamples = 640;
+
+// The angle between u and the profile's tangent at t is within tol of 0 or π.
+bool tangentAlong(const OdGeCurve3dImpl& profile, double t, const OdGeVector3d& u, double tol) {
+  OdGeVector3d v[2];
+  profile.evaluate(t, 1, v);
+  const double lt = v[1].length(), lu = u.length();
+  if (!(lt > 0.0) || !(lu > 0.0)) return false;
+  // The angle from its sine and cosine: the arc cosine alone is too coarse
+  // near 0 and π for angle tolerances below about 1e-8.
+  const OdGeVector3d a = v[1] / lt, b = u / lu;
+  const double angle = std::atan2(a.crossProduct(b).length(), a.dotProduct(b));
+  return angle <= tol || std::fabs(angle - kPi) <= tol;
+}
+
+// The parameter of the range where the profile's tangent runs along u: the
+// tangency solve from the middle, else the first hit of the scan from the
+// upper end down. False when neither finds one.
+bool tangencyParameter(const OdGeCurve3dImpl& profile, const OdGeEdgeSilhouetteFunction* function,
+                       const OdGeInterval& range, const OdGeVector3d& u, const OdGeTolerance& tol, double& t) {
+  const double lo = range.lowerBound(), hi = range.upperBound();
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+  if (function) {
+    double bestValue = 0.0;
+    const uint32_t status = odGeSolveTangency(*function, 0.5 * (lo + hi), t, bestValue, odGeTangencySolveSettings(tol));
+    if (!(status & (kOdGeNewtonEvalFailed | OdGeCurveOnSurfaceRefiner::kStopped)) && std::isfinite(t)) return true;
+  }
+  for (int k = 0; k < kScanSamples; ++k) {
+    const double s = static_cast<double>(k) / (kScanSamples - 1);
+    t = (1.0 - s) * hi + s * lo;
+    if (tangentAlong(profile, t, u, tol.vectorTolerance())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OdGeRefinerSettings odGeTangencySolveSettings(const OdGeTolerance& tol) {
+  OdGeRefinerSettings s;
+  s.nearDist = tol.pointTolerance();
+  s.stopDist = 0.0;
+  s.minRatio = 2.0;
+  s.minIterations = 10;
+  s.maxNearHits = 3;
+  s.divergeFactor = 100000.0;
+  return s;
+}
+
+uint32_t odGeSolveTangency(const OdGeEdgeSilhouetteFunction& function, double t, double& bestT, double& bestValue,
+                           const OdGeRefinerSettings& settings) {
+  double b = 1e200;
+  const uint32_t status = odGeNewtonIterate(
+      t, bestT, b, settings,
+      [&function](double at, double& value, double& step) {
+        double f = 0.0, df = 0.0;
+        if (function.evaluate(at, f, df) != 0) return false;
+        value = f * f;
+        step = df != 0.0 && std::isfinite(f / df) ? f / df : 0.0;
+        return true;
+      },
+      [&function](double at) {
+        function.clamp(at);
+        return at;
+      });
+  bestValue = std::sqrt(b);
+  return status;
+}
+
+bool odGeExtrusionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction,
+                              const OdGeInterval& uDomain, const OdGeInterval& vDomain, const OdGeTolerance& tol,
+                              OdGeSilhouetteSink& sink) {
+  OdGeVector3d d;
+  if (!unitOf(direction, d)) return false;
+  OdGeInterval env[2];
+  surface.getEnvelope(env[0], env[1]);
+  OdGeVector3d e;
+  OdGePoint3d origin;
+  OdGeCurve3d* rawProfile = nullptr;
+  bool inPlane = true;
+  const int code = odGeRecognizeExtrusion(surface, env[0], env[1], e, origin, &rawProfile, inPlane, tol);
+  const std::unique_ptr<OdGeCurve3d> profile(rawProfile);
+  if (code == kOdGeExtrusionPlanar) return true;
+  if (code != kOdGeExtrusionAlongU && code != kOdGeExtrusionAlongV) return false;
+  const OdGeTolerance& deflt = odGeGlobalTolerance;
+  if (e.isCodirectionalTo(d, deflt)) return true;
+  const auto* profileImpl = profile ? dynamic_cast<const OdGeCurve3dImpl*>(profile->impl()) : nullptr;
+  if (!profileImpl) return false;
+  OdGePlane plane;
+  if (!profile->isPlanar(plane, tol)) return false;
+  const OdGeVector3d n = plane.normal();
+  if (n.isParallelTo(d, deflt)) return true;
+  if (!n.isParallelTo(e, deflt)) return false;
+  const OdGeVector3d u = d - n * d.dotProduct(n);
+
+  OdGeSilhouetteFunctions::RangeArray ranges;
+  OdGeSilhouetteFunctions::parallelTangentRanges(ranges, *profileImpl, u, tol.vectorTolerance());
+
+  // The extent of the surface along the extrusion over the domain.
+  const bool alongU = code == kOdGeExtrusionAlongU;
+  const OdGePoint3d base = surface.evalPoint(OdGePoint2d(uDomain.lowerBound(), vDomain.lowerBound()));
+  const OdGePoint3d top = alongU ? surface.evalPoint(OdGePoint2d(uDomain.upperBound(), vDomain.lowerBound()))
+                                 : surface.evalPoint(OdGePoint2d(uDomain.lowerBound(), vDomain.upperBound()));
+  const OdGeVector3d E = top - base;
+
+  // The profile in the surface's parameter space, with the profile's own
+  // parameter, for the tangency function. Without it the ranges are scanned.
+  OdGeInterval profileRange;
+  profile->getInterval(profileRange);
+  OdGeCurve2d* rawUv = nullptr;
+  OdGeInterval uvRange;
+  try {
+    const HeldSurface held(surface);
+    const OdGeTolerance ptol(tol.pointTolerance(), tol.pointTolerance());
+    if (!odGeProjectCurveOnSurface(*profile, profileRange, held, rawUv, uvRange, ptol, kOdGeProjSameParametrization)) {
+      delete rawUv;
+      rawUv = nullptr;
+    }
+  } catch (const OdError&) {
+    delete rawUv;
+    rawUv = nullptr;
+  }
+  const std::unique_ptr<OdGeCurve2d> uvCurve(rawUv);
+  const auto* uvImpl = uvCurve ? dynamic_cast<const OdGeCurve2dImpl*>(uvCurve->impl()) : nullptr;
+
+  // A closed profile reports its seam at both ends: one line there.
+  std::vector<OdGePoint3d> recorded;
+  for (const OdGeInterval& range : ranges) {
+    OdGeEdgeSilhouetteFunction function;
+    function.init(&surface, uvImpl, u, OdGeVector2d(0.0, 0.0), range);
+    double t = 0.0;
+    if (!tangencyParameter(*profileImpl, uvImpl ? &function : nullptr, range, u, tol, t)) continue;
+    const OdGePoint3d p = profileImpl->evalPoint(t);
+    if (std::any_of(recorded.begin(), recorded.end(),
+                    [&](const OdGePoint3d& q) { return q.distanceTo(p) <= tol.pointTolerance(); }))
+      continue;
+    recorded.push_back(p);
+    sink.addSegment(p - E * 3.0, p + E * 3.0);
+  }
+  return true;
+}
+
+bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSurfaceData* analytic,
+                            const OdGeVector3d& direction, const OdGeInterval& uDomain, const OdGeInterval& vDomain,
+                            const OdGeTolerance& tol, OdGeSilhouetteSink& sink) {
+  OdGeVector3d d;
+  if (!unitOf(direction, d)) return false;
+  const int kind = surface.type();
+  if (analytic) {
+    switch (kind) {
+      case OdGe::kBoundedPlane:
+      case OdGe::kPlanarEnt:
+      case OdGe::kPlane:
+      case OdGe::kSphere:
+      case OdGe::kCylinder:
+      case OdGe::kTorus:
+      case OdGe::kCone:
+        if (odGeAnalyticSilhouettes(*analytic, d, uDomain, tol, sink)) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (odGeExtrusionSilhouettes(surface, d, uDomain, vDomain, tol, sink)) return true;
+  // Surfaces of revolution.
+  if (analytic && kind == OdGe::kEllipCone) return odGeAnalyticSilhouettes(*analytic, d, uDomain, tol, sink);
+  return false;
 }

@@ -1,6 +1,6 @@
-// Closed-form silhouettes of planes, spheres, cylinders, cones and tori seen
-// along a view direction: the curves along which the surface normal is
-// perpendicular to the direction.
+// Closed-form silhouettes of planes, spheres, cylinders, cones, tori and
+// extrusions seen along a view direction: the curves along which the surface
+// normal is perpendicular to the direction.
 #ifndef ODGEANALYTICSILHOUETTES_H_INCLUDED
 #define ODGEANALYTICSILHOUETTES_H_INCLUDED
 
@@ -10,6 +10,10 @@
 #include "OdGeSurfaceAccess.h"
 #include "OdGeTol.h"
 #include "OdGeVector3d.h"
+#include "queries/OdGePointParams.h"
+
+class OdGeEdgeSilhouetteFunction;
+class OdGeSurfaceImpl;
 
 // The geometry of an analytic surface as the silhouette cases read it.
 struct OdGeAnalyticSurfaceData {
@@ -46,5 +50,39 @@ class OdGeSilhouetteSink {
 // uDomain, whatever its flags.
 bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& surface, const OdGeVector3d& direction,
                              const OdGeInterval& uDomain, const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
+
+// Every closed form for a surface over the domain (u, v): the direct cases
+// of analytic (when given) for planes, spheres, cylinders, tori and cones;
+// for any other kind, or when such a case answered false, the extrusion case,
+// then the surface of revolution, then the elliptic cone; the first that
+// answers true ends it. False when none does.
+bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSurfaceData* analytic,
+                            const OdGeVector3d& direction, const OdGeInterval& uDomain, const OdGeInterval& vDomain,
+                            const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
+
+// The extrusion case. The surface (over its envelope) must be an extrusion
+// of a planar profile along the profile's normal, else false (a planar
+// surface answers true with nothing). No silhouette when the view runs along
+// the extrusion or the profile's normal. Otherwise the profile points whose
+// tangent is parallel to the view direction projected into the profile's
+// plane each give a segment along the extrusion: from P - 3E to P + 3E,
+// where E is the surface's extent along the extrusion over the domain (its
+// stored bounds, whatever their flags).
+bool odGeExtrusionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction,
+                              const OdGeInterval& uDomain, const OdGeInterval& vDomain, const OdGeTolerance& tol,
+                              OdGeSilhouetteSink& sink);
+
+// The settings of the tangency solve of the extrusion case: nearDist the
+// point tolerance, stopDist 0, minRatio 2, minIterations 10, maxNearHits 3,
+// divergeFactor 1e5.
+OdGeRefinerSettings odGeTangencySolveSettings(const OdGeTolerance& tol);
+
+// Newton iteration on a zero of the tangency function from t (within its
+// range): B is the squared function value and the step its value over its
+// derivative (none where the derivative vanishes). bestT and bestValue (the
+// smallest |value| met) are the outputs; the status word is the refiner's,
+// or kOdGeNewtonEvalFailed (0x100) when an evaluation failed.
+uint32_t odGeSolveTangency(const OdGeEdgeSilhouetteFunction& function, double t, double& bestT, double& bestValue,
+                           const OdGeRefinerSettings& settings);
 
 #endif  // ODGEANALYTICSILHOUETTES_H_INCLUDED

@@ -6,6 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCurve3dImpl.h"
+#include "OdGeCylinderImpl.h"
+#include "OdGeLineSeg2dImpl.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "intersect/OdGeSilhouetteFunctions.h"
+#include "queries/OdGeNewtonIteration.h"
+
 namespace {
 
 struct Recorder : OdGeSilhouetteSink {
@@ -291,3 +299,252 @@ TEST(AnalyticSilhouettes, EllipticConeGenerators) {
     }
   }
 }
+
+namespace {
+
+odGeKnots knotsOf(std::initializer_list<double> values) {
+  OdGeDoubleArray k;
+  for (double x : values) k.append(x);
+  return odGeKnots(k, 1e-9);
+}
+
+// The profile (a control polygon of the given degree in the xy plane,
+// clamped knots on [0, 1] given) extruded by `lift`: a NURBS surface linear in
+// u, S(u, v) = C(v) + u * lift over [0, 1] x [0, 1].
+OdGeNurbSurfaceImpl extruded(const std::vector<OdGePoint3d>& profile, const std::vector<double>& weights,
+                             const odGeKnots& vKnots, int degree, const OdGeVector3d& lift) {
+  OdGePoint3dArray pts;
+  OdGeDoubleArray w;
+  for (int i = 0; i < 2; ++i)
+    for (size_t j = 0; j < profile.size(); ++j) {
+      pts.append(profile[j] + lift * i);
+      if (!weights.empty()) w.append(weights[j]);
+    }
+  const int nv = static_cast<int>(profile.size());
+  return OdGeNurbSurfaceImpl(1, degree, 0, 0, 2, nv, pts, w, knotsOf({0, 0, 1, 1}), vKnots);
+}
+
+// The parabola (2t, 4t(1 - t), 0) extruded by (0, 0, 3).
+OdGeNurbSurfaceImpl parabolaPrism() {
+  return extruded({{0, 0, 0}, {1, 2, 0}, {2, 0, 0}}, {}, knotsOf({0, 0, 0, 1, 1, 1}), 2, OdGeVector3d(0, 0, 3));
+}
+
+// The circle of radius 2 about z as a rational quadratic with nine control
+// points, extruded by (0, 0, 5).
+OdGeNurbSurfaceImpl circlePrism() {
+  const double h = std::sqrt(0.5);
+  return extruded({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {-2, 2, 0}, {-2, 0, 0}, {-2, -2, 0}, {0, -2, 0}, {2, -2, 0},
+                   {2, 0, 0}},
+                  {1, h, 1, h, 1, h, 1, h, 1}, knotsOf({0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}), 2,
+                  OdGeVector3d(0, 0, 5));
+}
+
+const OdGeInterval kUnit(0.0, 1.0);
+const OdGeTolerance kTol(1e-10, 1e-10);
+
+// The segment runs along z from base - 3 lift to base + 3 lift.
+void expectSegment(const std::pair<OdGePoint3d, OdGePoint3d>& seg, const OdGePoint3d& base, const OdGeVector3d& lift,
+                   double tol) {
+  EXPECT_NEAR(seg.first.distanceTo(base - lift * 3.0), 0.0, tol);
+  EXPECT_NEAR(seg.second.distanceTo(base + lift * 3.0), 0.0, tol);
+}
+
+TEST(ExtrusionSilhouettes, ParabolaPrismSeenAcross) {
+  const OdGeNurbSurfaceImpl prism = parabolaPrism();
+  // The view projected into the xy plane is parallel to C'(t) = (2, 4 - 8t):
+  // along (1, 0) at t = 0.5, along (1, 1) at t = 0.25, along (1, -1) at 0.75
+  // and along (1, 2) at the start.
+  struct Case {
+    OdGeVector3d d;
+    OdGePoint3d p;
+  };
+  const Case cases[] = {{OdGeVector3d(1, 0, 0.5), OdGePoint3d(1, 1, 0)},
+                        {OdGeVector3d(1, 1, 0.3), OdGePoint3d(0.5, 0.75, 0)},
+                        {OdGeVector3d(-2, 2, -1), OdGePoint3d(1.5, 0.75, 0)},
+                        {OdGeVector3d(1, 2, 0), OdGePoint3d(0, 0, 0)}};
+  for (const Case& c : cases) {
+    Recorder rec;
+    ASSERT_TRUE(odGeExtrusionSilhouettes(prism, c.d, kUnit, kUnit, kTol, rec));
+    ASSERT_EQ(rec.segments.size(), 1u) << c.d.x << " " << c.d.y;
+    expectSegment(rec.segments[0], c.p, OdGeVector3d(0, 0, 3), 1e-8);
+  }
+  // A smaller domain scales the extent: v over [0, 1], u over [0, 0.5].
+  Recorder rec;
+  ASSERT_TRUE(odGeExtrusionSilhouettes(prism, OdGeVector3d(1, 0, 0), OdGeInterval(0.0, 0.5), kUnit, kTol, rec));
+  ASSERT_EQ(rec.segments.size(), 1u);
+  expectSegment(rec.segments[0], OdGePoint3d(1, 1, 0), OdGeVector3d(0, 0, 1.5), 1e-8);
+}
+
+TEST(ExtrusionSilhouettes, CircleAsNurbsGivesTwoLines) {
+  const OdGeNurbSurfaceImpl prism = circlePrism();
+  // Seen along (1, 0, 0.3) the silhouette runs through (0, 2) and (0, -2);
+  // seen along (1, 1, 0) through +-(sqrt 2, -sqrt 2).
+  const double r = std::sqrt(2.0);
+  struct Case {
+    OdGeVector3d d;
+    OdGePoint3d a, b;
+  };
+  const Case cases[] = {{OdGeVector3d(1, 0, 0.3), OdGePoint3d(0, 2, 0), OdGePoint3d(0, -2, 0)},
+                        {OdGeVector3d(1, 1, 0), OdGePoint3d(-r, r, 0), OdGePoint3d(r, -r, 0)}};
+  for (const Case& c : cases) {
+    Recorder rec;
+    // Through the dispatch: no closed-form data, so the extrusion case.
+    ASSERT_TRUE(odGeSurfaceSilhouettes(prism, nullptr, c.d, kUnit, kUnit, kTol, rec));
+    ASSERT_EQ(rec.segments.size(), 2u);
+    const bool firstIsA = rec.segments[0].first.y > 0;
+    expectSegment(rec.segments[firstIsA ? 0 : 1], c.a, OdGeVector3d(0, 0, 5), 1e-8);
+    expectSegment(rec.segments[firstIsA ? 1 : 0], c.b, OdGeVector3d(0, 0, 5), 1e-8);
+  }
+}
+
+TEST(ExtrusionSilhouettes, AnalyticCylindersThroughTheExtrusionCase) {
+  // An elliptical cylinder (no closed form of its own): radius 2 along x, 1
+  // along y, about z. Seen along (1, 0, 0.3) the silhouette runs through
+  // (0, 1) and (0, -1); along (0, 1, -2) through (2, 0) and (-2, 0).
+  const OdGeEllipCylinderImpl ell(1.0, 2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                                  OdGeInterval(0.0, 2.0), 0.0, 2 * M_PI);
+  OdGeInterval u, v;
+  ell.getEnvelope(u, v);
+  const OdGeVector3d lift = ell.evalPoint(OdGePoint2d(u.upperBound(), v.lowerBound())) -
+                            ell.evalPoint(OdGePoint2d(u.lowerBound(), v.lowerBound()));
+  ASSERT_NEAR(lift.length(), 2.0, 1e-12);
+  for (const auto& c : {std::make_pair(OdGeVector3d(1, 0, 0.3), OdGePoint3d(0, 1, 0)),
+                        std::make_pair(OdGeVector3d(0, 1, -2), OdGePoint3d(2, 0, 0))}) {
+    Recorder rec;
+    ASSERT_TRUE(odGeSurfaceSilhouettes(ell, nullptr, c.first, u, v, kTol, rec));
+    ASSERT_EQ(rec.segments.size(), 2u);
+    // Each segment is centred on one of the two profile points.
+    for (const auto& seg : rec.segments) {
+      const OdGePoint3d mid = seg.first + (seg.second - seg.first) * 0.5;
+      const OdGePoint3d want = mid.distanceTo(c.second) < 0.5 ? c.second : OdGePoint3d(-c.second.x, -c.second.y, 0);
+      expectSegment(seg, want, lift, 1e-8);
+    }
+    EXPECT_GT(rec.segments[0].first.distanceTo(rec.segments[1].first), 1.0);
+  }
+  // A circular cylinder without closed-form data also goes through it.
+  const OdGeCylinderImpl cyl(2.0, OdGePoint3d(1, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                             OdGeInterval(0.0, 4.0), 0.0, 2 * M_PI);
+  cyl.getEnvelope(u, v);
+  Recorder rec;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(cyl, nullptr, OdGeVector3d(0, 1, 1), u, v, kTol, rec));
+  ASSERT_EQ(rec.segments.size(), 2u);
+  for (const auto& seg : rec.segments) {
+    EXPECT_NEAR(seg.first.y, 0.0, 1e-8);
+    EXPECT_NEAR(std::fabs(seg.first.x - 1.0), 2.0, 1e-8);
+    EXPECT_NEAR(seg.first.x, seg.second.x, 1e-12);
+  }
+}
+
+TEST(ExtrusionSilhouettes, NoSilhouetteOrNotHandled) {
+  const OdGeNurbSurfaceImpl prism = parabolaPrism();
+  // Along the extrusion, either way: handled, nothing.
+  for (const OdGeVector3d& d : {OdGeVector3d(0, 0, 1), OdGeVector3d(0, 0, -2)}) {
+    Recorder rec;
+    EXPECT_TRUE(odGeExtrusionSilhouettes(prism, d, kUnit, kUnit, kTol, rec));
+    EXPECT_TRUE(rec.segments.empty());
+  }
+  // The profile's tangent never runs along x + 3y (slopes of C' are in [-2, 2]).
+  {
+    Recorder rec;
+    EXPECT_TRUE(odGeExtrusionSilhouettes(prism, OdGeVector3d(1, 3, 0), kUnit, kUnit, kTol, rec));
+    EXPECT_TRUE(rec.segments.empty());
+  }
+  // A planar patch: handled, nothing.
+  OdGePoint3dArray quad;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 3), OdGePoint3d(2, 0, 1), OdGePoint3d(3, 2, 4)})
+    quad.append(p);
+  const OdGeNurbSurfaceImpl flat(1, 1, 0, 0, 2, 2, quad, OdGeDoubleArray(), knotsOf({0, 0, 1, 1}), knotsOf({0, 0, 1, 1}));
+  Recorder none;
+  EXPECT_TRUE(odGeSurfaceSilhouettes(flat, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, none));
+  EXPECT_TRUE(none.segments.empty() && none.circles.empty());
+  // Extruded obliquely to the profile's plane, a profile out of plane, and
+  // a sphere: not handled here.
+  const OdGeNurbSurfaceImpl slanted =
+      extruded({{0, 0, 0}, {1, 2, 0}, {2, 0, 0}}, {}, knotsOf({0, 0, 0, 1, 1, 1}), 2, OdGeVector3d(0, 1, 1));
+  const OdGeNurbSurfaceImpl twisted = extruded({{0, 0, 0}, {1, 0, 1}, {1, 1, 0}, {2, 1, 1}}, {},
+                                               knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), 3, OdGeVector3d(0, 0, 3));
+  const OdGeSphereImpl sphere;
+  for (const OdGeSurfaceImpl* s : {static_cast<const OdGeSurfaceImpl*>(&slanted), static_cast<const OdGeSurfaceImpl*>(&twisted),
+                                   static_cast<const OdGeSurfaceImpl*>(&sphere)}) {
+    Recorder rec;
+    EXPECT_FALSE(odGeSurfaceSilhouettes(*s, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, rec));
+    EXPECT_TRUE(rec.segments.empty());
+  }
+  // Zero and NaN directions are refused.
+  Recorder rec;
+  EXPECT_FALSE(odGeExtrusionSilhouettes(prism, OdGeVector3d(0, 0, 0), kUnit, kUnit, kTol, rec));
+  EXPECT_FALSE(odGeSurfaceSilhouettes(prism, nullptr, OdGeVector3d(NAN, 1, 0), kUnit, kUnit, kTol, rec));
+}
+
+TEST(ExtrusionSilhouettes, DispatchTakesClosedFormsFirst) {
+  // A sphere with its closed-form data: one circle.
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -M_PI / 2,
+                              M_PI / 2, -M_PI, M_PI);
+  OdGeAnalyticSurfaceData data;
+  data.kind = OdGe::kSphere;
+  data.centre = OdGePoint3d(1, 2, 3);
+  data.radius = 2;
+  data.axis = OdGeVector3d(0, 0, 1);
+  data.refAxis = OdGeVector3d(1, 0, 0);
+  Recorder rec;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, &data, OdGeVector3d(0, 0, 1), kUnit, kUnit, kTol, rec));
+  ASSERT_EQ(rec.circles.size(), 1u);
+  EXPECT_DOUBLE_EQ(rec.circles[0].r, 2.0);
+}
+
+TEST(ExtrusionSilhouettes, TangencySolve) {
+  const OdGeNurbSurfaceImpl prism = parabolaPrism();
+  // Along u = 0 the silhouette function for (1, 1, 0) is
+  // (1, 1, 0) . ((0, 0, 3) x (2, 4 - 8v, 0)) = 24v - 6: zero at v = 0.25.
+  const OdGeLineSeg2dImpl line(OdGePoint2d(0, 0), OdGePoint2d(0, 1));
+  OdGeEdgeSilhouetteFunction f;
+  f.init(&prism, &line, OdGeVector3d(1, 1, 0), OdGeVector2d(0, 0), kUnit);
+  double t = 0.0, value = 1.0;
+  uint32_t status = odGeSolveTangency(f, 0.9, t, value, odGeTangencySolveSettings(kTol));
+  EXPECT_FALSE(status & (kOdGeNewtonEvalFailed | OdGeCurveOnSurfaceRefiner::kStopped)) << std::hex << status;
+  EXPECT_NEAR(t, 0.25, 1e-14);
+  EXPECT_NEAR(value, 0.0, 1e-12);
+  // Within a range that misses the zero, the solve stops at the nearer end.
+  f.init(&prism, &line, OdGeVector3d(1, 1, 0), OdGeVector2d(0, 0), OdGeInterval(0.5, 1.0));
+  status = odGeSolveTangency(f, 0.75, t, value, odGeTangencySolveSettings(kTol));
+  EXPECT_EQ(status, OdGeCurveOnSurfaceRefiner::kStalledAtBound);
+  EXPECT_DOUBLE_EQ(t, 0.5);
+  EXPECT_NEAR(value, 6.0, 1e-12);
+  // A function without a surface fails to evaluate: status 0x100 at once.
+  const OdGeEdgeSilhouetteFunction empty;
+  status = odGeSolveTangency(empty, 0.5, t, value, odGeTangencySolveSettings(kTol));
+  EXPECT_EQ(status, kOdGeNewtonEvalFailed);
+  EXPECT_EQ(t, 0.5);
+  const OdGeRefinerSettings s = odGeTangencySolveSettings(OdGeTolerance(1e-7, 1e-9));
+  EXPECT_EQ(s.nearDist, 1e-9);
+  EXPECT_EQ(s.stopDist, 0.0);
+  EXPECT_EQ(s.minRatio, 2.0);
+  EXPECT_EQ(s.minIterations, 10);
+  EXPECT_EQ(s.maxNearHits, 3);
+  EXPECT_EQ(s.divergeFactor, 1e5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtrusionSilhouettes, ParallelRangesOfAProfileAreTight) {
+  // The parabola (2t, 4t(1 - t), 0) runs along (1, s) where 4 - 8t = 2s:
+  // the ranges found hold that parameter within a few angle tolerances,
+  // whichever side the search comes from.
+  const OdGeNurbSurfaceImpl prism = parabolaPrism();
+  std::unique_ptr<OdGeCurve3d> profile(prism.makeIsoCurve(true, 0.0, kUnit));
+  ASSERT_NE(profile, nullptr);
+  const auto* impl = dynamic_cast<const OdGeCurve3dImpl*>(profile->impl());
+  ASSERT_NE(impl, nullptr);
+  for (double slope : {1.0, 0.9, 1.1, -0.3, 0.0}) {
+    OdGeSilhouetteFunctions::RangeArray ranges;
+    OdGeSilhouetteFunctions::parallelTangentRanges(ranges, *impl, OdGeVector3d(1, slope, 0), 1e-10);
+    ASSERT_EQ(ranges.size(), 1u) << slope;
+    const double t = (4 - 2 * slope) / 8;
+    EXPECT_NEAR(ranges[0].lowerBound(), t, 1e-9) << slope;
+    EXPECT_NEAR(ranges[0].upperBound(), t, 1e-9) << slope;
+  }
+}
+
+}  // namespace
