@@ -5,13 +5,17 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc2d.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGeCylinderImpl.h"
 #include "OdGeLineSeg2d.h"
+#include "OdGeNurbSurfaceImpl.h"
+#include "OdGePlaneImpl.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
@@ -460,6 +464,91 @@ void OdGeRegionInterface::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
   if (second) *second = box;
 }
 
+namespace {
+
+// Surface kinds whose own extents over a parameter box hold the whole patch:
+// closed forms (spheres, tori, cylinders, cones, planes) and the control net
+// of the part (NURBS).
+bool hasBoundingExtents(const OdGeSurfaceImpl& s) {
+  return dynamic_cast<const OdGeSphereImpl*>(&s) || dynamic_cast<const OdGeTorusImpl*>(&s) ||
+         dynamic_cast<const OdGeRuledAnalyticImpl*>(&s) || dynamic_cast<const OdGePlanarEntImpl*>(&s) ||
+         dynamic_cast<const OdGeNurbSurfaceImpl*>(&s);
+}
+
+OdGeExtents3d transformedCorners(const OdGeExtents3d& box, const OdGeMatrix3d& matrix) {
+  OdGeExtents3d out;
+  if (!box.isValidExtents()) return out;
+  const OdGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  for (int k = 0; k < 8; ++k) {
+    OdGePoint3d c((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+    out.addPoint(c.transformBy(matrix));
+  }
+  return out;
+}
+
+// The surface's own extents of its patch over uv, under matrix: those of a
+// moved copy when the matrix is a rotation, translation and uniform scale
+// that keeps the parametrisation (checked at the box's middle), else the
+// corners of the plain box moved. Invalid when the surface gives none.
+OdGeExtents3d boundingPatchExtents(const OdGeSurfaceImpl& s, const OdGeUvBox& uv, const OdGeMatrix3d* matrix) {
+  try {
+    const OdGeExtents3d plain = s.getGeomExtents(uv);
+    if (!matrix || !plain.isValidExtents()) return plain;
+    if (matrix->isUniScaledOrtho() && matrix->det() > 0.0) {
+      std::unique_ptr<OdGeEntity3dImpl> c(s.copy());
+      if (auto* moved = dynamic_cast<OdGeSurfaceImpl*>(c.get())) {
+        moved->transformBy(*matrix);
+        const OdGePoint2d mid(0.5 * (uv.intervals[0].lowerBound() + uv.intervals[0].upperBound()),
+                              0.5 * (uv.intervals[1].lowerBound() + uv.intervals[1].upperBound()));
+        OdGePoint3d expected = s.evalPoint(mid);
+        expected.transformBy(*matrix);
+        const double size = plain.minPoint().distanceTo(plain.maxPoint()) * matrix->scale();
+        if (moved->evalPoint(mid).distanceTo(expected) <= 1e-9 * std::max(1.0, size)) {
+          const OdGeExtents3d ext = moved->getGeomExtents(uv);
+          if (ext.isValidExtents()) return ext;
+        }
+      }
+    }
+    return transformedCorners(plain, *matrix);
+  } catch (const OdError&) {
+    return OdGeExtents3d();
+  }
+}
+
+// The patch of any surface over uv: a 17 x 17 grid of points and the cell
+// middles, widened by half a cell's parameter steps times the largest first
+// derivatives seen (with a quarter more), so that points between the samples
+// stay inside for surfaces whose derivatives vary slowly over a cell.
+OdGeExtents3d sampledPatchExtents(const OdGeSurfaceAccess& s, const OdGeUvBox& uv, const OdGeMatrix3d* matrix) {
+  const int n = 16;
+  const double u0 = uv.intervals[0].lowerBound(), u1 = uv.intervals[0].upperBound();
+  const double v0 = uv.intervals[1].lowerBound(), v1 = uv.intervals[1].upperBound();
+  const double hu = (u1 - u0) / n, hv = (v1 - v0) / n;
+  OdGeExtents3d box;
+  double mu = 0.0, mv = 0.0;
+  auto sample = [&](double u, double v) {
+    OdGeVector3d du, dv;
+    OdGePoint3d q = s.evaluate(OdGePoint2d(u, v), &du, &dv);
+    if (matrix) q.transformBy(*matrix);
+    box.addPoint(q);
+    mu = std::max(mu, du.length());
+    mv = std::max(mv, dv.length());
+  };
+  for (int a = 0; a <= n; ++a)
+    for (int b = 0; b <= n; ++b) {
+      sample(u0 + (u1 - u0) * a / n, v0 + (v1 - v0) * b / n);
+      if (a < n && b < n) sample(u0 + (u1 - u0) * (a + 0.5) / n, v0 + (v1 - v0) * (b + 0.5) / n);
+    }
+  const double margin = 1.25 * 0.5 * (hu * mu + hv * mv) * (matrix ? matrix->scale() : 1.0);
+  if (box.isValidExtents() && margin > 0.0 && std::isfinite(margin)) {
+    box.expandBy(OdGeVector3d(margin, margin, margin));
+    box.expandBy(OdGeVector3d(-margin, -margin, -margin));
+  }
+  return box;
+}
+
+}  // namespace
+
 OdGeExtents3d OdGeRegionInterface::getGeomExtents(const OdGeMatrix3d* matrix) const {
   const OdGeSurfaceAccess* surf = nullptr;
   int loops = 0;
@@ -468,14 +557,20 @@ OdGeExtents3d OdGeRegionInterface::getGeomExtents(const OdGeMatrix3d* matrix) co
   getUvBox(uv);
   OdGeExtents3d box = getBoundaryExtents(matrix);
   if (!uv.isBounded()) return box;
-  const double u0 = uv.intervals[0].lowerBound(), u1 = uv.intervals[0].upperBound();
-  const double v0 = uv.intervals[1].lowerBound(), v1 = uv.intervals[1].upperBound();
-  for (int a = 0; a <= 16; ++a)
-    for (int b = 0; b <= 16; ++b) {
-      OdGePoint3d q = surfacePoint(surf, OdGePoint2d(u0 + (u1 - u0) * a / 16.0, v0 + (v1 - v0) * b / 16.0));
-      if (matrix) q.transformBy(*matrix);
-      box.addPoint(q);
-    }
+  OdGeExtents3d patch;
+  if (!surf) {
+    // The xy plane: the box's corners bound the rectangle exactly.
+    OdGeExtents3d rect;
+    rect.addPoint(OdGePoint3d(uv.intervals[0].lowerBound(), uv.intervals[1].lowerBound(), 0.0));
+    rect.addPoint(OdGePoint3d(uv.intervals[0].upperBound(), uv.intervals[1].upperBound(), 0.0));
+    patch = matrix ? transformedCorners(rect, *matrix) : rect;
+  } else {
+    const auto* implAccess = dynamic_cast<const OdGeSurfaceImplAccess*>(surf);
+    if (implAccess && hasBoundingExtents(implAccess->surfaceImpl()))
+      patch = boundingPatchExtents(implAccess->surfaceImpl(), uv, matrix);
+    if (!patch.isValidExtents()) patch = sampledPatchExtents(*surf, uv, matrix);
+  }
+  if (patch.isValidExtents()) box.addExt(patch);
   return box;
 }
 

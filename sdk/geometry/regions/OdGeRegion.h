@@ -124,8 +124,14 @@ class OdGeRegionInterface {
   // The parameter box: the box of getExtents2d; second, when given, receives
   // the same box.
   virtual void getUvBox(OdGeUvBox& box, OdGeUvBox* second = nullptr) const;
-  // Box of the surface over the region's parameter box (a 17 x 17 grid of
-  // surface points with the boundary box), under matrix when given.
+  // A box holding the region's surface patch (the surface over the region's
+  // parameter box) and its boundary extents, under matrix when given. Spheres,
+  // tori, cylinders, cones, planes and NURBS surfaces read through an
+  // implementation object give their own bounding extents (a moved copy's
+  // under a rotation, translation and uniform scale, else the moved corners of
+  // the box); without a surface the box's rectangle in the xy plane; other
+  // surfaces a sampled grid widened by its cells' derivative steps (an
+  // estimate). An open parameter box gives the boundary extents alone.
   virtual OdGeExtents3d getGeomExtents(const OdGeMatrix3d* matrix = nullptr) const;
   // Signed parameter-space area: the loops' areas summed (0 without loops).
   virtual double getParamArea(double tol) const;

@@ -14,6 +14,7 @@
 #include "OdGeLineSeg2d.h"
 #include "OdGePlane.h"
 #include "OdGeSphere.h"
+#include "OdGeTorus.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "regions/OdGeRegion.h"
@@ -253,3 +254,122 @@ TEST(RegionStore, EdgesOfSegmentsAndArcsAloneAreCarriedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box3 {
+  double lo[3], hi[3];
+};
+
+void expectBox(const OdGeExtents3d& e, const Box3& want, double tol) {
+  ASSERT_TRUE(e.isValidExtents());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(e.minPoint()[k], want.lo[k], tol) << "axis " << k;
+    EXPECT_NEAR(e.maxPoint()[k], want.hi[k], tol) << "axis " << k;
+  }
+}
+
+void expectContains(const OdGeExtents3d& e, const Box3& want, double slack) {
+  ASSERT_TRUE(e.isValidExtents());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_LE(e.minPoint()[k], want.lo[k] + 1e-12) << "axis " << k;
+    EXPECT_GE(e.maxPoint()[k], want.hi[k] - 1e-12) << "axis " << k;
+    EXPECT_GE(e.minPoint()[k], want.lo[k] - slack) << "axis " << k;
+    EXPECT_LE(e.maxPoint()[k], want.hi[k] + slack) << "axis " << k;
+  }
+}
+
+// The extents of the patch of a box region on a surface.
+OdGeExtents3d patchExtents(const OdGeSurface& s, const OdGeUvBox& box, const OdGeMatrix3d* m = nullptr) {
+  const OdGeSurfaceImplAccess access(implOf(s));
+  auto r = OdGeRegion::createForUvBox(&access, odGeGlobalTolerance, &box);
+  return r->getGeomExtents(m);
+}
+
+}  // namespace
+
+TEST(RegionStore, PatchExtentsOfClosedFormSurfaces) {
+  // Sphere of radius 2 about (1, 2, 3), latitude u in [-0.5, 1], longitude
+  // v in [-1, 2]: x = 1 + 2 cos u cos v is largest at (0, 0) and smallest at
+  // (0, 2); y = 2 + 2 cos u sin v spans (0, -1) to (0, π/2); z follows u.
+  const OdGeSphere sphere(2.0, OdGePoint3d(1, 2, 3));
+  const OdGeUvBox sbox(OdGeInterval(-0.5, 1.0), OdGeInterval(-1.0, 2.0));
+  const Box3 sWant{{1 + 2 * std::cos(2.0), 2 + 2 * std::sin(-1.0), 3 + 2 * std::sin(-0.5)},
+                   {3.0, 4.0, 3 + 2 * std::sin(1.0)}};
+  expectBox(patchExtents(sphere, sbox), sWant, 1e-9);
+  // An eighth of a turn about z through the origin: x' = (x - y)/√2 =
+  // -1/√2 + 2 cos u cos(v + π/4) and y' = (x + y)/√2 = 3/√2 + 2 cos u
+  // sin(v + π/4), with v + π/4 in [π/4 - 1, π/4 + 2].
+  OdGeMatrix3d turn;
+  turn.setToRotation(kPi / 4, OdGeVector3d(0, 0, 1));
+  const double r2 = std::sqrt(2.0);
+  expectBox(patchExtents(sphere, sbox, &turn),
+            Box3{{-1 / r2 + 2 * std::cos(kPi / 4 + 2), 3 / r2 + 2 * std::sin(kPi / 4 - 1), sWant.lo[2]},
+                 {-1 / r2 + 2, 3 / r2 + 2, sWant.hi[2]}},
+            1e-9);
+  // A mirror in x = 0 keeps the parametrisation out of the question: the
+  // moved corners of the box still hold the patch.
+  OdGeMatrix3d mirror;
+  mirror.setToMirroring(OdGePlane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0)));
+  expectContains(patchExtents(sphere, sbox, &mirror),
+                 Box3{{-sWant.hi[0], sWant.lo[1], sWant.lo[2]}, {-sWant.lo[0], sWant.hi[1], sWant.hi[2]}}, 1e-9);
+
+  // Torus R = 3, r = 1 about z: u turns about the axis, v round the tube.
+  // u in [0.2, 1], v in [-0.5, 2]: the distance from the axis runs from
+  // 3 + cos 2 to 4, the height from sin(-0.5) to 1.
+  const OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  const OdGeUvBox tbox(OdGeInterval(0.2, 1.0), OdGeInterval(-0.5, 2.0));
+  const double rhoMin = 3 + std::cos(2.0);
+  expectBox(patchExtents(torus, tbox),
+            Box3{{rhoMin * std::cos(1.0), rhoMin * std::sin(0.2), std::sin(-0.5)},
+                 {4 * std::cos(0.2), 4 * std::sin(1.0), 1.0}},
+            1e-9);
+
+  // Cylinder of radius 2 about z from x: the height is 2u; u in [0.5, 1.5],
+  // angle v in [0.3, 2.5].
+  const OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                              OdGeInterval(-10, 10), -kPi, kPi);
+  const OdGeUvBox cbox(OdGeInterval(0.5, 1.5), OdGeInterval(0.3, 2.5));
+  expectBox(patchExtents(cylinder, cbox),
+            Box3{{2 * std::cos(2.5), 2 * std::sin(0.3), 1.0}, {2 * std::cos(0.3), 2.0, 3.0}}, 1e-9);
+}
+
+// A unit sphere about the origin answered by hand (u longitude, v latitude),
+// with its first derivatives.
+struct HandSphere : OdGeSurfaceAccess {
+  int type() const override { return OdGe::kSphere; }
+  void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
+    u = OdGeInterval(0.0, kTwoPi);
+    v = OdGeInterval(-kPi / 2, kPi / 2);
+  }
+  bool isClosedInU(const OdGeTolerance&) const override { return true; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
+  OdGePoint3d evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const override {
+    const double cu = std::cos(uv.x), su = std::sin(uv.x), cv = std::cos(uv.y), sv = std::sin(uv.y);
+    if (du) *du = OdGeVector3d(-cv * su, cv * cu, 0.0);
+    if (dv) *dv = OdGeVector3d(-sv * cu, -sv * su, cv);
+    return OdGePoint3d(cv * cu, cv * su, sv);
+  }
+};
+
+TEST(RegionStore, PatchExtentsOfOtherSurfacesAreWidenedSamples) {
+  // Longitude [0.1, 1.4], latitude [0.2, 1.2]: the patch's box, exactly, is
+  // x from cos 1.2 cos 1.4 to cos 0.2 cos 0.1, y from cos 1.2 sin 0.1 to
+  // cos 0.2 sin 1.4, z from sin 0.2 to sin 1.2. The widened samples hold it
+  // and stay within a small part of a cell's step of it.
+  HandSphere s;
+  const OdGeUvBox box(OdGeInterval(0.1, 1.4), OdGeInterval(0.2, 1.2));
+  auto r = OdGeRegion::createForUvBox(&s, odGeGlobalTolerance, &box);
+  const Box3 want{{std::cos(1.2) * std::cos(1.4), std::cos(1.2) * std::sin(0.1), std::sin(0.2)},
+                  {std::cos(0.2) * std::cos(0.1), std::cos(0.2) * std::sin(1.4), std::sin(1.2)}};
+  const OdGeExtents3d e = r->getGeomExtents();
+  expectContains(e, want, 0.1);
+  // Cached: the same box again.
+  EXPECT_EQ(r->getGeomExtents().minPoint(), e.minPoint());
+  // Under a translation, the same box moved.
+  OdGeMatrix3d shift;
+  shift.setToTranslation(OdGeVector3d(10, 0, 0));
+  const OdGeExtents3d moved = r->getGeomExtents(&shift);
+  EXPECT_NEAR(moved.minPoint().x, e.minPoint().x + 10, 1e-12);
+  EXPECT_NEAR(moved.maxPoint().z, e.maxPoint().z, 1e-12);
+}
