@@ -120,11 +120,15 @@ bool odGeSurfacePeriodIn(bool inU, const OdGeSurfaceAccess* surface, double tol,
       }
       return odGeSurfacePeriodIn(inU, base, tol, period);
     }
-    case kOdGeRuledSurfaceKind:
-      if (!inU) return false;
-      periodic = surface->isClosedInU(OdGeTolerance(1e-10, tol));
-      p = 1.0;
-      break;
+    case OdGe::kRevolvedSurface:
+      // Around the axis the period is a full turn whenever the angle range
+      // closes; along the profile the generic rule below applies.
+      if (!inU) {
+        periodic = surface->isClosedInV(OdGeTolerance(1e-10, tol));
+        p = kOdGe2Pi;
+        break;
+      }
+      [[fallthrough]];
     default: {
       const OdGeTolerance t(1e-10, tol);
       periodic = inU ? surface->isClosedInU(t) : surface->isClosedInV(t);
@@ -135,6 +139,11 @@ bool odGeSurfacePeriodIn(bool inU, const OdGeSurfaceAccess* surface, double tol,
       }
       break;
     }
+    case kOdGeRuledSurfaceKind:
+      if (!inU) return false;
+      periodic = surface->isClosedInU(OdGeTolerance(1e-10, tol));
+      p = 1.0;
+      break;
   }
   if (periodic && period) *period = p;
   return periodic;

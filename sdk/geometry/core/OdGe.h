@@ -88,10 +88,13 @@ enum EntityKind : int {
   kCurveSurfaceInt = 78,
   kSurfaceSurfaceInt = 79,
   kHelix = 80,
-  kSpunSurface = 81
+  kSpunSurface = 81,
+  // Kinds past the named table (they have no name): the revolved surface.
+  kRevolvedSurface = 83
 };
 
-// Number of entity kinds (the values run from 0 to kEntityKindCount - 1).
+// Number of named entity kinds (the named values run from 0 to
+// kEntityKindCount - 1); kinds past it, such as kRevolvedSurface, are unnamed.
 constexpr int kEntityKindCount = 82;
 
 // Knot spacing of splines fitted through points.
