@@ -12,7 +12,12 @@
 #include "OdGeLinearCurveBuilders.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbSurfaceImpl.h"
+#include "OdGeCone.h"
+#include "OdGeCylinder.h"
 #include "OdGePlane.h"
+#include "OdGeRevolvedSurfaceImpl.h"
+#include "OdGeSphere.h"
+#include "OdGeTorus.h"
 #include "OdGeSampleUtils.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
@@ -40,6 +45,16 @@ bool isAnalyticKind(int kind) {
     default:
       return false;
   }
+}
+
+// The curve as its public class: itself, or a holder given a copy of its
+// implementation (curves held by other entities are plain curve objects
+// over the implementation of their kind).
+template <class T>
+const T& asPublic(const OdGeCurve3d& curve, T& holder) {
+  if (const T* p = dynamic_cast<const T*>(&curve)) return *p;
+  static_cast<OdGeEntity3d&>(holder) = curve;
+  return holder;
 }
 
 bool finite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -77,6 +92,83 @@ OdGeInterval sampleInterval(double lo, double hi) {
   return i;
 }
 
+const double kPi = 3.141592653589793;
+
+// A revolved surface whose profile is a circular arc, a line or a segment is
+// a sphere, torus, cylinder or cone. The profile is read in the surface's
+// frame: x the distance from the axis along the reference direction, z the
+// height along the axis from the base point (y is not used). Its parameter
+// is the surface's u, the angle about the axis its v. Null for other
+// profiles, and for profiles whose (x, z) trace is not a circle or a line.
+OdGeSurface* recogniseRevolved(const OdGeRevolvedSurfaceImpl& s, const OdGeTolerance& tolerance) {
+  const OdGeCurve3d* profile = s.profile();
+  if (profile == nullptr) return nullptr;
+  const double tol = tolerance.pointTolerance();
+  OdGeInterval uEnv, vEnv;
+  s.getEnvelope(uEnv, vEnv);
+  if (!uEnv.isBounded() || !vEnv.isBounded()) return nullptr;
+  const double angle0 = vEnv.lowerBound(), angle1 = vEnv.upperBound();
+  const OdGeVector3d axis = s.axisDir();
+  OdGeVector3d ref = s.radialRef();
+  if (!(axis.length() > 0.0) || !(ref.length() > 0.0)) return nullptr;
+  ref /= ref.length();
+  const OdGePoint3d base = s.axisPoint();
+  const int kind = profile->type();
+  const OdGePoint3d pStart = profile->evalPoint(uEnv.lowerBound()), pEnd = profile->evalPoint(uEnv.upperBound());
+
+  if (kind == OdGe::kCircArc3d) {
+    OdGeCircArc3d holder;
+    const OdGeCircArc3d* arc = &asPublic(*profile, holder);
+    // Only an arc in a plane y = const traces a circle in (x, z).
+    if (!arc->normal().isParallelTo(OdGeVector3d::kYAxis, tolerance)) return nullptr;
+    const OdGePoint3d c = arc->center();
+    const double r = arc->radius();
+    const OdGePoint3d centre = base + axis * c.z;
+    // Angles of the arc's ends about its centre, from x towards z; the arc
+    // runs that way when its normal points along -y.
+    auto angleOf = [&](const OdGePoint3d& p) { return std::atan2(p.z - c.z, p.x - c.x); };
+    const double sweep = uEnv.length();
+    const bool forward = arc->normal().y < 0.0;
+    const double a0 = forward ? angleOf(pStart) : angleOf(pEnd);
+    if (std::fabs(c.x) < tol) {
+      // Latitudes of the arc on the sphere, within the poles.
+      const double lo = std::max(a0, -kPi / 2), hi = std::min(a0 + sweep, kPi / 2);
+      const bool overPole = a0 + sweep > kPi / 2 + 1e-12 || a0 < -kPi / 2 - 1e-12;
+      return new OdGeSphere(r, centre, axis, ref, overPole ? -kPi / 2 : lo, overPole ? kPi / 2 : hi, angle0, angle1);
+    }
+    // A centre on the far side of the axis would turn the torus's frame.
+    if (c.x < 0.0) return nullptr;
+    return new OdGeTorus(c.x, r, centre, axis, ref, angle0, angle1, a0, a0 + sweep);
+  }
+
+  if (kind == OdGe::kLine3d || kind == OdGe::kLineSeg3d || kind == OdGe::kLinearEnt3d) {
+    // Any straight profile as a line with its point and direction.
+    const OdGeLine3d line(pStart, pEnd);
+    OdGeVector3d d(line.direction().x, 0.0, line.direction().z);
+    if (!(d.length() > tol)) return nullptr;
+    d /= d.length();
+    if (d.z < 0.0) d = -d;  // run up the axis
+    const OdGePoint3d p = line.pointOnLine();
+    if (d.isParallelTo(OdGeVector3d::kZAxis, tolerance)) {
+      const double radius = std::fabs(p.x);
+      if (!(radius > tol)) return nullptr;
+      // The heights of the profile's ends along the axis.
+      const double h0 = pStart.z, h1 = pEnd.z;
+      return new OdGeCylinder(radius, base, axis, p.x < 0.0 ? -ref : ref, sampleInterval(std::min(h0, h1), std::max(h0, h1)),
+                              angle0, angle1);
+    }
+    // The base circle at the profile end farther from the axis; the
+    // heights of the ends along the axis from it.
+    const OdGePoint3d p0 = std::fabs(pStart.x) >= std::fabs(pEnd.x) ? pStart : pEnd;
+    const double radius = p0.x;
+    if (!(radius > tol)) return nullptr;  // the profile crosses or runs along the axis
+    const double h0 = pStart.z - p0.z, h1 = pEnd.z - p0.z;
+    return new OdGeCone(d.z, d.x, base + axis * p0.z, radius, axis, ref,
+                        sampleInterval(std::min(h0, h1), std::max(h0, h1)), angle0, angle1);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeInterval* range) {
@@ -86,7 +178,8 @@ OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeI
   if (isAnalyticKind(kind)) return nullptr;
   try {
     if (kind == OdGe::kEllipArc3d) {
-      const auto* e = static_cast<const OdGeEllipArc3d*>(curve);
+      OdGeEllipArc3d holder;
+      const OdGeEllipArc3d* e = &asPublic(*curve, holder);
       if (!e->isCircular(tolerance)) return nullptr;
       auto arc = std::make_unique<OdGeCircArc3d>(e->center(), e->normal(), e->majorAxis(),
                                                  (e->majorRadius() + e->minorRadius()) / 2.0, e->startAng(),
@@ -115,7 +208,8 @@ OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeI
     if (!segment) return nullptr;
     OdGeDoubleArray params;
     if (kind == OdGe::kNurbCurve3d) {
-      const auto* n = static_cast<const OdGeNurbCurve3d*>(curve);
+      OdGeNurbCurve3d holder;
+      const OdGeNurbCurve3d* n = &asPublic(*curve, holder);
       OdGeDoubleArray knots;
       for (int i = 0; i < n->numKnots(); ++i) knots.append(n->knotAt(i));
       spanSamples(knots.getPtr(), static_cast<int>(knots.size()), n->degree(), t0, t1, params);
@@ -147,6 +241,10 @@ OdGeSurface* OdGeCurveSimplifier::simplifySurfaceImpl(const OdGeSurfaceImpl* sur
   if (isAnalyticKind(surface->type())) return nullptr;
   const double tol = tolerance.pointTolerance();
   try {
+    if (surface->type() == OdGe::kRevolvedSurface) {
+      if (OdGeSurface* r = recogniseRevolved(static_cast<const OdGeRevolvedSurfaceImpl&>(*surface), tolerance))
+        return r;
+    }
     // General surface: the corners of the box, a plane through them when
     // they form a rectangle, else a plane fitted through samples.
     OdGeUvBox envelope;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "OdGeCircArc3d.h"
 #include "OdGeCone.h"
@@ -15,6 +16,7 @@
 #include "OdGeNurbSurface.h"
 #include "OdGePlane.h"
 #include "OdGePolyline3d.h"
+#include "OdGeRevolvedSurface.h"
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
 
@@ -253,4 +255,153 @@ TEST(OdGeCurveSimplifier, CurvedOrCollapsedPatchesGiveNull) {
       bilinear(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0));
   std::unique_ptr<OdGeSurface> r(s.simplifySurface(&flat));
   EXPECT_NE(r, nullptr);
+}
+
+namespace {
+
+const double kHalfPi = 1.5707963267948966;
+
+// The four corners of the surface's envelope.
+std::vector<OdGePoint3d> corners(const OdGeSurface& s) {
+  OdGeInterval u, v;
+  s.getEnvelope(u, v);
+  std::vector<OdGePoint3d> out;
+  for (double a : {u.lowerBound(), u.upperBound()})
+    for (double b : {v.lowerBound(), v.upperBound()}) out.push_back(s.evalPoint(OdGePoint2d(a, b)));
+  return out;
+}
+
+// Every corner of one surface is a corner of the other.
+void expectSameCorners(const OdGeSurface& a, const OdGeSurface& b, double tol) {
+  const std::vector<OdGePoint3d> ca = corners(a), cb = corners(b);
+  for (const OdGePoint3d& p : ca) {
+    double best = 1e300;
+    for (const OdGePoint3d& q : cb) best = std::min(best, p.distanceTo(q));
+    EXPECT_LT(best, tol) << p.x << " " << p.y << " " << p.z;
+  }
+  for (const OdGePoint3d& p : cb) {
+    double best = 1e300;
+    for (const OdGePoint3d& q : ca) best = std::min(best, p.distanceTo(q));
+    EXPECT_LT(best, tol) << p.x << " " << p.y << " " << p.z;
+  }
+}
+
+// Samples of the revolved surface over its envelope, with the closed form f
+// of the expected analytic surface (zero on it).
+template <class F>
+void expectSamplesOn(const OdGeSurface& s, F f, double tol) {
+  OdGeInterval u, v;
+  s.getEnvelope(u, v);
+  for (int i = 0; i <= 6; ++i)
+    for (int j = 0; j <= 6; ++j) {
+      const OdGePoint3d p =
+          s.evalPoint(OdGePoint2d(u.lowerBound() + u.length() * i / 6, v.lowerBound() + v.length() * j / 6));
+      EXPECT_NEAR(f(p), 0.0, tol);
+    }
+}
+
+}  // namespace
+
+TEST(OdGeCurveSimplifier, RevolvedArcsGiveSpheresAndTori) {
+  OdGeCurveSimplifier s;  // point tolerance 1e-9
+  const OdGePoint3d base(1, 2, 3);
+  // A half circle of radius 3 about (x, 0, 2) in the profile plane, from
+  // the bottom to the top through the side away from the axis.
+  for (double x : {0.5e-9, 2e-9}) {
+    SCOPED_TRACE(x);
+    const OdGeCircArc3d profile(OdGePoint3d(x, 0, 2), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 3.0, -kHalfPi,
+                                kHalfPi);
+    const OdGeRevolvedSurface rev(profile, base, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 0.5, 2.5);
+    std::unique_ptr<OdGeSurface> r(s.simplifySurface(&rev));
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(s.keepsParametrization);
+    const OdGePoint3d centre(1, 2, 5);
+    if (x < 1e-9) {
+      ASSERT_EQ(r->type(), OdGe::kSphere);
+      const auto* sphere = static_cast<const OdGeSphere*>(r.get());
+      EXPECT_DOUBLE_EQ(sphere->radius(), 3.0);
+      EXPECT_TRUE(sphere->center().isEqualTo(centre, OdGeTolerance(1e-12, 1e-12)));
+      expectSamplesOn(rev, [&](const OdGePoint3d& p) { return p.distanceTo(centre) - 3.0; }, 1e-8);
+    } else {
+      ASSERT_EQ(r->type(), OdGe::kTorus);
+      const auto* torus = static_cast<const OdGeTorus*>(r.get());
+      EXPECT_DOUBLE_EQ(torus->majorRadius(), x);
+      EXPECT_DOUBLE_EQ(torus->minorRadius(), 3.0);
+      EXPECT_TRUE(torus->center().isEqualTo(centre, OdGeTolerance(1e-12, 1e-12)));
+    }
+    expectSameCorners(rev, *r, 1e-8);
+  }
+  // A full circle of radius 1 about (5, 0, 1), about a tilted axis: the
+  // torus with major radius 5 whose tube centres lie 1 up the axis.
+  const OdGeVector3d axis = OdGeVector3d(0, 1, 1).normal();
+  const OdGeCircArc3d tube(OdGePoint3d(5, 0, 1), OdGeVector3d(0, 1, 0), 1.0);
+  const OdGeRevolvedSurface ring(tube, base, axis, OdGeVector3d::kXAxis, 0.0, 3.0);
+  std::unique_ptr<OdGeSurface> r(s.simplifySurface(&ring));
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->type(), OdGe::kTorus);
+  const OdGePoint3d c = base + axis;
+  expectSamplesOn(
+      ring,
+      [&](const OdGePoint3d& p) {
+        const OdGeVector3d w = p - c;
+        const double h = w.dotProduct(axis), rho = (w - axis * h).length();
+        return std::hypot(rho - 5.0, h) - 1.0;
+      },
+      1e-12);
+  expectSameCorners(ring, *r, 1e-9);
+}
+
+TEST(OdGeCurveSimplifier, RevolvedLinesGiveCylindersAndCones) {
+  OdGeCurveSimplifier s;
+  const OdGePoint3d base(1, 2, 3);
+  const OdGeVector3d axis = OdGeVector3d(0, 1, 1).normal();
+  auto radial = [&](const OdGePoint3d& p, double& h) {
+    const OdGeVector3d w = p - base;
+    h = w.dotProduct(axis);
+    return (w - axis * h).length();
+  };
+  // Parallel to the axis at distance 2, heights 1 to 5: a cylinder of
+  // radius 2 whose u runs over [1/2, 5/2] (heights in radii).
+  const OdGeLineSeg3d side(OdGePoint3d(2, 0, 1), OdGePoint3d(2, 0, 5));
+  const OdGeRevolvedSurface cyl(side, base, axis, OdGeVector3d::kXAxis, 0.0, 4.0);
+  std::unique_ptr<OdGeSurface> r(s.simplifySurface(&cyl));
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->type(), OdGe::kCylinder);
+  const auto* cylinder = static_cast<const OdGeCylinder*>(r.get());
+  EXPECT_DOUBLE_EQ(cylinder->radius(), 2.0);
+  OdGeInterval height, angles;
+  cylinder->getEnvelope(height, angles);
+  EXPECT_DOUBLE_EQ(height.lowerBound(), 0.5);
+  EXPECT_DOUBLE_EQ(height.upperBound(), 2.5);
+  EXPECT_DOUBLE_EQ(angles.lowerBound(), 0.0);
+  EXPECT_DOUBLE_EQ(angles.upperBound(), 4.0);
+  expectSamplesOn(cyl, [&](const OdGePoint3d& p) { double h; return radial(p, h) - 2.0; }, 1e-12);
+  expectSameCorners(cyl, *r, 1e-12);
+  // Slanted segments, given either way round: cones of half angle 45
+  // degrees, narrowing (radius 3 - h) or widening (radius 1 + h) up the axis.
+  struct Slant {
+    OdGePoint3d a, b;
+    double r0, slope;
+  };
+  const Slant slants[] = {{OdGePoint3d(3, 0, 0), OdGePoint3d(1, 0, 2), 3.0, -1.0},
+                          {OdGePoint3d(1, 0, 2), OdGePoint3d(3, 0, 0), 3.0, -1.0},
+                          {OdGePoint3d(1, 0, 0), OdGePoint3d(3, 0, 2), 1.0, 1.0},
+                          {OdGePoint3d(3, 0, 2), OdGePoint3d(1, 0, 0), 1.0, 1.0}};
+  for (const Slant& sl : slants) {
+    SCOPED_TRACE(sl.a.x);
+    const OdGeLineSeg3d slant(sl.a, sl.b);
+    const OdGeRevolvedSurface con(slant, base, axis, OdGeVector3d::kXAxis, 0.0, 4.0);
+    r.reset(s.simplifySurface(&con));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->type(), OdGe::kCone);
+    expectSamplesOn(
+        con, [&](const OdGePoint3d& p) { double h; const double rho = radial(p, h); return rho - (sl.r0 + sl.slope * h); },
+        1e-12);
+    expectSameCorners(con, *r, 1e-12);
+  }
+  // Through the axis: no base circle to build on.
+  const OdGeLineSeg3d crossing(OdGePoint3d(-1, 0, 0), OdGePoint3d(1, 0, 2));
+  const OdGeRevolvedSurface both(crossing, base, axis, OdGeVector3d::kXAxis, 0.0, 4.0);
+  r.reset(s.simplifySurface(&both));
+  EXPECT_EQ(r, nullptr);
 }

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeLine3d.h"
 #include "OdGeCylinder.h"
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbSurface.h"
+#include "OdGeRevolvedSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "regions/OdGeRegion.h"
@@ -178,4 +182,45 @@ TEST(OdGeRecognizedSilhouettes, StraightNurbsCurveSeenEndOn) {
   across.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(OdGeVector3d(0, 1, -1)).setRecognize(true);
   ASSERT_TRUE(across.run());
   EXPECT_TRUE(across.silhouettes().empty());
+}
+
+TEST(OdGeRecognizedSilhouettes, RevolvedLineIsTakenOverAsACylinder) {
+  // A segment at distance 2 from the z axis, heights 1 to 5, turned fully.
+  const OdGeLineSeg3d side(OdGePoint3d(2, 0, 1), OdGePoint3d(2, 0, 5));
+  const OdGeRevolvedSurface rev(side, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  OdGeInterval u, v;
+  rev.getEnvelope(u, v);
+  // Closed forms only: without recognition there is no answer.
+  OdGeSilhouetteBuilder plain;
+  plain.setSurface(implOf(rev), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false);
+  EXPECT_FALSE(plain.run());
+  OdGeSilhouetteBuilder b;
+  b.setSurface(implOf(rev), nullptr, u, v)
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setGenericCase(false)
+      .setRecognize(true)
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  // The side lines (0, +-2, z), z from 1 to 5, as on the cylinder itself.
+  std::vector<SideLine> lines = sideLines(b);
+  ASSERT_EQ(lines.size(), 2u);
+  std::sort(lines.begin(), lines.end(), [](const SideLine& a, const SideLine& c) { return a.y < c.y; });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(lines[i].x, 0.0, 1e-12);
+    EXPECT_NEAR(lines[i].y, i == 0 ? -2.0 : 2.0, 1e-12);
+    EXPECT_NEAR(lines[i].zLow, 1.0, 1e-9);
+    EXPECT_NEAR(lines[i].zHigh, 5.0, 1e-9);
+  }
+  // Each carries a parameter-space curve on the revolved surface: u at the
+  // height (z - 1) / 4, v at the side's angle.
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    ASSERT_NE(s.curve2d, nullptr);
+    for (double f : {0.0, 0.5, 1.0}) {
+      const OdGePoint2d uv = s.curve2d->evalPoint(s.range2d[0] + f * (s.range2d[1] - s.range2d[0]));
+      const OdGePoint3d p = rev.evalPoint(uv);
+      const OdGePoint3d q = s.curve3d->evalPoint(s.curve3d->paramOf(p));
+      EXPECT_LT(p.distanceTo(q), 1e-8);
+    }
+  }
 }
