@@ -363,7 +363,8 @@ bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSu
                             const OdGeTolerance& tol, OdGeSilhouetteSink& sink) {
   OdGeVector3d d;
   if (!unitOf(direction, d)) return false;
-  const int kind = surface.type();
+  // The closed forms read the description; its kind decides.
+  const int kind = analytic ? analytic->kind : surface.type();
   if (analytic) {
     switch (kind) {
       case OdGe::kBoundedPlane:

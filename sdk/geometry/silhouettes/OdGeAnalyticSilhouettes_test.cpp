@@ -458,17 +458,21 @@ TEST(ExtrusionSilhouettes, NoSilhouetteOrNotHandled) {
   EXPECT_TRUE(odGeSurfaceSilhouettes(flat, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, none));
   EXPECT_TRUE(none.segments.empty() && none.circles.empty());
   // Extruded obliquely to the profile's plane, a profile out of plane, and
-  // a sphere: not handled here.
+  // a sphere through the extrusion case alone: not handled.
   const OdGeNurbSurfaceImpl slanted =
       extruded({{0, 0, 0}, {1, 2, 0}, {2, 0, 0}}, {}, knotsOf({0, 0, 0, 1, 1, 1}), 2, OdGeVector3d(0, 1, 1));
   const OdGeNurbSurfaceImpl twisted = extruded({{0, 0, 0}, {1, 0, 1}, {1, 1, 0}, {2, 1, 1}}, {},
                                                knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), 3, OdGeVector3d(0, 0, 3));
   const OdGeSphereImpl sphere;
-  for (const OdGeSurfaceImpl* s : {static_cast<const OdGeSurfaceImpl*>(&slanted), static_cast<const OdGeSurfaceImpl*>(&twisted),
-                                   static_cast<const OdGeSurfaceImpl*>(&sphere)}) {
+  for (const OdGeSurfaceImpl* s : {static_cast<const OdGeSurfaceImpl*>(&slanted), static_cast<const OdGeSurfaceImpl*>(&twisted)}) {
     Recorder rec;
     EXPECT_FALSE(odGeSurfaceSilhouettes(*s, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, rec));
     EXPECT_TRUE(rec.segments.empty());
+  }
+  {
+    Recorder rec;
+    EXPECT_FALSE(odGeExtrusionSilhouettes(sphere, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, rec));
+    EXPECT_TRUE(rec.segments.empty() && rec.circles.empty());
   }
   // Zero and NaN directions are refused.
   Recorder rec;
@@ -490,6 +494,21 @@ TEST(ExtrusionSilhouettes, DispatchTakesClosedFormsFirst) {
   ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, &data, OdGeVector3d(0, 0, 1), kUnit, kUnit, kTol, rec));
   ASSERT_EQ(rec.circles.size(), 1u);
   EXPECT_DOUBLE_EQ(rec.circles[0].r, 2.0);
+  // Without data the sphere is no extrusion: not handled.
+  Recorder none;
+  EXPECT_FALSE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, none));
+  EXPECT_TRUE(none.circles.empty() && none.segments.empty());
+  // Data of a kind without a closed form of its own (an elliptical
+  // cylinder) go on to the extrusion case: two lines, at (0, +-1).
+  const OdGeEllipCylinderImpl ell(1.0, 2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                                  OdGeInterval(0.0, 2.0), 0.0, 2 * M_PI);
+  OdGeAnalyticSurfaceData ellData;
+  ellData.kind = OdGe::kEllipCylinder;
+  OdGeInterval u, v;
+  ell.getEnvelope(u, v);
+  Recorder two;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(ell, &ellData, OdGeVector3d(1, 0, 0), u, v, kTol, two));
+  EXPECT_EQ(two.segments.size(), 2u);
 }
 
 TEST(ExtrusionSilhouettes, TangencySolve) {
