@@ -20,6 +20,7 @@
 #include "queries/OdGeCurveProjection.h"
 #include "queries/OdGeExtrusionRecognition.h"
 #include "queries/OdGeNewtonIteration.h"
+#include "silhouettes/OdGeRevolvedSilhouettes.h"
 
 namespace {
 
@@ -381,7 +382,7 @@ bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSu
     }
   }
   if (odGeExtrusionSilhouettes(surface, d, uDomain, vDomain, tol, sink)) return true;
-  // Surfaces of revolution.
+  if (odGeRevolutionSilhouettes(surface, d, tol, sink)) return true;
   if (analytic && kind == OdGe::kEllipCone) return odGeAnalyticSilhouettes(*analytic, d, uDomain, tol, sink);
   return false;
 }
