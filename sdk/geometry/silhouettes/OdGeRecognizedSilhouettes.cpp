@@ -6,6 +6,7 @@
 
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeCurve3dImpl.h"
 #include "OdGeCurveSimplifier.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
@@ -16,6 +17,33 @@
 namespace {
 
 const double kBig = 1e100;
+
+// An edge's parameter-space curve (moved by its displacement) traced on a
+// surface, with the edge's own parameter.
+class EdgeTrace : public OdGeCurve3dImpl {
+ public:
+  EdgeTrace(const OdGeRegionCurve2d& edge, const OdGeVector2d& shift, const OdGeSurfaceImpl& surface, double lo,
+            double hi)
+      : m_edge(edge), m_shift(shift), m_surface(surface), m_lo(lo), m_hi(hi) {}
+  OdGeEntity3dImpl* copy() const override { return new EdgeTrace(*this); }
+  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
+  OdGePoint3d evalPoint(double t) const override { return m_surface.evalPoint(m_edge.evalPoint(t) + m_shift); }
+  void evaluate(double t, int n, OdGeVector3d* values) const override {
+    const OdGeSurfaceImplAccess access(m_surface);
+    OdGeVector3d du, dv;
+    values[0] = access.evaluate(m_edge.evalPoint(t) + m_shift, &du, &dv).asVector();
+    if (n < 1) return;
+    const OdGeVector2d d = m_edge.evalDerivative(t);
+    values[1] = du * d.x + dv * d.y;
+    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
+  }
+
+ private:
+  const OdGeRegionCurve2d& m_edge;
+  OdGeVector2d m_shift;
+  const OdGeSurfaceImpl& m_surface;
+  double m_lo, m_hi;
+};
 
 void configure(OdGeSilhouetteBuilder& b, const OdGeTolerance& tol, const OdGeVector3d& direction) {
   b.setTolerance(tol)
@@ -40,7 +68,9 @@ bool surfaceMode(OdGeSilhouetteBuilder& target, const OdGeSurfaceImpl& surface, 
   const bool same = recogniser.keepsParametrization;
 
   OdGeUvBox mapped = box;
-  std::unique_ptr<OdGeRegion> carried;
+  // The region with traced edges lives as long as the carried one, which
+  // refers to its curves.
+  std::unique_ptr<OdGeRegion> traced, carried;
   const OdGeRegionInterface* secondRegion = region;
   if (!same) {
     // The domain's corners found on the recognised surface (open ends of the
@@ -50,7 +80,10 @@ bool surfaceMode(OdGeSilhouetteBuilder& target, const OdGeSurfaceImpl& surface, 
     odGeFillUvBoxBounds(bounded, envelope, -1000.0, 1000.0, -1000.0, 1000.0);
     odGeMapUvBoxToSurface(mapped, surface, bounded, *impl, tol);
     if (region) {
-      carried = OdGeRegion::createOnSurface(region, recognised.get(), false, tol);
+      // Edges known only in the input's parameters are traced on the input
+      // first: their parameters mean nothing on the recognised surface.
+      traced = odGeRegionWithModelEdges(region, surface);
+      if (traced) carried = OdGeRegion::createOnSurface(traced.get(), recognised.get(), false, tol);
       // Without the face's boundary on the recognised surface the closed
       // forms would not be clipped to the face.
       if (!carried) return false;
@@ -120,4 +153,40 @@ bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d*
   if (surface) return surfaceMode(target, *surface, domain, region, tol, direction, recogniser);
   if (curve) return curveMode(*curve, domain[0], tol, direction, recogniser, curveRecords);
   return false;
+}
+
+std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* region,
+                                                     const OdGeSurfaceImpl& surface) {
+  std::unique_ptr<OdGeRegion> copy = OdGeRegion::createFrom(region, false);
+  if (!copy) return nullptr;
+  const size_t loops = copy->curves2d.size();
+  copy->curves3d.resize(loops);
+  copy->ranges3d.resize(loops);
+  copy->reversed3d.resize(loops);
+  for (size_t p = 0; p < loops; ++p) {
+    const int edges = static_cast<int>(copy->curves2d[p].size());
+    for (int j = 0; j < edges; ++j) {
+      const OdGeCurve3dImpl* c3 = nullptr;
+      double range[2] = {0.0, 0.0};
+      bool reversed = false;
+      copy->getCurveProps3d(static_cast<int>(p), j, c3, range, reversed, nullptr);
+      copy->curves3d[p].resize(edges, nullptr);
+      copy->ranges3d[p].resize(edges, {0.0, 0.0});
+      copy->reversed3d[p].resize(edges, false);
+      copy->ranges3d[p][j] = {range[0], range[1]};
+      copy->reversed3d[p][j] = reversed;
+      if (c3) continue;
+      const OdGeRegionCurve2d* c2 = nullptr;
+      double range2d[2] = {0.0, 0.0};
+      bool reversed2d = false;
+      OdGeVector2d shift;
+      copy->getCurveProps2d(static_cast<int>(p), j, c2, range2d, reversed2d, shift);
+      if (c2 == nullptr) continue;
+      copy->ownedCurves3d.push_back(std::make_unique<EdgeTrace>(*c2, shift, surface, range2d[0], range2d[1]));
+      copy->curves3d[p][j] = copy->ownedCurves3d.back().get();
+      copy->ranges3d[p][j] = {range2d[0], range2d[1]};
+      copy->reversed3d[p][j] = reversed2d;
+    }
+  }
+  return copy;
 }

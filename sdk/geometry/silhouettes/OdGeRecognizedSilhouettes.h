@@ -5,6 +5,7 @@
 #ifndef ODGERECOGNIZEDSILHOUETTES_H_INCLUDED
 #define ODGERECOGNIZEDSILHOUETTES_H_INCLUDED
 
+#include <memory>
 #include <vector>
 
 #include "silhouettes/OdGeSilhouetteBuilder.h"
@@ -22,5 +23,14 @@ bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d*
                                const OdGeSurfaceImpl* surface, const OdGeInterval domain[2],
                                const OdGeRegionInterface* region, const OdGeTolerance& tol,
                                const OdGeVector3d& direction, std::vector<OdGeSilhouette>& curveRecords);
+
+class OdGeRegion;
+
+// A copy of region (a face on surface) in which every edge without a
+// model-space curve gets one: its parameter-space curve traced on surface.
+// Such a region can be carried over to another surface of the same shape
+// whose parameters differ. Null for a null region.
+std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* region,
+                                                     const OdGeSurfaceImpl& surface);
 
 #endif  // ODGERECOGNIZEDSILHOUETTES_H_INCLUDED

@@ -18,7 +18,9 @@
 #include "OdGeRevolvedSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
+#include "OdGeCurveSimplifier.h"
 #include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
 #include "silhouettes/OdGeSilhouetteBuilder.h"
 
 namespace {
@@ -223,4 +225,38 @@ TEST(OdGeRecognizedSilhouettes, RevolvedLineIsTakenOverAsACylinder) {
       EXPECT_LT(p.distanceTo(q), 1e-8);
     }
   }
+}
+
+TEST(OdGeRecognizedSilhouettes, FaceRegionCarriedOverByItsTraceOnTheInput) {
+  // Revolved: u along the side (z = 1 + 4u), v the angle. The face: u in
+  // [0.25, 0.75] (z from 2 to 4), v in [0, pi] (y >= 0).
+  const OdGeLineSeg3d side(OdGePoint3d(2, 0, 1), OdGePoint3d(2, 0, 5));
+  const OdGeRevolvedSurface rev(side, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  const OdGeSurfaceImplAccess access(*implOf(rev));
+  const OdGeUvBox box(OdGeInterval(0.25, 0.75), OdGeInterval(0.0, kPi));
+  const OdGeTolerance tol(1e-9, 1e-9);
+  std::unique_ptr<OdGeRegion> face = OdGeRegion::createForUvBox(&access, tol, &box);
+  ASSERT_NE(face, nullptr);
+  OdGeCurveSimplifier recogniser;
+  std::unique_ptr<OdGeSurface> cylinder(recogniser.simplifySurface(&rev));
+  ASSERT_NE(cylinder, nullptr);
+  ASSERT_EQ(cylinder->type(), OdGe::kCylinder);
+  std::unique_ptr<OdGeRegion> traced = odGeRegionWithModelEdges(face.get(), *implOf(rev));
+  ASSERT_NE(traced, nullptr);
+  std::unique_ptr<OdGeRegion> carried = OdGeRegion::createOnSurface(traced.get(), cylinder.get(), false, tol);
+  ASSERT_NE(carried, nullptr);
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(carried.get()).setTolerance2d(1e-9);
+  struct Probe {
+    OdGePoint3d p;
+    int expected;  // 0 inside, 1 outside
+  };
+  const Probe probes[] = {{OdGePoint3d(0, 2, 3), 0},   {OdGePoint3d(2 * M_SQRT1_2, 2 * M_SQRT1_2, 2.5), 0},
+                          {OdGePoint3d(0, -2, 3), 1},  {OdGePoint3d(0, 2, 1.5), 1},
+                          {OdGePoint3d(0, 2, 4.5), 1}, {OdGePoint3d(-2 * M_SQRT1_2, 2 * M_SQRT1_2, 3.9), 0}};
+  for (const Probe& pr : probes) {
+    const OdGePoint2d uv = cylinder->paramOf(pr.p);
+    EXPECT_EQ(indicator.classifyPoint(uv), pr.expected) << pr.p.x << " " << pr.p.y << " " << pr.p.z;
+  }
+  EXPECT_EQ(odGeRegionWithModelEdges(nullptr, *implOf(rev)), nullptr);
 }
