@@ -494,9 +494,10 @@ TEST(ExtrusionSilhouettes, DispatchTakesClosedFormsFirst) {
   ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, &data, OdGeVector3d(0, 0, 1), kUnit, kUnit, kTol, rec));
   ASSERT_EQ(rec.circles.size(), 1u);
   EXPECT_DOUBLE_EQ(rec.circles[0].r, 2.0);
-  // Without data the sphere is no extrusion: not handled.
+  // Without data the sphere is no extrusion, and seen obliquely to its axis
+  // the revolution case does not take it either: not handled.
   Recorder none;
-  EXPECT_FALSE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, none));
+  EXPECT_FALSE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 1), kUnit, kUnit, kTol, none));
   EXPECT_TRUE(none.circles.empty() && none.segments.empty());
   // Data of a kind without a closed form of its own (an elliptical
   // cylinder) go on to the extrusion case: two lines, at (0, +-1).
