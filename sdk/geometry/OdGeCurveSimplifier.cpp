@@ -281,6 +281,10 @@ OdGeSurface* OdGeCurveSimplifier::simplifySurfaceImpl(const OdGeSurfaceImpl* sur
       const odGeKnots& kv = nurbs->knotsInDirection(1);
       spanSamples(ku.getPtr(), static_cast<int>(ku.asArray().size()), nurbs->degreeInU(), u[0], u[1], us);
       spanSamples(kv.getPtr(), static_cast<int>(kv.asArray().size()), nurbs->degreeInV(), v[0], v[1], vs);
+      // Nets with so many spans that their samples would not fit in memory
+      // are not examined.
+      if (static_cast<long long>(us.size()) * vs.size() > (1LL << 21)) return nullptr;
+      uv.reserve(us.size() * vs.size());
       for (unsigned int i = 0; i < us.size(); ++i)
         for (unsigned int j = 0; j < vs.size(); ++j) uv.append(OdGePoint2d(us[i], vs[j]));
     } else {

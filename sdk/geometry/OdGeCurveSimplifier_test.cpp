@@ -222,6 +222,26 @@ TEST(OdGeCurveSimplifier, FlatNurbsPatchesGivePlanes) {
   expectPlaneHolds(r.get(), trap, OdGeVector3d(-0.5, 0, 1));
 }
 
+TEST(OdGeCurveSimplifier, PatchWithinTheToleranceOfAPlaneGivesThatPlane) {
+  // A trapezoidal biquadratic net in z = 0 whose middle point is raised by
+  // 4e-10: the surface rises at most 1e-10 (a quarter of it), so its samples
+  // lie on both sides of the fitted plane, within 1e-9.
+  OdGePoint3dArray net;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) net.append(OdGePoint3d(i, j * (1.0 + 0.5 * i), i == 1 && j == 1 ? 4e-10 : 0.0));
+  const odGeKnots k = knots({0, 0, 0, 1, 1, 1});
+  const OdGeNurbSurface almost(2, 2, 0, 0, 3, 3, net, OdGeDoubleArray(), k, k);
+  OdGeCurveSimplifier s;
+  std::unique_ptr<OdGeSurface> r(s.simplifySurface(&almost));
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->type(), OdGe::kPlane);
+  const auto* plane = static_cast<const OdGePlane*>(r.get());
+  EXPECT_NEAR(std::fabs(plane->normal().z), 1.0, 1e-12);
+  // Tighter than the rise: no plane.
+  s.setTolerance(1e-11);
+  EXPECT_EQ(s.simplifySurface(&almost), nullptr);
+}
+
 TEST(OdGeCurveSimplifier, CurvedOrCollapsedPatchesGiveNull) {
   OdGeCurveSimplifier s;
   // One side collapsed to a point (a flat triangle): refused by the corners.
