@@ -115,12 +115,26 @@ OdGeExtents3d sampledBox(const OdGeCurve3dImpl& curve, const OdGeParamRange& r) 
   return box;
 }
 
-// Points and overlaps of the curve over r1 and the edge over r2: the generic
-// subdivision search seeded with the places where the two meet at their
-// range ends (which bound every overlap of two smooth curves), followed by
-// those seeds as points.
-void intersectWithEdge(const OdGeCurve3dImpl& curve, OdGeParamRange r1, const OdGeCurve3dImpl& edge,
-                       OdGeParamRange r2, const OdGeTolerance& tol, std::vector<CurveCurveIntersection>& out) {
+double pairEnd(const double r[2], int k) {
+  const double x = r[k];
+  if (k == 0) return unboundedLow(x) ? -kBig : x;
+  return unboundedHigh(x) ? kBig : x;
+}
+
+// A finite parameter inside the piece (a, b) to classify it by.
+double pieceSample(double a, double b) {
+  const bool lowOpen = a <= -kBig, highOpen = b >= kBig;
+  if (lowOpen && highOpen) return 0.0;
+  if (lowOpen) return b - std::max(1.0, std::fabs(b));
+  if (highOpen) return a + std::max(1.0, std::fabs(a));
+  return 0.5 * (a + b);
+}
+
+}  // namespace
+
+void odGeIntersectCurvesSeeded(const OdGeCurve3dImpl& curve, OdGeParamRange r1, const OdGeCurve3dImpl& edge,
+                               OdGeParamRange r2, const OdGeTolerance& tol, std::vector<CurveCurveIntersection>& out) {
+  out.clear();
   const bool open1 = unboundedLow(r1.lower) || unboundedHigh(r1.upper);
   const bool open2 = unboundedLow(r2.lower) || unboundedHigh(r2.upper);
   if (open1 && open2) {
@@ -183,23 +197,6 @@ void intersectWithEdge(const OdGeCurve3dImpl& curve, OdGeParamRange r1, const Od
     if (!known) out.push_back(s);
   }
 }
-
-double pairEnd(const double r[2], int k) {
-  const double x = r[k];
-  if (k == 0) return unboundedLow(x) ? -kBig : x;
-  return unboundedHigh(x) ? kBig : x;
-}
-
-// A finite parameter inside the piece (a, b) to classify it by.
-double pieceSample(double a, double b) {
-  const bool lowOpen = a <= -kBig, highOpen = b >= kBig;
-  if (lowOpen && highOpen) return 0.0;
-  if (lowOpen) return b - std::max(1.0, std::fabs(b));
-  if (highOpen) return a + std::max(1.0, std::fabs(a));
-  return 0.5 * (a + b);
-}
-
-}  // namespace
 
 bool odGeIsUvOnFace(const OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const double uRange[2],
                     const double vRange[2], OdGeRegionIndicator& indicator, const OdGeRegionInterface* region,
@@ -365,7 +362,7 @@ void odGeTrimCurveToFace(const OdGeCurve3dImpl& curve, const double range[2], st
     if (withTolerances) edgeTol.setPointTolerance(tol.pointTolerance() + edges.tolerances[e]);
     std::vector<CurveCurveIntersection> found;
     try {
-      intersectWithEdge(curve, OdGeParamRange(t0, t1), *edges.curves[e],
+      odGeIntersectCurvesSeeded(curve, OdGeParamRange(t0, t1), *edges.curves[e],
                         OdGeParamRange(edges.ranges[e].first, edges.ranges[e].second), edgeTol, found);
     } catch (const OdError&) {
       odGeThrowCodedError(eGeneralModelingFailure, "intersection failed");

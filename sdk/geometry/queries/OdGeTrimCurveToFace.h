@@ -15,6 +15,7 @@
 #include "OdGePoint2d.h"
 #include "OdGePoint3dArray.h"
 #include "OdGeTol.h"
+#include "intersect/OdGeCurveCurveIntersection.h"
 
 class OdGeCurve3dImpl;
 class OdGeSurfaceAccess;
@@ -36,6 +37,15 @@ struct OdGeFaceEdgeList {
 
   int size() const { return static_cast<int>(curves.size()); }
 };
+
+// Points and overlaps of curve over r1 and edge over r2 (points first, in
+// the order found): the generic subdivision search seeded with the places
+// where the two meet at their range ends, which bound every overlap of two
+// smooth curves, and those seeds as points. An unbounded range of a line is
+// cut to a window around the other curve's box (two unbounded lines to
+// ±1e7). Errors of the search are passed on.
+void odGeIntersectCurvesSeeded(const OdGeCurve3dImpl& curve, OdGeParamRange r1, const OdGeCurve3dImpl& edge,
+                               OdGeParamRange r2, const OdGeTolerance& tol, std::vector<CurveCurveIntersection>& out);
 
 // Whether (u, v) lies on the face: periodic coordinates are first moved by
 // whole periods next to the middle of their range; the point must lie in the

@@ -15,6 +15,7 @@
 #include "OdGeCurveToNurbs.h"
 #include "OdGeLightNurbCurve.h"
 #include "OdGeLine3d.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGeNurbCurve2d.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
@@ -26,6 +27,7 @@
 #include "intersect/OdGeFaceSilhouetteTracer.h"
 #include "pieces/OdGeSurfacePiece.h"
 #include "queries/OdGeCurveProjection.h"
+#include "queries/OdGeTrimCurveToFace.h"
 #include "regions/OdGeAllocator.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
@@ -109,6 +111,16 @@ OdGeCurve2d* reversedNurbs(const OdGeCurve2d* c) {
   OdGePoint2dArray points;
   for (int i = n->numControlPoints() - 1; i >= 0; --i) points.append(n->controlPointAt(i));
   return new OdGeNurbCurve2d(n->degree(), odGeKnots(knots, 1e-9), points);
+}
+
+// A copy of the curve of the same public class where the builder makes such
+// curves (the generic entity copy is no curve), else a plain curve over a
+// copy of its implementation.
+OdGeCurve3d* copyCurve3d(const OdGeCurve3d& c) {
+  if (const auto* n = dynamic_cast<const OdGeNurbCurve3d*>(&c)) return new OdGeNurbCurve3d(*n);
+  if (const auto* a = dynamic_cast<const OdGeCircArc3d*>(&c)) return new OdGeCircArc3d(*a);
+  if (const auto* l = dynamic_cast<const OdGeLineSeg3d*>(&c)) return new OdGeLineSeg3d(*l);
+  return odGeWrapCurve3d(static_cast<OdGeCurve3dImpl*>(c.impl()->copy()));
 }
 
 // Reverses curve over range r: in place where the class can, else by a
@@ -205,16 +217,51 @@ OdGeCurve2d* edgeCurve2d(const OdGeRegionCurve2d& edge, double lo, double hi) {
   return new OdGeNurbCurve2d(1, odGeKnots(knots, 1e-12 * std::max(1.0, std::fabs(lo) + std::fabs(hi))), points);
 }
 
+// A parameter-space curve carried on the xy plane, for the 3d curve
+// intersector.
+class Curve2dOnPlane : public OdGeCurve3dImpl {
+ public:
+  Curve2dOnPlane(const OdGeCurve2d& curve, double lo, double hi) : m_curve(curve), m_lo(lo), m_hi(hi) {}
+  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
+  OdGePoint3d evalPoint(double t) const override {
+    const OdGePoint2d p = m_curve.evalPoint(t);
+    return OdGePoint3d(p.x, p.y, 0.0);
+  }
+  void evaluate(double t, int n, OdGeVector3d* values) const override {
+    OdGeVector2dArray d;
+    const OdGePoint2d p = m_curve.evalPoint(t, n < 1 ? 0 : 1, d);
+    values[0] = OdGeVector3d(p.x, p.y, 0.0);
+    if (n < 1) return;
+    values[1] = d.size() >= 1 ? OdGeVector3d(d[0].x, d[0].y, 0.0) : OdGeVector3d();
+    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
+  }
+
+ private:
+  const OdGeCurve2d& m_curve;
+  double m_lo, m_hi;
+};
+
+// Self-calls of addSilhouette in the period fix-up: one per period crossed.
+const int kMaxFixupDepth = 8;
+
+// A finite parameter inside (a, b).
+double middleOf(double a, double b) {
+  if (a <= -kBig && b >= kBig) return 0.0;
+  if (a <= -kBig) return b - std::max(1.0, std::fabs(b));
+  if (b >= kBig) return a + std::max(1.0, std::fabs(a));
+  return 0.5 * (a + b);
+}
+
 class BuilderSink : public OdGeSilhouetteSink {
  public:
   explicit BuilderSink(OdGeSilhouetteBuilder& b) : m_builder(b) {}
   void addCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) override {
-    m_builder.addSilhouette(new OdGeCircArc3d(centre, normal, radius));
+    m_builder.addCurve(new OdGeCircArc3d(centre, normal, radius));
   }
   void addSegment(const OdGePoint3d& start, const OdGePoint3d& end) override {
-    m_builder.addSilhouette(new OdGeLineSeg3d(start, end));
+    m_builder.addCurve(new OdGeLineSeg3d(start, end));
   }
-  void addCurve(OdGeCurve3d* curve) override { m_builder.addSilhouette(curve); }
+  void addCurve(OdGeCurve3d* curve) override { m_builder.addCurve(curve); }
 
  private:
   OdGeSilhouetteBuilder& m_builder;
@@ -325,6 +372,122 @@ void OdGeSilhouetteBuilder::addSilhouette(OdGeCurve3d* curve, const double* rang
   m_silhouettes.push_back(s);
 }
 
+void OdGeSilhouetteBuilder::addCurve(OdGeCurve3d* curve) {
+  std::unique_ptr<OdGeCurve3d> hold(curve);
+  if (curve == nullptr) throw OdError(eInvalidInput);
+  if (m_surface == nullptr) {
+    addSilhouette(hold.release());
+    return;
+  }
+  OdGeInterval interval;
+  curve->getInterval(interval);
+  double r[2];
+  intervalRange(interval, r);
+  std::vector<std::pair<double, double>> pieces;
+  splitOnFace(*curve, r, pieces);
+  const double tp = m_tol.pointTolerance();
+  for (const auto& piece : pieces) {
+    // The piece's middle must lie on the surface.
+    const OdGePoint3d p = curve->evalPoint(middleOf(piece.first, piece.second));
+    OdGePoint2d uv;
+    bool on = false;
+    try {
+      uv = m_surface->paramOf(nullptr, p, odGeGlobalTolerance);
+      on = m_surface->evalPoint(uv).isEqualTo(p, OdGeTolerance(tp, tp));
+    } catch (const OdError&) {
+    }
+    if (!on && projectToSurface(p, uv)) on = m_surface->evalPoint(uv).isEqualTo(p, OdGeTolerance(tp, tp));
+    if (!on) break;
+    const double range[2] = {piece.first, piece.second};
+    // From here on the owned list holds the curve.
+    hold.release();
+    addSilhouette(curve, range);
+  }
+}
+
+void OdGeSilhouetteBuilder::splitOnFace(const OdGeCurve3d& curve, const double range[2],
+                                        std::vector<std::pair<double, double>>& out) {
+  const double tp = m_tol.pointTolerance();
+  const OdGeCurve3dImpl* impl = static_cast<const OdGeCurve3dImpl*>(curve.impl());
+  if (impl == nullptr) return;
+  double u[2], v[2];
+  intervalRange(m_domain[0], u);
+  intervalRange(m_domain[1], v);
+  OdGeRegionIndicator indicator;
+  indicator.setRegion(m_region).setTolerance2d(tp);
+  if (m_region && m_region->isPointInRegion3dEnabled()) indicator.setTolerance3d(m_tol);
+  OdGePoint3dArray unused;
+  auto trim = [&](const double r[2], const OdGeRegionInterface* region, std::vector<std::pair<double, double>>& to) {
+    odGeTrimCurveToFace(*impl, r, to, unused, *m_surface, u, v, indicator, region, m_tol);
+  };
+  // Parameters where the curve passes a singular point of the surface
+  // (away from its ends), so that the pieces on either side are told apart.
+  std::vector<double> kept;
+  const bool bounded = std::fabs(range[0]) < kBig && std::fabs(range[1]) < kBig;
+  OdGePoint3dArray singular;
+  if (bounded) {
+    try {
+      OdGePoint3dArray uPoints, vPoints;
+      if (m_surface->getPoles(nullptr, nullptr, nullptr, &uPoints, &vPoints, tp)) {
+        for (const OdGePoint3d& p : uPoints) singular.append(p);
+        for (const OdGePoint3d& p : vPoints) singular.append(p);
+      }
+    } catch (const OdError&) {
+      singular.clear();
+    }
+  }
+  const OdGePoint3d ends[2] = {bounded ? curve.evalPoint(range[0]) : OdGePoint3d(),
+                               bounded ? curve.evalPoint(range[1]) : OdGePoint3d()};
+  const OdGeInterval whole(range[0], range[1]);
+  for (const OdGePoint3d& S : singular) {
+    double t = 0.0;
+    const OdGePoint3d c = impl->closestPointTo(nullptr, S, &t, &whole, m_tol);
+    if (c.distanceTo(S) <= tp && t >= range[0] && t <= range[1] && S.distanceTo(ends[0]) > tp &&
+        S.distanceTo(ends[1]) > tp)
+      kept.push_back(t);
+  }
+  if (kept.size() == 2) {
+    // Other passes through the first two singular points.
+    std::sort(kept.begin(), kept.end());
+    const double cuts[4] = {range[0], kept[0], kept[1], range[1]};
+    for (int k = 0; k < 3; ++k) {
+      const double lo = cuts[k] + tp, hi = cuts[k + 1] - tp;
+      if (!(lo < hi)) continue;
+      const OdGeInterval sub(lo, hi);
+      for (int j = 0; j < 2 && j < static_cast<int>(singular.size()); ++j) {
+        double t = 0.0;
+        impl->closestPointTo(nullptr, singular[j], &t, &sub, m_tol);
+        if (curve.evalPoint(t).isEqualTo(singular[j], m_tol)) kept.push_back(t);
+      }
+    }
+  }
+  if (kept.empty()) {
+    trim(range, m_region, out);
+    return;
+  }
+  std::sort(kept.begin(), kept.end());
+  std::vector<double> cuts = {range[0]};
+  for (double t : kept)
+    if (t - cuts.back() >= tp) cuts.push_back(t);
+  if (range[1] - cuts.back() >= tp)
+    cuts.push_back(range[1]);
+  else
+    cuts.back() = range[1];
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double piece[2] = {cuts[i], cuts[i + 1]};
+    std::vector<std::pair<double, double>> byDomain;
+    trim(piece, nullptr, byDomain);
+    if (m_region == nullptr) {
+      out.insert(out.end(), byDomain.begin(), byDomain.end());
+      continue;
+    }
+    for (const auto& d : byDomain) {
+      const double r[2] = {d.first, d.second};
+      trim(r, m_region, out);
+    }
+  }
+}
+
 bool OdGeSilhouetteBuilder::run() {
   bool result = false;
   try {
@@ -369,41 +532,128 @@ bool OdGeSilhouetteBuilder::compute() {
   return true;
 }
 
-void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
+OdGeCurve2d* OdGeSilhouetteBuilder::projectOver(const OdGeCurve3d& curve, const double range[2],
+                                               double range2d[2]) const {
   const double tol = m_tol.pointTolerance();
   const OdGeTolerance ptol(tol, tol);
   OdGeCurve2d* p = nullptr;
   OdGeInterval q;
-  const OdGeInterval r = odGeIntervalFromRange(s.range3d);
   try {
     const SurfaceHolder surface(*m_surface);
-    if (!odGeProjectCurveOnSurface(*s.curve3d, r, surface, p, q, ptol, kOdGeProjParametrize)) p = nullptr;
+    if (!odGeProjectCurveOnSurface(curve, odGeIntervalFromRange(range), surface, p, q, ptol, kOdGeProjParametrize)) {
+      delete p;
+      p = nullptr;
+    }
   } catch (const OdError&) {
     delete p;
     p = nullptr;
   }
+  if (p) intervalRange(q, range2d);
+  return p;
+}
+
+bool OdGeSilhouetteBuilder::moveIntoEnvelope(OdGeSilhouette& s, int d, double period) const {
+  const double tol = m_tol.pointTolerance();
+  OdGeInterval env[2];
+  m_surface->getEnvelope(env[0], env[1]);
+  const OdGeExtents2d box = s.curve2d->getGeomExtents(odGeIntervalFromRange(s.range2d));
+  if (!box.isValidExtents()) return false;
+  const double a = d == 0 ? box.minPoint().x : box.minPoint().y;
+  const double extent = d == 0 ? box.maxPoint().x - a : box.maxPoint().y - a;
+  const bool below = env[d].isBoundedBelow(), above = env[d].isBoundedAbove();
+  const double l = below ? env[d].lowerBound() : -kBig;
+  const double h = above ? env[d].upperBound() : kBig;
+  double m = a;
+  if (!(a + tol >= l && a + tol <= h)) {
+    m = intoEnvelope(a, l, h, period);
+    // A curve starting on the upper end runs on from the lower end.
+    if (below && above && m + tol > h && m - period >= l - tol) m -= period;
+  }
+  if (std::fabs(m - a) > tol) s.curve2d->translateBy(d == 0 ? OdGeVector2d(m - a, 0) : OdGeVector2d(0, m - a));
+  const double et = std::max(env[d].tolerance(), tol);
+  if ((below && m < l - et) || (above && m > h + et)) return false;
+  const double far = m + extent;
+  if ((!below || far >= l - et) && (!above || far <= h + et)) return false;
+  return above && far > h + et;
+}
+
+void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
   // A curve that cannot be projected (a surface that cannot be copied into a
   // public surface, or a curve off the surface) keeps no parameter-space
   // curve.
+  OdGeCurve2d* p = projectOver(*s.curve3d, s.range3d, s.range2d);
   if (!p) return;
   m_curves2d.push_back(p);
   s.curve2d = p;
-  intervalRange(q, s.range2d);
-  // Move the parameter-space curve by whole periods into the envelope.
+  const double tol = m_tol.pointTolerance();
   const OdGeSurfaceImplAccess access(*m_surface);
   OdGeInterval env[2];
   m_surface->getEnvelope(env[0], env[1]);
-  for (int d = 0; d < 2; ++d) {
-    double period = 0.0;
-    if (!odGeSurfacePeriodIn(d == 0, &access, tol, &period) || !(period > 0.0)) continue;
-    const OdGeExtents2d box = p->getGeomExtents(q);
-    if (!box.isValidExtents()) continue;
-    const double a = d == 0 ? box.minPoint().x : box.minPoint().y;
-    const double l = env[d].isBoundedBelow() ? env[d].lowerBound() : -1e100;
-    const double h = env[d].isBoundedAbove() ? env[d].upperBound() : 1e100;
-    if (a + tol >= l && a + tol <= h) continue;
-    const double m = intoEnvelope(a, l, h, period);
-    if (std::fabs(m - a) > tol) p->translateBy(d == 0 ? OdGeVector2d(m - a, 0) : OdGeVector2d(0, m - a));
+  // After a split the shorter curve is projected afresh and both directions
+  // are looked at again.
+  for (int pass = 0; pass < 4 && s.curve2d; ++pass) {
+    bool split = false;
+    for (int d = 0; d < 2 && s.curve2d && !split; ++d) {
+      double period = 0.0;
+      if (!odGeSurfacePeriodIn(d == 0, &access, tol, &period) || !(period > 0.0)) continue;
+      const bool past = moveIntoEnvelope(s, d, period);
+      if (!past) continue;
+      if (m_fixupDepth >= kMaxFixupDepth) continue;
+      // The curve runs past the envelope's upper end h: where it first
+      // meets the parameter line at h.
+      const double h = env[d].upperBound();
+      const Curve2dOnPlane onPlane(*s.curve2d, s.range2d[0], s.range2d[1]);
+      const OdGeLine3dImpl line(d == 0 ? OdGePoint3d(h, 0, 0) : OdGePoint3d(0, h, 0),
+                                d == 0 ? OdGeVector3d(0, 1, 0) : OdGeVector3d(1, 0, 0));
+      std::vector<CurveCurveIntersection> found;
+      try {
+        odGeIntersectCurvesSeeded(onPlane, OdGeParamRange(s.range2d[0], s.range2d[1]), line,
+                                  OdGeParamRange(-kBig, kBig), OdGeTolerance(tol, tol), found);
+      } catch (const OdError&) {
+        found.clear();
+      }
+      // The first crossing after the curve's start (a curve that starts on
+      // the line is not cut there).
+      const CurveCurveIntersection* first = nullptr;
+      for (const CurveCurveIntersection& x : found) {
+        const double at = x.isOverlap ? x.range1.lower : x.param1;
+        if (!x.isOverlap && s.curve2d->evalPoint(at).isEqualTo(s.curve2d->evalPoint(s.range2d[0]), OdGeTolerance(tol, tol)))
+          continue;
+        if (!first || at < (first->isOverlap ? first->range1.lower : first->param1)) first = &x;
+      }
+      if (first == nullptr || first->isOverlap) continue;
+      // Its parameter on the 3d curve, brought into the record's range.
+      const OdGePoint3d at = m_surface->evalPoint(s.curve2d->evalPoint(first->param1));
+      double r = s.curve3d->paramOf(at, odGeGlobalTolerance);
+      if (std::fabs(s.range3d[0]) < kBig && std::fabs(s.range3d[1]) < kBig)
+        r = intoEnvelope(r, s.range3d[0], s.range3d[1], period);
+      if (r > s.range3d[0] + tol && r < s.range3d[1] - tol) {
+        // The part past the seam becomes a record of its own.
+        const double upper[2] = {r, s.range3d[1]};
+        ++m_fixupDepth;
+        try {
+          addSilhouette(s.curve3d, upper);
+        } catch (...) {
+          --m_fixupDepth;
+          throw;
+        }
+        --m_fixupDepth;
+        s.range3d[1] = r;
+        split = true;
+      }
+      // The curve projected again over the record's range.
+      m_curves2d.erase(std::remove(m_curves2d.begin(), m_curves2d.end(), s.curve2d), m_curves2d.end());
+      delete s.curve2d;
+      s.curve2d = projectOver(*s.curve3d, s.range3d, s.range2d);
+      if (!s.curve2d) {
+        s.range2d[0] = kBig;
+        s.range2d[1] = -kBig;
+        return;
+      }
+      m_curves2d.push_back(s.curve2d);
+      if (!split) moveIntoEnvelope(s, d, period);
+    }
+    if (!split) break;
   }
 }
 
@@ -610,7 +860,7 @@ void OdGeSilhouetteBuilder::orient() {
     }
     for (size_t j = i + 1; j < m_silhouettes.size(); ++j)
       if (m_silhouettes[j].curve3d == s.curve3d) {
-        s.curve3d = static_cast<OdGeCurve3d*>(s.curve3d->copy());
+        s.curve3d = copyCurve3d(*s.curve3d);
         m_curves3d.push_back(s.curve3d);
         break;
       }

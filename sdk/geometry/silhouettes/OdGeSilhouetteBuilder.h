@@ -6,6 +6,7 @@
 #ifndef ODGESILHOUETTEBUILDER_H_INCLUDED
 #define ODGESILHOUETTEBUILDER_H_INCLUDED
 
+#include <utility>
 #include <vector>
 
 #include "OdGeInterval.h"
@@ -64,6 +65,10 @@ class OdGeSilhouetteBuilder {
   // parameter-space curve and range. A null curve throws eInvalidInput.
   void addSilhouette(OdGeCurve3d* curve, const double* range = nullptr, OdGeCurve2d* curve2d = nullptr,
                      const double* range2d = nullptr);
+  // Records the pieces of a new curve (taken over) that lie on the face, in
+  // order, up to the first piece whose middle is off the surface; a curve
+  // with no piece recorded is deleted. A null curve throws eInvalidInput.
+  void addCurve(OdGeCurve3d* curve);
 
  private:
   bool compute();
@@ -74,6 +79,15 @@ class OdGeSilhouetteBuilder {
   // its curve onto the surface, moved by whole periods into the envelope;
   // none when the projection fails.
   void projectSilhouette(OdGeSilhouette& s);
+  // The parameter-space curve of curve over range (owned by the caller), or
+  // null.
+  OdGeCurve2d* projectOver(const OdGeCurve3d& curve, const double range[2], double range2d[2]) const;
+  // Moves the record's parameter-space curve by whole periods of direction d
+  // into the envelope; true when it then runs past the envelope's upper end.
+  bool moveIntoEnvelope(OdGeSilhouette& s, int d, double period) const;
+  // The ranges of curve over range that lie on the face, split first at the
+  // surface's singular points on the curve.
+  void splitOnFace(const OdGeCurve3d& curve, const double range[2], std::vector<std::pair<double, double>>& out);
   bool genericCurve();
   bool genericSurface();
   void orient();
@@ -100,6 +114,9 @@ class OdGeSilhouetteBuilder {
   std::vector<OdGeSilhouette> m_silhouettes;
   std::vector<OdGeCurve3d*> m_curves3d;
   std::vector<OdGeCurve2d*> m_curves2d;
+  // Nesting of addSilhouette in the period fix-up (one level per period
+  // crossed, capped).
+  int m_fixupDepth = 0;
 };
 
 #endif  // ODGESILHOUETTEBUILDER_H_INCLUDED

@@ -139,7 +139,8 @@ TEST(OdGeSilhouetteBuilder, CylinderSegmentsLieOnTheSideLinesAndAreDetachable) {
 }
 
 TEST(OdGeSilhouetteBuilder, SphereGivesOneCircle) {
-  const RevolvedLineSurface surface(2.0, 0.0);  // only the closed form is read
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kTwoPi / 4,
+                              kTwoPi / 4, -kTwoPi / 2, kTwoPi / 2);
   OdGeAnalyticSurfaceData data;
   data.kind = OdGe::kSphere;
   data.centre = OdGePoint3d(1, 2, 3);
@@ -147,16 +148,26 @@ TEST(OdGeSilhouetteBuilder, SphereGivesOneCircle) {
   data.axis = OdGeVector3d(0, 0, 1);
   data.refAxis = OdGeVector3d(1, 0, 0);
   OdGeSilhouetteBuilder b;
-  b.setSurface(&surface, &data, OdGeInterval(), OdGeInterval()).setDirection(OdGeVector3d(0, 0, 5));
+  b.setSurface(&sphere, &data, OdGeInterval(), OdGeInterval()).setDirection(OdGeVector3d(0, 0, 5));
   ASSERT_TRUE(b.run());
   EXPECT_TRUE(b.isAnalytic());
-  ASSERT_EQ(b.silhouettes().size(), 1u);
-  const OdGeSilhouette& s = b.silhouettes()[0];
-  for (int k = 0; k < 8; ++k) {
-    const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 8);
-    EXPECT_NEAR(p.distanceTo(data.centre), 2.0, 1e-12);
-    EXPECT_NEAR(p.z, 3.0, 1e-12);
+  // The equator, in one or two records (cut where its longitudes pass the
+  // seam at pi), with parameter-space curves at latitude 0.
+  ASSERT_GE(b.silhouettes().size(), 1u);
+  double total = 0.0;
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    total += s.range3d[1] - s.range3d[0];
+    ASSERT_NE(s.curve2d, nullptr);
+    for (int k = 0; k <= 8; ++k) {
+      const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 8);
+      EXPECT_NEAR(p.distanceTo(data.centre), 2.0, 1e-12);
+      EXPECT_NEAR(p.z, 3.0, 1e-12);
+      const OdGePoint2d uv = s.curve2d->evalPoint(s.range2d[0] + (s.range2d[1] - s.range2d[0]) * k / 8);
+      EXPECT_NEAR(uv.x, 0.0, 1e-7);
+      EXPECT_LE(std::fabs(uv.y), kTwoPi / 2 + 1e-9);
+    }
   }
+  EXPECT_NEAR(total, kTwoPi, 1e-9);
 }
 
 TEST(OdGeSilhouetteBuilder, TracedCylinderIsOrientedAndValid) {
@@ -238,13 +249,14 @@ TEST(OdGeSilhouetteBuilder, Errors) {
     z.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(d);
     EXPECT_FALSE(z.run());
   }
-  // A closed form that does not describe the surface fails validation.
+  // A closed form that does not describe the surface fails validation: with
+  // its reference axis turned, the cylinder's segments lie on the surface
+  // but where the normal is not perpendicular to the view.
   OdGeAnalyticSurfaceData wrong = data;
-  wrong.kind = OdGe::kSphere;
-  wrong.centre = OdGePoint3d(10, 0, 0);
+  wrong.refAxis = OdGeVector3d(std::cos(0.5), std::sin(0.5), 0);
   OdGeSilhouetteBuilder v;
   v.setSurface(&surface, &wrong, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi))
-      .setDirection(OdGeVector3d(0, 0, 1))
+      .setDirection(OdGeVector3d(1, 0, 0))
       .setValidate(true);
   try {
     v.run();
@@ -257,7 +269,8 @@ TEST(OdGeSilhouetteBuilder, Errors) {
 
 TEST(OdGeSilhouetteBuilder, ExclusionKeepsWhatLiesInTheRegion) {
   // Seen along x the cylinder's sides are at v = pi/2 and 3 pi/2; the region
-  // covers v in [0, 2] only, so one side stays.
+  // covers v in [0, 2] only, so one side stays (the closed forms are clipped
+  // to the face, exclusion or not).
   const RevolvedLineSurface surface(2.0, 0.0);
   const OdGeSurfaceImplAccess access(surface);
   const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
@@ -270,11 +283,9 @@ TEST(OdGeSilhouetteBuilder, ExclusionKeepsWhatLiesInTheRegion) {
         .setDirection(OdGeVector3d(1, 0, 0))
         .setExclude(exclude);
     ASSERT_TRUE(b.run());
-    ASSERT_EQ(b.silhouettes().size(), exclude ? 1u : 2u);
-    if (exclude) {
-      const OdGeSilhouette& s = b.silhouettes()[0];
-      EXPECT_NEAR(s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1])).y, 2.0, 1e-9);
-    }
+    ASSERT_EQ(b.silhouettes().size(), 1u);
+    const OdGeSilhouette& s = b.silhouettes()[0];
+    EXPECT_NEAR(s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1])).y, 2.0, 1e-9);
   }
   // A region lying on the boundary only: the side at v = pi/2 on the edge of
   // [0, pi/2] is removed as well.
@@ -295,6 +306,7 @@ namespace {
 // v around the tube.
 class TorusSurface : public OdGeSurfaceImpl {
  public:
+  OdGeEntity3dImpl* copy() const override { return new TorusSurface(*this); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, kTwoPi);
     v = OdGeInterval(0.0, kTwoPi);
@@ -345,12 +357,21 @@ TEST(OdGeSilhouetteBuilder, ObliqueTorusClosedFormAndTraced) {
     ASSERT_TRUE(b.run());
     EXPECT_EQ(b.isAnalytic(), analytic);
     ASSERT_FALSE(b.silhouettes().empty());
+    // The two closed curves over [0, 2pi] each, cut where their parameter-
+    // space images cross the seams of the envelope.
+    double total = 0.0;
+    for (const OdGeSilhouette& s : b.silhouettes()) total += s.range3d[1] - s.range3d[0];
     if (analytic) {
-      EXPECT_EQ(b.silhouettes().size(), 2u);
+      EXPECT_NEAR(total, 2 * kTwoPi, 1e-9);
     }
     for (const OdGeSilhouette& s : b.silhouettes()) {
-      if (!analytic) {
-        ASSERT_NE(s.curve2d, nullptr);
+      ASSERT_NE(s.curve2d, nullptr);
+      for (int k = 0; k <= 10; ++k) {
+        const OdGePoint2d uv = s.curve2d->evalPoint(s.range2d[0] + (s.range2d[1] - s.range2d[0]) * k / 10);
+        EXPECT_GE(uv.x, -1e-6);
+        EXPECT_LE(uv.x, kTwoPi + 1e-6);
+        EXPECT_GE(uv.y, -1e-6);
+        EXPECT_LE(uv.y, kTwoPi + 1e-6);
       }
       for (int k = 0; k <= 10; ++k) {
         const double t = s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10;
