@@ -12,6 +12,7 @@
 #include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "queries/OdGePointParams.h"
 #include "OdGePeriodicUtils.h"
+#include "OdGeRevolvedSurfaceImpl.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
 
@@ -112,7 +113,12 @@ void newtonOnSurface(OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const OdGe
     }
     uv = next;
   }
-  if (flags & OdGeParamOptions::kPublicParamOf) {
+  if ((flags & OdGeParamOptions::kPublicParamOf) && surface.type() == OdGe::kRevolvedSurface) {
+    // Into the period windows about the middle of the envelope: v when the
+    // angles make a full turn, u when the profile is closed.
+    const OdGeSurfaceImplAccess access(surface);
+    if (std::isfinite(uv.x) && std::isfinite(uv.y)) odGeReduceUvToEnvelope(uv, OdGePoint2d(uv), &access, 1e-10);
+  } else if (flags & OdGeParamOptions::kPublicParamOf) {
     // Elliptical cones and cylinders are periodic in v with period 2π.
     const OdGeInterval& v = limits.intervals[1];
     const double centre = v.isBounded() ? 0.5 * (v.lowerBound() + v.upperBound()) : kPi;
@@ -261,8 +267,14 @@ OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl&
   uv = (flags & OdGeParamOptions::kPublicParamOf) ? surface.paramOf(owner, point, tol)
                                                    : surface.paramOf(owner, point, box, tol);
   const OdGe::EntityKind kind = surface.type();
-  if (!(flags & OdGeParamOptions::kSkipNewton) && (kind == OdGe::kEllipCone || kind == OdGe::kEllipCylinder))
-    newtonOnSurface(uv, surface, point, box, flags);
+  // A revolved surface's closed-form parameters are exact for straight,
+  // circular and polyline profiles; elliptical and composite profiles are
+  // refined like the elliptical cones and cylinders.
+  const OdGeCurve3d* profile = odGeRevolvedProfile(surface);
+  const int profileKind = profile ? static_cast<int>(profile->type()) : -1;
+  const bool refined = kind == OdGe::kEllipCone || kind == OdGe::kEllipCylinder ||
+                       profileKind == OdGe::kEllipArc3d || profileKind == OdGe::kCompositeCrv3d;
+  if (!(flags & OdGeParamOptions::kSkipNewton) && refined) newtonOnSurface(uv, surface, point, box, flags);
   if (flags & OdGeParamOptions::kLocalMinimise) {
     switch (kind) {
       case OdGe::kBoundedPlane:
@@ -273,6 +285,20 @@ OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl&
       case OdGe::kCone:
       case OdGe::kEllipCone:
       case OdGe::kEllipCylinder:
+        break;
+      case OdGe::kRevolvedSurface:
+        switch (profileKind) {
+          case OdGe::kCircArc3d:
+          case OdGe::kEllipArc3d:
+          case OdGe::kLine3d:
+          case OdGe::kLineSeg3d:
+          case OdGe::kRay3d:
+          case OdGe::kPolyline3d:
+            break;
+          default:
+            uv = odGeSurfaceLocalMinimiser(surface, point, uv, 10, tol.pointTolerance());
+            break;
+        }
         break;
       default:
         uv = odGeSurfaceLocalMinimiser(surface, point, uv, 10, tol.pointTolerance());

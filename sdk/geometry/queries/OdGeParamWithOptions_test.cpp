@@ -14,6 +14,8 @@
 #include "OdGeTorus.h"
 #include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "OdGeEllipArc3d.h"
+#include "OdGeLine3d.h"
+#include "OdGeRevolvedSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeVector3d.h"
 
@@ -156,3 +158,51 @@ TEST(ParamWithOptions, CurveOnSurfaceIsRefinedOnTheComposedCurve) {
 }
 
 }  // namespace
+
+// An elliptical tube: the ellipse (5 + 2cos u, 0, sin u) turned about z.
+TEST(ParamWithOptions, RevolvedEllipticalProfileNewtonSteps) {
+  const OdGeEllipArc3d ellipse(OdGePoint3d(5, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kZAxis, 2.0, 1.0, 0.0,
+                               2 * kPi);
+  const OdGeRevolvedSurface tube(ellipse, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  const auto& s = static_cast<const OdGeSurfaceImpl&>(*tube.impl());
+  auto at = [](double u, double v) {
+    const double r = 5 + 2 * std::cos(u);
+    return OdGePoint3d(r * std::cos(v), r * std::sin(v), std::sin(u));
+  };
+  OdGeParamOptions o;
+  OdGePoint2d uv;
+  for (double u : {0.3, 2.0, 4.5}) {
+    for (double v : {0.7, 3.5}) {
+      odGeSurfaceParamWithOptions(uv, s, nullptr, at(u, v), OdGeTolerance(), o);
+      EXPECT_NEAR(uv.x, u, 1e-9);
+      EXPECT_NEAR(uv.y, v, 1e-9);
+    }
+  }
+  // The box clamps the angle.
+  const OdGeUvBox box(OdGeInterval(0.0, 2 * kPi), OdGeInterval(0.0, 1.0));
+  o.range = &box;
+  odGeSurfaceParamWithOptions(uv, s, nullptr, at(2.0, 1.2), OdGeTolerance(), o);
+  EXPECT_NEAR(uv.y, 1.0, 1e-12);
+  // Bit 0: both parameters come back in the envelope's period windows (the
+  // profile is closed and the angles make a full turn).
+  o.range = nullptr;
+  o.flags = OdGeParamOptions::kPublicParamOf;
+  odGeSurfaceParamWithOptions(uv, s, nullptr, at(-0.4, -0.5), OdGeTolerance(), o);
+  EXPECT_NEAR(uv.x, 2 * kPi - 0.4, 1e-9);
+  EXPECT_NEAR(uv.y, 2 * kPi - 0.5, 1e-9);
+  // Bit 1 on a straight profile keeps the closed-form answer (no minimiser),
+  // and bit 16 returns the surface's own answer.
+  const OdGeRevolvedSurface cone(OdGeLineSeg3d(OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 3)), OdGePoint3d::kOrigin,
+                                 OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  const auto& c = static_cast<const OdGeSurfaceImpl&>(*cone.impl());
+  const OdGePoint3d p(1.5 * std::cos(0.8), 1.5 * std::sin(0.8), 1.5);
+  const OdGePoint2d plain = c.paramOf(nullptr, p);
+  for (uint32_t flags : {uint32_t(OdGeParamOptions::kSkipNewton), uint32_t(OdGeParamOptions::kLocalMinimise)}) {
+    o.flags = flags;
+    odGeSurfaceParamWithOptions(uv, c, nullptr, p, OdGeTolerance(), o);
+    EXPECT_NEAR(uv.x, plain.x, 1e-12);
+    EXPECT_NEAR(uv.y, plain.y, 1e-12);
+  }
+  EXPECT_NEAR(plain.x, 0.5, 1e-9);
+  EXPECT_NEAR(plain.y, 0.8, 1e-9);
+}
