@@ -278,6 +278,11 @@ OdGePoint2d OdGeCurve2d::evalPoint(double param) const {
   return c ? c->evalPoint(param) : OdGePoint2d();
 }
 
+void OdGeCurve2d::evaluate(double param, int numDeriv, OdGeVector2d* values) const {
+  const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::evaluate");
+  if (c && values) c->evaluate(param, numDeriv, values);
+}
+
 OdGePoint2d OdGeCurve2d::evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const {
   const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::evalPoint");
   return c ? c->evalPointDerivs(param, numDeriv, derivatives) : OdGePoint2d();

@@ -90,6 +90,10 @@ class OdGeCurve2d : public OdGeEntity2d {
   bool hasStartPoint(OdGePoint2d& point) const;
   bool hasEndPoint(OdGePoint2d& point) const;
   OdGePoint2d evalPoint(double param) const;
+  // values[0] the point (as a vector from the origin), values[1..numDeriv]
+  // the derivatives; room for numDeriv + 1 entries. Nothing is written
+  // without an implementation.
+  void evaluate(double param, int numDeriv, OdGeVector2d* values) const;
   OdGePoint2d evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const;
   // The point at the parameter (1 - t) * upper + t * lower: t = 0 gives the
   // end of the interval, t = 1 its start. t outside [0, 1] throws

@@ -248,6 +248,11 @@ OdGePoint3d OdGeCurve3d::evalPoint(double param) const {
   return c ? c->evalPoint(param) : OdGePoint3d();
 }
 
+void OdGeCurve3d::evaluate(double param, int numDeriv, OdGeVector3d* values) const {
+  const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::evaluate");
+  if (c && values) c->evaluate(param, numDeriv, values);
+}
+
 OdGePoint3d OdGeCurve3d::evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const {
   const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::evalPoint");
   return c ? c->evalPointDerivs(param, numDeriv, derivatives) : OdGePoint3d();

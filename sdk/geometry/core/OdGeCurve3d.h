@@ -119,6 +119,10 @@ class OdGeCurve3d : public OdGeEntity3d {
   bool hasStartPoint(OdGePoint3d& point) const;
   bool hasEndPoint(OdGePoint3d& point) const;
   OdGePoint3d evalPoint(double param) const;
+  // values[0] the point (as a vector from the origin), values[1..numDeriv]
+  // the derivatives; room for numDeriv + 1 entries. Nothing is written
+  // without an implementation.
+  void evaluate(double param, int numDeriv, OdGeVector3d* values) const;
   OdGePoint3d evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const;
 
   void getSamplePoints(const OdGeInterval* range, double deviation, OdGePoint3dArray& points,

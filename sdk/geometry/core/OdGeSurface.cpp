@@ -135,6 +135,11 @@ OdGePoint3d OdGeSurface::evalPoint(const OdGePoint2d& uv) const {
   return s ? s->evalPoint(uv) : OdGePoint3d();
 }
 
+void OdGeSurface::evaluate(const OdGePoint2d& uv, int numDeriv, OdGeVector3d* grid, OdGeVector3d* normal) const {
+  const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::evaluate");
+  if (s && grid) s->evaluate(uv, numDeriv, grid, normal);
+}
+
 OdGePoint3d OdGeSurface::evalPoint(const OdGePoint2d& uv, int numDeriv, OdGeVector3dArray& derivatives) const {
   const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::evalPoint");
   return s ? s->evalPoint(uv, numDeriv, derivatives) : OdGePoint3d();

@@ -55,6 +55,10 @@ class OdGeSurface : public OdGeEntity3d {
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int numDeriv, OdGeVector3dArray& derivatives) const;
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int numDeriv, OdGeVector3dArray& derivatives,
                         OdGeVector3d& normal) const;
+  // grid holds (numDeriv + 1) x (numDeriv + 1) vectors: i derivatives in u
+  // and j in v at i * (numDeriv + 1) + j, entry 0 the point; normal (may be
+  // null) the unit normal. Nothing is written without an implementation.
+  void evaluate(const OdGePoint2d& uv, int numDeriv, OdGeVector3d* grid, OdGeVector3d* normal = nullptr) const;
 
   // The curve at constant u (isUDirection) or constant v = param, over the
   // envelope's range of the other parameter or over the given interval: a new

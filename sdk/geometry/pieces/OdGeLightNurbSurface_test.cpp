@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "OdError.h"
@@ -10,6 +11,7 @@
 #include "OdGeNurbKernels.h"
 #include "OdGeNurbSurface.h"
 #include "OdGeNurbSurfaceImpl.h"
+#include "OdGePlaneImpl.h"
 #include "pieces/OdGeCurvePiece.h"
 #include "pieces/OdGeSurfacePiece.h"
 
@@ -452,6 +454,58 @@ TEST(LightNurbSurface, DefaultPiecesSplitIntoNothing) {
   EXPECT_EQ(curve.split(0.5, l, r, nullptr, -1.0), 0);
   EXPECT_EQ(curve.splitOutside(0.2, 0.4, l, r, nullptr, 1e-9), 0);
   EXPECT_EQ(piece.split(0, 0.5, a, b, -1.0), 0);
+}
+
+TEST(LightNurbSurface, PieceEvaluationGivesTheNormal) {
+  const Quadric q;
+  const OdGePlaneImpl unused;
+  OdGeSurfacePiece piece = odGeMakeSurfacePiece(q.view(), 1e-9, 1e-9, 0.25, 1, 0, 1, &g_geMallocAllocator, true);
+  OdGeVector3d g[4], n;
+  ASSERT_TRUE(piece.evaluate(unused, OdGePoint2d(0.5, 0.25), g, 2, &n, 0, 0));
+  expectPoint(g[0], exact(0.5, 0.25));
+  // (u, v, u²v): Su × Sv = (-2uv, -u², 1).
+  const double len = std::sqrt(0.25 * 0.25 * 2 + 1);
+  expectPoint(n, OdGePoint3d(-0.25 / len, -0.25 / len, 1 / len));
+  // Outside the box: false, nothing written.
+  n = OdGeVector3d(7, 7, 7);
+  EXPECT_FALSE(piece.evaluate(unused, OdGePoint2d(0.1, 0.25), g, 2, &n, 0, 0));
+  EXPECT_FALSE(piece.evaluate(unused, OdGePoint2d(std::nan(""), 0.25), g, 2, &n, 1, 1));
+  EXPECT_EQ(n, OdGeVector3d(7, 7, 7));
+  piece.release();
+}
+
+TEST(LightNurbSurface, PiecesOverIntervals) {
+  const Bicubic b;
+  std::unique_ptr<OdGeNurbSurface> surf(b.surface());
+  const OdGeSurfaceImpl& impl = static_cast<const OdGeSurfaceImpl&>(*surf->impl());
+  // Unbounded in u: the light copy covers the knot range.
+  OdGeSurfacePiece piece = odGeMakeSurfacePiece(impl, OdGeInterval(), OdGeInterval(0.5, 2.5), &g_geMallocAllocator, true);
+  ASSERT_TRUE(piece.hasLight());
+  EXPECT_EQ(piece.uLower, -1e100);
+  EXPECT_EQ(piece.light.startU(), 0.0);
+  EXPECT_EQ(piece.light.endU(), 4.0);
+  EXPECT_EQ(piece.light.startV(), 0.5);
+  EXPECT_LT(piece.light.evalPoint(3.3, 2.1).distanceTo(surf->evalPoint(OdGePoint2d(3.3, 2.1))), 1e-12);
+  piece.release();
+}
+
+TEST(LightNurbSurface, HighDegreeNetsAreCutToo) {
+  // Degree 40 in u (a Bézier row of 41 points), linear in v: beyond the
+  // degree limit of light curves, within that of NURBS surfaces.
+  std::vector<double> ku(41, 0.0), kv = {0, 0, 1, 1};
+  ku.insert(ku.end(), 41, 1.0);
+  std::vector<OdGePoint3d> net;
+  for (int i = 0; i <= 40; ++i)
+    for (int j = 0; j < 2; ++j) net.emplace_back(i / 40.0, j, std::cos(i * 0.4) + j);
+  OdGeLightNurbSurface s;
+  s.setView(ku.data(), 82, kv.data(), 4, net.data(), 41, 2, nullptr, 0);
+  OdGeLightNurbSurface piece;
+  piece.allocator = &g_geMallocAllocator;
+  const double box[4] = {0.3, 0.6, 0.2, 0.9};
+  ASSERT_TRUE(s.cut(box, piece, false, 1e-9, 1e-9));
+  for (double u : {0.3, 0.45, 0.6})
+    for (double v : {0.2, 0.9}) EXPECT_LT(kernelPoint(piece, u, v).distanceTo(kernelPoint(s, u, v)), 1e-12);
+  piece.clear();
 }
 
 }  // namespace

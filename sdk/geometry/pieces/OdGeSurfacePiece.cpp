@@ -119,10 +119,15 @@ OdGeExtents3d OdGeSurfacePiece::extentsInFrame(const OdGeSurfaceImpl& surface, c
 
 bool OdGeSurfacePiece::evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n,
                                 double eu, double ev) const {
+  return evaluate(surface, uv, out, n, nullptr, eu, ev);
+}
+
+bool OdGeSurfacePiece::evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n,
+                                OdGeVector3d* normal, double eu, double ev) const {
   if (!out || n <= 0) return false;
   if (!(uv.x >= uLower - eu && uv.x <= uUpper + eu && uv.y >= vLower - ev && uv.y <= vUpper + ev)) return false;
   if (hasLight())
-    light.evaluate(uv.x, uv.y, n - 1, out);
+    light.evaluate(uv.x, uv.y, n - 1, out, normal);
   else
     surface.evaluate(uv, n - 1, out, nullptr);
   return true;
@@ -323,6 +328,14 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLo
   const OdGeLightNurbSurface view = nurbs->lightView();
   return odGeMakeSurfacePiece(view, nurbs->knotsInDirection(0).tolerance(), nurbs->knotsInDirection(1).tolerance(),
                               uLower, uUpper, vLower, vUpper, allocator, borrow);
+}
+
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
+                                      OdGeAllocator* allocator, bool borrow) {
+  double u0, u1, v0, v1;
+  fromInterval(u, u0, u1);
+  fromInterval(v, v0, v1);
+  return odGeMakeSurfacePiece(surface, u0, u1, v0, v1, allocator, borrow);
 }
 
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,

@@ -54,6 +54,11 @@ struct OdGeSurfacePiece {
   // widened by eu and ev.
   bool evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n, double eu,
                 double ev) const;
+  // The same; with a light copy normal (may be null) receives its unit
+  // normal (zero where the partials are parallel), without one it is left
+  // as it is.
+  bool evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n,
+                OdGeVector3d* normal, double eu, double ev) const;
   // The longest polyline along direction (0 u, 1 v) of the light net or of
   // the 5 x 5 grid of surface points.
   double sizeMeasure(int direction, const OdGeSurfaceImpl& surface) const;
@@ -95,6 +100,9 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGe
 // kinds as above.
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
                                       double vUpper, OdGeAllocator* allocator, bool borrow);
+// The same over two intervals (an unbounded end is ±1e100).
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
+                                      OdGeAllocator* allocator, bool borrow);
 // A piece of a NURBS surface given by its control-net data (net, a view of
 // the surface's arrays) and knot tolerances: the light copy is cut to the box
 // (borrowing the arrays when the box is the whole surface and borrow is set,
