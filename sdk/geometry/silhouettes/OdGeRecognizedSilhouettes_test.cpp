@@ -18,6 +18,7 @@
 #include "OdGeRevolvedSurface.h"
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
+#include "OdGeCircArc3d.h"
 #include "OdGeCurveSimplifier.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
@@ -259,4 +260,68 @@ TEST(OdGeRecognizedSilhouettes, FaceRegionCarriedOverByItsTraceOnTheInput) {
     EXPECT_EQ(indicator.classifyPoint(uv), pr.expected) << pr.p.x << " " << pr.p.y << " " << pr.p.z;
   }
   EXPECT_EQ(odGeRegionWithModelEdges(nullptr, *implOf(rev)), nullptr);
+}
+
+TEST(OdGeRecognizedSilhouettes, RevolvedArcsAreTakenOverAsSphereAndTorus) {
+  // Every recorded curve is an arc of a circle about c seen along d: its
+  // points lie in the plane through c normal to d at one radius. The result
+  // maps each radius to the total length of its arcs (a circle may come in
+  // pieces cut at the face's seam).
+  auto circles = [](const OdGeSilhouetteBuilder& b, const OdGePoint3d& c, const OdGeVector3d& d) {
+    std::vector<std::pair<double, double>> out;  // radius, length
+    for (const OdGeSilhouette& s : b.silhouettes()) {
+      double r = -1.0, len = 0.0;
+      OdGePoint3d prev;
+      for (int k = 0; k <= 400; ++k) {
+        const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 400);
+        EXPECT_NEAR((p - c).dotProduct(d), 0.0, 1e-9);
+        if (r < 0.0) r = p.distanceTo(c);
+        EXPECT_NEAR(p.distanceTo(c), r, 1e-9);
+        if (k > 0) len += p.distanceTo(prev);
+        prev = p;
+      }
+      bool merged = false;
+      for (auto& e : out)
+        if (std::fabs(e.first - r) < 1e-9) {
+          e.second += len;
+          merged = true;
+        }
+      if (!merged) out.push_back({r, len});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const OdGePoint3d base(1, 2, 3);
+  // A half circle of radius 2 on the axis, turned fully: a sphere, whose
+  // outline is one full circle of radius 2.
+  const OdGeCircArc3d half(OdGePoint3d(0, 0, 1), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 2.0, -kPi / 2,
+                           kPi / 2);
+  const OdGeRevolvedSurface ball(half, base, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  OdGeInterval u, v;
+  ball.getEnvelope(u, v);
+  const OdGeVector3d d = OdGeVector3d(1, 1, 1).normal();
+  OdGeSilhouetteBuilder b;
+  b.setSurface(implOf(ball), nullptr, u, v).setDirection(d).setGenericCase(false).setRecognize(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  std::vector<std::pair<double, double>> c = circles(b, OdGePoint3d(1, 2, 4), d);
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_NEAR(c[0].first, 2.0, 1e-9);
+  EXPECT_NEAR(c[0].second, 4.0 * kPi, 1e-3);  // a 400-chord polygon
+  // A full circle of radius 1 at distance 3, seen along the axis: a torus
+  // whose outline is the circles of radius 4 and 2.
+  const OdGeCircArc3d tube(OdGePoint3d(3, 0, 0), OdGeVector3d(0, 1, 0), 1.0);
+  const OdGeRevolvedSurface ring(tube, base, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  ring.getEnvelope(u, v);
+  OdGeSilhouetteBuilder t;
+  t.setSurface(implOf(ring), nullptr, u, v).setDirection(OdGeVector3d(0, 0, 2)).setGenericCase(false).setRecognize(
+      true);
+  ASSERT_TRUE(t.run());
+  EXPECT_TRUE(t.isAnalytic());
+  c = circles(t, base, OdGeVector3d::kZAxis);
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_NEAR(c[0].first, 2.0, 1e-9);
+  EXPECT_NEAR(c[0].second, 4.0 * kPi, 1e-3);  // a 400-chord polygon
+  EXPECT_NEAR(c[1].first, 4.0, 1e-9);
+  EXPECT_NEAR(c[1].second, 8.0 * kPi, 1e-3);  // a 400-chord polygon
 }
