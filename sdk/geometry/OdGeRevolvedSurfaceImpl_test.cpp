@@ -335,3 +335,28 @@ TEST(OdGeRevolvedSurfaceTest, ExtentsAndIsoCurves) {
   EXPECT_NEAR(range.upperBound(), 0.75, 1e-12);
   expectNear(generator->evalPoint(0.5), OdGePoint3d(2 * std::cos(2.0), 2 * std::sin(2.0), 1.5));
 }
+
+// A profile on the far side of the axis (x < 0): its circles and extents are
+// those of the surface it sweeps.
+TEST(OdGeRevolvedSurfaceTest, ProfileOnTheNegativeSide) {
+  OdGeRevolvedSurface s(OdGeLineSeg3d(OdGePoint3d(-1, 0, 0), OdGePoint3d(-3, 0, 2)), OdGePoint3d(0, 0, 1),
+                        OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  s.setAngles(0.0, M_PI / 2);
+  std::unique_ptr<OdGeCurve3d> circle(s.makeIsoparamCurve(true, 0.5));
+  ASSERT_NE(circle, nullptr);
+  for (double v : {0.0, 0.6, M_PI / 2}) {
+    const OdGePoint3d expected(-2 * std::cos(v), -2 * std::sin(v), 2);
+    expectNear(s.evalPoint(OdGePoint2d(0.5, v)), expected);
+    expectNear(circle->evalPoint(v), expected);
+  }
+  // The quarter at angles [0, π/2] with x from -3 to -1 covers the third
+  // quadrant.
+  OdGeExtents3d ext;
+  s.getGeomExtents(ext, OdGeUvBox());
+  expectNear(ext.minPoint(), OdGePoint3d(-3, -3, 1));
+  expectNear(ext.maxPoint(), OdGePoint3d(0, 0, 3));
+  // Its points round trip with the angle inside the range.
+  const OdGePoint2d uv = s.paramOf(OdGePoint3d(-2 * std::cos(0.6), -2 * std::sin(0.6), 2));
+  EXPECT_NEAR(uv.x, 0.5, 1e-9);
+  EXPECT_NEAR(uv.y, 0.6, 1e-9);
+}
