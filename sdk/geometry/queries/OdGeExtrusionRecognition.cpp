@@ -7,10 +7,13 @@
 
 #include "OdError.h"
 #include "OdGeCurve3d.h"
+#include "OdGeCurveSimplifier.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeIntersectKernels.h"
 #include "OdGeNurbSurfaceImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGePlaneImpl.h"
+#include "OdGeRevolvedSurfaceImpl.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
 
@@ -112,6 +115,57 @@ int recogniseNurbs(const OdGeNurbSurfaceImpl& surface, const OdGeInterval& uRang
   return uStraight ? kOdGeExtrusionAlongU : kOdGeExtrusionAlongV;
 }
 
+// The straight implementation of a line, infinite linear entity or line
+// segment (also when held by a plain curve object).
+const OdGeLinearEnt3dImpl* linearOf(const OdGeCurve3d* curve) {
+  if (!curve) return nullptr;
+  switch (curve->type()) {
+    case OdGe::kLine3d:
+    case OdGe::kLinearEnt3d:
+    case OdGe::kLineSeg3d:
+      return dynamic_cast<const OdGeLinearEnt3dImpl*>(curve->impl());
+    default:
+      return nullptr;
+  }
+}
+
+// A revolved surface keeps its profile in a frame whose z runs along the
+// axis and whose x runs away from it: a straight profile along z sweeps a
+// cylinder, one along x a plane across the axis.
+int recogniseRevolved(const OdGeRevolvedSurfaceImpl& surface, const OdGeInterval& uRange, const OdGeInterval& vRange,
+                      OdGeVector3d& vector, OdGePoint3d& point, OdGeCurve3d** profile, const OdGeTolerance& tol) {
+  const OdGeCurve3d* curve = surface.profile();
+  if (!curve) return kOdGeNotExtrusion;
+  std::unique_ptr<OdGeCurve3d> simplified;
+  const OdGeLinearEnt3dImpl* line = linearOf(curve);
+  if (!line) {
+    OdGeCurveSimplifier simplifier;
+    simplifier.setTolerance(tol.pointTolerance()).setSampleCount(30);
+    try {
+      simplified.reset(simplifier.simplify(curve));
+    } catch (const OdError&) {
+      simplified.reset();
+    }
+    line = linearOf(simplified.get());
+  }
+  if (!line) return kOdGeNotExtrusion;
+  const OdGeVector3d direction = line->direction();
+  if (direction.isParallelTo(OdGeVector3d(0, 0, 1), tol)) {
+    vector = surface.axisDir();
+    point = surface.axisPoint();
+    if (profile) *profile = isoCurve(surface, true, uRange.lowerBound(), vRange);
+    return kOdGeExtrusionAlongU;
+  }
+  if (direction.isParallelTo(OdGeVector3d(1, 0, 0), tol)) {
+    vector = surface.axisDir();
+    // A point of the plane: the axis point raised to the profile's height.
+    const double height = line->pointOnLine().z;
+    point = std::isfinite(height) ? surface.axisPoint() + surface.axisDir() * height : surface.axisPoint();
+    return kOdGeExtrusionPlanar;
+  }
+  return kOdGeNotExtrusion;
+}
+
 }  // namespace
 
 int odGeRecognizeExtrusion(const OdGeSurfaceImpl& surface, const OdGeInterval& uRange, const OdGeInterval& vRange,
@@ -135,6 +189,9 @@ int odGeRecognizeExtrusion(const OdGeSurfaceImpl& surface, const OdGeInterval& u
       if (profile) *profile = isoCurve(surface, true, uRange.lowerBound(), vRange);
       return kOdGeExtrusionAlongU;
     }
+    case OdGe::kRevolvedSurface:
+      return recogniseRevolved(static_cast<const OdGeRevolvedSurfaceImpl&>(surface), uRange, vRange, vector, point,
+                               profile, tol);
     case OdGe::kNurbSurface:
       return recogniseNurbs(static_cast<const OdGeNurbSurfaceImpl&>(surface), uRange, vRange, vector, point, profile,
                             profileInPlane, tol);

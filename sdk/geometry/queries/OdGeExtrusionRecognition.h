@@ -36,6 +36,10 @@ enum OdGeExtrusionKind {
 // straight line and every other line in that direction is its translate.
 // Both straight gives 1, one of them 2 or 3. A rational net must in addition
 // have weights that factor into a product of the two directions' weights.
+// Revolved surfaces whose profile is (or simplifies to) a line give 2 when
+// the line runs along the axis (a cylinder: the axis and the axis point) and
+// 1 when it runs across it (a plane: the axis and the axis point moved to
+// the profile's height).
 int odGeRecognizeExtrusion(const OdGeSurfaceImpl& surface, const OdGeInterval& uRange, const OdGeInterval& vRange,
                            OdGeVector3d& vector, OdGePoint3d& point, OdGeCurve3d** profile, bool& profileInPlane,
                            const OdGeTolerance& tol = odGeGlobalTolerance);

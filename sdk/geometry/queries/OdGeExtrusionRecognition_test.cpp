@@ -5,7 +5,11 @@
 #include <cmath>
 #include <memory>
 
+#include "OdGeCircArc3d.h"
 #include "OdGeCurve3d.h"
+#include "OdGeLine3d.h"
+#include "OdGeNurbCurve3d.h"
+#include "OdGeRevolvedSurfaceImpl.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeNurbSurface.h"
@@ -182,6 +186,75 @@ TEST(ExtrusionRecognition, AnalyticKinds) {
   EXPECT_EQ(a.code, kOdGeNotExtrusion);
   EXPECT_EQ(a.profile, nullptr);
   EXPECT_TRUE(a.flag);
+}
+
+TEST(ExtrusionRecognition, RevolvedSurfacesWithStraightProfiles) {
+  // Axis through (1, 1, 0) along y, reference x; the profile's x is the
+  // distance from the axis and its z the height along it.
+  const OdGePoint3d axisPoint(1, 1, 0);
+  const OdGeVector3d axis(0, 1, 0), ref(1, 0, 0);
+  // Along the axis at distance 2: a cylinder of radius 2.
+  {
+    const OdGeRevolvedSurfaceImpl s(OdGeLineSeg3d(OdGePoint3d(2, 0, -1), OdGePoint3d(2, 0, 3)), axisPoint, axis, ref);
+    OdGeInterval u, v;
+    s.getEnvelope(u, v);
+    const Answer a = recognise(s, u, v);
+    ASSERT_EQ(a.code, kOdGeExtrusionAlongU);
+    EXPECT_TRUE(a.flag);
+    EXPECT_TRUE(a.vector.isEqualTo(axis));
+    EXPECT_EQ(a.point, axisPoint);
+    // The profile is the circle of radius 2 about the axis at height -1.
+    ASSERT_NE(a.profile, nullptr);
+    OdGeInterval pr;
+    a.profile->getInterval(pr);
+    for (double k : {0.0, 0.25, 0.6}) {
+      const OdGePoint3d p = a.profile->evalPoint(pr.lowerBound() + k * pr.length());
+      EXPECT_NEAR(p.y, 0.0, 1e-12);
+      EXPECT_NEAR(std::hypot(p.x - 1.0, p.z), 2.0, 1e-12);
+    }
+  }
+  // Across the axis at height 2: the plane y = 3 (the point is moved there).
+  {
+    const OdGeRevolvedSurfaceImpl s(OdGeLineSeg3d(OdGePoint3d(1, 0, 2), OdGePoint3d(3, 0, 2)), axisPoint, axis, ref);
+    OdGeInterval u, v;
+    s.getEnvelope(u, v);
+    const Answer a = recognise(s, u, v);
+    ASSERT_EQ(a.code, kOdGeExtrusionPlanar);
+    EXPECT_TRUE(a.vector.isParallelTo(axis));
+    EXPECT_NEAR(a.point.y, 3.0, 1e-12);
+    EXPECT_NEAR(s.evalPoint(OdGePoint2d(0.3, 1.0)).y, 3.0, 1e-12);
+    EXPECT_EQ(a.profile, nullptr);
+  }
+  // A straight degree-1 NURBS profile along the axis is simplified to a line.
+  {
+    OdGePoint3dArray pts;
+    pts.append(OdGePoint3d(2, 0, 0));
+    pts.append(OdGePoint3d(2, 0, 1));
+    pts.append(OdGePoint3d(2, 0, 3));
+    OdGeDoubleArray k;
+    for (double x : {0.0, 0.0, 0.5, 1.0, 1.0}) k.append(x);
+    const OdGeRevolvedSurfaceImpl s(OdGeNurbCurve3d(1, odGeKnots(k, 1e-9), pts), axisPoint, axis, ref);
+    OdGeInterval u, v;
+    s.getEnvelope(u, v);
+    EXPECT_EQ(recognise(s, u, v).code, kOdGeExtrusionAlongU);
+  }
+  // A slanted line (a cone) and an arc (a torus or sphere): not extrusions.
+  {
+    const OdGeRevolvedSurfaceImpl cone(OdGeLineSeg3d(OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 1)), axisPoint, axis,
+                                       ref);
+    const OdGeRevolvedSurfaceImpl torus(OdGeCircArc3d(OdGePoint3d(3, 0, 0), OdGeVector3d(0, 1, 0), 1.0), axisPoint,
+                                        axis, ref);
+    for (const OdGeRevolvedSurfaceImpl* s : {&cone, &torus}) {
+      OdGeInterval u, v;
+      s->getEnvelope(u, v);
+      const Answer a = recognise(*s, u, v);
+      EXPECT_EQ(a.code, kOdGeNotExtrusion);
+      EXPECT_EQ(a.profile, nullptr);
+    }
+  }
+  // Without a profile: nothing.
+  const OdGeRevolvedSurfaceImpl empty;
+  EXPECT_EQ(recognise(empty).code, kOdGeNotExtrusion);
 }
 
 }  // namespace

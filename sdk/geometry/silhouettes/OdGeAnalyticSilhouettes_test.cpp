@@ -9,7 +9,9 @@
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCylinderImpl.h"
+#include "OdGeLine3d.h"
 #include "OdGeLineSeg2dImpl.h"
+#include "OdGeRevolvedSurfaceImpl.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "intersect/OdGeSilhouetteFunctions.h"
 #include "queries/OdGeNewtonIteration.h"
@@ -565,6 +567,28 @@ TEST(ExtrusionSilhouettes, ParallelRangesOfAProfileAreTight) {
     EXPECT_NEAR(ranges[0].lowerBound(), t, 1e-9) << slope;
     EXPECT_NEAR(ranges[0].upperBound(), t, 1e-9) << slope;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtrusionSilhouettes, RevolvedCylinder) {
+  // A line at distance 2 from the z axis, swept about it over heights 0..3:
+  // seen along (1, 0, 0.5) the silhouette runs through (0, +-2).
+  const OdGeRevolvedSurfaceImpl s(OdGeLineSeg3d(OdGePoint3d(2, 0, 0), OdGePoint3d(2, 0, 3)), OdGePoint3d(0, 0, 0),
+                                  OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0));
+  OdGeInterval u, v;
+  s.getEnvelope(u, v);
+  const OdGeVector3d lift = s.evalPoint(OdGePoint2d(u.upperBound(), v.lowerBound())) -
+                            s.evalPoint(OdGePoint2d(u.lowerBound(), v.lowerBound()));
+  ASSERT_NEAR((lift - OdGeVector3d(0, 0, 3)).length(), 0.0, 1e-12);
+  Recorder rec;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(s, nullptr, OdGeVector3d(1, 0, 0.5), u, v, kTol, rec));
+  ASSERT_EQ(rec.segments.size(), 2u);
+  const bool firstUp = rec.segments[0].first.y > 0;
+  expectSegment(rec.segments[firstUp ? 0 : 1], OdGePoint3d(0, 2, 0), lift, 1e-8);
+  expectSegment(rec.segments[firstUp ? 1 : 0], OdGePoint3d(0, -2, 0), lift, 1e-8);
 }
 
 }  // namespace
