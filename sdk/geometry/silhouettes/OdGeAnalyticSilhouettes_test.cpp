@@ -501,6 +501,27 @@ TEST(ExtrusionSilhouettes, DispatchTakesClosedFormsFirst) {
   Recorder none;
   EXPECT_FALSE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 1), kUnit, kUnit, kTol, none));
   EXPECT_TRUE(none.circles.empty() && none.segments.empty());
+  // Seen across its axis it has its outline in the plane x = 1.
+  Recorder outline;
+  EXPECT_FALSE(odGeExtrusionSilhouettes(sphere, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, outline));
+  ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, outline));
+  EXPECT_TRUE(outline.segments.empty());
+  int checked = 0;
+  for (const auto& c : outline.curves) {
+    OdGeInterval range;
+    c->getInterval(range);
+    for (int k = 0; k <= 8; ++k) {
+      const OdGePoint3d p = c->evalPoint(range.lowerBound() + range.length() * k / 8);
+      EXPECT_NEAR(p.distanceTo(OdGePoint3d(1, 2, 3)), 2.0, 1e-9);
+      EXPECT_NEAR(p.x, 1.0, 1e-9);
+      ++checked;
+    }
+  }
+  for (const auto& c : outline.circles) {
+    EXPECT_NEAR(c.c.x, 1.0, 1e-9);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
   // Data of a kind without a closed form of its own (an elliptical
   // cylinder) go on to the extrusion case: two lines, at (0, +-1).
   const OdGeEllipCylinderImpl ell(1.0, 2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
