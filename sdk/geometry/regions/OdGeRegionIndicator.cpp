@@ -2,14 +2,15 @@
 #include "regions/OdGeRegionIndicator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve3dImpl.h"
+#include "OdGePeriodicUtils.h"
 #include "OdGeSurfaceAccess.h"
 #include "intersect/OdGeCurvesGenericIntersector.h"
 
@@ -52,6 +53,28 @@ class RegionIsoline : public OdGeCurve3dImpl {
       v[2] = (tangentAt(t + h) - tangentAt(t - h)) / (2.0 * h);
     }
     for (int k = 3; k <= n; ++k) v[k] = OdGeVector3d(0, 0, 0);
+  }
+  // The parameter of the isoline point nearest to p, by Newton steps from
+  // the parameter t near it (the points asked about lie close to the
+  // isoline near t); dist receives the distance.
+  double project(const OdGePoint3d& p, double t, double& dist) const {
+    const double maxStep = 0.25 * (m_hi - m_lo);
+    for (int i = 0; i < 30; ++i) {
+      OdGeVector3d d[3];
+      evaluate(t, 2, d);
+      const OdGeVector3d e = d[0] - p.asVector();
+      const double g = e.dotProduct(d[1]), tt = d[1].dotProduct(d[1]);
+      double h = tt + e.dotProduct(d[2]);
+      if (!(h > 0.0)) h = tt;
+      if (!(h > 0.0)) break;
+      const double step = std::max(-maxStep, std::min(maxStep, -g / h));
+      const double next = std::max(m_lo, std::min(m_hi, t + step));
+      const bool done = std::fabs(next - t) <= 1e-15 * std::max(1.0, std::fabs(t));
+      t = next;
+      if (done) break;
+    }
+    dist = evalPoint(t).distanceTo(p);
+    return t;
   }
 
  private:
@@ -131,6 +154,7 @@ double OdGeRegionIndicator::windingNumber(const OdGePoint2d& uv, bool& onBoundar
   m_box[0] = m_box[1] = uv.x;
   m_box[2] = m_box[3] = uv.y;
   m_onBoundary = false;
+  m_pieceBudget = kPieceBudget;
   if (uses3dPath() && m_surface) {
     const bool closedU = m_surface->isClosedInU(m_tolerance3d), closedV = m_surface->isClosedInV(m_tolerance3d);
     if (closedU || closedV) {
@@ -159,6 +183,7 @@ int OdGeRegionIndicator::classifyBox(const OdGeUvBox& box) {
   m_box[3] = v.upperBound();
   m_query.set((m_box[0] + m_box[1]) * 0.5, (m_box[2] + m_box[3]) * 0.5);
   m_onBoundary = false;
+  m_pieceBudget = kPieceBudget;
   m_boxMode = true;
   const double w = sumLoops() / (2.0 * kPi);
   m_boxMode = false;
@@ -276,9 +301,11 @@ double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo
   curveBox(curve, lo, hi, minPt, maxPt);
   if (gapToQuery(minPt, maxPt) > 0.5 * m_tolerance2d) return angle(a, b);
   const double mid = 0.5 * (lo + hi);
-  // A piece that cannot be halved any more, or the deepest allowed, touches
-  // the query.
-  if (depth >= kMaxDepth || !(mid > lo && mid < hi)) {
+  // A piece that cannot be halved any more, the deepest allowed, or one
+  // still near the query when this classification has split as many pieces
+  // as it may (boxes that never shrink would otherwise split every piece
+  // down to the deepest level), touches the query.
+  if (depth >= kMaxDepth || !(mid > lo && mid < hi) || --m_pieceBudget < 0) {
     m_onBoundary = true;
     return angle(a, b);
   }
@@ -289,17 +316,117 @@ double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo
   return angle(a, b);
 }
 
+namespace {
+
+// Tori: the range of the tube angle that the surface covers. Where the tube
+// crosses the axis (R < |r|) only the part outside the axis belongs to the
+// surface: [θ − π, π − θ] when R > 0 (the apple's outer part) or [−θ, θ]
+// when R ≤ 0 (the lemon), with θ = acos(|R / r|). False for a whole turn:
+// the doughnut (R ≥ |r|), the horn (R = |r|), a zero tube, and R ≤ −|r|,
+// where the whole tube lies across the axis (and acos would be undefined).
+bool torusTubeRange(double majorRadius, double minorRadius, double& lo, double& hi) {
+  const double rho = std::fabs(minorRadius), t = 1e-10;
+  if (rho == 0.0 || majorRadius >= rho + t || std::fabs(majorRadius - rho) < t || std::fabs(majorRadius) >= rho)
+    return false;
+  const double theta = std::acos(std::fabs(majorRadius) / rho);
+  lo = majorRadius > 0.0 ? theta - kPi : -theta;
+  hi = majorRadius > 0.0 ? kPi - theta : theta;
+  return true;
+}
+
+// The circles about a torus's axis are whole circles that never shrink to a
+// point only when |R| ≥ |r|.
+bool torusHasNoPoles(double majorRadius, double minorRadius) {
+  const double rho = std::fabs(minorRadius);
+  return rho > 0.0 && std::fabs(majorRadius) >= rho + 1e-10;
+}
+
+// A crossing of the isoline with an edge, with what is needed to find the
+// side the edge runs to on either side of it.
+struct IsoHit {
+  double isoParam = 0.0;
+  double edgeParam = 0.0;
+  OdGePoint3d point;
+  int loop = 0, edge = 0;
+  const OdGeCurve3dImpl* curve = nullptr;
+  double lo = 0.0, hi = 0.0;
+  // +1 when the edge's parameter runs the way its loop does, else -1.
+  int forward = 1;
+  // Distance within which an edge point counts as lying on the isoline.
+  double onTol = 0.0;
+};
+
+}  // namespace
+
+bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep,
+                     int doublingLimit, int bisections, double& onStep, double& offStep) {
+  if (!(initialStep > 0.0))
+    odGeThrowCodedError(eGeneralModelingFailure, "Initial estimate should be positive");
+  if (!(maxStep > 0.0)) return false;
+  double s = std::min(initialStep, maxStep);
+  double on = 0.0, off = s;
+  if (stillOn(s)) {
+    // Double while the point stays on, within the room left.
+    on = s;
+    for (int k = 0;; ++k) {
+      const double next = 2.0 * on;
+      if (next >= maxStep) {
+        if (stillOn(maxStep)) return false;
+        off = maxStep;
+        break;
+      }
+      if (!stillOn(next)) {
+        off = next;
+        break;
+      }
+      if (k + 1 >= doublingLimit) return false;
+      on = next;
+    }
+  } else {
+    // Already off at the first step: halve until the point is on again.
+    for (int k = 0; k < doublingLimit; ++k) {
+      const double half = 0.5 * off;
+      if (stillOn(half)) {
+        on = half;
+        break;
+      }
+      off = half;
+    }
+  }
+  for (int i = 0; i < bisections; ++i) {
+    const double mid = 0.5 * (on + off);
+    if (!(mid > on && mid < off)) break;
+    if (stillOn(mid))
+      on = mid;
+    else
+      off = mid;
+  }
+  onStep = on;
+  offStep = off;
+  return true;
+}
+
 int OdGeRegionIndicator::classifyPointInternal3d(const OdGePoint2d& uv, bool closedU, bool closedV) {
   const OdGeSurfaceAccess* surface = nullptr;
   int loops = 0;
   m_region->getRegionProps(surface, loops);
   if (loops <= 0) return 0;
   m_image = m_surface->evaluate(uv, nullptr, nullptr);
-  int e = -1;
-  if (closedV) e = classifyAlongIsoline(uv, true);
-  if (e < 0 && closedU) e = classifyAlongIsoline(uv, false);
-  if (e >= 0) return e;
   const int kind = m_surface->type();
+  double majorRadius = 0.0, minorRadius = 0.0;
+  int e = -1;
+  if (kind == OdGe::kTorus && m_surface->torusRadii(majorRadius, minorRadius)) {
+    // Here u is the angle about the axis and v the tube angle. The tube
+    // circle through the query comes first (when the angles about the axis
+    // make a whole turn); the circle about the axis only on tori whose tube
+    // is a whole turn without poles, since elsewhere it shrinks to a point.
+    if (closedU) e = classifyAlongIsoline(uv, false);
+    if (e < 0 && closedV && torusHasNoPoles(majorRadius, minorRadius)) e = classifyAlongIsoline(uv, true);
+  } else {
+    if (closedV) e = classifyAlongIsoline(uv, true);
+    if (e < 0 && closedU) e = classifyAlongIsoline(uv, false);
+  }
+  if (e >= 0) return e;
   if (kind != OdGe::kSphere && kind != OdGe::kTorus) return 1;
   // No crossing on a sphere or torus: the region covers the whole surface
   // unless one of its loops encloses some area of its own.
@@ -310,41 +437,56 @@ int OdGeRegionIndicator::classifyPointInternal3d(const OdGePoint2d& uv, bool clo
   return 0;
 }
 
-int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU) {
-  const double t = std::max(m_tolerance2d, 1e-10);
-  const double q = alongU ? uv.x : uv.y;
+bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, double& lo, double& hi) const {
+  const int kind = m_surface->type();
+  double majorRadius = 0.0, minorRadius = 0.0;
+  if (kind == OdGe::kSphere && alongU) {
+    // The meridian from pole to pole.
+    lo = -0.5 * kPi;
+    hi = 0.5 * kPi;
+    return q >= lo - t && q <= hi + t;
+  }
+  if (kind == OdGe::kTorus && m_surface->torusRadii(majorRadius, minorRadius)) {
+    if (!alongU && torusTubeRange(majorRadius, minorRadius, lo, hi)) return q >= lo - t && q <= hi + t;
+    // A whole turn: the query's angle taken into it.
+    lo = -kPi;
+    hi = kPi;
+    q = odGeReduceToPeriod(q, 0.0, 2.0 * kPi);
+    return true;
+  }
   OdGeInterval envU, envV;
   m_surface->getEnvelope(envU, envV);
   const OdGeInterval& env = alongU ? envU : envV;
-  double lo = 0.0, hi = 0.0;
   if (env.isBounded()) {
     lo = env.lowerBound();
     hi = env.upperBound();
     // A point beyond the isoline's own range has no isoline to follow.
-    if (q < lo - t || q > hi + t) return -1;
-  } else {
-    // An open direction: the boundary lies within the region's box, so an
-    // isoline reaching past both the box and the query meets every crossing.
-    OdGeUvBox box;
-    m_region->getUvBox(box);
-    const OdGeInterval& b = box.intervals[alongU ? 0 : 1];
-    if (!b.isBounded()) return -1;
-    const double margin = std::max(1.0, b.length());
-    lo = std::min(b.lowerBound(), q) - margin;
-    hi = std::max(b.upperBound(), q) + margin;
+    return q >= lo - t && q <= hi + t;
   }
+  // An open direction: the boundary lies within the region's box, so an
+  // isoline reaching past both the box and the query meets every crossing.
+  OdGeUvBox box;
+  m_region->getUvBox(box);
+  const OdGeInterval& b = box.intervals[alongU ? 0 : 1];
+  if (!b.isBounded()) return false;
+  const double margin = std::max(1.0, b.length());
+  lo = std::min(b.lowerBound(), q) - margin;
+  hi = std::max(b.upperBound(), q) + margin;
+  return true;
+}
+
+int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU) {
+  const double t = std::max(m_tolerance2d, 1e-10);
+  double q = alongU ? uv.x : uv.y;
+  double lo = 0.0, hi = 0.0;
+  if (!isolineInterval(alongU, t, q, lo, hi)) return -1;
   const RegionIsoline iso(m_surface, alongU, alongU ? uv.y : uv.x, lo, hi);
   const double tolP = m_tolerance3d.pointTolerance();
 
-  struct Kept {
-    double isoParam;
-    OdGeVector3d leftOfEdge;  // the side the region lies on, at the crossing
-  };
-  bool haveSide = false, keepAbove = false;
-  std::vector<Kept> kept;
-  double keptParam = 0.0;
-  OdGePoint3d keptPoint;
-
+  // Every crossing, split by the side of the query it lies on; the side of
+  // the first one found is looked at first.
+  std::vector<IsoHit> sides[2];
+  int firstSide = -1;
   int loops = 0;
   const OdGeSurfaceAccess* surface = nullptr;
   m_region->getRegionProps(surface, loops);
@@ -364,8 +506,8 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU
       std::vector<OdGeRegionIsolineCrossing> crossings;
       const double pointTol = std::max(0.001, edgeTol);
       if (m_curveIntersector) {
-        const double isoRange[2] = {lo, hi};
-        m_curveIntersector->intersect(&iso, isoRange, edge, range, 1e-6, pointTol, crossings);
+        const double isoRange2[2] = {lo, hi};
+        m_curveIntersector->intersect(&iso, isoRange2, edge, range, 1e-6, pointTol, crossings);
       } else {
         OdGeCurvesGenericIntersector x;
         x.setTolerance(OdGeTolerance(1e-6, pointTol), 1e-6);
@@ -394,41 +536,103 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU
         }
         const OdGePoint3d p = iso.evalPoint(cr.isoParam);
         if (p.distanceTo(m_image) <= tolP || std::fabs(cr.isoParam - q) <= t) return 2;
-        const bool above = cr.isoParam > q;
-        if (!haveSide) {
-          haveSide = true;
-          keepAbove = above;
-        } else if (above != keepAbove) {
-          continue;
-        }
-        // The edge's direction as the loop runs it, and the side of the
-        // edge the region lies on: left of it about du × dv, the same
-        // orientation the parameter-space winding uses.
-        OdGeVector3d d[2];
-        edge->evaluate(cr.edgeParam, 1, d);
-        OdGeVector3d dir = d[1];
-        if (reversed != loopReversed) dir = -dir;
-        OdGeVector3d su, sv;
-        m_surface->evaluate(iso.uvAt(cr.isoParam), &su, &sv);
-        const Kept entry{cr.isoParam, su.crossProduct(sv).crossProduct(dir)};
-        if (kept.empty() || std::fabs(cr.isoParam - q) < std::fabs(keptParam - q) - t) {
-          kept.assign(1, entry);
-          keptParam = cr.isoParam;
-          keptPoint = p;
-        } else if (std::fabs(cr.isoParam - keptParam) <= t && p.distanceTo(keptPoint) <= 0.001) {
-          kept.push_back(entry);  // a vertex shared by two edges
-        }
+        IsoHit h;
+        h.isoParam = cr.isoParam;
+        h.edgeParam = cr.edgeParam;
+        h.point = p;
+        h.loop = k;
+        h.edge = c;
+        h.curve = edge;
+        h.lo = std::min(range[0], range[1]);
+        h.hi = std::max(range[0], range[1]);
+        h.forward = reversed != loopReversed ? -1 : 1;
+        h.onTol = pointTol;
+        const int side = cr.isoParam > q ? 1 : 0;
+        if (firstSide < 0) firstSide = side;
+        sides[side].push_back(h);
       }
     }
   }
-  if (kept.empty()) return -1;
-  // Walking from the kept crossing towards the query: the query is inside
-  // when that way leads into the region for every edge at the crossing.
-  const OdGeVector3d toQuery = iso.tangentAt(keptParam) * (q > keptParam ? 1.0 : -1.0);
-  int votes = 0;
-  for (const Kept& k : kept) {
-    const double s = toQuery.dotProduct(k.leftOfEdge);
-    votes += s > 0.0 ? 1 : (s < 0.0 ? -1 : 0);
-  }
-  return votes > 0 ? 0 : 1;
+  if (firstSide < 0) return -1;
+
+  // The side of the isoline a point off it lies on: +1 left of the isoline's
+  // direction about the surface normal du × dv, -1 right.
+  auto sideOf = [&](const OdGePoint3d& p, double near) {
+    double dist = 0.0;
+    const double tp = iso.project(p, near, dist);
+    const OdGePoint3d c = iso.evalPoint(tp);
+    OdGeVector3d su, sv;
+    m_surface->evaluate(iso.uvAt(tp), &su, &sv);
+    const double d = (p - c).dotProduct(su.crossProduct(sv).crossProduct(iso.tangentAt(tp)));
+    return d > 0.0 ? 1 : (d < 0.0 ? -1 : 0);
+  };
+  // The side an edge runs to when followed from its crossing forwards
+  // (dir = 1) or backwards along its parameter: found where it leaves the
+  // isoline, so that an edge tangent to the isoline there still tells its
+  // side. 0 when it does not leave within its range (the crossing is at that
+  // end of the edge).
+  auto leavingSide = [&](const IsoHit& h, int dir, double length) {
+    const double span = h.hi - h.lo;
+    if (!(span > 0.0) || !(length > 0.0)) return 0;
+    // A closed edge is followed across its seam, at most half-way round.
+    const bool closed = h.curve->evalPoint(h.lo).distanceTo(h.curve->evalPoint(h.hi)) <= h.onTol;
+    const double room = closed ? 0.5 * span : (dir > 0 ? h.hi - h.edgeParam : h.edgeParam - h.lo);
+    auto pointAt = [&](double s) {
+      double p = h.edgeParam + dir * s;
+      if (closed) {
+        if (p < h.lo) p += span;
+        if (p > h.hi) p -= span;
+      }
+      return h.curve->evalPoint(p);
+    };
+    const double initialStep = 0.001 * span / length;
+    if (!(initialStep > 0.0) || !std::isfinite(initialStep)) return 0;
+    double onStep = 0.0, offStep = 0.0;
+    auto stillOn = [&](double s) {
+      double dist = 0.0;
+      iso.project(pointAt(s), h.isoParam, dist);
+      return dist <= h.onTol;
+    };
+    if (!findLeavingStep(stillOn, initialStep, room, 60, 100, onStep, offStep)) return 0;
+    return sideOf(pointAt(offStep), h.isoParam);
+  };
+  // Twice the net number of times the boundary crosses the isoline at a
+  // crossing, counted positive when it runs from the left of the way towards
+  // the query to its right, which puts the region on the query's side. Each
+  // edge end at the crossing gives half of it, so that a vertex shared by
+  // two edges counts once, and a boundary that only touches the isoline
+  // counts nothing.
+  auto vote = [&](const IsoHit& h) {
+    const int towards = q > h.isoParam ? 1 : -1;
+    const double length = h.curve->lengthBetween(h.lo, h.hi, 1e-6);
+    const int after = leavingSide(h, 1, length) * towards, before = leavingSide(h, -1, length) * towards;
+    return h.forward * (before - after);
+  };
+  // The nearest crossing on a side decides; crossings at the same model
+  // point (a vertex shared by edges) decide together, each edge once; a
+  // crossing where the boundary only touches the isoline is passed over.
+  auto decide = [&](std::vector<IsoHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [&](const IsoHit& a, const IsoHit& b) {
+      return std::fabs(a.isoParam - q) < std::fabs(b.isoParam - q);
+    });
+    std::vector<bool> used(hits.size(), false);
+    for (size_t i = 0; i < hits.size(); ++i) {
+      if (used[i]) continue;
+      used[i] = true;
+      std::vector<size_t> group{i};
+      for (size_t j = i + 1; j < hits.size(); ++j) {
+        if (used[j] || hits[j].point.distanceTo(hits[i].point) > 0.001) continue;
+        used[j] = true;
+        bool sameEdge = false;
+        for (size_t g : group) sameEdge = sameEdge || (hits[g].loop == hits[j].loop && hits[g].edge == hits[j].edge);
+        if (!sameEdge) group.push_back(j);
+      }
+      int total = 0;
+      for (size_t g : group) total += vote(hits[g]);
+      if (total != 0) return total > 0 ? 0 : 1;
+    }
+    return -1;
+  };
+  const int e = decide(sides[firstSide]);
+  return e >= 0 ? e : decide(sides[1 - firstSide]);
 }

@@ -10,6 +10,7 @@
 #include "OdGeTol.h"
 #include "regions/OdGeRegion.h"
 
+#include <functional>
 #include <vector>
 
 // Supplies the 2d box of an edge curve over a parameter range, in place of
@@ -41,8 +42,27 @@ class OdGeRegionCurveIntersector {
                          std::vector<OdGeRegionIsolineCrossing>& crossings) const = 0;
 };
 
+// Steps along a curve away from a point where it meets another curve, until
+// it leaves that curve. stillOn(s) tells whether the curve point at step s
+// still lies on the other curve (within the caller's tolerance); steps run
+// up to maxStep (the room left in the curve's range). From initialStep the
+// step is doubled while the point at the doubled step is still on and within
+// maxStep, or, when the point at the first step is already off, halved until
+// it is on, each at most doublingLimit times; the bracket [onStep, offStep]
+// is then bisected (at most bisections times, and no further than the
+// doubles can tell apart). False when the curve is still on at maxStep or
+// after doublingLimit doublings: it does not leave within its range.
+// A non-positive or undefined initialStep throws OdError
+// eGeneralModelingFailure "Initial estimate should be positive".
+bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep,
+                     int doublingLimit, int bisections, double& onStep, double& offStep);
+
 class OdGeRegionIndicator {
  public:
+  // The most curve pieces one classification splits; past it the pieces
+  // still near the query count as touching it, as at the deepest split.
+  static constexpr int kPieceBudget = 100000;
+
   OdGeRegionIndicator& setRegion(const OdGeRegionInterface* region) {
     m_region = region;
     return *this;
@@ -92,6 +112,11 @@ class OdGeRegionIndicator {
   int classifyPointInternal3d(const OdGePoint2d& uv, bool closedU, bool closedV);
   // -1 no decision along this isoline, else 0, 1 or 2.
   int classifyAlongIsoline(const OdGePoint2d& uv, bool alongU);
+  // The parameter interval [lo, hi] of the isoline through the query running
+  // along u (alongU) or v, with q, the query's coordinate along it, moved
+  // into a full-turn interval by whole turns. False when the query lies
+  // beyond a bounded interval (no isoline to follow).
+  bool isolineInterval(bool alongU, double t, double& q, double& lo, double& hi) const;
   bool use3dChecks() const { return m_tolerance3d.pointTolerance() > 0.0; }
   void curveBox(const OdGeRegionCurve2d* curve, double lo, double hi, OdGePoint2d& minPt, OdGePoint2d& maxPt) const;
   bool edgeNear3d(const OdGeCurve3dImpl* curve, const double range[2], double edgeTol, bool withCurve) const;
@@ -121,6 +146,8 @@ class OdGeRegionIndicator {
   double m_edgeBox[4] = {0, 0, 0, 0};
   bool m_onBoundary = false;
   bool m_boxMode = false;
+  // Curve pieces left to split in this classification.
+  int m_pieceBudget = kPieceBudget;
 };
 
 #endif  // ODGEREGIONINDICATOR_H_INCLUDED

@@ -1,0 +1,270 @@
+// Classification along isoparametric curves on closed surfaces: the torus
+// isoline ranges, the leaving-step search that finds the side an edge runs
+// to from a crossing (tangent edges, shared vertices, repeated crossings),
+// and the bound on the subdivision work.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCircArc3dImpl.h"
+#include "OdGeSurfaceImplAccess.h"
+#include "regions/OdGeRegion.h"
+#include "regions/OdGeRegionIndicator.h"
+
+namespace {
+
+const double kPi = 3.141592653589793;
+const double kTwoPi = 6.283185307179586;
+
+std::string narrow(const OdString& s) {
+  std::string out;
+  for (const OdChar* p = s.c_str(); *p; ++p) out.push_back(static_cast<char>(*p));
+  return out;
+}
+
+// ---------------------------------------------------------------- leaving step
+
+TEST(RegionLeavingStep, BracketsTheStepWhereTheCurveLeaves) {
+  // On up to 0.3: from 0.01 the step doubles to 0.16 (0.32 is off), then the
+  // bracket is bisected down to the doubles around 0.3.
+  int calls = 0;
+  auto onTo = [&](double limit) {
+    return [&calls, limit](double s) {
+      ++calls;
+      return s < limit;
+    };
+  };
+  double on = 0.0, off = 0.0;
+  ASSERT_TRUE(findLeavingStep(onTo(0.3), 0.01, 10.0, 60, 100, on, off));
+  EXPECT_LT(on, 0.3);
+  EXPECT_GE(off, 0.3);
+  EXPECT_LT(off - on, 1e-15);
+  // The bisection stops once the doubles cannot be told apart.
+  EXPECT_LT(calls, 70);
+  // No bisection: the doubling bracket [s, 2s] itself.
+  ASSERT_TRUE(findLeavingStep(onTo(0.3), 0.01, 10.0, 60, 0, on, off));
+  EXPECT_DOUBLE_EQ(on, 0.16);
+  EXPECT_DOUBLE_EQ(off, 0.32);
+  // Off at the first step: halved until on, 0.01 -> 0.005 -> 0.0025 -> 0.00125
+  // -> 0.000625 (on).
+  ASSERT_TRUE(findLeavingStep(onTo(0.001), 0.01, 10.0, 60, 0, on, off));
+  EXPECT_DOUBLE_EQ(on, 0.000625);
+  EXPECT_DOUBLE_EQ(off, 0.00125);
+  ASSERT_TRUE(findLeavingStep(onTo(0.001), 0.01, 10.0, 60, 100, on, off));
+  EXPECT_NEAR(on, 0.001, 1e-15);
+  // Off at every step tried: the bracket ends at the smallest halving.
+  ASSERT_TRUE(findLeavingStep(onTo(0.0), 1.0, 10.0, 4, 0, on, off));
+  EXPECT_EQ(on, 0.0);
+  EXPECT_DOUBLE_EQ(off, 1.0 / 16);
+  // The room ends the doubling: leaving at 0.9 with room 1 is found between
+  // 0.64 and the end; still on at the end means it does not leave.
+  ASSERT_TRUE(findLeavingStep(onTo(0.9), 0.01, 1.0, 60, 0, on, off));
+  EXPECT_DOUBLE_EQ(on, 0.64);
+  EXPECT_DOUBLE_EQ(off, 1.0);
+  EXPECT_FALSE(findLeavingStep(onTo(2.0), 0.01, 1.0, 60, 100, on, off));
+  // The doubling limit: 0.001 * 2^5 is still on.
+  EXPECT_FALSE(findLeavingStep(onTo(1e6), 0.001, 1e12, 5, 100, on, off));
+  // No room at all (a crossing at the end of the edge's range).
+  EXPECT_FALSE(findLeavingStep(onTo(0.3), 0.01, 0.0, 60, 100, on, off));
+}
+
+TEST(RegionLeavingStep, InitialStepMustBePositive) {
+  double on = 0.0, off = 0.0;
+  for (double s : {0.0, -1e-3, std::nan("")}) {
+    try {
+      findLeavingStep([](double) { return true; }, s, 1.0, 60, 100, on, off);
+      ADD_FAILURE() << "no error for " << s;
+    } catch (const OdError& e) {
+      EXPECT_EQ(e.code(), eGeneralModelingFailure);
+      EXPECT_EQ(narrow(e.description()), "Initial estimate should be positive");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- call budget
+
+// A box provider whose boxes never shrink: every piece seems to hold the
+// query, so without a bound the subdivision would split every piece down to
+// the deepest level.
+struct StuckBox : OdGeRegionCurveBoxProvider {
+  mutable long calls = 0;
+  void curveBox(const OdGeRegionCurve2d*, double, double, OdGePoint2d& minPt, OdGePoint2d& maxPt) const override {
+    ++calls;
+    minPt.set(-10, -10);
+    maxPt.set(10, 10);
+  }
+};
+
+TEST(RegionIndicatorBudget, BoxesThatNeverShrinkEndOnTheBoundary) {
+  OdGeRegionCircArc2d circle(OdGePoint2d(0, 0), 1.0, 0.0, kTwoPi);
+  OdGeRegion r;
+  r.curves2d = {{&circle}};
+  OdGeRegionIndicator ind;
+  ind.setRegion(&r).setTolerance2d(1e-10);
+  StuckBox provider;
+  ind.setCurveBoxProvider(&provider);
+  const auto start = std::chrono::steady_clock::now();
+  // Nothing can be told apart from the query: the point counts as on the
+  // boundary, as a piece at the deepest split would.
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 2);
+  EXPECT_LE(provider.calls, 2L * OdGeRegionIndicator::kPieceBudget + 2);
+  EXPECT_GT(provider.calls, OdGeRegionIndicator::kPieceBudget);
+  OdGeUvBox box;
+  box.intervals[0] = OdGeInterval(0.4, 0.5);
+  box.intervals[1] = OdGeInterval(0.0, 0.1);
+  provider.calls = 0;
+  EXPECT_EQ(ind.classifyBox(box), 2);
+  EXPECT_LE(provider.calls, 2L * OdGeRegionIndicator::kPieceBudget + 2);
+  // Each classification has the whole budget again.
+  provider.calls = 0;
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(3, 3)), 2);
+  EXPECT_GT(provider.calls, OdGeRegionIndicator::kPieceBudget);
+  // Finishing at all is the point (the unbounded split would take 2^64
+  // steps); this bound is generous for a sanitizer build.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  // The curve's own boxes shrink: the budget is far from reached.
+  ind.setCurveBoxProvider(nullptr);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(0.5, 0)), 0);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(1.0 - 1e-9, 0)), 0);
+  EXPECT_EQ(ind.classifyPoint(OdGePoint2d(1.0 + 1e-9, 0)), 1);
+}
+
+// ---------------------------------------------------------------- tori
+
+// A region on a torus about z through the origin (u the angle about the
+// axis from x, v the tube angle), given by its model-space edges only, and
+// classified in 3d.
+struct TorusRegion {
+  OdGeTorusImpl torus;
+  OdGeSurfaceImplAccess access;
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
+  OdGeRegion region;
+  TorusRegion(double R, double r)
+      : torus(R, r, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi, kPi, -kPi, kPi),
+        access(torus) {
+    region.surface = &access;
+    region.pointInRegion3d = true;
+    region.curves2d.emplace_back();
+    region.curves3d.emplace_back();
+    region.ranges3d.emplace_back();
+    region.reversed3d.emplace_back();
+    region.curveTolerances.emplace_back();
+  }
+  void addEdge(OdGeCurve3dImpl* c, bool reversed) {
+    owned.emplace_back(c);
+    OdGeInterval iv;
+    c->getInterval(iv);
+    region.curves2d[0].push_back(nullptr);
+    region.curves3d[0].push_back(c);
+    region.ranges3d[0].push_back({iv.lowerBound(), iv.upperBound()});
+    region.reversed3d[0].push_back(reversed);
+    region.curveTolerances[0].push_back(0.0);
+  }
+  // The circle about the axis at tube angle v.
+  void addAxisCircle(double v, bool reversed) {
+    const double R = torus.majorRadius(), r = torus.minorRadius();
+    addEdge(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, r * std::sin(v)), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                                  std::fabs(R + r * std::cos(v)), 0.0, kTwoPi),
+            reversed);
+  }
+  // The tube circle at angle u about the axis, run with the tube angle.
+  void addTubeCircle(double u, bool reversed) {
+    const OdGeVector3d radial(std::cos(u), std::sin(u), 0.0);
+    addEdge(new OdGeCircArc3dImpl(OdGePoint3d::kOrigin + radial * torus.majorRadius(),
+                                  radial.crossProduct(OdGeVector3d(0, 0, 1)), radial, torus.minorRadius(), -kPi, kPi),
+            reversed);
+  }
+  int classify(double u, double v) {
+    OdGeRegionIndicator ind;
+    ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));
+    return ind.classifyPoint(OdGePoint2d(u, v));
+  }
+  // Distance of the surface point from the axis, computed from the torus's
+  // closed form R + r cos v, and checked against the surface itself.
+  double axisDistance(double u, double v) {
+    const OdGePoint3d p = access.evaluate(OdGePoint2d(u, v), nullptr, nullptr);
+    const double d = torus.majorRadius() + torus.minorRadius() * std::cos(v);
+    EXPECT_NEAR(std::hypot(p.x, p.y), std::fabs(d), 1e-12);
+    return std::fabs(d);
+  }
+};
+
+// The band of a torus between the circles about its axis at tube angles
+// -a and a, around the tube angle 0: the lower circle runs with u (the
+// region, towards larger v, lies to its left about du x dv), the upper one
+// against it. A point is inside exactly when its tube angle lies within a of
+// 0 (in any turn); the surface points are checked against the closed form
+// of their distance from the axis.
+struct BandCase {
+  double R, r, a;
+  std::vector<double> insideV, outsideV;
+};
+
+TEST(RegionIndicatorTorus, BandAroundTheTubeByTheTubeIsoline) {
+  const BandCase cases[] = {
+      // Doughnut: whole tube; queries given in other turns are taken into
+      // [-pi, pi].
+      {3.0, 1.0, kPi / 3, {0.0, 0.9, -1.0, kTwoPi + 0.5, -kTwoPi - 0.9, 3 * kTwoPi}, {1.2, 2.0, kPi, -2.5, kTwoPi + 2.0}},
+      // Apple (R < r): the tube angles cover [t - pi, pi - t], t = acos(1/2).
+      {1.0, 2.0, kPi / 4, {0.0, 0.7, -0.7}, {0.9, 1.5, 2.0, -2.0}},
+      // Lemon (R < 0): the tube angles cover [-t, t], t = acos(1/2) = pi/3.
+      {-1.0, 2.0, kPi / 6, {0.0, 0.4, -0.5}, {0.6, 1.0, -1.0}},
+      // R <= -|r|: the whole tube lies across the axis (its angle range is
+      // undefined by acos): a whole turn, and the band is the inner part.
+      {-3.0, 1.0, kPi / 3, {0.0, 0.9, -1.0, kTwoPi + 0.5}, {1.2, 2.0, kPi, -2.5}},
+      // Horn (R = r): the whole tube, meeting the axis at pi.
+      {1.0, 1.0, kPi / 2, {0.0, 1.4, -1.4}, {1.7, 2.5, -3.0}},
+  };
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE("R " + std::to_string(c.R) + " r " + std::to_string(c.r));
+    TorusRegion t(c.R, c.r);
+    t.addAxisCircle(-c.a, false);
+    t.addAxisCircle(c.a, true);
+    for (double u : {0.3, -2.9, 7.0}) {
+      for (double v : c.insideV) {
+        EXPECT_GT(std::cos(v) - std::cos(c.a), 1e-3) << v;
+        t.axisDistance(u, v);
+        EXPECT_EQ(t.classify(u, v), 0) << "u " << u << " v " << v;
+      }
+      for (double v : c.outsideV) {
+        EXPECT_LT(std::cos(v) - std::cos(c.a), -1e-3) << v;
+        t.axisDistance(u, v);
+        EXPECT_EQ(t.classify(u, v), 1) << "u " << u << " v " << v;
+      }
+      EXPECT_EQ(t.classify(u, c.a), 2);
+      EXPECT_EQ(t.classify(u, -c.a), 2);
+    }
+    // The band run the other way round is the rest of the torus.
+    t.region.loopReversed = {true};
+    EXPECT_EQ(t.classify(0.3, c.insideV[0]), 1);
+    EXPECT_EQ(t.classify(0.3, c.outsideV[0]), 0);
+  }
+}
+
+TEST(RegionIndicatorTorus, SectorByTheCircleAboutTheAxis) {
+  // The sector -pi/4 < u < pi/4 of a doughnut between two tube circles: the
+  // tube isoline through the query meets neither, and the circle about the
+  // axis decides. The side at u = -pi/4 runs against the tube angle (the
+  // sector, towards larger u, lies to its left about du x dv).
+  TorusRegion t(3.0, 1.0);
+  t.addTubeCircle(-kPi / 4, true);
+  t.addTubeCircle(kPi / 4, false);
+  for (double v : {0.0, 1.0, 3.0, -2.0, 2 * kTwoPi + 0.3}) {
+    EXPECT_EQ(t.classify(0.0, v), 0) << v;
+    EXPECT_EQ(t.classify(0.7, v), 0) << v;
+    EXPECT_EQ(t.classify(kTwoPi - 0.2, v), 0) << v;
+    EXPECT_EQ(t.classify(1.5, v), 1) << v;
+    EXPECT_EQ(t.classify(-3.0, v), 1) << v;
+    EXPECT_EQ(t.classify(kPi / 4, v), 2) << v;
+  }
+}
+
+}  // namespace
