@@ -23,6 +23,7 @@
 #include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "queries/OdGeCurveProjection.h"
 #include "regions/OdGeLoopAssembler.h"
+#include "regions/OdGeRegionIndicator.h"
 
 namespace {
 
@@ -452,6 +453,160 @@ OdGeExtents3d OdGeRegionInterface::getBoundaryExtents(const OdGeMatrix3d* matrix
   return box;
 }
 
+namespace {
+
+// A region answered by another, except for its parameter box, which is fixed:
+// the seam classification below asks the box of the region it is computing.
+class FixedBoxRegion : public OdGeRegionInterface {
+ public:
+  FixedBoxRegion(const OdGeRegionInterface& region, const OdGeUvBox& box) : m_region(region), m_box(box) {}
+  void getRegionProps(const OdGeSurfaceAccess*& surface, int& loopCount) const override {
+    m_region.getRegionProps(surface, loopCount);
+  }
+  int loopIndex(int position) const override { return m_region.loopIndex(position); }
+  void getLoopProps(int loop, bool& reversed, int& edgeCount) const override {
+    m_region.getLoopProps(loop, reversed, edgeCount);
+  }
+  void getCurveProps2d(int loop, int edge, const OdGeRegionCurve2d*& curve, double range[2], bool& reversed,
+                       OdGeVector2d& displacement) const override {
+    m_region.getCurveProps2d(loop, edge, curve, range, reversed, displacement);
+  }
+  void getCurveProps3d(int loop, int edge, const OdGeCurve3dImpl*& curve, double range[2], bool& reversed,
+                       double* tolerance) const override {
+    m_region.getCurveProps3d(loop, edge, curve, range, reversed, tolerance);
+  }
+  void getVertexProps3d(int loop, int vertex, OdGePoint3d& point, double* tolerance) const override {
+    m_region.getVertexProps3d(loop, vertex, point, tolerance);
+  }
+  bool isPointInRegion3dEnabled() const override { return m_region.isPointInRegion3dEnabled(); }
+  void enablePointInRegion3d(bool) override {}
+  OdGeExtents2d getExtents2d() const override { return m_region.getExtents2d(); }
+  OdGeExtents3d getBoundaryExtents(const OdGeMatrix3d* matrix) const override {
+    return m_region.getBoundaryExtents(matrix);
+  }
+  void getUvBox(OdGeUvBox& box, OdGeUvBox* second) const override {
+    box = m_box;
+    if (second) *second = m_box;
+  }
+  double getLoopParamArea(int loop, double tol) const override { return m_region.getLoopParamArea(loop, tol); }
+  bool isLoopOfEdgePairs(int loop) const override { return m_region.isLoopOfEdgePairs(loop); }
+
+ private:
+  const OdGeRegionInterface& m_region;
+  OdGeUvBox m_box;
+};
+
+// The copy seam + k·period nearest above lower (k limited, so that huge
+// parameters leave the seam where it is).
+double seamCopyFrom(double seam, double period, double lower) {
+  const double k = std::ceil((lower - seam) / period - 1e-12);
+  return std::isfinite(k) && std::fabs(k) < 1073741824.0 ? seam + k * period : seam;
+}
+
+// Widens the boundary box of region on a surface closed in u or v. Along a
+// seam (the first iso-line of a closed direction d) the classification only
+// changes where the boundary crosses it, and the boundary lies in the box; so
+// one seam point beyond the box's range of the other direction e tells for the
+// whole stretch there. When it is inside, the region reaches there: the box
+// takes that stretch in e, and the iso-line of e through it, which meets no
+// boundary, lies wholly in the region, so the box spans a whole period in d.
+// Inside seam points within the box's range of e, on a seam that the box does
+// not reach in d, mean the region wraps round in d as well.
+void widenAcrossSeams(const OdGeRegionInterface& region, const OdGeSurfaceAccess& surface, OdGeUvBox& box) {
+  OdGeInterval env[2];
+  surface.getEnvelope(env[0], env[1]);
+  const bool closed[2] = {surface.isClosedInU(odGeGlobalTolerance), surface.isClosedInV(odGeGlobalTolerance)};
+  double lo[2] = {box.intervals[0].lowerBound(), box.intervals[1].lowerBound()};
+  double hi[2] = {box.intervals[0].upperBound(), box.intervals[1].upperBound()};
+  const FixedBoxRegion view(region, box);
+  OdGeRegionIndicator ind;
+  ind.setRegion(&view).setTolerance2d(odGeGlobalTolerance.pointTolerance());
+  if (region.isPointInRegion3dEnabled()) ind.setTolerance3d(odGeGlobalTolerance);
+  auto inside = [&](int d, double dParam, double eParam) {
+    const OdGePoint2d uv = d == 0 ? OdGePoint2d(dParam, eParam) : OdGePoint2d(eParam, dParam);
+    try {
+      return ind.classifyPoint(uv) == 0;
+    } catch (const OdError&) {
+      return false;  // a region the indicator cannot read keeps its boundary box
+    }
+  };
+  bool wraps[2] = {false, false};
+  for (int d = 0; d < 2; ++d) {
+    if (!closed[d] || !env[d].isBounded() || !(env[d].length() > 0.0)) continue;
+    const int e = 1 - d;
+    const double period = env[d].length();
+    const double seam = seamCopyFrom(env[d].lowerBound(), period, lo[d]);
+    const bool boxReachesSeam = seam <= hi[d];
+    const double gapTol = 1e-9 * std::max(1.0, std::fabs(lo[e]) + std::fabs(hi[e]));
+    if (closed[e] && env[e].isBounded()) {
+      const double eperiod = env[e].length();
+      const double rest = eperiod - (hi[e] - lo[e]);
+      if (rest > gapTol && inside(d, seam, hi[e] + 0.5 * rest)) {
+        hi[e] = lo[e] + eperiod;
+        wraps[d] = true;
+      }
+    } else {
+      if (env[e].isBoundedBelow() && env[e].lowerBound() < lo[e] - gapTol &&
+          inside(d, seam, 0.5 * (env[e].lowerBound() + lo[e]))) {
+        lo[e] = env[e].lowerBound();
+        wraps[d] = true;
+      }
+      if (env[e].isBoundedAbove() && env[e].upperBound() > hi[e] + gapTol &&
+          inside(d, seam, 0.5 * (env[e].upperBound() + hi[e]))) {
+        hi[e] = env[e].upperBound();
+        wraps[d] = true;
+      }
+    }
+    if (!wraps[d] && !boxReachesSeam) {
+      for (int i = 0; i < 9 && !wraps[d]; ++i)
+        if (inside(d, seam, lo[e] + (hi[e] - lo[e]) * (i + 0.5) / 9.0)) wraps[d] = true;
+    }
+  }
+  for (int d = 0; d < 2; ++d) {
+    if (!wraps[d]) continue;
+    const double period = env[d].length();
+    if (hi[d] - lo[d] >= period) continue;
+    // A whole period: the envelope's when the box lies in it.
+    if (lo[d] >= env[d].lowerBound() && hi[d] <= env[d].upperBound()) {
+      lo[d] = env[d].lowerBound();
+      hi[d] = env[d].upperBound();
+    } else {
+      hi[d] = lo[d] + period;
+    }
+  }
+  for (int d = 0; d < 2; ++d) box.intervals[d] = OdGeInterval(lo[d], hi[d]);
+}
+
+// The box moved by whole periods into the envelope in each closed direction
+// (the whole period where it reaches across the envelope's end).
+OdGeUvBox boxInEnvelope(const OdGeSurfaceAccess* surface, const OdGeUvBox& box) {
+  OdGeUvBox out = box;
+  if (!surface || !box.isBounded()) return out;
+  OdGeInterval env[2];
+  surface->getEnvelope(env[0], env[1]);
+  const bool closed[2] = {surface->isClosedInU(odGeGlobalTolerance), surface->isClosedInV(odGeGlobalTolerance)};
+  for (int d = 0; d < 2; ++d) {
+    if (!closed[d] || !env[d].isBounded() || !(env[d].length() > 0.0)) continue;
+    const double period = env[d].length(), start = env[d].lowerBound();
+    double lo = box.intervals[d].lowerBound(), hi = box.intervals[d].upperBound();
+    const double tol = 1e-9 * std::max(1.0, std::fabs(start) + period);
+    // The copy whose lower end lies in [start, start + period).
+    const double k = std::floor((lo + tol - start) / period);
+    if (std::isfinite(k) && std::fabs(k) < 1073741824.0) {
+      lo -= k * period;
+      hi -= k * period;
+    }
+    if (hi - lo >= period - tol || hi > start + period + tol) {
+      lo = start;
+      hi = start + period;
+    }
+    out.intervals[d] = OdGeInterval(lo, hi);
+  }
+  return out;
+}
+
+}  // namespace
+
 void OdGeRegionInterface::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
   const OdGeExtents2d e = getExtents2d();
   box = OdGeUvBox();
@@ -459,9 +614,17 @@ void OdGeRegionInterface::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
     box.intervals[0] = OdGeInterval(e.minPoint().x, e.maxPoint().x);
     box.intervals[1] = OdGeInterval(e.minPoint().y, e.maxPoint().y);
   }
+  const OdGeSurfaceAccess* surf = nullptr;
+  int loops = 0;
+  getRegionProps(surf, loops);
+  if (surf && box.isBounded() && loops > 0) widenAcrossSeams(*this, *surf, box);
   box.intervals[0].setTolerance(1e-12);
   box.intervals[1].setTolerance(1e-12);
-  if (second) *second = box;
+  if (second) {
+    *second = boxInEnvelope(surf, box);
+    second->intervals[0].setTolerance(1e-12);
+    second->intervals[1].setTolerance(1e-12);
+  }
 }
 
 namespace {

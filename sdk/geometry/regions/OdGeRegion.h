@@ -121,8 +121,14 @@ class OdGeRegionInterface {
   // tolerance (edges without a 3d curve: their 2d curve on the surface,
   // sampled), under matrix when given.
   virtual OdGeExtents3d getBoundaryExtents(const OdGeMatrix3d* matrix = nullptr) const;
-  // The parameter box: the box of getExtents2d; second, when given, receives
-  // the same box.
+  // The parameter box: the box of getExtents2d, widened on a surface closed
+  // in u or v by classifying points of the seams (with the region indicator,
+  // in 3d when the region asks for it): a region reaching a seam beyond its
+  // boundary's box gets that stretch up to the envelope's end, and a whole
+  // period in the seam's direction when it wraps round the surface. second,
+  // when given, receives the box moved by whole periods into the envelope in
+  // each closed direction (the whole period where it reaches across the
+  // envelope's end); elsewhere the same box.
   virtual void getUvBox(OdGeUvBox& box, OdGeUvBox* second = nullptr) const;
   // A box holding the region's surface patch (the surface over the region's
   // parameter box) and its boundary extents, under matrix when given. Spheres,

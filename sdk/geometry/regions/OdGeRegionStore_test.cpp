@@ -10,6 +10,7 @@
 
 #include "OdError.h"
 #include "OdGeCircArc2d.h"
+#include "OdGeCircArc3dImpl.h"
 #include "OdGeCylinder.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGePlane.h"
@@ -372,4 +373,213 @@ TEST(RegionStore, PatchExtentsOfOtherSurfacesAreWidenedSamples) {
   const OdGeExtents3d moved = r->getGeomExtents(&shift);
   EXPECT_NEAR(moved.minPoint().x, e.minPoint().x + 10, 1e-12);
   EXPECT_NEAR(moved.maxPoint().z, e.maxPoint().z, 1e-12);
+}
+
+namespace {
+
+// A loop of one model-space circle on the unit sphere about the origin
+// (latitude u in [-π/2, π/2], longitude v in [-π, π] from x, closed in v),
+// classified in 3d. Its 2d curve (which only the boundary box reads) is the
+// given stand-in.
+struct CircleOnSphere {
+  OdGeSphere sphere{1.0, OdGePoint3d(0, 0, 0)};
+  OdGeSurfaceImplAccess access{implOf(sphere)};
+  std::unique_ptr<OdGeCircArc3dImpl> circle;
+  std::unique_ptr<OdGeRegionCurve2d> curve2d;
+  OdGeRegion region;
+  CircleOnSphere(OdGeCircArc3dImpl* c, OdGeRegionCurve2d* c2) : circle(c), curve2d(c2) {
+    double lo = 0, hi = 0;
+    curve2d->getInterval(lo, hi);
+    region.surface = &access;
+    region.curves2d = {{curve2d.get()}};
+    region.ranges2d = {{{lo, hi}}};
+    region.curves3d = {{circle.get()}};
+    region.ranges3d = {{{-kPi, kPi}}};
+    region.curveTolerances = {{1e-9}};
+    region.pointInRegion3d = true;
+  }
+  int classifyAt(double u, double v) const {
+    OdGeRegionIndicator ind;
+    ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(odGeGlobalTolerance);
+    return ind.classifyPoint(OdGePoint2d(u, v));
+  }
+};
+
+void expectInterval(const OdGeInterval& i, double lo, double hi) {
+  ASSERT_TRUE(i.isBounded());
+  EXPECT_NEAR(i.lowerBound(), lo, 1e-12);
+  EXPECT_NEAR(i.upperBound(), hi, 1e-12);
+}
+
+}  // namespace
+
+TEST(RegionStore, UvBoxOfACapReachesThePole) {
+  // The circle of latitude 1: its boundary box is the line u = 1. Classified
+  // along the seam, the cap reaches the north pole and the rest the south
+  // pole, whichever way the loop runs.
+  for (bool reversed : {false, true}) {
+    CircleOnSphere cap(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, std::sin(1.0)), OdGeVector3d(0, 0, 1),
+                                             OdGeVector3d(1, 0, 0), std::cos(1.0), -kPi, kPi),
+                       new OdGeRegionLineSeg2d(OdGePoint2d(1.0, -kPi), OdGePoint2d(1.0, kPi)));
+    cap.region.loopReversed = {reversed};
+    const int north = cap.classifyAt(1.3, 0.5);
+    ASSERT_TRUE(north == 0 || north == 1);
+    ASSERT_EQ(cap.classifyAt(0.3, 0.5), 1 - north);
+    OdGeUvBox box, second;
+    cap.region.getUvBox(box, &second);
+    if (north == 0)
+      expectInterval(box.intervals[0], 1.0, kPi / 2);
+    else
+      expectInterval(box.intervals[0], -kPi / 2, 1.0);
+    expectInterval(box.intervals[1], -kPi, kPi);
+    expectInterval(second.intervals[0], box.intervals[0].lowerBound(), box.intervals[0].upperBound());
+    expectInterval(second.intervals[1], -kPi, kPi);
+  }
+}
+
+TEST(RegionStore, UvBoxOfASphereWithAHoleWrapsRound) {
+  // The circle at angular distance 0.2 about (1, 0, 0), which lies at
+  // (u, v) = (0, 0): its boundary box is [-0.2, 0.2]². The disc keeps it; the
+  // sphere without the disc reaches both poles and the whole turn in v.
+  for (bool reversed : {false, true}) {
+    // Seen from outside, counter-clockwise in (u, v) as the 2d arc runs.
+    CircleOnSphere hole(new OdGeCircArc3dImpl(OdGePoint3d(std::cos(0.2), 0, 0), OdGeVector3d(-1, 0, 0),
+                                              OdGeVector3d(0, 0, 1), std::sin(0.2), -kPi, kPi),
+                        new OdGeRegionCircArc2d(OdGePoint2d(0, 0), 0.2, -kPi, kPi));
+    hole.region.loopReversed = {reversed};
+    const int centre = hole.classifyAt(0.0, 0.0);
+    ASSERT_TRUE(centre == 0 || centre == 1);
+    ASSERT_EQ(hole.classifyAt(0.0, 2.0), 1 - centre);
+    OdGeUvBox box, second;
+    hole.region.getUvBox(box, &second);
+    if (centre == 0) {
+      expectInterval(box.intervals[0], -0.2, 0.2);
+      expectInterval(box.intervals[1], -0.2, 0.2);
+    } else {
+      expectInterval(box.intervals[0], -kPi / 2, kPi / 2);
+      expectInterval(box.intervals[1], -kPi, kPi);
+    }
+    expectInterval(second.intervals[1], box.intervals[1].lowerBound(), box.intervals[1].upperBound());
+  }
+}
+
+TEST(RegionStore, UvBoxOfABandOnACylinderOrOfTheRest) {
+  // Circles at heights 1 and 3 on the cylinder of radius 2 between heights
+  // -10 and 10 (u = height / 2 in [-5, 5], v the angle, closed). Run one way
+  // the loop bounds the band, whose box is that of its two edges; run the
+  // other way it bounds the rest of the cylinder, which reaches both ends.
+  // Classified in 3d, the isolines along the open u direction read the box
+  // being computed without asking for it again.
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                        OdGeInterval(-10, 10), -kPi, kPi);
+  const OdGeSurfaceImplAccess access(implOf(cylinder));
+  OdGeCircArc3dImpl low(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, -kPi, kPi);
+  OdGeCircArc3dImpl high(OdGePoint3d(0, 0, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, -kPi, kPi);
+  const OdGeRegionLineSeg2d s0({0.5, -kPi}, {0.5, kPi}), s1({1.5, kPi}, {1.5, -kPi});
+  int sides = 0;  // both ways round are met
+  for (bool reversed : {false, true}) {
+    OdGeRegion r;
+    r.surface = &access;
+    r.loopReversed = {reversed};
+    r.curves2d = {{&s0, &s1}};
+    r.curves3d = {{&low, &high}};
+    r.ranges3d = {{{-kPi, kPi}, {-kPi, kPi}}};
+    r.reversed3d = {{false, true}};
+    r.pointInRegion3d = true;
+    OdGeRegionIndicator ind;
+    ind.setRegion(&r).setTolerance2d(1e-10).setTolerance3d(odGeGlobalTolerance);
+    const int band = ind.classifyPoint(OdGePoint2d(1.0, 0.5));
+    ASSERT_TRUE(band == 0 || band == 1);
+    sides |= 1 << band;
+    ASSERT_EQ(ind.classifyPoint(OdGePoint2d(-2.0, 0.5)), 1 - band);
+    OdGeUvBox box, second;
+    r.getUvBox(box, &second);
+    if (band == 0)
+      expectInterval(box.intervals[0], 0.5, 1.5);
+    else
+      expectInterval(box.intervals[0], -5.0, 5.0);
+    expectInterval(box.intervals[1], -kPi, kPi);
+    expectInterval(second.intervals[1], -kPi, kPi);
+  }
+  EXPECT_EQ(sides, 3);
+}
+
+TEST(RegionStore, UvBoxOfABandOnATorusOrOfTheRest) {
+  // Torus R = 3, r = 1 about z (u about the axis, v round the tube, both
+  // closed over [-π, π]): the circles of tube angles 0.5 and 1 bound a band,
+  // or, run the other way, the rest of the torus, whose box takes a whole
+  // turn of the tube from the band's lower edge.
+  OdGeTorus torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  const OdGeSurfaceImplAccess access(implOf(torus));
+  auto circleAt = [](double v) {
+    return OdGeCircArc3dImpl(OdGePoint3d(0, 0, std::sin(v)), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                             3 + std::cos(v), -kPi, kPi);
+  };
+  OdGeCircArc3dImpl low = circleAt(0.5), high = circleAt(1.0);
+  const OdGeRegionLineSeg2d s0({-kPi, 0.5}, {kPi, 0.5}), s1({kPi, 1.0}, {-kPi, 1.0});
+  int sides = 0;  // both ways round are met
+  for (bool reversed : {false, true}) {
+    OdGeRegion r;
+    r.surface = &access;
+    r.loopReversed = {reversed};
+    r.curves2d = {{&s0, &s1}};
+    r.curves3d = {{&low, &high}};
+    r.ranges3d = {{{-kPi, kPi}, {-kPi, kPi}}};
+    r.reversed3d = {{false, true}};
+    r.pointInRegion3d = true;
+    OdGeRegionIndicator ind;
+    ind.setRegion(&r).setTolerance2d(1e-10).setTolerance3d(odGeGlobalTolerance);
+    const int band = ind.classifyPoint(OdGePoint2d(0.3, 0.75));
+    ASSERT_TRUE(band == 0 || band == 1);
+    sides |= 1 << band;
+    ASSERT_EQ(ind.classifyPoint(OdGePoint2d(0.3, 2.0)), 1 - band);
+    OdGeUvBox box, second;
+    r.getUvBox(box, &second);
+    expectInterval(box.intervals[0], -kPi, kPi);
+    if (band == 0) {
+      expectInterval(box.intervals[1], 0.5, 1.0);
+      expectInterval(second.intervals[1], 0.5, 1.0);
+    } else {
+      expectInterval(box.intervals[1], 0.5, 0.5 + kTwoPi);
+      expectInterval(second.intervals[1], -kPi, kPi);
+    }
+  }
+  EXPECT_EQ(sides, 3);
+}
+
+TEST(RegionStore, SecondUvBoxLiesInTheEnvelope) {
+  // Squares of segments on the cylinder above (2d classification): the first
+  // box is their boundary's; the second is moved by whole turns into the
+  // angle envelope [-π, π], or takes all of it when it crosses π.
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                        OdGeInterval(-10, 10), -kPi, kPi);
+  const OdGeSurfaceImplAccess access(implOf(cylinder));
+  struct Case {
+    double v0, v1, secondLo, secondHi;
+  };
+  const Case cases[] = {{-3.0, -2.0, -3.0, -2.0},
+                        {2.8, 3.5, -kPi, kPi},
+                        {3.3, 3.6, 3.3 - kTwoPi, 3.6 - kTwoPi},
+                        {-9.0, -8.5, -9.0 + kTwoPi, -8.5 + kTwoPi}};
+  for (const Case& c : cases) {
+    const OdGeRegionLineSeg2d s0({0, c.v0}, {1, c.v0}), s1({1, c.v0}, {1, c.v1}), s2({1, c.v1}, {0, c.v1}),
+        s3({0, c.v1}, {0, c.v0});
+    OdGeRegion r;
+    r.surface = &access;
+    r.curves2d = {{&s0, &s1, &s2, &s3}};
+    OdGeUvBox box, second;
+    r.getUvBox(box, &second);
+    expectInterval(box.intervals[0], 0.0, 1.0);
+    expectInterval(box.intervals[1], c.v0, c.v1);
+    expectInterval(second.intervals[0], 0.0, 1.0);
+    expectInterval(second.intervals[1], c.secondLo, c.secondHi);
+  }
+  // No loops: an error in 2d, an open box in 3d.
+  OdGeRegion empty;
+  empty.surface = &access;
+  OdGeUvBox box;
+  EXPECT_THROW(empty.getUvBox(box), OdError);
+  empty.pointInRegion3d = true;
+  empty.getUvBox(box);
+  EXPECT_FALSE(box.intervals[0].isBounded());
 }
