@@ -457,7 +457,8 @@ void OdGeSilhouetteBuilder::splitOnFace(const OdGeCurve3d& curve, const double r
       for (int j = 0; j < 2 && j < static_cast<int>(singular.size()); ++j) {
         double t = 0.0;
         impl->closestPointTo(nullptr, singular[j], &t, &sub, m_tol);
-        if (curve.evalPoint(t).isEqualTo(singular[j], m_tol)) kept.push_back(t);
+        // A pass inside the sub-range, not the neighbour of a cut.
+        if (t > lo && t < hi && curve.evalPoint(t).isEqualTo(singular[j], m_tol)) kept.push_back(t);
       }
     }
   }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCircArc3d.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCylinderImpl.h"
@@ -480,3 +482,196 @@ TEST(OdGeSilhouetteBuilder, FaceEdgesThatAreSilhouettesAreRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+OdGeAnalyticSurfaceData dataOf(const OdGeSurfaceImpl& s, const OdGeSurfaceAccess& access) {
+  OdGeAnalyticSurfaceData d;
+  EXPECT_TRUE(odGeAnalyticSurfaceDataOf(s, &access, d));
+  return d;
+}
+
+double totalRange(const OdGeSilhouetteBuilder& b) {
+  double total = 0.0;
+  for (const OdGeSilhouette& s : b.silhouettes()) total += s.range3d[1] - s.range3d[0];
+  return total;
+}
+
+}  // namespace
+
+TEST(OdGeSilhouetteBuilder, SphereCapKeepsTheHalfCircleOnIt) {
+  // The northern half of the sphere of radius 2 about (1, 2, 3) seen along
+  // x: the outline is the circle x = 1, of which the half with z >= 3 (half
+  // the length, 2 pi) lies on the face.
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
+                              kPi / 2, -kPi, kPi);
+  const OdGeSurfaceImplAccess access(sphere);
+  const OdGeAnalyticSurfaceData data = dataOf(sphere, access);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, &data, OdGeInterval(0.0, kPi / 2), OdGeInterval(-kPi, kPi))
+      .setDirection(OdGeVector3d(3, 0, 0))
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  ASSERT_FALSE(b.silhouettes().empty());
+  double length = 0.0;
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    length += s.curve3d->length(s.range3d[0], s.range3d[1]);
+    ASSERT_NE(s.curve2d, nullptr);
+    for (int k = 0; k <= 10; ++k) {
+      const OdGePoint3d p = s.curve3d->evalPoint(s.range3d[0] + (s.range3d[1] - s.range3d[0]) * k / 10);
+      EXPECT_NEAR(p.x, 1.0, 1e-9);
+      EXPECT_NEAR(p.distanceTo(OdGePoint3d(1, 2, 3)), 2.0, 1e-9);
+      EXPECT_GE(p.z, 3.0 - 1e-9);
+    }
+  }
+  EXPECT_NEAR(length, 2 * kPi, 1e-7);
+  // The southern cap's sliver below the equator: nothing of the circle.
+  OdGeSilhouetteBuilder none;
+  none.setSurface(&sphere, &data, OdGeInterval(-kPi / 2, -0.1), OdGeInterval(0.5, 1.0)).setDirection(OdGeVector3d(1, 0, 0));
+  ASSERT_TRUE(none.run());
+  EXPECT_TRUE(none.silhouettes().empty());
+}
+
+TEST(OdGeSilhouetteBuilder, OutlineThroughThePolesAndAlongTheSeam) {
+  // Seen along y, the unit sphere's outline is the circle y = 0: it passes
+  // both poles and runs along the seam meridian at longitude pi. The records
+  // still cover it once, and validate.
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
+                              kPi / 2, -kPi, kPi);
+  const OdGeSurfaceImplAccess access(sphere);
+  const OdGeAnalyticSurfaceData data = dataOf(sphere, access);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, &data, OdGeInterval(-kPi / 2, kPi / 2), OdGeInterval(-kPi, kPi))
+      .setDirection(OdGeVector3d(0, 1, 0))
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_NEAR(totalRange(b), 2 * kPi, 1e-9);
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    // Cut at the poles: no sliver pieces, each with its (u, v) curve.
+    EXPECT_GT(s.range3d[1] - s.range3d[0], 0.1);
+    EXPECT_NE(s.curve2d, nullptr);
+    EXPECT_NEAR(s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1])).y, 0.0, 1e-12);
+  }
+}
+
+TEST(OdGeSilhouetteBuilder, CylinderFaceBoundedByARegion) {
+  // Cylinder of radius 2 about z; the face is the triangle (0, 1), (4, 1),
+  // (0, 3) in (u, v). Seen along x the outline lines are at v = pi/2 and
+  // 3 pi/2; the first leaves the triangle through its long side
+  // v = 1 + (4 - u) / 2 at u = 6 - pi, the second misses it.
+  const OdGeCylinderImpl cyl(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                             OdGeInterval(-10.0, 10.0), -kPi, kPi);
+  const OdGeSurfaceImplAccess access(cyl);
+  const OdGeAnalyticSurfaceData data = dataOf(cyl, access);
+  OdGeRegion region;
+  region.surface = &access;
+  region.curves2d.emplace_back();
+  const OdGePoint2d c[3] = {{0, 1}, {4, 1}, {0, 3}};
+  std::vector<std::unique_ptr<OdGeRegionLineSeg2d>> edges;
+  for (int i = 0; i < 3; ++i) {
+    edges.push_back(std::make_unique<OdGeRegionLineSeg2d>(c[i], c[(i + 1) % 3]));
+    region.curves2d[0].push_back(edges.back().get());
+  }
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&cyl, &data, OdGeInterval(0.0, 4.0), OdGeInterval(1.0, 3.0), &region)
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  ASSERT_EQ(b.silhouettes().size(), 1u);
+  const OdGeSilhouette& s = b.silhouettes()[0];
+  const OdGePoint3d ends[2] = {s.curve3d->evalPoint(s.range3d[0]), s.curve3d->evalPoint(s.range3d[1])};
+  const OdGePoint3d low = cyl.evalPoint(OdGePoint2d(0.0, kPi / 2)), high = cyl.evalPoint(OdGePoint2d(6 - kPi, kPi / 2));
+  const bool forward = ends[0].distanceTo(low) < ends[1].distanceTo(low);
+  EXPECT_TRUE(ends[forward ? 0 : 1].isEqualTo(low, OdGeTolerance(1e-9, 1e-9)));
+  EXPECT_TRUE(ends[forward ? 1 : 0].isEqualTo(high, OdGeTolerance(1e-9, 1e-9)));
+  EXPECT_NEAR(ends[0].y, 2.0, 1e-12);
+}
+
+TEST(OdGeSilhouetteBuilder, AddCurveKeepsOnlyWhatLiesOnTheFace) {
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
+                              kPi / 2, -kPi, kPi);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, nullptr, OdGeInterval(0.0, kPi / 2), OdGeInterval(-kPi, kPi));
+  try {
+    b.addCurve(nullptr);
+    FAIL() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
+  // Off the surface: deleted (the sanitizer sees a leak otherwise).
+  b.addCurve(new OdGeCircArc3d(OdGePoint3d(0, 0, 5), OdGeVector3d::kZAxis, 1.0));
+  EXPECT_TRUE(b.silhouettes().empty());
+  // Below the face (a circle of latitude -0.5): deleted as well.
+  b.addCurve(new OdGeCircArc3d(OdGePoint3d(0, 0, -std::sin(0.5)), OdGeVector3d::kZAxis, std::cos(0.5)));
+  EXPECT_TRUE(b.silhouettes().empty());
+  // The latitude 0.5 circle lies on the face whole.
+  b.addCurve(new OdGeCircArc3d(OdGePoint3d(0, 0, std::sin(0.5)), OdGeVector3d::kZAxis, std::cos(0.5)));
+  ASSERT_FALSE(b.silhouettes().empty());
+  double total = 0.0;
+  for (const OdGeSilhouette& s : b.silhouettes()) total += s.range3d[1] - s.range3d[0];
+  EXPECT_NEAR(total, 2 * kPi, 1e-9);
+}
+
+TEST(OdGeSilhouetteBuilder, ParameterCurvePastTheSeamIsCutThere) {
+  // Sphere with longitudes [0, 2 pi]; the equator given as a circle starting
+  // at longitude 1 runs over longitudes [1, 2 pi + 1]: cut where it passes
+  // 2 pi (circle parameter 2 pi - 1), the part past the seam moved to [0, 1].
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
+                              kPi / 2, 0.0, 2 * kPi);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&sphere, nullptr, OdGeInterval(-kPi / 2, kPi / 2), OdGeInterval());
+  b.addSilhouette(new OdGeCircArc3d(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis,
+                                    OdGeVector3d(std::cos(1.0), std::sin(1.0), 0), 1.0, 0.0, 2 * kPi));
+  ASSERT_EQ(b.silhouettes().size(), 2u);
+  // The part past the seam is recorded first.
+  const double expected[2][2] = {{2 * kPi - 1, 2 * kPi}, {0.0, 2 * kPi - 1}};
+  const double longitudes[2][2] = {{0.0, 1.0}, {1.0, 2 * kPi}};
+  for (int i = 0; i < 2; ++i) {
+    const OdGeSilhouette& s = b.silhouettes()[i];
+    EXPECT_NEAR(s.range3d[0], expected[i][0], 1e-9);
+    EXPECT_NEAR(s.range3d[1], expected[i][1], 1e-9);
+    ASSERT_NE(s.curve2d, nullptr);
+    double lo = 1e9, hi = -1e9;
+    for (int k = 0; k <= 16; ++k) {
+      const OdGePoint2d uv = s.curve2d->evalPoint(s.range2d[0] + (s.range2d[1] - s.range2d[0]) * k / 16);
+      EXPECT_NEAR(uv.x, 0.0, 1e-9);
+      lo = std::min(lo, uv.y);
+      hi = std::max(hi, uv.y);
+    }
+    EXPECT_NEAR(lo, longitudes[i][0], 1e-7);
+    EXPECT_NEAR(hi, longitudes[i][1], 1e-7);
+  }
+}
+
+TEST(OdGeSilhouetteBuilder, ObliqueTorusRecordsHaveParameterCurves) {
+  // The library torus (R 3, r 1 about z, both angles in [-pi, pi]) seen
+  // along (1, 0, 1): two closed curves, cut at the seams, every record with
+  // a parameter-space curve inside the envelope; validation passes.
+  const OdGeTorusImpl torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis);
+  const OdGeSurfaceImplAccess access(torus);
+  const OdGeAnalyticSurfaceData data = dataOf(torus, access);
+  OdGeInterval u, v;
+  torus.getEnvelope(u, v);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&torus, &data, u, v).setTolerance(OdGeTolerance(1e-6, 1e-6)).setDirection(OdGeVector3d(1, 0, 1)).setValidate(true);
+  ASSERT_TRUE(b.run());
+  EXPECT_TRUE(b.isAnalytic());
+  EXPECT_NEAR(totalRange(b), 4 * kPi, 1e-9);
+  for (const OdGeSilhouette& s : b.silhouettes()) {
+    ASSERT_NE(s.curve2d, nullptr);
+    for (int k = 0; k <= 10; ++k) {
+      const double t = s.range2d[0] + (s.range2d[1] - s.range2d[0]) * k / 10;
+      const OdGePoint2d uv = s.curve2d->evalPoint(t);
+      EXPECT_LE(std::fabs(uv.x), kPi + 1e-6);
+      EXPECT_LE(std::fabs(uv.y), kPi + 1e-6);
+      // The tube normal at (u, v) is perpendicular to the view.
+      const OdGePoint3d p = torus.evalPoint(uv);
+      const double rho = std::hypot(p.x, p.y);
+      const OdGeVector3d n(p.x - 3 * p.x / rho, p.y - 3 * p.y / rho, p.z);
+      EXPECT_NEAR(n.dotProduct(OdGeVector3d(1, 0, 1)) / std::sqrt(2.0), 0.0, 2e-6);
+    }
+  }
+}
