@@ -267,4 +267,195 @@ TEST(RegionIndicatorTorus, SectorByTheCircleAboutTheAxis) {
   }
 }
 
+
+// ---------------------------------------------------------------- crossings on a sphere
+
+// Circles and arcs on the unit sphere about the origin (u the latitude, v
+// the longitude from x about z), met by meridians in closed form: the
+// meridian at longitude L lies in the plane with normal m = (-sin L, cos L,
+// 0), so the arc points c + rho (cos a X + sin a Y) on it solve
+// A cos a + B sin a = D. The crossings are hand-worked, so the tests below
+// do not depend on how a general intersector reports tangencies and
+// vertices.
+struct SphereArc {
+  OdGePoint3d centre;
+  OdGeVector3d x, y;
+  double radius;
+};
+
+struct MeridianIntersector : OdGeRegionCurveIntersector {
+  std::map<const OdGeCurve3dImpl*, SphereArc> arcs;
+  // Crossings with this edge are reported twice.
+  const OdGeCurve3dImpl* repeated = nullptr;
+  void intersect(const OdGeCurve3dImpl* isoline, const double isoRange[2], const OdGeCurve3dImpl* edge,
+                 const double edgeRange[2], double, double,
+                 std::vector<OdGeRegionIsolineCrossing>& crossings) const override {
+    const OdGePoint3d e = isoline->evalPoint(0.0);  // on the equator
+    const double lon = std::atan2(e.y, e.x);
+    const OdGeVector3d m(-std::sin(lon), std::cos(lon), 0.0), out(std::cos(lon), std::sin(lon), 0.0);
+    const SphereArc& arc = arcs.at(edge);
+    const double A = arc.radius * m.dotProduct(arc.x), B = arc.radius * m.dotProduct(arc.y);
+    const double D = -m.dotProduct(arc.centre.asVector());
+    const double H = std::hypot(A, B);
+    const double lo = std::min(edgeRange[0], edgeRange[1]), hi = std::max(edgeRange[0], edgeRange[1]);
+    if (H < 1e-12) {
+      // In the meridian's plane (only arcs on this meridian are used): an
+      // overlap over the whole arc.
+      if (std::fabs(D) > 1e-12) return;
+      OdGeRegionIsolineCrossing c;
+      c.overlap = true;
+      const double z0 = edge->evalPoint(lo).z, z1 = edge->evalPoint(hi).z;
+      c.isoRange[0] = std::asin(std::min(z0, z1));
+      c.isoRange[1] = std::asin(std::max(z0, z1));
+      c.edgeRange[0] = lo;
+      c.edgeRange[1] = hi;
+      crossings.push_back(c);
+      return;
+    }
+    if (std::fabs(D) > H * (1 + 1e-12)) return;  // missing it
+    const double base = std::atan2(B, A), delta = std::acos(std::max(-1.0, std::min(1.0, D / H)));
+    for (double a0 : delta < 1e-9 ? std::vector<double>{base} : std::vector<double>{base - delta, base + delta}) {
+      for (int k = -2; k <= 2; ++k) {
+        double a = a0 + k * kTwoPi;
+        if (a < lo - 1e-9 || a > hi + 1e-9) continue;
+        a = std::max(lo, std::min(hi, a));
+        const OdGePoint3d p = arc.centre + (arc.x * std::cos(a) + arc.y * std::sin(a)) * arc.radius;
+        if (p.asVector().dotProduct(out) < -1e-9) continue;  // the other half of the great circle
+        const double lat = std::asin(std::max(-1.0, std::min(1.0, p.z)));
+        if (lat < isoRange[0] || lat > isoRange[1]) continue;
+        OdGeRegionIsolineCrossing c;
+        c.isoParam = lat;
+        c.edgeParam = a;
+        for (int n = edge == repeated ? 2 : 1; n > 0; --n) crossings.push_back(c);
+      }
+    }
+  }
+};
+
+OdGeVector3d unitAt(double lat, double lon) {
+  return OdGeVector3d(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+}
+
+struct SphereRegion {
+  OdGeSphereImpl sphere{1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi / 2,
+                        kPi / 2, -kPi, kPi};
+  OdGeSurfaceImplAccess access{sphere};
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
+  MeridianIntersector intersector;
+  OdGeRegion region;
+  SphereRegion() {
+    region.surface = &access;
+    region.pointInRegion3d = true;
+  }
+  void newLoop() {
+    region.curves2d.emplace_back();
+    region.curves3d.emplace_back();
+    region.ranges3d.emplace_back();
+    region.reversed3d.emplace_back();
+    region.curveTolerances.emplace_back();
+  }
+  const OdGeCurve3dImpl* addArc(const OdGePoint3d& centre, const OdGeVector3d& normal, const OdGeVector3d& ref,
+                                double radius, double start, double end, bool reversed) {
+    auto* c = new OdGeCircArc3dImpl(centre, normal, ref, radius, start, end);
+    owned.emplace_back(c);
+    intersector.arcs[c] = SphereArc{centre, ref, normal.crossProduct(ref), radius};
+    region.curves2d.back().push_back(nullptr);
+    region.curves3d.back().push_back(c);
+    region.ranges3d.back().push_back({start, end});
+    region.reversed3d.back().push_back(reversed);
+    region.curveTolerances.back().push_back(0.0);
+    return c;
+  }
+  // The parallel at latitude lat, its seam at longitude seam; run with the
+  // longitude, or against it when reversed.
+  void addParallel(double lat, double seam, bool reversed) {
+    addArc(OdGePoint3d(0, 0, std::sin(lat)), OdGeVector3d(0, 0, 1), OdGeVector3d(std::cos(seam), std::sin(seam), 0),
+           std::cos(lat), 0.0, kTwoPi, reversed);
+  }
+  // The band between the parallels at -pi/3 and pi/3: in (latitude,
+  // longitude) the strip run counter-clockwise, its lower side against the
+  // longitude.
+  void addBand(double seam) {
+    newLoop();
+    addParallel(-kPi / 3, seam, true);
+    addParallel(kPi / 3, seam, false);
+  }
+  // The great-circle arc from (lat0, lon0) to (lat1, lon1).
+  const OdGeCurve3dImpl* addGreatArc(double lat0, double lon0, double lat1, double lon1) {
+    const OdGeVector3d p = unitAt(lat0, lon0), q = unitAt(lat1, lon1);
+    const OdGeVector3d n = p.crossProduct(q).normal();
+    return addArc(OdGePoint3d(0, 0, 0), n, p, 1.0, 0.0, std::acos(p.dotProduct(q)), false);
+  }
+  int classify(double lat, double lon) {
+    OdGeRegionIndicator ind;
+    ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));
+    ind.setCurveIntersector(&intersector);
+    return ind.classifyPoint(OdGePoint2d(lat, lon));
+  }
+};
+
+TEST(RegionIndicatorCrossings, MeridianTangentToAHoleIsPassedOver) {
+  // The band between the parallels at +-pi/3 less the cap of angular radius
+  // 0.3 about (0, 0) (the circle with normal x, run clockwise in (latitude,
+  // longitude)). The meridian at longitude 0.3 touches the cap's circle at
+  // the equator: the circle's tangent there runs along the meridian, and it
+  // stays west of it on both sides. The hole's loop comes first, so the
+  // touch is the first crossing found and the nearest one below the query:
+  // it changes nothing, and the band's lower parallel decides.
+  const double rho = 0.3;
+  SphereRegion s;
+  s.newLoop();
+  s.addArc(OdGePoint3d(std::cos(rho), 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 0, 1), std::sin(rho), 0.0, kTwoPi,
+           false);
+  // The parallels' seams lie on the meridian at longitude 2: crossings
+  // there are reported at both ends of the circle and kept once.
+  s.addBand(2.0);
+  // Independent check of the set-up: the surface point at (0, 0.3) is the
+  // circle's easternmost point, at parameter 3pi/2.
+  EXPECT_LT(s.access.evaluate(OdGePoint2d(0, rho), nullptr, nullptr)
+                .distanceTo(s.owned[0]->evalPoint(1.5 * kPi)),
+            1e-12);
+  struct Case {
+    double lat, lon;
+    int expected;
+  } cases[] = {
+      {0.8, rho, 0},   {-0.8, rho, 0},  {0.5, rho, 0},    {0.0, rho, 2},   {1.2, rho, 1},  {-1.2, rho, 1},
+      {0.8, 0.0, 0},   {0.1, 0.0, 1},   {0.25, 0.1, 1},   {0.8, 0.35, 0},  {0.8, 2.0, 0},  {-0.8, 2.0, 0},
+      {1.2, 2.0, 1},   {-1.2, 2.0, 1},  {kPi / 3, 2.0, 2}, {0.8, -2.0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
+  // Everything run the other way round: the hole and the polar caps.
+  s.region.loopReversed = {true, true};
+  for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected == 2 ? 2 : 1 - c.expected) << c.lat;
+}
+
+TEST(RegionIndicatorCrossings, SharedVertexOnTheMeridian) {
+  // The band less the triangle with corners P1 (0, 0.3), P2 (0.2, 0) and
+  // P3 (-0.2, 0) in (latitude, longitude), run P1 -> P2 -> P3 (clockwise)
+  // along great circles. The meridian at 0.3 meets the triangle only at P1,
+  // where both its edges lie to the west: a touch, passed over. The
+  // meridian at 0 runs along the edge P2 -> P3 (no crossing reported for
+  // it); the nearest crossing is the end of P1 -> P2 at P2, which alone
+  // tells the side.
+  SphereRegion s;
+  s.newLoop();
+  const OdGeCurve3dImpl* p1p2 = s.addGreatArc(0, 0.3, 0.2, 0);
+  s.addGreatArc(0.2, 0, -0.2, 0);
+  const OdGeCurve3dImpl* p3p1 = s.addGreatArc(-0.2, 0, 0, 0.3);
+  s.addBand(1.0);
+  struct Case {
+    double lat, lon;
+    int expected;
+  } cases[] = {
+      {0.8, 0.3, 0},  {-0.8, 0.3, 0}, {0.0, 0.3, 2},  {0.05, 0.1, 1}, {-0.05, 0.15, 1}, {0.8, 0.15, 0},
+      {0.8, 0.0, 0},  {-0.8, 0.0, 0}, {0.1, 0.0, 2},  {1.2, 0.3, 1},  {0.8, 0.31, 0},   {0.0, 0.29, 1},
+  };
+  for (const OdGeCurve3dImpl* repeated : {static_cast<const OdGeCurve3dImpl*>(nullptr), p1p2, p3p1}) {
+    // A crossing reported twice for one edge is kept once: otherwise the
+    // touch at P1 would count one edge twice and decide.
+    s.intersector.repeated = repeated;
+    for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
+  }
+}
+
 }  // namespace
