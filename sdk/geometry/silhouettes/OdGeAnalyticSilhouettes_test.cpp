@@ -613,3 +613,19 @@ TEST(ExtrusionSilhouettes, RevolvedCylinder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtrusionSilhouettes, AtDrawingCoordinates) {
+  // The parabola prism moved far from the origin: the same line, moved.
+  const OdGeVector3d far(123456.789, -98765.4321, 555.5);
+  const OdGeNurbSurfaceImpl prism =
+      extruded({OdGePoint3d(0, 0, 0) + far, OdGePoint3d(1, 2, 0) + far, OdGePoint3d(2, 0, 0) + far}, {},
+               knotsOf({0, 0, 0, 1, 1, 1}), 2, OdGeVector3d(0, 0, 3));
+  Recorder rec;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(prism, nullptr, OdGeVector3d(1, 1, 0.3), kUnit, kUnit, odGeGlobalTolerance, rec));
+  ASSERT_EQ(rec.segments.size(), 1u);
+  expectSegment(rec.segments[0], OdGePoint3d(0.5, 0.75, 0) + far, OdGeVector3d(0, 0, 3), 1e-7);
+}
+
+}  // namespace
