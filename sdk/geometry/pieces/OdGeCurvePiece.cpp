@@ -17,6 +17,7 @@
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGeVector3d.h"
 #include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "pieces/OdGeNewtonProjectOnPiece.h"
 #include "pieces/OdGePieceHulls.h"
 #include "queries/OdGeParamWithOptions.h"
 
@@ -83,42 +84,6 @@ void cutInto(OdGeCurvePiece& piece, OdGeLightNurbCurve& base, double tol, const 
   }
 }
 
-// Point, first and second derivative of the piece at t.
-void evalSecond(const OdGeCurvePiece& piece, const OdGeCurve3d& curve, double t, OdGePoint3d out[3]) {
-  if (piece.hasLight()) {
-    piece.light.evaluate(t, out, 3);
-    return;
-  }
-  OdGeVector3dArray derivs;
-  out[0] = curve.evalPoint(t, 2, derivs);
-  for (int k = 1; k < 3; ++k) {
-    const OdGeVector3d d = static_cast<unsigned>(k - 1) < derivs.size() ? derivs[k - 1] : OdGeVector3d(0, 0, 0);
-    out[k] = OdGePoint3d(d.x, d.y, d.z);
-  }
-}
-
-// Newton steps on the distance from point, t kept in [lower, upper];
-// returns the final distance.
-double newtonOnPiece(const OdGeCurvePiece& piece, const OdGeCurve3d& curve, const OdGePoint3d& point, double& t,
-                     int steps, double tol) {
-  OdGePoint3d e[3];
-  double dist = 0.0;
-  for (int it = 0;; ++it) {
-    evalSecond(piece, curve, t, e);
-    const OdGeVector3d r = e[0] - point;
-    dist = r.length();
-    if (it >= steps || !(dist > tol)) break;
-    const OdGeVector3d d1 = e[1].asVector(), d2 = e[2].asVector();
-    const double f = r.dotProduct(d1);
-    const double df = d1.dotProduct(d1) + r.dotProduct(d2);
-    if (!(std::fabs(df) > 1e-300)) break;
-    const double next = std::min(std::max(t - f / df, piece.lower), piece.upper);
-    if (!std::isfinite(next) || next == t) break;
-    t = next;
-  }
-  return dist;
-}
-
 // Outputs of a light split: empty, with the allocator of the split.
 void prepareOutput(OdGeCurvePiece& out, OdGeAllocator* allocator) {
   out.light.reset();
@@ -180,22 +145,9 @@ bool OdGeCurvePiece::paramOf(const OdGeCurve3d& curve, const OdGePoint3d& point,
     t = odGeCurve3dParamWithOptions(curve, point, tol, options);
     return !(curve.evalPoint(t).distanceTo(point) > eps);
   }
-  if (option >= 0) return !(newtonOnPiece(*this, curve, point, t, option == 0 ? 10 : option, eps) > eps);
-  // Full search: the best of the seed and samples over the piece, refined.
-  const int n = 4 * light.pointCount + 1;
-  double best = t, bestDist = 1e300;
-  if (t >= lower && t <= upper) bestDist = light.evalPoint(t).distanceTo(point);
-  for (int k = 0; k < n; ++k) {
-    const double f = static_cast<double>(k) / (n - 1);
-    const double s = (1 - f) * lower + f * upper;
-    const double d = light.evalPoint(s).distanceTo(point);
-    if (d < bestDist) {
-      bestDist = d;
-      best = s;
-    }
-  }
-  t = best;
-  return !(newtonOnPiece(*this, curve, point, t, 50, eps) > eps);
+  // The light copy covers the piece; an open range ends at its knots.
+  return odGeNewtonProjectOnPiece(light, point, eps, std::max(lower, light.startParam()),
+                                  std::min(upper, light.endParam()), t, option);
 }
 
 OdGeExtents2d OdGeCurvePiece::extents2d(const OdGeCurve2d& curve) const {

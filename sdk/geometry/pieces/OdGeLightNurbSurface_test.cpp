@@ -13,6 +13,7 @@
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
 #include "pieces/OdGeCurvePiece.h"
+#include "pieces/OdGeNewtonProjectOnPiece.h"
 #include "pieces/OdGeSurfacePiece.h"
 
 namespace {
@@ -486,6 +487,11 @@ TEST(LightNurbSurface, PiecesOverIntervals) {
   EXPECT_EQ(piece.light.endU(), 4.0);
   EXPECT_EQ(piece.light.startV(), 0.5);
   EXPECT_LT(piece.light.evalPoint(3.3, 2.1).distanceTo(surf->evalPoint(OdGePoint2d(3.3, 2.1))), 1e-12);
+  // The full search stays on the knot range of the open direction.
+  OdGePoint2d uv(0, 0);
+  ASSERT_TRUE(piece.paramOf(impl, surf->evalPoint(OdGePoint2d(3.3, 2.1)), OdGeTolerance(1e-10, 1e-9), uv, -1));
+  EXPECT_NEAR(uv.x, 3.3, 1e-8);
+  EXPECT_NEAR(uv.y, 2.1, 1e-8);
   piece.release();
 }
 
@@ -506,6 +512,30 @@ TEST(LightNurbSurface, HighDegreeNetsAreCutToo) {
   for (double u : {0.3, 0.45, 0.6})
     for (double v : {0.2, 0.9}) EXPECT_LT(kernelPoint(piece, u, v).distanceTo(kernelPoint(s, u, v)), 1e-12);
   piece.clear();
+}
+
+TEST(LightNurbSurface, NewtonProjectionOntoTheQuarterCylinder) {
+  const QuarterCylinder c;
+  const OdGeLightNurbSurface s = c.view();
+  const double box[4] = {0, 1, 0, 1};
+  // A point on the cylinder at 30 degrees and height 1.2: found from a far
+  // seed by the full run.
+  const double a = M_PI / 6;
+  const OdGePoint3d onSurface(std::cos(a), std::sin(a), 1.2);
+  OdGePoint2d uv(0.95, 0.05);
+  ASSERT_TRUE(odGeNewtonProjectOnPiece(s, onSurface, 1e-10, box, uv, -1));
+  EXPECT_LT(s.evalPoint(uv.x, uv.y).distanceTo(onSurface), 1e-10);
+  EXPECT_NEAR(uv.y, 0.6, 1e-10);
+  // A point off the surface (radius 3): the nearest point is on the same
+  // ray, but it lies 2 away, so the run reports failure with that parameter.
+  OdGePoint2d off(0.5, 0.5);
+  EXPECT_FALSE(odGeNewtonProjectOnPiece(s, OdGePoint3d(3 * std::cos(a), 3 * std::sin(a), 1.2), 1e-10, box, off, -1));
+  const OdGePoint3d q = s.evalPoint(off.x, off.y);
+  EXPECT_NEAR(std::atan2(q.y, q.x), a, 1e-9);
+  EXPECT_NEAR(q.z, 1.2, 1e-9);
+  // A local run of one step from far away does not get there.
+  OdGePoint2d local(1.0, 0.0);
+  EXPECT_FALSE(odGeNewtonProjectOnPiece(s, onSurface, 1e-10, box, local, 1));
 }
 
 }  // namespace

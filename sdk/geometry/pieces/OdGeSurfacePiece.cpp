@@ -10,6 +10,7 @@
 #include "OdGeCodedError.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGeSurfaceImpl.h"
+#include "pieces/OdGeNewtonProjectOnPiece.h"
 #include "pieces/OdGePieceHulls.h"
 #include "queries/OdGeParamWithOptions.h"
 
@@ -30,45 +31,6 @@ OdGeInterval toInterval(double lo, double hi) {
 void fromInterval(const OdGeInterval& r, double& lo, double& hi) {
   lo = r.isBoundedBelow() ? r.lowerBound() : -1e100;
   hi = r.isBoundedAbove() ? r.upperBound() : 1e100;
-}
-
-// Point and partials up to order 2 of the piece at (u, v): grid entry
-// i·3 + j is the derivative i times in u and j times in v.
-void evalSecond(const OdGeSurfacePiece& piece, const OdGeSurfaceImpl& surface, double u, double v,
-                OdGeVector3d grid[9]) {
-  if (piece.hasLight())
-    piece.light.evaluate(u, v, 2, grid);
-  else
-    surface.evaluate(OdGePoint2d(u, v), 2, grid, nullptr);
-}
-
-// Newton steps on the distance from point over the piece's box (ends clamped
-// into the box); returns the final distance.
-double newtonOnPiece(const OdGeSurfacePiece& piece, const OdGeSurfaceImpl& surface, const OdGePoint3d& point,
-                     OdGePoint2d& uv, int steps, double tol) {
-  OdGeVector3d g[9];
-  double dist = 0.0;
-  for (int it = 0;; ++it) {
-    evalSecond(piece, surface, uv.x, uv.y, g);
-    const OdGeVector3d r = (OdGePoint3d::kOrigin + g[0]) - point;
-    dist = r.length();
-    if (it >= steps || !(dist > tol)) break;
-    const OdGeVector3d& su = g[3];
-    const OdGeVector3d& sv = g[1];
-    const double f1 = r.dotProduct(su), f2 = r.dotProduct(sv);
-    const double j11 = su.dotProduct(su) + r.dotProduct(g[6]);
-    const double j12 = su.dotProduct(sv) + r.dotProduct(g[4]);
-    const double j22 = sv.dotProduct(sv) + r.dotProduct(g[2]);
-    const double det = j11 * j22 - j12 * j12;
-    if (!(std::fabs(det) > 1e-300)) break;
-    const double du = (f1 * j22 - f2 * j12) / det, dv = (j11 * f2 - j12 * f1) / det;
-    if (!std::isfinite(du) || !std::isfinite(dv)) break;
-    const OdGePoint2d next(std::min(std::max(uv.x - du, piece.uLower), piece.uUpper),
-                           std::min(std::max(uv.y - dv, piece.vLower), piece.vUpper));
-    if (next == uv) break;
-    uv = next;
-  }
-  return dist;
 }
 
 }  // namespace
@@ -203,28 +165,10 @@ bool OdGeSurfacePiece::paramOf(const OdGeSurfaceImpl& surface, const OdGePoint3d
     odGeSurfaceParamWithOptions(uv, surface, nullptr, point, tol, options);
     return !(surface.evalPoint(uv).distanceTo(point) > eps);
   }
-  if (option >= 0) {
-    const int steps = option == 0 ? 10 : option;
-    return !(newtonOnPiece(*this, surface, point, uv, steps, eps) > eps);
-  }
-  // Full search: the best of the seed and a grid over the piece, refined.
-  const int n = 2 * std::max(light.uCount, light.vCount) + 1;
-  OdGePoint2d best = uv;
-  double bestDist = 1e300;
-  if (uv.x >= uLower && uv.x <= uUpper && uv.y >= vLower && uv.y <= vUpper)
-    bestDist = light.evalPoint(uv.x, uv.y).distanceTo(point);
-  for (int a = 0; a < n; ++a)
-    for (int b = 0; b < n; ++b) {
-      const double fa = static_cast<double>(a) / (n - 1), fb = static_cast<double>(b) / (n - 1);
-      const OdGePoint2d q((1 - fa) * uLower + fa * uUpper, (1 - fb) * vLower + fb * vUpper);
-      const double d = light.evalPoint(q.x, q.y).distanceTo(point);
-      if (d < bestDist) {
-        bestDist = d;
-        best = q;
-      }
-    }
-  uv = best;
-  return !(newtonOnPiece(*this, surface, point, uv, 50, eps) > eps);
+  // The light copy covers the piece; an open range ends at its knots.
+  const double box[4] = {std::max(uLower, light.startU()), std::min(uUpper, light.endU()),
+                         std::max(vLower, light.startV()), std::min(vUpper, light.endV())};
+  return odGeNewtonProjectOnPiece(light, point, eps, box, uv, option);
 }
 
 int OdGeSurfacePiece::split(int direction, double t, OdGeSurfacePiece& left, OdGeSurfacePiece& right, double e,
