@@ -34,8 +34,10 @@ EdgeEnds edgeEnds(const OdGeRegionCurve2d* c, const double range[2], bool revers
 // a fixed v (running along u), as a 3d curve for the curve intersector.
 class RegionIsoline : public OdGeCurve3dImpl {
  public:
-  RegionIsoline(const OdGeSurfaceAccess* s, bool alongU, double fixed, double lo, double hi)
-      : m_surface(s), m_alongU(alongU), m_fixed(fixed), m_lo(lo), m_hi(hi) {}
+  // periodic: [lo, hi] is a whole turn of a closed direction, so that
+  // nearest points are not held inside it.
+  RegionIsoline(const OdGeSurfaceAccess* s, bool alongU, double fixed, double lo, double hi, bool periodic)
+      : m_surface(s), m_alongU(alongU), m_fixed(fixed), m_lo(lo), m_hi(hi), m_periodic(periodic) {}
   void getInterval(OdGeInterval& range) const override { range = OdGeInterval(m_lo, m_hi); }
   OdGePoint2d uvAt(double t) const { return m_alongU ? OdGePoint2d(t, m_fixed) : OdGePoint2d(m_fixed, t); }
   OdGeVector3d tangentAt(double t) const {
@@ -68,7 +70,7 @@ class RegionIsoline : public OdGeCurve3dImpl {
       if (!(h > 0.0)) h = tt;
       if (!(h > 0.0)) break;
       const double step = std::max(-maxStep, std::min(maxStep, -g / h));
-      const double next = std::max(m_lo, std::min(m_hi, t + step));
+      const double next = m_periodic ? t + step : std::max(m_lo, std::min(m_hi, t + step));
       const bool done = std::fabs(next - t) <= 1e-15 * std::max(1.0, std::fabs(t));
       t = next;
       if (done) break;
@@ -81,6 +83,7 @@ class RegionIsoline : public OdGeCurve3dImpl {
   const OdGeSurfaceAccess* m_surface;
   bool m_alongU;
   double m_fixed, m_lo, m_hi;
+  bool m_periodic;
 };
 
 }  // namespace
@@ -437,8 +440,10 @@ int OdGeRegionIndicator::classifyPointInternal3d(const OdGePoint2d& uv, bool clo
   return 0;
 }
 
-bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, double& lo, double& hi) const {
+bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, double& lo, double& hi,
+                                          bool& periodic) const {
   const int kind = m_surface->type();
+  periodic = false;
   double majorRadius = 0.0, minorRadius = 0.0;
   if (kind == OdGe::kSphere && alongU) {
     // The meridian from pole to pole.
@@ -449,6 +454,7 @@ bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, doub
   if (kind == OdGe::kTorus && m_surface->torusRadii(majorRadius, minorRadius)) {
     if (!alongU && torusTubeRange(majorRadius, minorRadius, lo, hi)) return q >= lo - t && q <= hi + t;
     // A whole turn: the query's angle taken into it.
+    periodic = true;
     lo = -kPi;
     hi = kPi;
     q = odGeReduceToPeriod(q, 0.0, 2.0 * kPi);
@@ -460,6 +466,7 @@ bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, doub
   if (env.isBounded()) {
     lo = env.lowerBound();
     hi = env.upperBound();
+    periodic = alongU ? m_surface->isClosedInU(m_tolerance3d) : m_surface->isClosedInV(m_tolerance3d);
     // A point beyond the isoline's own range has no isoline to follow.
     return q >= lo - t && q <= hi + t;
   }
@@ -479,8 +486,9 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU
   const double t = std::max(m_tolerance2d, 1e-10);
   double q = alongU ? uv.x : uv.y;
   double lo = 0.0, hi = 0.0;
-  if (!isolineInterval(alongU, t, q, lo, hi)) return -1;
-  const RegionIsoline iso(m_surface, alongU, alongU ? uv.y : uv.x, lo, hi);
+  bool periodic = false;
+  if (!isolineInterval(alongU, t, q, lo, hi, periodic)) return -1;
+  const RegionIsoline iso(m_surface, alongU, alongU ? uv.y : uv.x, lo, hi, periodic);
   const double tolP = m_tolerance3d.pointTolerance();
 
   // Every crossing, split by the side of the query it lies on; the side of

@@ -114,9 +114,14 @@ class OdGeRegionIndicator {
   int classifyAlongIsoline(const OdGePoint2d& uv, bool alongU);
   // The parameter interval [lo, hi] of the isoline through the query running
   // along u (alongU) or v, with q, the query's coordinate along it, moved
-  // into a full-turn interval by whole turns. False when the query lies
-  // beyond a bounded interval (no isoline to follow).
-  bool isolineInterval(bool alongU, double t, double& q, double& lo, double& hi) const;
+  // into a full-turn interval by whole turns; periodic tells whether the
+  // interval is a whole turn of a closed direction. Spheres: the meridian,
+  // latitudes [-pi/2, pi/2]. Tori (u about the axis, v about the tube): a
+  // whole turn about the axis; about the tube the part the surface covers
+  // where the tube crosses the axis, else a whole turn. Other kinds: the
+  // envelope, or past the region's box in open directions. False when the
+  // query lies beyond a bounded interval (no isoline to follow).
+  bool isolineInterval(bool alongU, double t, double& q, double& lo, double& hi, bool& periodic) const;
   bool use3dChecks() const { return m_tolerance3d.pointTolerance() > 0.0; }
   void curveBox(const OdGeRegionCurve2d* curve, double lo, double hi, OdGePoint2d& minPt, OdGePoint2d& maxPt) const;
   bool edgeNear3d(const OdGeCurve3dImpl* curve, const double range[2], double edgeTol, bool withCurve) const;

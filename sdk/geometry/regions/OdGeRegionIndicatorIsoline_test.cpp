@@ -265,6 +265,18 @@ TEST(RegionIndicatorTorus, SectorByTheCircleAboutTheAxis) {
     EXPECT_EQ(t.classify(-3.0, v), 1) << v;
     EXPECT_EQ(t.classify(kPi / 4, v), 2) << v;
   }
+  // The sector across the turn's end, pi - 0.5 < u < pi + 0.5.
+  TorusRegion w(3.0, 1.0);
+  w.addTubeCircle(kPi - 0.5, true);
+  w.addTubeCircle(-kPi + 0.5, false);
+  for (double v : {0.0, 2.0, -2.5}) {
+    EXPECT_EQ(w.classify(kPi, v), 0) << v;
+    EXPECT_EQ(w.classify(-kPi + 0.2, v), 0) << v;
+    EXPECT_EQ(w.classify(kPi - 0.3 + 2 * kTwoPi, v), 0) << v;
+    EXPECT_EQ(w.classify(0.0, v), 1) << v;
+    EXPECT_EQ(w.classify(kPi - 0.6, v), 1) << v;
+    EXPECT_EQ(w.classify(kPi - 0.5, v), 2) << v;
+  }
 }
 
 
