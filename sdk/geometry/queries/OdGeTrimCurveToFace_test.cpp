@@ -287,3 +287,29 @@ TEST(OdGeTrimCurveToFace, EdgeToleranceDropsTheSliverAtTheStart) {
   ASSERT_EQ(t.ranges.size(), 1u);
   EXPECT_NEAR(seg.evalPoint(t.ranges[0].first).x, 0.0, 1e-9);
 }
+
+TEST(OdGeTrimCurveToFace, UnboundedLineAndFailedIntersection) {
+  // The x axis shifted to y = 0.5 crosses the unit square of the plane at
+  // x = 0 and 1: parameters 1 and 2 on the line through (-1, 0.5, 0).
+  const OdGePlaneImpl plane(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
+  const double unit[2] = {0.0, 1.0};
+  const OdGeLine3dImpl line(OdGePoint3d(-1, 0.5, 0), OdGeVector3d(1, 0, 0));
+  Trim t = trim(line, -kBig, kBig, plane, unit, unit);
+  expectRanges(t, {{1.0, 2.0}});
+  EXPECT_EQ(t.points.size(), 0u);
+  // A search that cannot run (no tolerance) is reported as a failed
+  // intersection.
+  const OdGeLineSeg3dImpl seg(OdGePoint3d(-1, 0.5, 0), OdGePoint3d(2, 0.5, 0));
+  OdGeRegionIndicator ind;
+  std::vector<OdGeParamPair> ranges;
+  OdGePoint3dArray points;
+  const double r[2] = {0.0, 1.0};
+  try {
+    odGeTrimCurveToFace(seg, r, ranges, points, plane, unit, unit, ind, nullptr, OdGeTolerance(0.0, 0.0));
+    FAIL() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eGeneralModelingFailure);
+    EXPECT_NE(e.description().find(u"intersection failed"), -1);
+  }
+  EXPECT_TRUE(ranges.empty());
+}
