@@ -482,8 +482,18 @@ bool OdGeRegionIndicator::isolineInterval(bool alongU, double t, double& q, doub
   return true;
 }
 
-int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& uv, bool alongU) {
+int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& query, bool alongU) {
   const double t = std::max(m_tolerance2d, 1e-10);
+  OdGePoint2d uv = query;
+  if (m_surface->type() == OdGe::kSphere && alongU) {
+    // A latitude beyond a pole names the point of the opposite meridian
+    // below that pole: follow that meridian.
+    uv.x = odGeReduceToPeriod(uv.x, 0.0, 2.0 * kPi);
+    if (uv.x > 0.5 * kPi + t || uv.x < -0.5 * kPi - t) {
+      uv.x = (uv.x > 0.0 ? kPi : -kPi) - uv.x;
+      uv.y += kPi;
+    }
+  }
   double q = alongU ? uv.x : uv.y;
   double lo = 0.0, hi = 0.0;
   bool periodic = false;

@@ -110,8 +110,9 @@ class OdGeRegionIndicator {
   // The 3d path on a surface closed in u or v: crossings of isoparametric
   // curves through the query with the edges' 3d curves.
   int classifyPointInternal3d(const OdGePoint2d& uv, bool closedU, bool closedV);
-  // -1 no decision along this isoline, else 0, 1 or 2.
-  int classifyAlongIsoline(const OdGePoint2d& uv, bool alongU);
+  // -1 no decision along this isoline, else 0, 1 or 2. On a sphere a
+  // latitude beyond a pole is followed on the opposite meridian.
+  int classifyAlongIsoline(const OdGePoint2d& query, bool alongU);
   // The parameter interval [lo, hi] of the isoline through the query running
   // along u (alongU) or v, with q, the query's coordinate along it, moved
   // into a full-turn interval by whole turns; periodic tells whether the

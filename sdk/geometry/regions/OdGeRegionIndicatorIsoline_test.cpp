@@ -435,7 +435,16 @@ TEST(RegionIndicatorCrossings, MeridianTangentToAHoleIsPassedOver) {
       {0.8, 0.0, 0},   {0.1, 0.0, 1},   {0.25, 0.1, 1},   {0.8, 0.35, 0},  {0.8, 2.0, 0},  {-0.8, 2.0, 0},
       {1.2, 2.0, 1},   {-1.2, 2.0, 1},  {kPi / 3, 2.0, 2}, {0.8, -2.0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
+  for (const Case& c : cases) {
+    EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
+    // The same model point named past a pole, or a whole turn away.
+    const double pastPole = c.lat >= 0.0 ? kPi - c.lat : -kPi - c.lat;
+    EXPECT_LT(s.access.evaluate(OdGePoint2d(pastPole, c.lon + kPi), nullptr, nullptr)
+                  .distanceTo(s.access.evaluate(OdGePoint2d(c.lat, c.lon), nullptr, nullptr)),
+              1e-12);
+    EXPECT_EQ(s.classify(pastPole, c.lon + kPi), c.expected) << c.lat << ", " << c.lon;
+    EXPECT_EQ(s.classify(c.lat - kTwoPi, c.lon), c.expected) << c.lat << ", " << c.lon;
+  }
   // Everything run the other way round: the hole and the polar caps.
   s.region.loopReversed = {true, true};
   for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected == 2 ? 2 : 1 - c.expected) << c.lat;
