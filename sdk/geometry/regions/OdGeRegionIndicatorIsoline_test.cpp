@@ -170,7 +170,7 @@ struct TorusRegion {
   }
   // The circle about the axis at tube angle v.
   void addAxisCircle(double v, bool reversed) {
-    const double R = torus.majorRadius(), r = torus.minorRadius();
+    const double R = torus.majorRadius(), r = std::fabs(torus.minorRadius());
     addEdge(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, r * std::sin(v)), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
                                   std::fabs(R + r * std::cos(v)), 0.0, kTwoPi),
             reversed);
@@ -179,7 +179,8 @@ struct TorusRegion {
   void addTubeCircle(double u, bool reversed) {
     const OdGeVector3d radial(std::cos(u), std::sin(u), 0.0);
     addEdge(new OdGeCircArc3dImpl(OdGePoint3d::kOrigin + radial * torus.majorRadius(),
-                                  radial.crossProduct(OdGeVector3d(0, 0, 1)), radial, torus.minorRadius(), -kPi, kPi),
+                                  radial.crossProduct(OdGeVector3d(0, 0, 1)), radial, std::fabs(torus.minorRadius()), -kPi,
+                                  kPi),
             reversed);
   }
   int classify(double u, double v) {
@@ -191,7 +192,7 @@ struct TorusRegion {
   // closed form R + r cos v, and checked against the surface itself.
   double axisDistance(double u, double v) {
     const OdGePoint3d p = access.evaluate(OdGePoint2d(u, v), nullptr, nullptr);
-    const double d = torus.majorRadius() + torus.minorRadius() * std::cos(v);
+    const double d = torus.majorRadius() + std::fabs(torus.minorRadius()) * std::cos(v);
     EXPECT_NEAR(std::hypot(p.x, p.y), std::fabs(d), 1e-12);
     return std::fabs(d);
   }
@@ -213,6 +214,9 @@ TEST(RegionIndicatorTorus, BandAroundTheTubeByTheTubeIsoline) {
       // Doughnut: whole tube; queries given in other turns are taken into
       // [-pi, pi].
       {3.0, 1.0, kPi / 3, {0.0, 0.9, -1.0, kTwoPi + 0.5, -kTwoPi - 0.9, 3 * kTwoPi}, {1.2, 2.0, kPi, -2.5, kTwoPi + 2.0}},
+      // A negative minor radius (an inward normal) has the same points and
+      // parameters.
+      {3.0, -1.0, kPi / 3, {0.0, 0.9, kTwoPi + 0.5}, {1.2, kPi, -2.5}},
       // Apple (R < r): the tube angles cover [t - pi, pi - t], t = acos(1/2).
       {1.0, 2.0, kPi / 4, {0.0, 0.7, -0.7}, {0.9, 1.5, 2.0, -2.0}},
       // Lemon (R < 0): the tube angles cover [-t, t], t = acos(1/2) = pi/3.
