@@ -629,3 +629,32 @@ TEST(ExtrusionSilhouettes, AtDrawingCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtrusionSilhouettes, ProfileStraightAlongTheView) {
+  // A bent profile: from (0, 0) straight along x to (1, 0), then to (2, 1).
+  // Seen along x the straight part is seen edge-on: every line on it is
+  // outline, and one is recorded, from a point of that stretch.
+  const OdGeNurbSurfaceImpl prism =
+      extruded({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, {}, knotsOf({0, 0, 0.5, 1, 1}), 1, OdGeVector3d(0, 0, 2));
+  Recorder rec;
+  ASSERT_TRUE(odGeExtrusionSilhouettes(prism, OdGeVector3d(1, 0, 0.2), kUnit, kUnit, kTol, rec));
+  ASSERT_EQ(rec.segments.size(), 1u);
+  const OdGePoint3d a = rec.segments[0].first, b = rec.segments[0].second;
+  EXPECT_NEAR(a.y, 0.0, 1e-12);
+  EXPECT_GT(a.x, 0.25);
+  EXPECT_LT(a.x, 0.75);
+  EXPECT_NEAR((b - a - OdGeVector3d(0, 0, 12)).length(), 0.0, 1e-12);
+  EXPECT_NEAR(a.z, -6.0, 1e-12);
+  // Seen along (1, 1) the second piece is, at a point (1 + s, s).
+  Recorder other;
+  ASSERT_TRUE(odGeExtrusionSilhouettes(prism, OdGeVector3d(-1, -1, 0), kUnit, kUnit, kTol, other));
+  ASSERT_EQ(other.segments.size(), 1u);
+  const OdGePoint3d c = other.segments[0].first;
+  EXPECT_NEAR(c.x - c.y, 1.0, 1e-12);
+  EXPECT_GT(c.y, 0.25);
+  EXPECT_LT(c.y, 0.75);
+}
+
+}  // namespace
