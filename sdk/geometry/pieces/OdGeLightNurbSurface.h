@@ -53,7 +53,9 @@ class OdGeLightNurbSurface {
   void setFromNurbSurface(const OdGeNurbSurface& surface);
   // A new NURBS surface (owned by the caller) with this surface's data and
   // the given knot tolerances; this surface is left as it is (clear releases
-  // it). Null for an empty surface or data the NURBS setter refuses.
+  // it). Null for an empty surface. Data the NURBS setter refuses (such as
+  // negative weights) go to the geometry error callback (eInvalidInput,
+  // thrown by default); null when the callback returns.
   OdGeNurbSurface* toNurbSurface(double knotTolU, double knotTolV) const;
 
   bool isEmpty() const { return uKnotCount == 0; }

@@ -440,6 +440,17 @@ TEST(LightNurbSurface, ConversionToANurbsSurfaceRoundTrips) {
   }
   OdGeLightNurbSurface empty;
   EXPECT_EQ(empty.toNurbSurface(1e-9, 1e-9), nullptr);
+  // Negative weights are light data but no NURBS surface.
+  const QuarterCylinder c;
+  const double negative[6] = {1, 1, -0.5, -0.5, 1, 1};
+  OdGeLightNurbSurface bad;
+  bad.setView(c.ku, 6, c.kv, 4, c.net, 3, 2, negative, 6);
+  try {
+    delete bad.toNurbSurface(1e-9, 1e-9);
+    FAIL();
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eInvalidInput);
+  }
 }
 
 TEST(LightNurbSurface, DefaultPiecesSplitIntoNothing) {
