@@ -675,3 +675,32 @@ TEST(OdGeSilhouetteBuilder, ObliqueTorusRecordsHaveParameterCurves) {
     }
   }
 }
+
+TEST(OdGeSilhouetteBuilder, FaceAcrossTheCylinderSeam) {
+  // Angles [2, 4.5] run past the cylinder's envelope end at pi. Seen along
+  // (1, 1, 0) the outline lines are at 3 pi/4 (inside) and -pi/4 = 7 pi/4
+  // (outside): one line, (-sqrt 2, sqrt 2, z), over the heights 0 to 1.
+  const OdGeCylinderImpl cyl(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                             OdGeInterval(-10.0, 10.0), -kPi, kPi);
+  const OdGeSurfaceImplAccess access(cyl);
+  const OdGeAnalyticSurfaceData data = dataOf(cyl, access);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&cyl, &data, OdGeInterval(0.0, 0.5), OdGeInterval(2.0, 4.5))
+      .setDirection(OdGeVector3d(1, 1, 0))
+      .setValidate(true);
+  ASSERT_TRUE(b.run());
+  ASSERT_EQ(b.silhouettes().size(), 1u);
+  const OdGeSilhouette& s = b.silhouettes()[0];
+  const OdGePoint3d m = s.curve3d->evalPoint(0.5 * (s.range3d[0] + s.range3d[1]));
+  EXPECT_NEAR(m.x, -std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(m.y, std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(s.curve3d->evalPoint(s.range3d[0]).distanceTo(s.curve3d->evalPoint(s.range3d[1])),
+              cyl.evalPoint(OdGePoint2d(0.5, 0.0)).z - cyl.evalPoint(OdGePoint2d(0.0, 0.0)).z, 1e-12);
+  // The angles [4.5, 6] hold the other line only.
+  OdGeSilhouetteBuilder other;
+  other.setSurface(&cyl, &data, OdGeInterval(0.0, 0.5), OdGeInterval(4.5, 6.0)).setDirection(OdGeVector3d(1, 1, 0));
+  ASSERT_TRUE(other.run());
+  ASSERT_EQ(other.silhouettes().size(), 1u);
+  const OdGeSilhouette& o = other.silhouettes()[0];
+  EXPECT_NEAR(o.curve3d->evalPoint(0.5 * (o.range3d[0] + o.range3d[1])).x, std::sqrt(2.0), 1e-12);
+}
