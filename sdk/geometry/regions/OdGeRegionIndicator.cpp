@@ -554,6 +554,12 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& query, bool alo
         }
         const OdGePoint3d p = iso.evalPoint(cr.isoParam);
         if (p.distanceTo(m_image) <= tolP || std::fabs(cr.isoParam - q) <= t) return 2;
+        // A crossing whose neighbourhood of closeness reaches the query (an
+        // edge running along the isoline, reported as a point): the edge
+        // itself may pass through the query.
+        if (cr.isoRange[1] > cr.isoRange[0] && cr.isoRange[0] - t <= q && q <= cr.isoRange[1] + t &&
+            edgeNear3d(edge, range, edgeTol, true))
+          return 2;
         IsoHit h;
         h.isoParam = cr.isoParam;
         h.edgeParam = cr.edgeParam;

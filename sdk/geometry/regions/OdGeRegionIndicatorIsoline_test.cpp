@@ -402,10 +402,11 @@ struct SphereRegion {
     const OdGeVector3d n = p.crossProduct(q).normal();
     return addArc(OdGePoint3d(0, 0, 0), n, p, 1.0, 0.0, std::acos(p.dotProduct(q)), false);
   }
+  bool generic = false;
   int classify(double lat, double lon) {
     OdGeRegionIndicator ind;
     ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));
-    ind.setCurveIntersector(&intersector);
+    if (!generic) ind.setCurveIntersector(&intersector);
     return ind.classifyPoint(OdGePoint2d(lat, lon));
   }
 };
@@ -449,6 +450,10 @@ TEST(RegionIndicatorCrossings, MeridianTangentToAHoleIsPassedOver) {
     EXPECT_EQ(s.classify(pastPole, c.lon + kPi), c.expected) << c.lat << ", " << c.lon;
     EXPECT_EQ(s.classify(c.lat - kTwoPi, c.lon), c.expected) << c.lat << ", " << c.lon;
   }
+  // The same with the general intersector.
+  s.generic = true;
+  for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << "generic " << c.lat << ", " << c.lon;
+  s.generic = false;
   // Everything run the other way round: the hole and the polar caps.
   s.region.loopReversed = {true, true};
   for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected == 2 ? 2 : 1 - c.expected) << c.lat;
@@ -475,6 +480,12 @@ TEST(RegionIndicatorCrossings, SharedVertexOnTheMeridian) {
       {0.8, 0.3, 0},  {-0.8, 0.3, 0}, {0.0, 0.3, 2},  {0.05, 0.1, 1}, {-0.05, 0.15, 1}, {0.8, 0.15, 0},
       {0.8, 0.0, 0},  {-0.8, 0.0, 0}, {0.1, 0.0, 2},  {1.2, 0.3, 1},  {0.8, 0.31, 0},   {0.0, 0.29, 1},
   };
+  // The general intersector gives the same answers; it reports the edge
+  // along the meridian as a point whose neighbourhood of closeness spans the
+  // whole edge, and a query on that edge is on the boundary all the same.
+  s.generic = true;
+  for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << "generic " << c.lat << ", " << c.lon;
+  s.generic = false;
   for (const OdGeCurve3dImpl* repeated : {static_cast<const OdGeCurve3dImpl*>(nullptr), p1p2, p3p1}) {
     // A crossing reported twice for one edge is kept once: otherwise the
     // touch at P1 would count one edge twice and decide.
