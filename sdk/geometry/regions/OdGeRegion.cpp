@@ -14,6 +14,7 @@
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeLineSeg2d.h"
+#include "OdGeLinearCurveBuilders.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurface.h"
@@ -197,6 +198,48 @@ OdGeRegion& OdGeRegion::operator=(const OdGeRegion& source) {
   return *this;
 }
 
+namespace {
+
+// The iso-line of the surface at u = value (uFixed) or v = value over
+// [lo, hi], as an implementation object the caller owns: straight lines on
+// planes, the surface's own iso-curves otherwise; null for a surface not read
+// through an implementation object or one that cannot make it.
+std::unique_ptr<OdGeCurve3dImpl> isoCurve(const OdGeSurfaceAccess* surface, bool uFixed, double value, double lo,
+                                          double hi) {
+  const auto* access = dynamic_cast<const OdGeSurfaceImplAccess*>(surface);
+  if (!access) return nullptr;
+  std::unique_ptr<OdGeCurve3d> c;
+  try {
+    const OdGeSurfaceImpl& s = access->surfaceImpl();
+    if (s.isKindOf(OdGe::kPlanarEnt))
+      c = odGeStraightIsoLineInRange(surface, uFixed, value, OdGeInterval(lo, hi));
+    else
+      c.reset(s.makeIsoCurve(uFixed, value, OdGeInterval(lo, hi)));
+  } catch (const OdError&) {
+    return nullptr;
+  }
+  if (!c || !c->impl()) return nullptr;
+  std::unique_ptr<OdGeEntity3dImpl> copy(c->impl()->copy());
+  auto* curve = dynamic_cast<OdGeCurve3dImpl*>(copy.get());
+  if (curve) copy.release();
+  return std::unique_ptr<OdGeCurve3dImpl>(curve);
+}
+
+// Sum of 5 chords between 6 equally spaced parameters of [lo, hi].
+template <class PointAt>
+double chordLength(double lo, double hi, PointAt pointAt) {
+  double len = 0.0;
+  OdGePoint3d prev = pointAt(lo);
+  for (int i = 1; i <= 5; ++i) {
+    const OdGePoint3d p = pointAt(lo + (hi - lo) * i / 5.0);
+    len += p.distanceTo(prev);
+    prev = p;
+  }
+  return len;
+}
+
+}  // namespace
+
 std::unique_ptr<OdGeRegion> OdGeRegion::createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
                                                        const OdGeUvBox* box) {
   if (!surface) return nullptr;
@@ -212,32 +255,63 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createForUvBox(const OdGeSurfaceAccess* 
   std::unique_ptr<OdGeRegion> region(new OdGeRegion());
   region->surface = surface;
   region->loopReversed = {r};
-  OdGePoint2d corners[4] = {{uLo, vLo}, {uHi, vLo}, {uHi, vHi}, {uLo, vHi}};
+  // The sides counter-clockwise, and their iso-lines: v = vLo, u = uHi,
+  // v = vHi, u = uLo, each over its own parameter's range.
+  const OdGePoint2d corners[4] = {{uLo, vLo}, {uHi, vLo}, {uHi, vHi}, {uLo, vHi}};
+  std::unique_ptr<OdGeCurve3dImpl> iso[4] = {isoCurve(surface, false, vLo, uLo, uHi),
+                                             isoCurve(surface, true, uHi, vLo, vHi),
+                                             isoCurve(surface, false, vHi, uLo, uHi),
+                                             isoCurve(surface, true, uLo, vLo, vHi)};
   int order[4] = {0, 1, 2, 3};
   if (r) std::reverse(order, order + 4);
   region->curves2d.emplace_back();
   region->ranges2d.emplace_back();
   region->reversed2d.emplace_back();
   region->displacements2d.emplace_back();
+  region->curves3d.emplace_back();
+  region->ranges3d.emplace_back();
+  region->reversed3d.emplace_back();
+  region->curveTolerances.emplace_back();
+  bool any3d = false;
   for (int e = 0; e < 4; ++e) {
     const int side = order[e];
     region->ownedCurves2d.push_back(
         std::make_unique<OdGeRegionLineSeg2d>(corners[side], corners[(side + 1) % 4]));
     const OdGeRegionCurve2d* seg = region->ownedCurves2d.back().get();
-    // The side's model length by 5 chords: a side collapsed to a point (a
-    // pole) leaves the loop.
+    const OdGeCurve3dImpl* c3 = iso[side].get();
+    if (iso[side]) region->ownedCurves3d.push_back(std::move(iso[side]));
+    // The side's model length by 5 chords (along the side traced on the
+    // surface when there is no iso-line): a side collapsed to a point (a
+    // pole) leaves the loop, its curves staying owned.
+    double r3[2] = {0.0, 1.0};
     double len = 0.0;
-    OdGePoint3d prev = surface->evaluate(seg->evalPoint(0.0), nullptr, nullptr);
-    for (int i = 1; i <= 5; ++i) {
-      const OdGePoint3d p = surface->evaluate(seg->evalPoint(i / 5.0), nullptr, nullptr);
-      len += p.distanceTo(prev);
-      prev = p;
+    if (c3) {
+      OdGeInterval i;
+      c3->getInterval(i);
+      r3[0] = i.isBoundedBelow() ? i.lowerBound() : -1e100;
+      r3[1] = i.isBoundedAbove() ? i.upperBound() : 1e100;
+      len = chordLength(r3[0], r3[1], [&](double t) { return c3->evalPoint(t); });
+    } else {
+      len = chordLength(0.0, 1.0, [&](double t) { return surface->evaluate(seg->evalPoint(t), nullptr, nullptr); });
     }
     if (!(len > tol.pointTolerance())) continue;
     region->curves2d[0].push_back(seg);
     region->ranges2d[0].push_back({0.0, 1.0});
     region->reversed2d[0].push_back(r);
     region->displacements2d[0].push_back(OdGeVector2d(0, 0));
+    // The iso-lines of the upper and left sides run against the
+    // counter-clockwise loop; a reversed loop turns every edge round.
+    any3d = any3d || c3 != nullptr;
+    region->curves3d[0].push_back(c3);
+    region->ranges3d[0].push_back({r3[0], r3[1]});
+    region->reversed3d[0].push_back((side >= 2) != r);
+    region->curveTolerances[0].push_back(0.0);
+  }
+  if (!any3d) {
+    region->curves3d.clear();
+    region->ranges3d.clear();
+    region->reversed3d.clear();
+    region->curveTolerances.clear();
   }
   return region;
 }
@@ -305,18 +379,6 @@ OdGeVector2d OdGeRegionPublicCurve2d::evalDerivative(double t) const {
 namespace {
 
 constexpr double kBigRange = 1e99;
-
-OdGeInterval rangeInterval(double lo, double hi) {
-  OdGeInterval r;
-  if (lo >= -kBigRange && hi <= kBigRange)
-    r = OdGeInterval(lo, hi);
-  else if (lo >= -kBigRange)
-    r = OdGeInterval(true, lo, 1e-12);
-  else if (hi <= kBigRange)
-    r = OdGeInterval(false, hi, 1e-12);
-  r.setTolerance(1e-12);
-  return r;
-}
 
 OdGePoint3d surfacePoint(const OdGeSurfaceAccess* s, const OdGePoint2d& uv) {
   return s ? s->evaluate(uv, nullptr, nullptr) : OdGePoint3d(uv.x, uv.y, 0.0);
@@ -408,6 +470,71 @@ OdGeExtents2d OdGeRegionInterface::getExtents2d() const {
   return box;
 }
 
+namespace {
+
+OdGeExtents3d transformedCorners(const OdGeExtents3d& box, const OdGeMatrix3d& matrix) {
+  OdGeExtents3d out;
+  if (!box.isValidExtents()) return out;
+  const OdGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  for (int k = 0; k < 8; ++k) {
+    OdGePoint3d c((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+    out.addPoint(c.transformBy(matrix));
+  }
+  return out;
+}
+
+// Whether a moved copy keeps the parametrisation of the original: the points
+// at t agree after the move.
+bool keepsParameters(const OdGePoint3d& original, const OdGePoint3d& moved, const OdGeMatrix3d& matrix,
+                     double size) {
+  OdGePoint3d expected = original;
+  expected.transformBy(matrix);
+  return moved.distanceTo(expected) <= 1e-9 * std::max(1.0, size * matrix.scale());
+}
+
+// Box of a model curve over [lo, hi] (moved by matrix when given): the
+// curve's own extents (a moved copy's under a matrix, when the copy keeps
+// its parametrisation; else the moved corners of the box), or 17 samples
+// where the curve gives none. Empty for an open range.
+OdGeExtents3d curveExtents(const OdGeCurve3dImpl& c, double lo, double hi, const OdGeMatrix3d* matrix) {
+  OdGeExtents3d ext;
+  if (!(std::fabs(lo) <= kBigRange && std::fabs(hi) <= kBigRange)) return ext;
+  const double a = std::min(lo, hi), b = std::max(lo, hi);
+  try {
+    c.getGeomExtents(ext, OdGeInterval(a, b), nullptr);
+  } catch (const OdError&) {
+    ext = OdGeExtents3d();
+  }
+  if (!ext.isValidExtents()) {
+    ext = OdGeExtents3d();
+    for (int k = 0; k <= 16; ++k) {
+      OdGePoint3d q = c.evalPoint(a + (b - a) * k / 16.0);
+      if (matrix) q.transformBy(*matrix);
+      ext.addPoint(q);
+    }
+    return ext;
+  }
+  if (!matrix) return ext;
+  try {
+    std::unique_ptr<OdGeEntity3dImpl> copy(c.copy());
+    if (auto* moved = dynamic_cast<OdGeCurve3dImpl*>(copy.get())) {
+      moved->transformBy(*matrix);
+      const double mid = 0.5 * (a + b);
+      const double size = ext.minPoint().distanceTo(ext.maxPoint());
+      if (keepsParameters(c.evalPoint(mid), moved->evalPoint(mid), *matrix, size) &&
+          keepsParameters(c.evalPoint(a), moved->evalPoint(a), *matrix, size)) {
+        OdGeExtents3d out;
+        moved->getGeomExtents(out, OdGeInterval(a, b), nullptr);
+        if (out.isValidExtents()) return out;
+      }
+    }
+  } catch (const OdError&) {
+  }
+  return transformedCorners(ext, *matrix);
+}
+
+}  // namespace
+
 OdGeExtents3d OdGeRegionInterface::getBoundaryExtents(const OdGeMatrix3d* matrix) const {
   const OdGeSurfaceAccess* surf = nullptr;
   int loops = 0;
@@ -430,7 +557,7 @@ OdGeExtents3d OdGeRegionInterface::getBoundaryExtents(const OdGeMatrix3d* matrix
       }
       OdGeExtents3d part;
       if (c3) {
-        c3->getGeomExtents(part, rangeInterval(r3[0], r3[1]), matrix);
+        part = curveExtents(*c3, r3[0], r3[1], matrix);
       } else {
         const OdGeRegionCurve2d* c2 = nullptr;
         double r2[2] = {0, 0};
@@ -638,17 +765,6 @@ bool hasBoundingExtents(const OdGeSurfaceImpl& s) {
          dynamic_cast<const OdGeNurbSurfaceImpl*>(&s);
 }
 
-OdGeExtents3d transformedCorners(const OdGeExtents3d& box, const OdGeMatrix3d& matrix) {
-  OdGeExtents3d out;
-  if (!box.isValidExtents()) return out;
-  const OdGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-  for (int k = 0; k < 8; ++k) {
-    OdGePoint3d c((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
-    out.addPoint(c.transformBy(matrix));
-  }
-  return out;
-}
-
 // The surface's own extents of its patch over uv, under matrix: those of a
 // moved copy when the matrix is a rotation, translation and uniform scale
 // that keeps the parametrisation (checked at the box's middle), else the
@@ -663,10 +779,8 @@ OdGeExtents3d boundingPatchExtents(const OdGeSurfaceImpl& s, const OdGeUvBox& uv
         moved->transformBy(*matrix);
         const OdGePoint2d mid(0.5 * (uv.intervals[0].lowerBound() + uv.intervals[0].upperBound()),
                               0.5 * (uv.intervals[1].lowerBound() + uv.intervals[1].upperBound()));
-        OdGePoint3d expected = s.evalPoint(mid);
-        expected.transformBy(*matrix);
-        const double size = plain.minPoint().distanceTo(plain.maxPoint()) * matrix->scale();
-        if (moved->evalPoint(mid).distanceTo(expected) <= 1e-9 * std::max(1.0, size)) {
+        const double size = plain.minPoint().distanceTo(plain.maxPoint());
+        if (keepsParameters(s.evalPoint(mid), moved->evalPoint(mid), *matrix, size)) {
           const OdGeExtents3d ext = moved->getGeomExtents(uv);
           if (ext.isValidExtents()) return ext;
         }

@@ -119,7 +119,8 @@ class OdGeRegionInterface {
   virtual OdGeExtents2d getExtents2d() const;
   // Box of the model-space edge curves over their ranges, each widened by its
   // tolerance (edges without a 3d curve: their 2d curve on the surface,
-  // sampled), under matrix when given.
+  // sampled), moved by matrix when given (the box of a moved copy of each
+  // curve, or the moved corners of its box).
   virtual OdGeExtents3d getBoundaryExtents(const OdGeMatrix3d* matrix = nullptr) const;
   // The parameter box: the box of getExtents2d, widened on a surface closed
   // in u or v by classifying points of the seams (with the region indicator,
@@ -163,9 +164,13 @@ struct OdGeRegion : OdGeRegionInterface {
   OdGeRegion& operator=(const OdGeRegion& source);
 
   // A region bounded by the sides of the box (the envelope when null), run
-  // counter-clockwise (reversed with the surface's normal). Sides whose model
-  // length is within the point tolerance (a side at a pole) are dropped.
-  // Null for a null surface or a box open on any side.
+  // counter-clockwise (reversed with the surface's normal). Each side's model
+  // curve is the surface's iso-line along it (straight lines on planes; none
+  // for surfaces not read through an implementation object or without
+  // iso-curves), run the way the loop runs. Sides whose model length (of the
+  // iso-line, else of the side traced on the surface) is within the point
+  // tolerance (a side at a pole) are dropped. Null for a null surface or a
+  // box open on any side.
   static std::unique_ptr<OdGeRegion> createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
                                                     const OdGeUvBox* box = nullptr);
   // The source's loops carried over to newSurface: every edge's 3d curve (or,

@@ -434,6 +434,15 @@ TEST(RegionStore, UvBoxOfACapReachesThePole) {
     expectInterval(box.intervals[1], -kPi, kPi);
     expectInterval(second.intervals[0], box.intervals[0].lowerBound(), box.intervals[0].upperBound());
     expectInterval(second.intervals[1], -kPi, kPi);
+    // The boundary is the circle, widened by its tolerance 1e-9; moved by
+    // (10, 0, 0) its box moves so.
+    const double c = std::cos(1.0), z = std::sin(1.0);
+    OdGeMatrix3d shift;
+    shift.setToTranslation(OdGeVector3d(10, 0, 0));
+    expectBox(cap.region.getBoundaryExtents(&shift), Box3{{10 - c, -c, z}, {10 + c, c, z}}, 2e-9);
+    // The patch: the cap up to the pole, or the rest down to the other.
+    expectBox(cap.region.getGeomExtents(),
+              north == 0 ? Box3{{-c, -c, z}, {c, c, 1.0}} : Box3{{-1, -1, -1}, {1, 1, z}}, 2e-9);
   }
 }
 
@@ -582,4 +591,55 @@ TEST(RegionStore, SecondUvBoxLiesInTheEnvelope) {
   empty.pointInRegion3d = true;
   empty.getUvBox(box);
   EXPECT_FALSE(box.intervals[0].isBounded());
+}
+
+TEST(RegionStore, BoxRegionEdgesRunAlongTheirIsoLines) {
+  // Every kept edge's model curve starts and ends, in the loop's direction,
+  // at the surface points of its 2d segment's ends; consecutive edges meet.
+  OdGeSphere sphere(2.0, OdGePoint3d(1, 2, 3));
+  OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 2, 0));
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                        OdGeInterval(-10, 10), -kPi, kPi);
+  struct Case {
+    OdGeSurface* surface;
+    OdGeUvBox box;
+    int edges;
+  };
+  Case cases[] = {{&sphere, OdGeUvBox(OdGeInterval(-0.5, 1.0), OdGeInterval(-1.0, 2.0)), 4},
+                  {&sphere, OdGeUvBox(OdGeInterval(0.5, kPi / 2), OdGeInterval(-1.0, 2.0)), 3},
+                  {&plane, OdGeUvBox(OdGeInterval(-1, 2), OdGeInterval(0.5, 1.5)), 4},
+                  {&cylinder, OdGeUvBox(OdGeInterval(0.5, 1.5), OdGeInterval(0.3, 2.5)), 4}};
+  for (Case& c : cases) {
+    for (bool reversedNormal : {false, true}) {
+      if (reversedNormal) c.surface->reverseNormal();
+      const OdGeSurfaceImplAccess access(implOf(*c.surface));
+      ASSERT_EQ(access.isNormalReversed(), reversedNormal);
+      auto r = OdGeRegion::createForUvBox(&access, odGeGlobalTolerance, &c.box);
+      ASSERT_TRUE(r);
+      ASSERT_EQ(r->curves2d[0].size(), static_cast<size_t>(c.edges));
+      ASSERT_EQ(r->curves3d.size(), 1u);
+      for (int e = 0; e < c.edges; ++e) {
+        const OdGeRegionCurve2d* c2 = nullptr;
+        double r2[2], r3[2];
+        bool rev2 = false, rev3 = false;
+        OdGeVector2d disp;
+        r->getCurveProps2d(0, e, c2, r2, rev2, disp);
+        const OdGeCurve3dImpl* c3 = nullptr;
+        r->getCurveProps3d(0, e, c3, r3, rev3, nullptr);
+        ASSERT_NE(c3, nullptr);
+        EXPECT_EQ(rev2, reversedNormal);
+        const OdGePoint2d from2 = c2->evalPoint(rev2 ? r2[1] : r2[0]), to2 = c2->evalPoint(rev2 ? r2[0] : r2[1]);
+        const OdGePoint3d from3 = c3->evalPoint(rev3 ? r3[1] : r3[0]), to3 = c3->evalPoint(rev3 ? r3[0] : r3[1]);
+        EXPECT_LE(from3.distanceTo(c.surface->evalPoint(from2)), 1e-9) << e;
+        EXPECT_LE(to3.distanceTo(c.surface->evalPoint(to2)), 1e-9) << e;
+      }
+      // Counter-clockwise: the upper and left iso-lines run backwards; the
+      // reversed loop takes the sides the other way round, each turned.
+      if (c.edges == 4) {
+        const std::vector<bool> want{false, false, true, true};
+        EXPECT_EQ(r->reversed3d[0], want);
+      }
+    }
+    c.surface->reverseNormal();
+  }
 }
