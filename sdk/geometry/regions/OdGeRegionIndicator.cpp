@@ -598,8 +598,10 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& query, bool alo
   auto leavingSide = [&](const IsoHit& h, int dir, double length) {
     const double span = h.hi - h.lo;
     if (!(span > 0.0) || !(length > 0.0)) return 0;
-    // A closed edge is followed across its seam, at most half-way round.
-    const bool closed = h.curve->evalPoint(h.lo).distanceTo(h.curve->evalPoint(h.hi)) <= h.onTol;
+    // A closed edge (its ends together, and not merely a short edge) is
+    // followed across its seam, at most half-way round.
+    const bool closed =
+        length > 4.0 * h.onTol && h.curve->evalPoint(h.lo).distanceTo(h.curve->evalPoint(h.hi)) <= h.onTol;
     const double room = closed ? 0.5 * span : (dir > 0 ? h.hi - h.edgeParam : h.edgeParam - h.lo);
     auto pointAt = [&](double s) {
       double p = h.edgeParam + dir * s;

@@ -15,6 +15,8 @@
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc3dImpl.h"
+#include "OdGeCylinderImpl.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "regions/OdGeRegion.h"
 #include "regions/OdGeRegionIndicator.h"
@@ -492,6 +494,64 @@ TEST(RegionIndicatorCrossings, SharedVertexOnTheMeridian) {
     s.intersector.repeated = repeated;
     for (const Case& c : cases) EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
   }
+}
+
+// ---------------------------------------------------------------- a step on a cylinder
+
+TEST(RegionIndicatorCrossings, StepOnACylinderWithTheGeneralIntersector) {
+  // On the cylinder of radius 1 about z (u the height, v the angle), the
+  // band below the circle at height 3 and above a step: height 1 for angles
+  // in (0, pi), 1.5 for (pi, 2pi), joined by the segments at angles pi and
+  // 0. In (u, v) the band is a strip run counter-clockwise, its lower side
+  // against the angle. The isoline along the height at angle pi or 0 runs
+  // along a step segment and meets the step's arcs at its ends.
+  OdGeCylinderImpl cylinder(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  OdGeSurfaceImplAccess access(cylinder);
+  ASSERT_TRUE(access.isClosedInV(OdGeTolerance(1e-9, 1e-9)));
+  // The surface point at (u, v): height u, angle v (checked here, since the
+  // cases below are given by height and angle).
+  const OdGePoint3d p = access.evaluate(OdGePoint2d(1.25, 2.0), nullptr, nullptr);
+  ASSERT_NEAR(p.z, 1.25, 1e-12);
+  ASSERT_NEAR(std::atan2(p.y, p.x), 2.0, 1e-12);
+  std::vector<std::unique_ptr<OdGeCurve3dImpl>> curves;
+  std::vector<std::unique_ptr<OdGeRegionCurve2d>> curves2d;
+  OdGeRegion region;
+  region.surface = &access;
+  region.pointInRegion3d = true;
+  region.curves2d.emplace_back();
+  region.curves3d.emplace_back();
+  region.ranges3d.emplace_back();
+  region.reversed3d.emplace_back();
+  region.curveTolerances.emplace_back();
+  auto add = [&](OdGeCurve3dImpl* c, bool reversed, const OdGePoint2d& a, const OdGePoint2d& b) {
+    curves.emplace_back(c);
+    curves2d.emplace_back(new OdGeRegionLineSeg2d(a, b));
+    OdGeInterval iv;
+    c->getInterval(iv);
+    region.curves2d[0].push_back(curves2d.back().get());
+    region.curves3d[0].push_back(c);
+    region.ranges3d[0].push_back({iv.lowerBound(), iv.upperBound()});
+    region.reversed3d[0].push_back(reversed);
+    region.curveTolerances[0].push_back(0.0);
+  };
+  const OdGeVector3d z(0, 0, 1), x(1, 0, 0);
+  add(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 1.5), z, x, 1.0, kPi, kTwoPi), true, {1.5, kTwoPi}, {1.5, kPi});
+  add(new OdGeLineSeg3dImpl(OdGePoint3d(-1, 0, 1.5), OdGePoint3d(-1, 0, 1)), false, {1.5, kPi}, {1, kPi});
+  add(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 1), z, x, 1.0, 0.0, kPi), true, {1, kPi}, {1, 0});
+  add(new OdGeLineSeg3dImpl(OdGePoint3d(1, 0, 1), OdGePoint3d(1, 0, 1.5)), false, {1, 0}, {1.5, 0});
+  add(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 3), z, x, 1.0, 0.0, kTwoPi), false, {3, 0}, {3, kTwoPi});
+  struct Case {
+    double height, angle;
+    int expected;
+  } cases[] = {
+      {2.0, kPi, 0},       {1.2, kPi, 2},      {0.5, kPi, 1},   {3.5, kPi, 1},   {2.0, 0.0, 0},
+      {1.2, 0.0, 2},       {0.5, 0.0, 1},      {1.2, kPi / 2, 0}, {1.2, 1.5 * kPi, 1}, {2.9, 1.5 * kPi, 0},
+      {1.2, kTwoPi + 1.0, 0}, {1.2, -1.0, 1},  {1.0, 1.0, 2},   {1.5, kPi, 2},   {1.0, kPi, 2},
+  };
+  OdGeRegionIndicator ind;
+  ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));
+  for (const Case& c : cases)
+    EXPECT_EQ(ind.classifyPoint(OdGePoint2d(c.height, c.angle)), c.expected) << c.height << ", " << c.angle;
 }
 
 }  // namespace
