@@ -254,17 +254,27 @@ void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol) {
   // Reused from loop to loop, so that only the first loops allocate.
   std::vector<OdGeInterval> intervals;
   std::vector<bool> reversed;
-  if (region.ranges2d.size() < loops || region.reversed2d.size() < loops || region.displacements2d.size() < loops)
-    throw OdError_InvalidIndex();
+  // Ranges and reversed flags as the region answers them (an empty array
+  // gives the defaults); displacements are written, an empty array becoming
+  // one of zeros per edge.
+  if (region.displacements2d.empty()) {
+    region.displacements2d.resize(loops);
+    for (size_t l = 0; l < loops; ++l) region.displacements2d[l].assign(region.curves2d[l].size(), OdGeVector2d());
+  }
+  if (region.displacements2d.size() < loops) throw OdError_InvalidIndex();
   for (size_t l = 0; l < loops; ++l) {
     const size_t n = region.curves2d[l].size();
-    if (region.ranges2d[l].size() < n || region.reversed2d[l].size() < n || region.displacements2d[l].size() < n)
-      throw OdError_InvalidIndex();
+    if (region.displacements2d[l].size() < n) throw OdError_InvalidIndex();
     if (n == 1) continue;
     intervals.clear();
     reversed.clear();
     for (size_t e = 0; e < n; ++e) {
-      const double lo = region.ranges2d[l][e].first, hi = region.ranges2d[l][e].second;
+      const OdGeRegionCurve2d* curve = nullptr;
+      double range[2] = {0.0, 0.0};
+      bool rev = false;
+      OdGeVector2d displacement;
+      region.getCurveProps2d(static_cast<int>(l), static_cast<int>(e), curve, range, rev, displacement);
+      const double lo = range[0], hi = range[1];
       OdGeInterval iv(lo, hi);
       iv.setTolerance(1e-12);
       if (lo < -1e99 && hi > 1e99)
@@ -274,7 +284,7 @@ void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol) {
       else if (hi > 1e99)
         iv = OdGeInterval(true, lo, 1e-12);
       intervals.push_back(iv);
-      reversed.push_back(region.reversed2d[l][e]);
+      reversed.push_back(rev);
     }
     const bool loopReversed = region.loopReversed.empty() ? false : static_cast<bool>(region.loopReversed[l]);
     assembler.loadLoop(region.curves2d[l], intervals, reversed, loopReversed);

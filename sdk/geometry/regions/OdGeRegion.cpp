@@ -424,6 +424,9 @@ void OdGeRegionInterface::enablePointInRegion3d(bool) {
 void OdGeRegionInterface::assemble(const OdGeTolerance&) {}
 
 OdGeExtents2d OdGeRegionInterface::getExtents2d() const {
+  // The loops are assembled on first use (once; a region is filled before it
+  // is read, so its owner never holds it const while it is being built).
+  const_cast<OdGeRegionInterface*>(this)->assemble(odGeGlobalTolerance);
   const OdGeSurfaceAccess* surf = nullptr;
   int loops = 0;
   getRegionProps(surf, loops);

@@ -108,8 +108,9 @@ class OdGeRegionInterface {
   // by default.
   virtual void assemble(const OdGeTolerance& tol);
 
-  // Box of the boundary in parameter space: every edge's 2d curve over its
-  // range, moved by its displacement; only loop 0 counts while 3d
+  // Box of the boundary in parameter space, after assemble with the global
+  // tolerance: every edge's 2d curve over its range, moved by its
+  // displacement; only loop 0 counts while 3d
   // classification is off. Errors: eEmptySet "Empty loops" (no loops, 3d
   // classification off), eInvalidInput "UV-curve is missing in
   // OdGeAnalyticalUtils::getExtents" (an edge with a model curve of some

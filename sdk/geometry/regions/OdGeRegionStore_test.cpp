@@ -558,8 +558,9 @@ TEST(RegionStore, UvBoxOfABandOnATorusOrOfTheRest) {
 
 TEST(RegionStore, SecondUvBoxLiesInTheEnvelope) {
   // Squares of segments on the cylinder above (2d classification): the first
-  // box is their boundary's; the second is moved by whole turns into the
-  // angle envelope [-π, π], or takes all of it when it crosses π.
+  // box is their boundary's (after assembly, which may move the loop by whole
+  // turns); the second is moved by whole turns into the angle envelope
+  // [-π, π], or takes all of it when it crosses π.
   OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
                         OdGeInterval(-10, 10), -kPi, kPi);
   const OdGeSurfaceImplAccess access(implOf(cylinder));
@@ -579,7 +580,10 @@ TEST(RegionStore, SecondUvBoxLiesInTheEnvelope) {
     OdGeUvBox box, second;
     r.getUvBox(box, &second);
     expectInterval(box.intervals[0], 0.0, 1.0);
-    expectInterval(box.intervals[1], c.v0, c.v1);
+    // Assembled first: the loop may have moved by whole turns.
+    const double turns = (box.intervals[1].lowerBound() - c.v0) / kTwoPi;
+    EXPECT_NEAR(turns, std::round(turns), 1e-12);
+    expectInterval(box.intervals[1], c.v0 + std::round(turns) * kTwoPi, c.v1 + std::round(turns) * kTwoPi);
     expectInterval(second.intervals[0], 0.0, 1.0);
     expectInterval(second.intervals[1], c.secondLo, c.secondHi);
   }
@@ -642,4 +646,31 @@ TEST(RegionStore, BoxRegionEdgesRunAlongTheirIsoLines) {
     }
     c.surface->reverseNormal();
   }
+}
+
+TEST(RegionStore, ExtentsAssembleTheLoopsFirst) {
+  // A square u in [0, 1], v in [0.5, 1] on the cylinder (v the angle, period
+  // 2π) whose upper side is given a turn further on, and no range, reversed
+  // or displacement arrays: the box is asked for after the loop is assembled,
+  // which moves that side back by a whole turn.
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                        OdGeInterval(-10, 10), -kPi, kPi);
+  const OdGeSurfaceImplAccess access(implOf(cylinder));
+  const OdGeRegionLineSeg2d s0({0, 0.5}, {1, 0.5}), s1({1, 0.5}, {1, 1}), s2({1, 1 + kTwoPi}, {0, 1 + kTwoPi}),
+      s3({0, 1}, {0, 0.5});
+  OdGeRegion r;
+  r.surface = &access;
+  r.curves2d = {{&s0, &s1, &s2, &s3}};
+  const OdGeExtents2d e = r.getExtents2d();
+  EXPECT_TRUE(r.assembled);
+  ASSERT_EQ(r.displacements2d.size(), 1u);
+  ASSERT_EQ(r.displacements2d[0].size(), 4u);
+  EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 0.5, 1e-12);
+  EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 1.0, 1e-12);
+  EXPECT_NEAR(r.displacements2d[0][2].y - r.displacements2d[0][0].y, -kTwoPi, 1e-12);
+  // Assembled once: a displacement set afterwards stays.
+  r.displacements2d[0][1] = OdGeVector2d(0, kTwoPi);
+  r.getExtents2d();
+  EXPECT_EQ(r.displacements2d[0][1], OdGeVector2d(0, kTwoPi));
+  EXPECT_NEAR(std::fabs(r.getParamArea(1e-12)), 0.5, 1e-12);
 }
