@@ -26,12 +26,6 @@
 #include "regions/OdGeLoopAssembler.h"
 #include "regions/OdGeRegionIndicator.h"
 
-namespace {
-
-const double kTwoPi = 6.283185307179586;
-
-}  // namespace
-
 void OdGeRegion::getRegionProps(const OdGeSurfaceAccess*& s, int& loopCount) const {
   s = surface;
   loopCount = static_cast<int>(curves2d.size());
