@@ -315,6 +315,11 @@ TEST(RegionStore, PatchExtentsOfClosedFormSurfaces) {
   expectContains(patchExtents(sphere, sbox, &mirror),
                  Box3{{-sWant.hi[0], sWant.lo[1], sWant.lo[2]}, {-sWant.lo[0], sWant.hi[1], sWant.hi[2]}}, 1e-9);
 
+  // A box across the longitude envelope's end at π: cos v reaches -1 there.
+  const OdGeSphere unit(1.0, OdGePoint3d(0, 0, 0));
+  expectBox(patchExtents(unit, OdGeUvBox(OdGeInterval(0.0, 0.5), OdGeInterval(3.0, 3.5))),
+            Box3{{-1.0, std::sin(3.5), 0.0}, {std::cos(0.5) * std::cos(3.5), std::sin(3.0), std::sin(0.5)}}, 1e-9);
+
   // Torus R = 3, r = 1 about z: u turns about the axis, v round the tube.
   // u in [0.2, 1], v in [-0.5, 2]: the distance from the axis runs from
   // 3 + cos 2 to 4, the height from sin(-0.5) to 1.
