@@ -16,6 +16,7 @@
 #include "OdGePlane.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceImplAccess.h"
 #include "intersect/OdGeSilhouetteFunctions.h"
 #include "queries/OdGeCurveProjection.h"
 #include "queries/OdGeExtrusionRecognition.h"
@@ -364,7 +365,11 @@ bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSu
                             const OdGeTolerance& tol, OdGeSilhouetteSink& sink) {
   OdGeVector3d d;
   if (!unitOf(direction, d)) return false;
-  // The closed forms read the description; its kind decides.
+  // The closed forms read the description given, else the surface's own
+  // (for the analytic kinds); its kind decides.
+  const OdGeSurfaceImplAccess access(surface);
+  OdGeAnalyticSurfaceData own;
+  if (!analytic && odGeAnalyticSurfaceDataOf(surface, &access, own)) analytic = &own;
   const int kind = analytic ? analytic->kind : surface.type();
   if (analytic) {
     switch (kind) {

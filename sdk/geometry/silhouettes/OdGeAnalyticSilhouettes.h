@@ -52,8 +52,9 @@ bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& surface, const OdGeV
                              const OdGeInterval& uDomain, const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
 
 // Every closed form for a surface over the domain (u, v): the direct cases
-// of analytic (when given; its kind decides) for planes, spheres,
-// cylinders, tori and cones;
+// of analytic (when given, else the surface's own description for the
+// analytic kinds; its kind decides) for planes, spheres, cylinders, tori and
+// cones;
 // for any other kind, or when such a case answered false, the extrusion case,
 // then the surface of revolution, then the elliptic cone; the first that
 // answers true ends it. False when none does.

@@ -496,32 +496,21 @@ TEST(ExtrusionSilhouettes, DispatchTakesClosedFormsFirst) {
   ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, &data, OdGeVector3d(0, 0, 1), kUnit, kUnit, kTol, rec));
   ASSERT_EQ(rec.circles.size(), 1u);
   EXPECT_DOUBLE_EQ(rec.circles[0].r, 2.0);
-  // Without data the sphere is no extrusion, and seen obliquely to its axis
-  // the revolution case does not take it either: not handled.
-  Recorder none;
-  EXPECT_FALSE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 1), kUnit, kUnit, kTol, none));
-  EXPECT_TRUE(none.circles.empty() && none.segments.empty());
-  // Seen across its axis it has its outline in the plane x = 1.
+  // Without data the sphere's own description is read: seen along (1, 0, 1)
+  // the great circle about (1, 2, 3) with that normal, radius 2; no
+  // extrusion or revolution case is asked.
+  Recorder own;
+  ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 1), kUnit, kUnit, kTol, own));
+  ASSERT_EQ(own.circles.size(), 1u);
+  EXPECT_TRUE(own.segments.empty() && own.curves.empty());
+  EXPECT_TRUE(own.circles[0].c.isEqualTo(OdGePoint3d(1, 2, 3)));
+  EXPECT_NEAR(own.circles[0].r, 2.0, 1e-15);
+  EXPECT_NEAR(own.circles[0].n.x, std::sqrt(0.5), 1e-15);
+  EXPECT_NEAR(own.circles[0].n.y, 0.0, 1e-15);
+  EXPECT_NEAR(own.circles[0].n.z, std::sqrt(0.5), 1e-15);
+  // The sphere is no extrusion.
   Recorder outline;
   EXPECT_FALSE(odGeExtrusionSilhouettes(sphere, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, outline));
-  ASSERT_TRUE(odGeSurfaceSilhouettes(sphere, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, outline));
-  EXPECT_TRUE(outline.segments.empty());
-  int checked = 0;
-  for (const auto& c : outline.curves) {
-    OdGeInterval range;
-    c->getInterval(range);
-    for (int k = 0; k <= 8; ++k) {
-      const OdGePoint3d p = c->evalPoint(range.lowerBound() + range.length() * k / 8);
-      EXPECT_NEAR(p.distanceTo(OdGePoint3d(1, 2, 3)), 2.0, 1e-9);
-      EXPECT_NEAR(p.x, 1.0, 1e-9);
-      ++checked;
-    }
-  }
-  for (const auto& c : outline.circles) {
-    EXPECT_NEAR(c.c.x, 1.0, 1e-9);
-    ++checked;
-  }
-  EXPECT_GT(checked, 0);
   // Data of a kind without a closed form of its own (an elliptical
   // cylinder) go on to the extrusion case: two lines, at (0, +-1).
   const OdGeEllipCylinderImpl ell(1.0, 2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),

@@ -80,9 +80,15 @@ std::vector<SideLine> sideLines(const OdGeSilhouetteBuilder& b) {
 TEST(OdGeRecognizedSilhouettes, FlatNurbsPatchIsTakenOverAsAPlane) {
   const OdGeNurbSurface patch = flatPatch();
   const OdGeInterval u(0.0, 2.0), v(0.0, 1.0);
-  // Seen edge-on with neither closed forms nor tracing: no answer.
+  // Without recognition the extrusion case takes the patch as planar:
+  // analytic, without silhouettes; without the closed forms and tracing
+  // there is no answer.
   OdGeSilhouetteBuilder plain;
   plain.setSurface(implOf(patch), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false);
+  EXPECT_TRUE(plain.run());
+  EXPECT_TRUE(plain.isAnalytic());
+  EXPECT_TRUE(plain.silhouettes().empty());
+  plain.setAnalyticCases(false);
   EXPECT_FALSE(plain.run());
   // Recognised as a plane: analytic, without silhouettes.
   OdGeSilhouetteBuilder b;
@@ -193,10 +199,21 @@ TEST(OdGeRecognizedSilhouettes, RevolvedLineIsTakenOverAsACylinder) {
   const OdGeRevolvedSurface rev(side, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
   OdGeInterval u, v;
   rev.getEnvelope(u, v);
-  // Closed forms only: without recognition there is no answer.
+  // Without recognition the surface-of-revolution case finds the same side
+  // lines on the input (its meridians at the angles pi/2 and 3pi/2).
   OdGeSilhouetteBuilder plain;
   plain.setSurface(implOf(rev), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false);
-  EXPECT_FALSE(plain.run());
+  ASSERT_TRUE(plain.run());
+  EXPECT_TRUE(plain.isAnalytic());
+  std::vector<SideLine> direct = sideLines(plain);
+  ASSERT_EQ(direct.size(), 2u);
+  std::sort(direct.begin(), direct.end(), [](const SideLine& a, const SideLine& c) { return a.y < c.y; });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(direct[i].x, 0.0, 1e-12);
+    EXPECT_NEAR(direct[i].y, i == 0 ? -2.0 : 2.0, 1e-12);
+    EXPECT_NEAR(direct[i].zLow, 1.0, 1e-9);
+    EXPECT_NEAR(direct[i].zHigh, 5.0, 1e-9);
+  }
   OdGeSilhouetteBuilder b;
   b.setSurface(implOf(rev), nullptr, u, v)
       .setDirection(OdGeVector3d(1, 0, 0))

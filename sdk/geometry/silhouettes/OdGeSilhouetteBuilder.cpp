@@ -513,9 +513,12 @@ bool OdGeSilhouetteBuilder::compute() {
                                              records);
     m_silhouettes.insert(m_silhouettes.end(), records.begin(), records.end());
   }
-  if (!m_isAnalytic && m_surface && m_analyticCases && m_analytic) {
+  if (!m_isAnalytic && m_surface && m_analyticCases) {
+    // The closed forms of the surface's kind (or of the description given),
+    // then the extrusion, the surface of revolution and the elliptic cone.
     BuilderSink sink(*this);
-    m_isAnalytic = odGeAnalyticSilhouettes(*m_analytic, m_direction, m_domain[0], m_tol, sink);
+    m_isAnalytic =
+        odGeSurfaceSilhouettes(*m_surface, m_analytic, m_direction, m_domain[0], m_domain[1], m_tol, sink);
     if (!m_isAnalytic) m_silhouettes.clear();
   }
   if (!m_isAnalytic && m_surface && noSilhouetteByNormalCone()) {

@@ -396,13 +396,25 @@ TEST(OdGeSilhouetteBuilder, NormalConeShortcutFindsNoSilhouette) {
   const double deg = 3.141592653589793 / 180;
   const OdGeSphereImpl sphere(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -90 * deg,
                               90 * deg, 0, 360 * deg);
+  // The sphere's closed form is switched off, so only the shortcut can
+  // answer.
   OdGeSilhouetteBuilder b;
   b.setSurface(&sphere, nullptr, OdGeInterval(70 * deg, 80 * deg), OdGeInterval(0.0, 30 * deg))
       .setDirection(OdGeVector3d(0, 0, -3))
-      .setGenericCase(false);
+      .setGenericCase(false)
+      .setAnalyticCases(false);
   ASSERT_TRUE(b.run());
   EXPECT_TRUE(b.isAnalytic());
   EXPECT_TRUE(b.silhouettes().empty());
+  // With it the sphere's own description answers first: the equator, which
+  // misses the patch.
+  OdGeSilhouetteBuilder closed;
+  closed.setSurface(&sphere, nullptr, OdGeInterval(70 * deg, 80 * deg), OdGeInterval(0.0, 30 * deg))
+      .setDirection(OdGeVector3d(0, 0, -3))
+      .setGenericCase(false);
+  ASSERT_TRUE(closed.run());
+  EXPECT_TRUE(closed.isAnalytic());
+  EXPECT_TRUE(closed.silhouettes().empty());
   // Seen from the side the cone holds perpendicular normals: no shortcut,
   // and without the generic case the run fails.
   b.setDirection(OdGeVector3d(1, 0, 0));
