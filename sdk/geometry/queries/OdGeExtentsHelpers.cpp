@@ -9,6 +9,7 @@
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
 #include "OdGeMatrix2d.h"
+#include "OdGePeriodicUtils.h"
 #include "OdGePlaneImpl.h"
 #include "OdGePoint2dArray.h"
 #include "OdGeDoubleArray.h"
@@ -63,6 +64,21 @@ bool inverseOf(const OdGeMatrix3d* matrix, OdGeMatrix3d& inv) {
   if (!matrix) return false;
   inv = matrix->inverse();
   return true;
+}
+
+// Length of a closed direction's own range; 0 when it is unbounded or empty.
+double periodOf(const OdGeInterval& own) {
+  if (!own.isBounded()) return 0.0;
+  const double len = own.length();
+  return (len > 0.0 && std::isfinite(len)) ? len : 0.0;
+}
+
+// value moved by whole periods into [low, low + period); a value within tol
+// below the upper end (a seam point reported at the far end) becomes low.
+double intoSeamWindow(double value, double low, double period, double tol) {
+  const double w = odGeReduceToPeriod(value, low + 0.5 * period, period);
+  if (w >= low + period - tol || (w < low && w >= low - tol)) return low;
+  return w;
 }
 
 }  // namespace
@@ -191,12 +207,23 @@ OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, 
                                   const OdGeCurve3d& target, const OdGeTolerance& tol) {
   const OdGePoint3d p0 = source.evalPoint(range.lowerBound());
   const OdGePoint3d p1 = source.evalPoint(range.upperBound());
-  const double t0 = target.paramOf(p0, tol);
+  double t0 = target.paramOf(p0, tol);
   double t1 = target.paramOf(p1, tol);
-  if (p0.isEqualTo(p1, tol) && target.isClosed(tol)) {
+  if (target.isClosed(tol)) {
     OdGeInterval own;
     target.getInterval(own);
-    t1 = t0 + (own.isBounded() ? own.length() : -1.0);
+    const double period = periodOf(own);
+    if (p0.isEqualTo(p1, tol)) {
+      // Once round the target, from the start moved into its own interval.
+      if (period > 0.0) t0 = intoSeamWindow(t0, own.lowerBound(), period, tol.pointTolerance());
+      t1 = t0 + (period > 0.0 ? period : -1.0);
+    } else if (period > 0.0) {
+      // A point on the target's seam may come back at either end of its
+      // interval: both ends are taken on the turn around the range's middle.
+      const double middle = target.paramOf(source.evalPoint(0.5 * (range.lowerBound() + range.upperBound())), tol);
+      t0 = odGeReduceToPeriod(t0, middle, period);
+      t1 = odGeReduceToPeriod(t1, middle, period);
+    }
   }
   out = bounded(std::min(t0, t1), std::max(t0, t1));
   return out;
@@ -206,36 +233,73 @@ OdGeUvBox& odGeMapUvBoxToSurface(OdGeUvBox& out, const OdGeSurfaceImpl& source, 
                                  const OdGeSurfaceImpl& target, const OdGeTolerance& tol) {
   const OdGeInterval& bu = box.intervals[0];
   const OdGeInterval& bv = box.intervals[1];
+  const double lo[2] = {bu.lowerBound(), bv.lowerBound()};
+  const double hi[2] = {bu.upperBound(), bv.upperBound()};
+  const double mid[2] = {0.5 * (lo[0] + hi[0]), 0.5 * (lo[1] + hi[1])};
   // Corners: [0] lower u lower v, [1] lower u upper v, [2] upper u lower v,
   // [3] upper u upper v.
-  const OdGePoint2d corner[4] = {OdGePoint2d(bu.lowerBound(), bv.lowerBound()),
-                                 OdGePoint2d(bu.lowerBound(), bv.upperBound()),
-                                 OdGePoint2d(bu.upperBound(), bv.lowerBound()),
-                                 OdGePoint2d(bu.upperBound(), bv.upperBound())};
+  const OdGePoint2d corner[4] = {OdGePoint2d(lo[0], lo[1]), OdGePoint2d(lo[0], hi[1]), OdGePoint2d(hi[0], lo[1]),
+                                 OdGePoint2d(hi[0], hi[1])};
   OdGePoint3d p[4];
-  OdGePoint2d uv[4];
+  double uv[4][2];
   for (int i = 0; i < 4; ++i) {
     p[i] = source.evalPoint(corner[i]);
-    uv[i] = target.paramOf(nullptr, p[i], tol);
+    const OdGePoint2d t = target.paramOf(nullptr, p[i], tol);
+    uv[i][0] = t.x;
+    uv[i][1] = t.y;
   }
-  OdGeInterval envU, envV;
-  target.getEnvelope(envU, envV);
-  if (target.isClosedInU(tol) && (p[0].isEqualTo(p[2], tol) || p[1].isEqualTo(p[3], tol))) {
-    const double len = envU.isBounded() ? envU.length() : -1.0;
-    uv[2].x = uv[0].x + len;
-    uv[3].x = uv[1].x + len;
+  OdGeInterval env[2];
+  target.getEnvelope(env[0], env[1]);
+  const bool closed[2] = {target.isClosedInU(tol), target.isClosedInV(tol)};
+  // Per direction d: the corners at the lower and upper end of d, paired
+  // across the box (same other parameter).
+  static constexpr int kLower[2][2] = {{0, 1}, {0, 2}};
+  static constexpr int kUpper[2][2] = {{2, 3}, {1, 3}};
+  OdGePoint2d centre;
+  bool haveCentre = false;
+  for (int d = 0; d < 2; ++d) {
+    if (!closed[d]) continue;
+    const int o = 1 - d;
+    const double period = periodOf(env[d]);
+    const bool cornersMeet = p[kLower[d][0]].isEqualTo(p[kUpper[d][0]], tol) ||
+                             p[kLower[d][1]].isEqualTo(p[kUpper[d][1]], tol);
+    // The points across the box at the middle of the other direction: they
+    // meet when the box closes round the surface, not when the corners only
+    // meet at a pole.
+    OdGePoint3d edgeLower, edgeUpper;
+    if (cornersMeet) {
+      OdGePoint2d a, b;
+      a[d] = lo[d];
+      b[d] = hi[d];
+      a[o] = b[o] = mid[o];
+      edgeLower = source.evalPoint(a);
+      edgeUpper = source.evalPoint(b);
+    }
+    if (cornersMeet && edgeLower.isEqualTo(edgeUpper, tol)) {
+      // One whole range from a start common to both lower corners, moved
+      // into the target's own range (a seam value at its upper end counts as
+      // its lower end).
+      double start = target.paramOf(nullptr, edgeLower, tol)[d];
+      if (period > 0.0) start = intoSeamWindow(start, env[d].lowerBound(), period, tol.pointTolerance());
+      const double end = start + (period > 0.0 ? period : -1.0);
+      uv[kLower[d][0]][d] = uv[kLower[d][1]][d] = start;
+      uv[kUpper[d][0]][d] = uv[kUpper[d][1]][d] = end;
+    } else if (period > 0.0) {
+      // A corner on the target's seam may come back at either end of its
+      // range: every corner is taken on the turn around the box's centre.
+      if (!haveCentre) {
+        centre = target.paramOf(nullptr, source.evalPoint(OdGePoint2d(mid[0], mid[1])), tol);
+        haveCentre = true;
+      }
+      for (auto& c : uv) c[d] = odGeReduceToPeriod(c[d], centre[d], period);
+    }
   }
-  if (target.isClosedInV(tol) && (p[0].isEqualTo(p[1], tol) || p[2].isEqualTo(p[3], tol))) {
-    const double len = envV.isBounded() ? envV.length() : -1.0;
-    uv[1].y = uv[0].y + len;
-    uv[3].y = uv[2].y + len;
-  }
-  double u0 = uv[0].x, u1 = uv[0].x, v0 = uv[0].y, v1 = uv[0].y;
+  double u0 = uv[0][0], u1 = uv[0][0], v0 = uv[0][1], v1 = uv[0][1];
   for (int i = 1; i < 4; ++i) {
-    u0 = std::min(u0, uv[i].x);
-    u1 = std::max(u1, uv[i].x);
-    v0 = std::min(v0, uv[i].y);
-    v1 = std::max(v1, uv[i].y);
+    u0 = std::min(u0, uv[i][0]);
+    u1 = std::max(u1, uv[i][0]);
+    v0 = std::min(v0, uv[i][1]);
+    v1 = std::max(v1, uv[i][1]);
   }
   out = OdGeUvBox(bounded(u0, u1), bounded(v0, v1));
   return out;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OdError.h"
+#include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc2d.h"
 #include "OdGeCircArc3d.h"
 #include "OdGeCylinderImpl.h"
@@ -237,8 +238,102 @@ TEST(ExtentsHelpers, MapUvBoxToSurface) {
   const int angle = std::fabs(eu.length() - 2 * kPi) < 1e-12 ? 0 : 1;
   ASSERT_NEAR((angle ? ev : eu).length(), 2 * kPi, 1e-12);
   odGeMapUvBoxToSurface(out, cyl, OdGeUvBox(eu, ev), cyl, odGeGlobalTolerance);
-  EXPECT_NEAR(out.intervals[angle].length(), 2 * kPi, 1e-9);
-  EXPECT_NEAR(out.intervals[1 - angle].length(), 1.0, 1e-9);
+  // ... and it is the cylinder's own range, not one turn further on.
+  expectInterval(out.intervals[0], eu.lowerBound(), eu.upperBound());
+  expectInterval(out.intervals[1], ev.lowerBound(), ev.upperBound());
+}
+
+TEST(ExtentsHelpers, MapRangeToCircleAcrossSeam) {
+  // Unit circles about z from the x axis: the point at angle a is the one at
+  // a (mod 2π) on every one of them. A point on the seam is reported at
+  // either end of a circle's range; the mapped range must still be the one
+  // the source range covers.
+  const OdGeCircArc3d half(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, -kPi, kPi);
+  const OdGeCircArc3d whole(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0, 2 * kPi);
+  struct Case {
+    const OdGeCircArc3d* source;
+    double a, b;
+    const OdGeCircArc3d* target;
+    double lo, hi;
+  } cases[] = {
+      {&half, -kPi, kPi, &half, -kPi, kPi},       // once round onto itself
+      {&half, -kPi, 0.0, &half, -kPi, 0.0},       // starts on the seam
+      {&half, 0.5, kPi, &half, 0.5, kPi},         // ends on the seam
+      {&whole, 0.0, 2 * kPi, &whole, 0.0, 2 * kPi},
+      {&half, -0.5, 0.5, &whole, -0.5, 0.5},      // across the target's seam
+      {&half, 0.2, 1.0, &whole, 0.2, 1.0},        // away from every seam
+      {&half, -kPi, kPi, &whole, kPi, 3 * kPi},   // once round from the source's start
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "[" << c.a << ", " << c.b << "]");
+    OdGeInterval r;
+    odGeMapRangeToCurve(r, *c.source, iv(c.a, c.b), *c.target, odGeGlobalTolerance);
+    EXPECT_TRUE(r.isBounded());
+    EXPECT_NEAR(r.lowerBound(), c.lo, 1e-12);
+    EXPECT_NEAR(r.upperBound(), c.hi, 1e-12);
+  }
+}
+
+TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
+  // Tori (R 3, r 1) about z from the x axis share their points: (u, v) is the
+  // same point on each (mod 2π in both). The whole envelope mapped onto
+  // itself must give exactly the envelope, whichever turn it is.
+  const double envelopes[3][4] = {
+      {-kPi, kPi, -kPi, kPi}, {1.0, 1.0 + 2 * kPi, -0.5, 2 * kPi - 0.5}, {0.0, 2 * kPi, 0.0, 2 * kPi}};
+  for (const auto& e : envelopes) {
+    SCOPED_TRACE(testing::Message() << "torus u from " << e[0] << ", v from " << e[2]);
+    const OdGeTorusImpl torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), e[0],
+                              e[1], e[2], e[3]);
+    OdGeInterval eu, ev;
+    torus.getEnvelope(eu, ev);
+    expectInterval(eu, e[0], e[1]);
+    expectInterval(ev, e[2], e[3]);
+    OdGeUvBox out;
+    odGeMapUvBoxToSurface(out, torus, OdGeUvBox(eu, ev), torus, odGeGlobalTolerance);
+    expectInterval(out.intervals[0], e[0], e[1]);
+    expectInterval(out.intervals[1], e[2], e[3]);
+  }
+
+  // Partial boxes, closing in one direction only, and boxes against or across
+  // a seam. Expected: the same point set in the target's parameters.
+  const OdGeTorusImpl centred(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi,
+                              kPi, -kPi, kPi);
+  const OdGeTorusImpl fromZero(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 0.0,
+                               2 * kPi, 0.0, 2 * kPi);
+  // Sphere: u the latitude, v the longitude (periodic); poles at u = ±π/2.
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi / 2,
+                              kPi / 2, -kPi, kPi);
+  struct Case {
+    const char* what;
+    const OdGeSurfaceImpl* source;
+    OdGeUvBox box;
+    const OdGeSurfaceImpl* target;
+    double u0, u1, v0, v1;
+  } cases[] = {
+      {"torus inside", &centred, OdGeUvBox(iv(0.2, 1.0), iv(-1.0, 0.5)), &centred, 0.2, 1.0, -1.0, 0.5},
+      {"torus on the seams", &centred, OdGeUvBox(iv(-kPi, -2.0), iv(0.5, kPi)), &centred, -kPi, -2.0, 0.5, kPi},
+      {"torus across the target's seam", &centred, OdGeUvBox(iv(-0.5, 0.5), iv(1.0, 2.0)), &fromZero, -0.5, 0.5,
+       1.0, 2.0},
+      // Once round from where the source's seam lies on the target.
+      {"torus round in u", &centred, OdGeUvBox(iv(-kPi, kPi), iv(-kPi, -2.0)), &fromZero, kPi, 3 * kPi, kPi,
+       2 * kPi - 2.0},
+      {"torus round in v", &fromZero, OdGeUvBox(iv(1.0, 2.0), iv(0.0, 2 * kPi)), &centred, 1.0, 2.0, 0.0, 2 * kPi},
+      {"torus round in v from its seam", &fromZero, OdGeUvBox(iv(1.0, 2.0), iv(-kPi, kPi)), &centred, 1.0, 2.0, -kPi,
+       kPi},
+      {"whole sphere", &sphere, OdGeUvBox(iv(-kPi / 2, kPi / 2), iv(-kPi, kPi)), &sphere, -kPi / 2, kPi / 2, -kPi,
+       kPi},
+      // The two upper corners are the north pole: the box does not close.
+      {"sphere cap at a pole", &sphere, OdGeUvBox(iv(0.0, kPi / 2), iv(0.0, 1.0)), &sphere, 0.0, kPi / 2, 0.0, 1.0},
+      {"sphere band", &sphere, OdGeUvBox(iv(-0.5, 0.5), iv(-kPi, kPi)), &sphere, -0.5, 0.5, -kPi, kPi},
+      {"sphere on the seam", &sphere, OdGeUvBox(iv(-0.5, 0.5), iv(-kPi, 0.0)), &sphere, -0.5, 0.5, -kPi, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OdGeUvBox out;
+    odGeMapUvBoxToSurface(out, *c.source, c.box, *c.target, odGeGlobalTolerance);
+    expectInterval(out.intervals[0], c.u0, c.u1);
+    expectInterval(out.intervals[1], c.v0, c.v1);
+  }
 }
 
 TEST(ExtentsHelpers, PlaneSectionOfBox) {
