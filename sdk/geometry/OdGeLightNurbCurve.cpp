@@ -1,4 +1,5 @@
-// Light NURBS curves: evaluation, trimming and splitting by knot insertion.
+// Light NURBS curves: evaluation; trimming and splitting by blossoms of the
+// polynomial pieces (the cutter shared with light surfaces).
 #include "OdGeLightNurbCurve.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "OdError.h"
 #include "OdGeCodedError.h"
+#include "OdGeNurbBlossomCut.h"
 #include "OdString.h"
 
 namespace {
@@ -103,137 +105,41 @@ double binomial(int n, int k) {
   return r;
 }
 
-// Homogeneous working copy of a curve for knot insertion.
-struct Work {
-  int p = 0;
-  bool rational = false;
-  std::vector<double> knots;
-  std::vector<OdGePoint3d> pts;  // w·P when rational
-  std::vector<double> w;
-
-  explicit Work(const OdGeLightNurbCurve& c) : p(c.degree()), rational(c.weightCount != 0) {
-    knots.assign(c.knots, c.knots + c.knotCount);
-    pts.assign(c.points, c.points + c.pointCount);
-    if (rational) {
-      w.assign(c.weights, c.weights + c.weightCount);
-      for (size_t i = 0; i < pts.size(); ++i) pts[i] = pts[i] * w[i];
-    }
+// The control points of c cut to the knot vector T (blossoms of c's
+// polynomial pieces, see OdGeNurbBlossomCut.h), back in Cartesian form with
+// their weights (W empty for a polynomial curve). False when T leaves a point
+// without a span of length or the piece is not finite (a far continuation, or
+// a weight that reaches zero).
+bool blossomPiece(const OdGeLightNurbCurve& c, const std::vector<double>& T, std::vector<OdGePoint3d>& P,
+                  std::vector<double>& W) {
+  const int p = c.degree();
+  const bool rational = c.weightCount != 0;
+  std::vector<OdGeNurbHomPoint> src(static_cast<size_t>(c.pointCount));
+  for (int i = 0; i < c.pointCount; ++i) {
+    const double w = rational ? c.weights[i] : 1.0;
+    src[i] = {c.points[i].x * w, c.points[i].y * w, c.points[i].z * w, w};
   }
-
-  int count() const { return static_cast<int>(pts.size()); }
-
-  void reverse() {
-    std::reverse(knots.begin(), knots.end());
-    for (double& k : knots) k = -k;
-    std::reverse(pts.begin(), pts.end());
-    std::reverse(w.begin(), w.end());
+  const int n = static_cast<int>(T.size()) - p - 1;
+  if (n < p + 1) return false;
+  std::vector<OdGeNurbHomPoint> dst(static_cast<size_t>(n));
+  if (!odGeNurbCutLines(c.knots, c.knotCount, p, T, src, 1, 0, 1, dst, 1, 0)) return false;
+  P.resize(static_cast<size_t>(n));
+  W.assign(rational ? static_cast<size_t>(n) : 0, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const OdGeNurbHomPoint& h = dst[i];
+    if (!(h.w != 0.0) || !std::isfinite(h.w)) return false;
+    P[i] = OdGePoint3d(h.x / h.w, h.y / h.w, h.z / h.w);
+    if (!std::isfinite(P[i].x) || !std::isfinite(P[i].y) || !std::isfinite(P[i].z)) return false;
+    if (rational) W[i] = h.w;
   }
+  return true;
+}
 
-  // Snaps u onto a knot within tol, then inserts it until its multiplicity
-  // reaches the degree. Returns the snapped value.
-  double insertToDegree(double u, double tol) {
-    const int np = count();
-    for (double k : knots) {
-      if (std::fabs(k - u) <= tol) {
-        u = k;
-        break;
-      }
-    }
-    int span = findSpan(u, p, knots.data(), np, 0.0);
-    if (knots[span + 1] <= u) {
-      // u is the end of the range: the insertion works from the start, so
-      // insert -u into the reversed curve.
-      reverse();
-      insertToDegree(-u, 0.0);
-      reverse();
-      return u;
-    }
-    int s = 0;
-    for (double k : knots)
-      if (k == u) ++s;
-    const int r = p - s;
-    if (r <= 0) return u;
-    // Knots in [u's span] must satisfy knots[span] <= u < knots[span + 1]
-    // except at the very end, where u equals the end knot.
-    const int newCount = np + r;
-    std::vector<double> uq(knots.size() + r);
-    std::vector<OdGePoint3d> qw(newCount);
-    std::vector<double> ww(rational ? newCount : 0);
-    for (int i = 0; i <= span; ++i) uq[i] = knots[i];
-    for (int i = 1; i <= r; ++i) uq[span + i] = u;
-    for (size_t i = span + 1; i < knots.size(); ++i) uq[i + r] = knots[i];
-    for (int i = 0; i <= span - p; ++i) {
-      qw[i] = pts[i];
-      if (rational) ww[i] = w[i];
-    }
-    for (int i = span - s; i < np; ++i) {
-      qw[i + r] = pts[i];
-      if (rational) ww[i + r] = w[i];
-    }
-    std::vector<OdGePoint3d> rw(p + 1);
-    std::vector<double> rwW(p + 1);
-    for (int i = 0; i <= p - s; ++i) {
-      rw[i] = pts[span - p + i];
-      if (rational) rwW[i] = w[span - p + i];
-    }
-    int L = 0;
-    for (int j = 1; j <= r; ++j) {
-      L = span - p + j;
-      for (int i = 0; i <= p - j - s; ++i) {
-        const double den = knots[i + span + 1] - knots[L + i];
-        const double alpha = den > 0.0 ? (u - knots[L + i]) / den : 0.0;
-        rw[i] = OdGePoint3d(alpha * rw[i + 1].x + (1.0 - alpha) * rw[i].x, alpha * rw[i + 1].y + (1.0 - alpha) * rw[i].y,
-                            alpha * rw[i + 1].z + (1.0 - alpha) * rw[i].z);
-        if (rational) rwW[i] = alpha * rwW[i + 1] + (1.0 - alpha) * rwW[i];
-      }
-      qw[L] = rw[0];
-      qw[span + r - j - s] = rw[p - j - s];
-      if (rational) {
-        ww[L] = rwW[0];
-        ww[span + r - j - s] = rwW[p - j - s];
-      }
-    }
-    for (int i = L + 1; i < span - s; ++i) {
-      qw[i] = rw[i - L];
-      if (rational) ww[i] = rwW[i - L];
-    }
-    knots.swap(uq);
-    pts.swap(qw);
-    w.swap(ww);
-    return u;
-  }
-
-  int firstIndexOf(double u) const {
-    for (size_t i = 0; i < knots.size(); ++i)
-      if (knots[i] == u) return static_cast<int>(i);
-    return -1;
-  }
-  int lastIndexOf(double u) const {
-    for (size_t i = knots.size(); i-- > 0;)
-      if (knots[i] == u) return static_cast<int>(i);
-    return -1;
-  }
-
-  // Writes points [from, to) with knots lo^(p+1), knots (kFrom, kTo), hi^(p+1)
-  // into out through its allocator.
-  void emit(OdGeLightNurbCurve& out, int from, int to, double lo, int kFrom, int kTo, double hi) const {
-    const int n = to - from;
-    const int nk = n + p + 1;
-    std::vector<double> k;
-    k.reserve(nk);
-    for (int i = 0; i <= p; ++i) k.push_back(lo);
-    for (int i = kFrom; i < kTo; ++i) k.push_back(knots[i]);
-    for (int i = 0; i <= p; ++i) k.push_back(hi);
-    std::vector<OdGePoint3d> q(pts.begin() + from, pts.begin() + to);
-    std::vector<double> qwt;
-    if (rational) {
-      qwt.assign(w.begin() + from, w.begin() + to);
-      for (int i = 0; i < n; ++i) q[i] = q[i] * (1.0 / qwt[i]);
-    }
-    if (static_cast<int>(k.size()) != nk) throw OdError(eGeneralModelingFailure);
-    out.setData(k.data(), nk, q.data(), n, rational ? qwt.data() : nullptr, rational ? n : 0);
-  }
-};
+void setPiece(OdGeLightNurbCurve& out, const std::vector<double>& T, const std::vector<OdGePoint3d>& P,
+              const std::vector<double>& W) {
+  out.setData(T.data(), static_cast<int>(T.size()), P.data(), static_cast<int>(P.size()),
+              W.empty() ? nullptr : W.data(), static_cast<int>(W.size()));
+}
 
 }  // namespace
 
@@ -360,8 +266,12 @@ void OdGeLightNurbCurve::controlExtents(OdGeExtents3d& box) const {
 
 bool OdGeLightNurbCurve::trim(const double range[2], OdGeLightNurbCurve& out, bool share, double tol) const {
   if (isEmpty()) return false;
-  const double lo = range[0], hi = range[1];
   const double start = startParam(), end = endParam();
+  double lo = range[0], hi = range[1];
+  // Ends beyond ±1e99 (the pieces' unbounded marker) are open: the knot
+  // range ends there.
+  if (lo < -1e99) lo = start;
+  if (hi > 1e99) hi = end;
   // Written so that NaN refuses.
   if (!(hi - lo > tol) || !(std::min(end, hi) - std::max(start, lo) > tol)) return false;
   const int p = degree();
@@ -372,6 +282,7 @@ bool OdGeLightNurbCurve::trim(const double range[2], OdGeLightNurbCurve& out, bo
   }
   if (std::fabs(lo - start) <= tol && std::fabs(hi - end) <= tol && clamped) {
     if (share) {
+      if (&out == this) return true;
       out.clear();
       out.allocator = nullptr;
       out.knots = knots;
@@ -385,14 +296,14 @@ bool OdGeLightNurbCurve::trim(const double range[2], OdGeLightNurbCurve& out, bo
     }
     return true;
   }
-  const double a = std::max(lo, start), b = std::min(hi, end);
-  Work wk(*this);
-  const double ua = wk.insertToDegree(a, tol);
-  const double ub = wk.insertToDegree(b, tol);
-  const int la = wk.lastIndexOf(ua);
-  const int fb = wk.firstIndexOf(ub);
-  if (la < 0 || fb < 0 || la - p < 0 || fb <= la - p) return false;
-  wk.emit(out, la - p, fb, ua, la + 1, fb, ub);
+  // Any other range: the clamped piece by blossoms, continuing the end spans
+  // where [lo, hi] reaches beyond the knot range.
+  std::vector<double> T;
+  if (!odGeNurbPieceKnots(knots, knotCount, p, lo, hi, tol, T)) return false;
+  std::vector<OdGePoint3d> P;
+  std::vector<double> W;
+  if (!blossomPiece(*this, T, P, W)) return false;
+  setPiece(out, T, P, W);
   return true;
 }
 
@@ -402,43 +313,46 @@ bool OdGeLightNurbCurve::splitInternal(double u, OdGeLightNurbCurve& left, OdGeL
   if (!(u > startParam() + tol) || !(u < endParam() - tol)) return false;
   const int p = degree();
   // Multiplicity of u among the knots (within tol); above the degree the curve
-  // is broken there and the split is refused.
+  // is broken there and the split is refused. u moves onto the first knot
+  // within tol.
   int mult = 0;
+  double us = u;
   for (int i = 0; i < knotCount; ++i)
-    if (std::fabs(knots[i] - u) <= tol) ++mult;
+    if (std::fabs(knots[i] - u) <= tol) {
+      if (mult == 0) us = knots[i];
+      ++mult;
+    }
   if (mult > p) return false;
-  Work wk(*this);
-  const double us = wk.insertToDegree(u, tol);
-  const int f = wk.firstIndexOf(us);
-  const int l = wk.lastIndexOf(us);
-  if (f < 1 || l - p < 0) return false;
-  // The left piece keeps the source's leading knots as they are.
-  {
-    std::vector<double> k(wk.knots.begin(), wk.knots.begin() + f);
-    for (int i = 0; i <= p; ++i) k.push_back(us);
-    std::vector<OdGePoint3d> q(wk.pts.begin(), wk.pts.begin() + f);
-    std::vector<double> qw;
-    if (wk.rational) {
-      qw.assign(wk.w.begin(), wk.w.begin() + f);
-      for (int i = 0; i < f; ++i) q[i] = q[i] * (1.0 / qw[i]);
-    }
-    left.setData(k.data(), static_cast<int>(k.size()), q.data(), f, wk.rational ? qw.data() : nullptr,
-                 wk.rational ? f : 0);
+  // The left piece keeps the source's knots before u (an unclamped start
+  // stays so), the right piece those after it; both are clamped at u.
+  std::vector<double> TL, TR(static_cast<size_t>(p) + 1, us);
+  for (int i = 0; i < knotCount; ++i) {
+    if (std::fabs(knots[i] - u) <= tol) continue;
+    if (knots[i] < us)
+      TL.push_back(knots[i]);
+    else
+      TR.push_back(knots[i]);
   }
-  {
-    const int from = l - p;
-    const int n = wk.count() - from;
-    std::vector<double> k(p + 1, us);
-    k.insert(k.end(), wk.knots.begin() + l + 1, wk.knots.end());
-    std::vector<OdGePoint3d> q(wk.pts.begin() + from, wk.pts.end());
-    std::vector<double> qw;
-    if (wk.rational) {
-      qw.assign(wk.w.begin() + from, wk.w.end());
-      for (int i = 0; i < n; ++i) q[i] = q[i] * (1.0 / qw[i]);
-    }
-    right.setData(k.data(), static_cast<int>(k.size()), q.data(), n, wk.rational ? qw.data() : nullptr,
-                  wk.rational ? n : 0);
+  TL.insert(TL.end(), static_cast<size_t>(p) + 1, us);
+  // Both pieces are made before either output is touched.
+  std::vector<OdGePoint3d> PL, PR;
+  std::vector<double> WL, WR;
+  if (!blossomPiece(*this, TL, PL, WL) || !blossomPiece(*this, TR, PR, WR)) return false;
+  OdGeLightNurbCurve l, r;
+  l.allocator = left.allocator;
+  r.allocator = right.allocator;
+  try {
+    setPiece(l, TL, PL, WL);
+    setPiece(r, TR, PR, WR);
+  } catch (...) {
+    l.clear();
+    r.clear();
+    throw;
   }
+  left.clear();
+  left = l;
+  right.clear();
+  right = r;
   return true;
 }
 
@@ -446,6 +360,7 @@ void OdGeLightNurbCurve::split(double u, OdGeLightNurbCurve& left, OdGeLightNurb
   left.clear();
   right.clear();
   if (isEmpty()) return;
+  if (std::isnan(u)) throw OdError(eInvalidInput);
   if (u <= startParam() + tol) {
     right.setData(knots, knotCount, points, pointCount, weights, weightCount);
     return;

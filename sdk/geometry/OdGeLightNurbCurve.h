@@ -60,16 +60,27 @@ class OdGeLightNurbCurve {
   void controlBox2d(OdGeExtents2d& box) const;
   void controlExtents(OdGeExtents3d& box) const;
 
-  // The piece over [lo, hi], clamped at both ends, into out (empty, with an
-  // allocator). A range shorter than tol, or meeting the curve over less than
-  // tol, gives false. The whole clamped range with share set gives a view.
+  // The piece over range = [lo, hi], clamped at both ends, into out through
+  // its allocator ("Allocator must be set for OdGeLightNurbCurve",
+  // eInvalidInput, without one). False (out untouched, nothing allocated)
+  // when the range is no longer than tol, meets the knot range over no more
+  // than tol, or holds NaN, and when the piece is not finite. Where the range
+  // reaches beyond the knot range the end spans' polynomials are continued;
+  // an end beyond ±1e99 counts as open and is the knot range's end. Ends
+  // within tol of a knot are moved onto it, and interior knots within tol of
+  // an end are dropped. The whole range (within tol) of a clamped curve gives
+  // a view of this curve's arrays with share set (out's allocator becomes
+  // null) and a copy without.
   bool trim(const double range[2], OdGeLightNurbCurve& out, bool share, double tol = 1e-10) const;
-  // Left and right pieces at u. At or before the start (within tol) right is
-  // a copy and left stays empty, at or after the end the reverse. Throws
-  // eGeneralModelingFailure when the knot multiplicity at u is above the degree.
+  // Left and right pieces at u, through the outputs' allocators. At or
+  // before the start (within tol) right is a copy and left stays empty, at or
+  // after the end the reverse. Throws eGeneralModelingFailure when the knot
+  // multiplicity at u is above the degree, eInvalidInput for a NaN u.
   void split(double u, OdGeLightNurbCurve& left, OdGeLightNurbCurve& right, double tol = 1e-10) const;
-  // The split at an interior u; false (nothing allocated) when u is within tol
-  // of an end or a knot there has a multiplicity above the degree.
+  // The split at an interior u (moved onto a knot within tol): the left piece
+  // keeps the knots before u, the right one those after it, both clamped at u
+  // and sharing the point there. False (nothing allocated) when u is within
+  // tol of an end or a knot there has a multiplicity above the degree.
   bool splitInternal(double u, OdGeLightNurbCurve& left, OdGeLightNurbCurve& right, double tol = 1e-10) const;
 
   // A view of the knots, control points and weights of a 3d NURBS curve (which

@@ -249,24 +249,10 @@ void OdGeCurveSurfaceGenericIntersector::setSurface(const OdGeSurfaceImpl* surfa
   m_uRange = uRange;
   m_vRange = vRange;
   if (surface == nullptr) return;
-  if (surface->type() == OdGe::kNurbSurface) {
-    const OdGeNurbSurfaceImpl& nurbs = static_cast<const OdGeNurbSurfaceImpl&>(*surface);
-    OdGePoint3dArray points;
-    nurbs.getControlPoints(points);
-    const odGeKnots& ku = nurbs.knotsInDirection(0);
-    const odGeKnots& kv = nurbs.knotsInDirection(1);
-    const OdGeDoubleArray& w = nurbs.weightArray();
-    if (!points.isEmpty()) {
-      OdGeLightNurbSurface net;
-      net.setView(ku.getPtr(), ku.length(), kv.getPtr(), kv.length(), points.getPtr(), nurbs.numControlPointsInU(),
-                  nurbs.numControlPointsInV(), w.isEmpty() ? nullptr : w.getPtr(), static_cast<int>(w.size()));
-      // Always a copy: the control points above are a local share.
-      m_rootSurfacePiece = odGeMakeSurfacePiece(net, ku.tolerance(), kv.tolerance(), uRange.lower, uRange.upper,
-                                                vRange.lower, vRange.upper, &g_geMallocAllocator, false);
-      return;
-    }
-  }
-  m_rootSurfacePiece = odGeMakeSurfacePiece(*surface, uRange.lower, uRange.upper, vRange.lower, vRange.upper);
+  // A NURBS surface's root piece borrows the surface's own net (which
+  // outlives the intersector's use of it) when the box is the whole surface.
+  m_rootSurfacePiece = odGeMakeSurfacePiece(*surface, uRange.lower, uRange.upper, vRange.lower, vRange.upper,
+                                            &g_geMallocAllocator, true);
 }
 
 OdGeParamRange OdGeCurveSurfaceGenericIntersector::recordPoint(double t, const OdGePoint2d& uv, bool refine) {

@@ -98,6 +98,19 @@ TEST(CurvePiece, CutPieceEndsEvaluationAndBoxes) {
   piece.release();
 }
 
+TEST(CurvePiece, PieceBeyondTheCurveContinuesItsEndSpans) {
+  const OdGeNurbCurve3d c = bezier();
+  const double range[2] = {-0.5, 1.5};
+  OdGeCurvePiece piece = odGeMakeCurvePiece(c, range, &g_geMallocAllocator, true);
+  ASSERT_TRUE(piece.hasLight());
+  EXPECT_EQ(piece.light.startParam(), -0.5);
+  EXPECT_EQ(piece.light.endParam(), 1.5);
+  expectPoint(piece.endPoint(c, 0), bezierAt(-0.5));
+  expectPoint(piece.endPoint(c, 1), bezierAt(1.5));
+  for (double t : {-0.5, -0.2, 0.6, 1.3}) expectPoint(piece.light.evalPoint(t), bezierAt(t));
+  piece.release();
+}
+
 TEST(CurvePiece, CutOutsideTheCurveThrows) {
   const OdGeNurbCurve3d c = bezier();
   const double outside[2] = {2.0, 3.0};

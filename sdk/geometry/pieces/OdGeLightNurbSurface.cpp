@@ -1,6 +1,6 @@
 // Light NURBS surfaces: evaluation through the surface kernel; cutting to a
-// (u, v) box by blossoms of the net's polynomial pieces (the one NURBS surface
-// cutter of the library), splitting as two cuts.
+// (u, v) box by blossoms of the net's polynomial pieces (the cutter shared
+// with light curves), splitting as two cuts.
 #include "pieces/OdGeLightNurbSurface.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "OdGeCodedError.h"
 #include "OdGeKnots.h"
 #include "OdGeLightNurbCurve.h"
+#include "OdGeNurbBlossomCut.h"
 #include "OdGeNurbKernels.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGeNurbSurface.h"
@@ -54,107 +55,6 @@ bool clampedWithin(const double* k, int nk, int p, double tol) {
   return true;
 }
 
-// A control point in homogeneous form (w·P, w).
-struct Hom {
-  double x, y, z, w;
-};
-
-Hom mix(double a, const Hom& p, double b, const Hom& q) {
-  return {a * p.x + b * q.x, a * p.y + b * q.y, a * p.z + b * q.z, a * p.w + b * q.w};
-}
-
-// One direction of a net in homogeneous form: n points along the direction
-// on each of `lines` lines, point (e, line) at e · alongStride + line ·
-// lineStride.
-struct Lines {
-  const double* knots;
-  int knotCount;
-  int n;
-  int lines;
-};
-
-// The knots of the piece over [a, b]: a and b each degree + 1 times, with
-// the knots of the domain's interior that lie more than tol inside (a, b)
-// between them. a and b are first moved onto a knot of the domain within
-// tol. False when nothing of length remains.
-bool pieceKnots(const double* U, int nk, int p, double& a, double& b, double tol, std::vector<double>& T) {
-  const int n = nk - p - 1;
-  auto snap = [&](double& x) {
-    for (int i = p; i <= n; ++i)
-      if (std::fabs(U[i] - x) <= tol) {
-        x = U[i];
-        return;
-      }
-  };
-  snap(a);
-  snap(b);
-  if (!(b > a)) return false;
-  T.assign(static_cast<size_t>(p) + 1, a);
-  for (int i = p + 1; i < n; ++i)
-    if (U[i] > a + tol && U[i] < b - tol) T.push_back(U[i]);
-  T.insert(T.end(), static_cast<size_t>(p) + 1, b);
-  return true;
-}
-
-// The non-empty span [U[k], U[k + 1]] of the domain that holds x; below the
-// domain the first non-empty span, above it the last: their polynomials are
-// continued outside.
-int pieceSpan(const double* U, int nk, int p, double x) {
-  const int n = nk - p - 1;
-  int k = static_cast<int>(std::upper_bound(U + p, U + n, x) - U) - 1;
-  k = std::min(std::max(k, p), n - 1);
-  while (k > p && !(U[k] < U[k + 1])) --k;
-  while (k < n - 1 && !(U[k] < U[k + 1])) ++k;
-  return k;
-}
-
-// Cuts every line of the net (src, n points per line along the direction) to
-// the knots T: output point i of a line is the blossom, at T[i + 1 .. i + p],
-// of the source polynomial over the piece's span that carries it (de Boor's
-// triangle with one argument per level). Strides are in elements. False for
-// a knot vector without a span of length.
-bool cutLines(const double* U, int nk, int p, const std::vector<double>& T, const std::vector<Hom>& src,
-              int alongStride, int lineStride, int lines, std::vector<Hom>& dst, int outAlongStride,
-              int outLineStride) {
-  const int N = static_cast<int>(T.size()) - p - 1;
-  std::vector<double> alpha(static_cast<size_t>(p) * (p + 1));
-  std::vector<Hom> d(static_cast<size_t>(p) + 1);
-  for (int i = 0; i < N; ++i) {
-    // An output span of length among those point i acts on.
-    int l = -1;
-    for (int c = std::max(i, p); c <= std::min(i + p, N - 1); ++c)
-      if (T[c] < T[c + 1]) {
-        l = c;
-        break;
-      }
-    if (l < 0) return false;
-    const int k = pieceSpan(U, nk, p, 0.5 * (T[l] + T[l + 1]));
-    for (int r = 1; r <= p; ++r) {
-      const double x = T[i + r];
-      for (int j = r; j <= p; ++j) {
-        const int idx = k - p + j;
-        const double den = U[idx + p + 1 - r] - U[idx];
-        alpha[static_cast<size_t>(r - 1) * (p + 1) + j] = den != 0.0 ? (x - U[idx]) / den : 0.0;
-      }
-    }
-    for (int line = 0; line < lines; ++line) {
-      for (int j = 0; j <= p; ++j)
-        d[j] = src[static_cast<size_t>(k - p + j) * alongStride + static_cast<size_t>(line) * lineStride];
-      for (int r = 1; r <= p; ++r)
-        for (int j = p; j >= r; --j) {
-          const double a = alpha[static_cast<size_t>(r - 1) * (p + 1) + j];
-          d[j] = mix(1.0 - a, d[j - 1], a, d[j]);
-        }
-      dst[static_cast<size_t>(i) * outAlongStride + static_cast<size_t>(line) * outLineStride] = d[p];
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
 // The piece of s over [lo[d], hi[d]] in each direction d with cut[d] set (the
 // other direction kept as it is), written into out through its allocator.
 // False, with out untouched, when a range keeps no span of length or the
@@ -170,36 +70,36 @@ bool cutNet(const OdGeLightNurbSurface& s, double lo[2], double hi[2], const boo
   for (int d = 0; d < 2; ++d) {
     if (!cut[d])
       T[d].assign(K[d], K[d] + nk[d]);
-    else if (!pieceKnots(K[d], nk[d], p[d], lo[d], hi[d], tol[d], T[d]))
+    else if (!odGeNurbPieceKnots(K[d], nk[d], p[d], lo[d], hi[d], tol[d], T[d]))
       return false;
   }
   if (!out.allocator) odGeThrowCodedError(eInvalidInput, "Allocator must be set for OdGeLightNurbSurface");
   const bool rational = s.weightCount != 0;
   int nu = s.uCount, nv = s.vCount;
-  std::vector<Hom> net(static_cast<size_t>(nu) * nv);
+  std::vector<OdGeNurbHomPoint> net(static_cast<size_t>(nu) * nv);
   for (size_t i = 0; i < net.size(); ++i) {
     const double w = rational ? s.weights[i] : 1.0;
     net[i] = {s.points[i].x * w, s.points[i].y * w, s.points[i].z * w, w};
   }
   if (cut[0]) {
     const int N = static_cast<int>(T[0].size()) - p[0] - 1;
-    std::vector<Hom> next(static_cast<size_t>(N) * nv);
+    std::vector<OdGeNurbHomPoint> next(static_cast<size_t>(N) * nv);
     // Lines along u are the columns: along stride nv, line stride 1.
-    if (!cutLines(K[0], nk[0], p[0], T[0], net, nv, 1, nv, next, nv, 1)) return false;
+    if (!odGeNurbCutLines(K[0], nk[0], p[0], T[0], net, nv, 1, nv, next, nv, 1)) return false;
     net.swap(next);
     nu = N;
   }
   if (cut[1]) {
     const int N = static_cast<int>(T[1].size()) - p[1] - 1;
-    std::vector<Hom> next(static_cast<size_t>(nu) * N);
-    if (!cutLines(K[1], nk[1], p[1], T[1], net, 1, nv, nu, next, 1, N)) return false;
+    std::vector<OdGeNurbHomPoint> next(static_cast<size_t>(nu) * N);
+    if (!odGeNurbCutLines(K[1], nk[1], p[1], T[1], net, 1, nv, nu, next, 1, N)) return false;
     net.swap(next);
     nv = N;
   }
   std::vector<OdGePoint3d> P(net.size());
   std::vector<double> W(rational ? net.size() : 0);
   for (size_t i = 0; i < net.size(); ++i) {
-    const Hom& h = net[i];
+    const OdGeNurbHomPoint& h = net[i];
     if (!(h.w != 0.0) || !std::isfinite(h.w)) return false;
     P[i] = OdGePoint3d(h.x / h.w, h.y / h.w, h.z / h.w);
     if (!std::isfinite(P[i].x) || !std::isfinite(P[i].y) || !std::isfinite(P[i].z)) return false;
