@@ -81,6 +81,16 @@ double intoSeamWindow(double value, double low, double period, double tol) {
   return w;
 }
 
+// Whether a path from p that ends at p again goes anywhere in between: any of
+// its points at a quarter, half and three quarters differs from p. A range
+// of zero length (or a line that is a pole) stands still and does not close.
+template <class At>
+bool leavesPoint(const OdGePoint3d& p, At at, const OdGeTolerance& tol) {
+  for (double f : {0.25, 0.5, 0.75})
+    if (!at(f).isEqualTo(p, tol)) return true;
+  return false;
+}
+
 }  // namespace
 
 OdGeExtents2d& odGePointsExtents2dInFrame(OdGeExtents2d& out, const OdGePoint3d* points, int count,
@@ -213,14 +223,16 @@ OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, 
     OdGeInterval own;
     target.getInterval(own);
     const double period = periodOf(own);
-    if (p0.isEqualTo(p1, tol)) {
+    const double a = range.lowerBound(), b = range.upperBound();
+    if (p0.isEqualTo(p1, tol) &&
+        leavesPoint(p0, [&](double f) { return source.evalPoint(a + f * (b - a)); }, tol)) {
       // Once round the target, from the start moved into its own interval.
       if (period > 0.0) t0 = intoSeamWindow(t0, own.lowerBound(), period, tol.pointTolerance());
       t1 = t0 + (period > 0.0 ? period : -1.0);
     } else if (period > 0.0) {
       // A point on the target's seam may come back at either end of its
       // interval: both ends are taken on the turn around the range's middle.
-      const double middle = target.paramOf(source.evalPoint(0.5 * (range.lowerBound() + range.upperBound())), tol);
+      const double middle = target.paramOf(source.evalPoint(0.5 * (a + b)), tol);
       t0 = odGeReduceToPeriod(t0, middle, period);
       t1 = odGeReduceToPeriod(t1, middle, period);
     }
@@ -263,19 +275,22 @@ OdGeUvBox& odGeMapUvBoxToSurface(OdGeUvBox& out, const OdGeSurfaceImpl& source, 
     const double period = periodOf(env[d]);
     const bool cornersMeet = p[kLower[d][0]].isEqualTo(p[kUpper[d][0]], tol) ||
                              p[kLower[d][1]].isEqualTo(p[kUpper[d][1]], tol);
-    // The points across the box at the middle of the other direction: they
-    // meet when the box closes round the surface, not when the corners only
-    // meet at a pole.
-    OdGePoint3d edgeLower, edgeUpper;
+    // The line across the box at the middle of the other direction: it must
+    // end where it starts (the box closes round the surface, not only its
+    // corners at a pole) and go somewhere on the way (the box is not flat).
+    const auto across = [&](double f) {
+      OdGePoint2d q;
+      q[d] = lo[d] + f * (hi[d] - lo[d]);
+      q[o] = mid[o];
+      return source.evalPoint(q);
+    };
+    OdGePoint3d edgeLower;
+    bool closes = false;
     if (cornersMeet) {
-      OdGePoint2d a, b;
-      a[d] = lo[d];
-      b[d] = hi[d];
-      a[o] = b[o] = mid[o];
-      edgeLower = source.evalPoint(a);
-      edgeUpper = source.evalPoint(b);
+      edgeLower = across(0.0);
+      closes = edgeLower.isEqualTo(across(1.0), tol) && leavesPoint(edgeLower, across, tol);
     }
-    if (cornersMeet && edgeLower.isEqualTo(edgeUpper, tol)) {
+    if (closes) {
       // One whole range from a start common to both lower corners, moved
       // into the target's own range (a seam value at its upper end counts as
       // its lower end).

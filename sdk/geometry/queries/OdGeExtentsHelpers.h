@@ -60,8 +60,9 @@ OdGeUvBox& odGeFillUvBoxBounds(OdGeUvBox& box, const OdGeUvBox& source, double l
                                double upperV);
 
 // The parameter range on target covering the points of source at the ends of
-// range (parameters taken with tol). When the two points coincide and the
-// target is closed, the range runs once round the target from the first one,
+// range (parameters taken with tol). When the two points coincide (and the
+// source moves in between) and the target is closed, the range runs once
+// round the target from the first one,
 // whose parameter is first moved into the target's own interval (a point on
 // the seam counts as its start). Otherwise, on a closed target, both ends are
 // taken on the turn around the middle of range, so that a seam point does not
@@ -72,7 +73,8 @@ OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, 
 // The parameter box on target bounding the (u, v) of the four corner points of
 // box on source. On a target closed in u (v), when corners across the box
 // coincide and so do the points across it at the middle of v (u) (the box
-// closes round the target, rather than meeting at a pole), the u (v) range is
+// closes round the target, rather than meeting at a pole or being flat), the
+// u (v) range is
 // one whole envelope length from a start common to both lower corners, moved
 // into the envelope (a seam value counts as the envelope's lower end).
 // Otherwise every corner's u (v) is taken on the turn around the box's

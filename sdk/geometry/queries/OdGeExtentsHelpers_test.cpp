@@ -263,6 +263,7 @@ TEST(ExtentsHelpers, MapRangeToCircleAcrossSeam) {
       {&half, -0.5, 0.5, &whole, -0.5, 0.5},      // across the target's seam
       {&half, 0.2, 1.0, &whole, 0.2, 1.0},        // away from every seam
       {&half, -kPi, kPi, &whole, kPi, 3 * kPi},   // once round from the source's start
+      {&half, 0.3, 0.3, &whole, 0.3, 0.3},        // a range of zero length is no turn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.a << ", " << c.b << "]");
@@ -320,6 +321,7 @@ TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
       {"torus round in v", &fromZero, OdGeUvBox(iv(1.0, 2.0), iv(0.0, 2 * kPi)), &centred, 1.0, 2.0, 0.0, 2 * kPi},
       {"torus round in v from its seam", &fromZero, OdGeUvBox(iv(1.0, 2.0), iv(-kPi, kPi)), &centred, 1.0, 2.0, -kPi,
        kPi},
+      {"flat torus box", &centred, OdGeUvBox(iv(1.0, 1.0), iv(0.5, 1.0)), &centred, 1.0, 1.0, 0.5, 1.0},
       {"whole sphere", &sphere, OdGeUvBox(iv(-kPi / 2, kPi / 2), iv(-kPi, kPi)), &sphere, -kPi / 2, kPi / 2, -kPi,
        kPi},
       // The two upper corners are the north pole: the box does not close.
