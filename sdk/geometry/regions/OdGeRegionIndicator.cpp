@@ -13,6 +13,7 @@
 #include "OdGePeriodicUtils.h"
 #include "OdGeSurfaceAccess.h"
 #include "intersect/OdGeCurvesGenericIntersector.h"
+#include "queries/OdGeParamSpaceKernels.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ EdgeEnds edgeEnds(const OdGeRegionCurve2d* c, const double range[2], bool revers
   const OdGePoint2d lo = c->evalPoint(range[0]) + disp, hi = c->evalPoint(range[1]) + disp;
   return reversed ? EdgeEnds{hi, lo} : EdgeEnds{lo, hi};
 }
+
+// One edge of the loop under integration, as read from the region.
+struct EdgeRow {
+  const OdGeRegionCurve2d* curve = nullptr;
+  double range[2] = {0.0, 0.0};
+  bool reversed = false;
+  OdGeVector2d disp;
+  EdgeEnds ends;
+  const OdGeCurve3dImpl* curve3d = nullptr;
+  double range3d[2] = {0.0, 0.0};
+  double edgeTol = 0.0;
+};
 
 // The isoparametric curve of a surface at a fixed u (running along v) or at
 // a fixed v (running along u), as a 3d curve for the curve intersector.
@@ -132,13 +145,23 @@ double OdGeRegionIndicator::angle(const OdGePoint2d& a, const OdGePoint2d& b) co
   return std::atan2(va.crossProduct(vb), va.dotProduct(vb));
 }
 
-double OdGeRegionIndicator::gapToQuery(const OdGePoint2d& minPt, const OdGePoint2d& maxPt) const {
-  const double gu = std::max(0.0, std::max(minPt.x, m_edgeBox[0]) - std::min(maxPt.x, m_edgeBox[1]));
-  const double gv = std::max(0.0, std::max(minPt.y, m_edgeBox[2]) - std::min(maxPt.y, m_edgeBox[3]));
-  return std::max(gu, gv);
+bool OdGeRegionIndicator::isBoxAway(const double u[2], const double v[2], double factor, double edgeTol) const {
+  if (!(odGeUvBoxGap(m_box, m_box + 2, u, v) > factor * m_tolerance2d)) return false;
+  // The model-space test needs only the surface, so it holds for box queries
+  // too. An undefined estimate (-1) is never away.
+  if (use3dChecks())
+    return odGeUvBoxSurfaceDistance(m_box, m_box + 2, u, v, *m_surface) >
+           factor * m_tolerance3d.pointTolerance() + edgeTol;
+  return true;
 }
 
-double OdGeRegionIndicator::pointGapToQuery(const OdGePoint2d& p) const { return gapToQuery(p, p); }
+bool OdGeRegionIndicator::isPointAway(const OdGePoint2d& p) const {
+  const double uv[2] = {p.x, p.y};
+  if (!(odGeUvPointBoxGap(m_box, m_box + 2, uv) > m_tolerance2d)) return false;
+  if (use3dChecks())
+    return odGeUvPointBoxSurfaceDistance(m_box, m_box + 2, uv, *m_surface) > m_tolerance3d.pointTolerance();
+  return true;
+}
 
 int OdGeRegionIndicator::classifyPoint(const OdGePoint2d& uv, bool nonOriented) {
   if (nonOriented && uses3dPath())
@@ -222,6 +245,8 @@ double OdGeRegionIndicator::sumLoops() {
 }
 
 double OdGeRegionIndicator::integrateLoop(int loop, int m) {
+  // The query's image is known for point queries only; the model-space
+  // distance estimates of the away tests need only the surface.
   const bool use3d = use3dChecks() && !m_boxMode;
   // A loop without edges contributes nothing; in 3d its lone vertex may
   // still touch the query.
@@ -234,39 +259,86 @@ double OdGeRegionIndicator::integrateLoop(int loop, int m) {
     }
     return 0.0;
   }
-  std::vector<EdgeEnds> ends(static_cast<size_t>(m));
-  std::vector<const OdGeRegionCurve2d*> curves(static_cast<size_t>(m));
-  std::vector<std::array<double, 2>> ranges(static_cast<size_t>(m));
-  std::vector<bool> reversedFlags(static_cast<size_t>(m));
-  std::vector<OdGeVector2d> disps(static_cast<size_t>(m));
-  std::vector<const OdGeCurve3dImpl*> curves3d(static_cast<size_t>(m), nullptr);
-  std::vector<std::array<double, 2>> ranges3d(static_cast<size_t>(m), std::array<double, 2>{0.0, 0.0});
-  std::vector<double> edgeTols(static_cast<size_t>(m), 0.0);
+  // The edge table: inline for the usual short loops.
+  constexpr int kInlineEdges = 20;
+  EdgeRow inlineRows[kInlineEdges];
+  std::vector<EdgeRow> heapRows;
+  EdgeRow* rows = inlineRows;
+  if (m > kInlineEdges) {
+    heapRows.resize(static_cast<size_t>(m));
+    rows = heapRows.data();
+  }
   for (int c = 0; c < m; ++c) {
-    bool rev = false;
-    m_region->getCurveProps2d(loop, c, curves[c], ranges[c].data(), rev, disps[c]);
-    if (!curves[c]) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 2d curve is NULL");
-    reversedFlags[c] = rev;
-    ends[c] = edgeEnds(curves[c], ranges[c].data(), rev, disps[c]);
+    EdgeRow& e = rows[c];
+    e = EdgeRow();
+    m_region->getCurveProps2d(loop, c, e.curve, e.range, e.reversed, e.disp);
+    if (!e.curve) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 2d curve is NULL");
+    e.ends = edgeEnds(e.curve, e.range, e.reversed, e.disp);
   }
   if (use3d) {
     for (int c = 0; c < m; ++c) {
       bool rev3 = false;
-      m_region->getCurveProps3d(loop, c, curves3d[c], ranges3d[c].data(), rev3, &edgeTols[c]);
-      if (!curves3d[c]) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 3d curve is NULL");
+      m_region->getCurveProps3d(loop, c, rows[c].curve3d, rows[c].range3d, rev3, &rows[c].edgeTol);
+      if (!rows[c].curve3d)
+        odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 3d curve is NULL");
     }
   }
-  m_edgeQuery = m_query;
-  std::copy(m_box, m_box + 4, m_edgeBox);
-  double sum = 0.0;
-  for (int c = 0; c < m; ++c) {
-    const double a = edgeAngle(curves[c], ranges[c].data(), disps[c], curves3d[c], ranges3d[c].data(), edgeTols[c]);
-    sum += reversedFlags[c] ? -a : a;
-    // The gap to the next edge's start (edge 0 after the last).
+  // Chord angles of the walk are measured from the query itself.
+  auto chord = [&](const OdGePoint2d& a, const OdGePoint2d& b) {
     m_edgeQuery = m_query;
-    std::copy(m_box, m_box + 4, m_edgeBox);
-    sum += angle(ends[c].end, ends[(c + 1) % m].start);
+    return angle(a, b);
+  };
+  // Far runs of edges: a run of consecutive edges whose common box keeps
+  // away from the query cannot wind around it, so the chord from the run's
+  // start to its end subtends the same angle as the run itself.
+  double sum = 0.0;
+  int pos = 0;
+  bool pendingEmpty = true;
+  double pendU[2] = {0.0, 0.0}, pendV[2] = {0.0, 0.0};
+  // The largest own tolerance of the run's edges: an edge counts as touching
+  // the query within the 3d tolerance widened by its own, in a run as when
+  // integrated exactly.
+  double pendTol = 0.0;
+  for (int c = 0; c < m; ++c) {
+    const EdgeRow& e = rows[c];
+    OdGePoint2d minPt, maxPt;
+    curveBox(e.curve, std::min(e.range[0], e.range[1]), std::max(e.range[0], e.range[1]), minPt, maxPt);
+    const double boxU[2] = {minPt.x + e.disp.x, maxPt.x + e.disp.x};
+    const double boxV[2] = {minPt.y + e.disp.y, maxPt.y + e.disp.y};
+    // An edge whose model-space end touches the query is integrated exactly.
+    const bool near3d = use3d && edgeNear3d(e.curve3d, e.range3d, e.edgeTol, false);
+    if (!near3d) {
+      const double u[2] = {pendingEmpty ? boxU[0] : std::min(pendU[0], boxU[0]),
+                           pendingEmpty ? boxU[1] : std::max(pendU[1], boxU[1])};
+      const double v[2] = {pendingEmpty ? boxV[0] : std::min(pendV[0], boxV[0]),
+                           pendingEmpty ? boxV[1] : std::max(pendV[1], boxV[1])};
+      const double tol = pendingEmpty ? e.edgeTol : std::max(pendTol, e.edgeTol);
+      if (isBoxAway(u, v, 1.0, tol)) {
+        std::copy(u, u + 2, pendU);
+        std::copy(v, v + 2, pendV);
+        pendTol = tol;
+        pendingEmpty = false;
+        continue;
+      }
+    }
+    // The run so far ends here: its chord, and the gap to this edge.
+    if (pos < c) sum += chord(rows[pos].ends.start, rows[c - 1].ends.end) + chord(rows[c - 1].ends.end, e.ends.start);
+    pos = c;
+    pendingEmpty = true;
+    if (!near3d && isBoxAway(boxU, boxV, 1.0, e.edgeTol)) {
+      std::copy(boxU, boxU + 2, pendU);
+      std::copy(boxV, boxV + 2, pendV);
+      pendTol = e.edgeTol;
+      pendingEmpty = false;
+      continue;
+    }
+    const double a = edgeAngle(e.curve, e.range, e.disp, e.curve3d, e.range3d, e.edgeTol);
+    sum += e.reversed ? -a : a;
+    // The gap to the next edge's start (edge 0 after the last).
+    sum += chord(e.ends.end, rows[(c + 1) % m].ends.start);
+    pos = c + 1;
   }
+  if (pos < m) sum += chord(rows[pos].ends.start, rows[m - 1].ends.end) + chord(rows[m - 1].ends.end, rows[0].ends.start);
   return sum;
 }
 
@@ -274,11 +346,8 @@ double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const doub
                                       const OdGeVector2d& displacement, const OdGeCurve3dImpl* curve3d,
                                       const double range3d[2], double edgeTol) {
   // Work in the curve's own frame: the query moved against the displacement.
+  m_edgeDisp = displacement;
   m_edgeQuery = m_query - displacement;
-  m_edgeBox[0] = m_box[0] - displacement.x;
-  m_edgeBox[1] = m_box[1] - displacement.x;
-  m_edgeBox[2] = m_box[2] - displacement.y;
-  m_edgeBox[3] = m_box[3] - displacement.y;
   const OdGePoint2d p0 = curve->evalPoint(range[0]), p1 = curve->evalPoint(range[1]);
   // In model space the edge touches the query when an end or the curve
   // itself comes within the 3d tolerance, widened by the edge's own.
@@ -287,7 +356,10 @@ double OdGeRegionIndicator::edgeAngle(const OdGeRegionCurve2d* curve, const doub
     return angle(p0, p1);
   }
   if (m_tolerance2d > 0.0) {
-    bool touches = pointGapToQuery(p0) <= m_tolerance2d || pointGapToQuery(p1) <= m_tolerance2d;
+    const double uv0[2] = {p0.x + displacement.x, p0.y + displacement.y};
+    const double uv1[2] = {p1.x + displacement.x, p1.y + displacement.y};
+    bool touches = odGeUvPointBoxGap(m_box, m_box + 2, uv0) <= m_tolerance2d ||
+                   odGeUvPointBoxGap(m_box, m_box + 2, uv1) <= m_tolerance2d;
     if (!touches && !m_boxMode) touches = curve->isOn(m_edgeQuery, m_tolerance2d, range[0], range[1]);
     if (touches) {
       m_onBoundary = true;
@@ -302,7 +374,9 @@ double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo
                                        const OdGePoint2d& b, int depth) {
   OdGePoint2d minPt, maxPt;
   curveBox(curve, lo, hi, minPt, maxPt);
-  if (gapToQuery(minPt, maxPt) > 0.5 * m_tolerance2d) return angle(a, b);
+  const double u[2] = {minPt.x + m_edgeDisp.x, maxPt.x + m_edgeDisp.x};
+  const double v[2] = {minPt.y + m_edgeDisp.y, maxPt.y + m_edgeDisp.y};
+  if (isBoxAway(u, v, 0.5)) return angle(a, b);
   const double mid = 0.5 * (lo + hi);
   // A piece that cannot be halved any more, the deepest allowed, or one
   // still near the query when this classification has split as many pieces
@@ -313,7 +387,7 @@ double OdGeRegionIndicator::pieceAngle(const OdGeRegionCurve2d* curve, double lo
     return angle(a, b);
   }
   const OdGePoint2d s = curve->evalPoint(mid);
-  if (pointGapToQuery(s) > m_tolerance2d)
+  if (isPointAway(s + m_edgeDisp))
     return pieceAngle(curve, lo, mid, a, s, depth + 1) + pieceAngle(curve, mid, hi, s, b, depth + 1);
   m_onBoundary = true;
   return angle(a, b);

@@ -132,8 +132,15 @@ class OdGeRegionIndicator {
                    const OdGeCurve3dImpl* curve3d, const double range3d[2], double edgeTol);
   double pieceAngle(const OdGeRegionCurve2d* curve, double lo, double hi, const OdGePoint2d& a, const OdGePoint2d& b,
                     int depth);
-  double gapToQuery(const OdGePoint2d& minPt, const OdGePoint2d& maxPt) const;
-  double pointGapToQuery(const OdGePoint2d& p) const;
+  // A box (u range, v range, in the query's frame) keeps away from the query
+  // box: its parameter gap exceeds factor × the 2d tolerance and, with a
+  // positive 3d tolerance, its estimated model-space distance exceeds
+  // factor × the 3d point tolerance plus edgeTol (the largest own tolerance
+  // of the edges the box holds).
+  bool isBoxAway(const double u[2], const double v[2], double factor, double edgeTol = 0.0) const;
+  // A point (in the query's frame) keeps away from the query box by the
+  // full tolerances in the same sense.
+  bool isPointAway(const OdGePoint2d& p) const;
   double angle(const OdGePoint2d& a, const OdGePoint2d& b) const;
 
   const OdGeRegionInterface* m_region = nullptr;
@@ -145,11 +152,12 @@ class OdGeRegionIndicator {
   const OdGeSurfaceAccess* m_surface = nullptr;
   OdGePoint3d m_image;
   OdGePoint2d m_query;
-  // The query box (a point query uses [u, u] × [v, v]) and its copy moved by
-  // the current edge's displacement.
+  // The query box (a point query uses [u, u] × [v, v]): u range, v range.
   double m_box[4] = {0, 0, 0, 0};
+  // The query moved against the current edge's displacement.
   OdGePoint2d m_edgeQuery;
-  double m_edgeBox[4] = {0, 0, 0, 0};
+  // The current edge's displacement (its curve's frame to the query's).
+  OdGeVector2d m_edgeDisp;
   bool m_onBoundary = false;
   bool m_boxMode = false;
   // Curve pieces left to split in this classification.
