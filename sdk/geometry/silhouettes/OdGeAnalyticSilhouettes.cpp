@@ -11,6 +11,7 @@
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCurveToNurbs.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGeNurbCurve3d.h"
 #include "OdGeNurbCurve3dImpl.h"
 #include "OdGePlane.h"
@@ -357,6 +358,22 @@ bool odGeExtrusionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d
     recorded.push_back(p);
     sink.addSegment(p - E * 3.0, p + E * 3.0);
   }
+  return true;
+}
+
+bool odGeCurveSilhouettes(const OdGeCurve3d& curve, const OdGeVector3d& direction, const OdGeTolerance& tol,
+                          bool& endOn) {
+  endOn = false;
+  OdGeVector3d d;
+  if (!unitOf(direction, d)) return false;
+  const int kind = curve.type();
+  if (kind != OdGe::kLine3d && kind != OdGe::kLinearEnt3d && kind != OdGe::kLineSeg3d) return false;
+  const auto* line = dynamic_cast<const OdGeLinearEnt3dImpl*>(curve.impl());
+  if (line == nullptr) return false;
+  OdGePoint3d point;
+  OdGeVector3d along;
+  line->getPointAndVector(point, along);
+  endOn = parallel(along, d, tol.vectorTolerance());
   return true;
 }
 

@@ -51,6 +51,14 @@ class OdGeSilhouetteSink {
 bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& surface, const OdGeVector3d& direction,
                              const OdGeInterval& uDomain, const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
 
+// The direct case of curve mode. Lines, infinite linear entities and line
+// segments answer true: endOn tells whether the curve runs parallel to the
+// direction within the vector tolerance, that is whether it is seen end-on
+// over its whole domain (a segment of zero length is not). Every other kind
+// answers false, and so does a zero or NaN direction.
+bool odGeCurveSilhouettes(const OdGeCurve3d& curve, const OdGeVector3d& direction, const OdGeTolerance& tol,
+                          bool& endOn);
+
 // Every closed form for a surface over the domain (u, v): the direct cases
 // of analytic (when given, else the surface's own description for the
 // analytic kinds; its kind decides) for planes, spheres, cylinders, tori and

@@ -181,8 +181,11 @@ TEST(OdGeRecognizedSilhouettes, StraightNurbsCurveSeenEndOn) {
   for (double f : {0.0, 0.1, 0.9, 3.0}) pts.append(OdGePoint3d(1, 1, 1) + d * f);
   const OdGeNurbCurve3d line(1, knots({0, 0, 0.2, 0.7, 1, 1}), pts);
   OdGeSilhouetteBuilder along;
-  along.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(d * -2.0).setRecognize(true);
+  // Recognised as a segment, whose closed form answers (also without the
+  // generic search): end-on over the whole range.
+  along.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(d * -2.0).setRecognize(true).setGenericCase(false);
   ASSERT_TRUE(along.run());
+  EXPECT_TRUE(along.isAnalytic());
   ASSERT_EQ(along.silhouettes().size(), 1u);
   EXPECT_NEAR(along.silhouettes()[0].range3d[0], 0.0, 1e-12);
   EXPECT_NEAR(along.silhouettes()[0].range3d[1], 1.0, 1e-12);
@@ -190,7 +193,12 @@ TEST(OdGeRecognizedSilhouettes, StraightNurbsCurveSeenEndOn) {
   OdGeSilhouetteBuilder across;
   across.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(OdGeVector3d(0, 1, -1)).setRecognize(true);
   ASSERT_TRUE(across.run());
+  EXPECT_TRUE(across.isAnalytic());
   EXPECT_TRUE(across.silhouettes().empty());
+  // Not recognised, the NURBS curve has no closed form of its own.
+  OdGeSilhouetteBuilder plain;
+  plain.setCurve(&line, OdGeInterval(0.0, 1.0)).setDirection(d).setGenericCase(false);
+  EXPECT_FALSE(plain.run());
 }
 
 TEST(OdGeRecognizedSilhouettes, RevolvedLineIsTakenOverAsACylinder) {

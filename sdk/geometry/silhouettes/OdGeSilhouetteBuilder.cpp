@@ -521,6 +521,16 @@ bool OdGeSilhouetteBuilder::compute() {
         odGeSurfaceSilhouettes(*m_surface, m_analytic, m_direction, m_domain[0], m_domain[1], m_tol, sink);
     if (!m_isAnalytic) m_silhouettes.clear();
   }
+  if (!m_isAnalytic && m_curve && !m_surface && m_analyticCases) {
+    // A line seen end-on is so over the whole domain.
+    bool endOn = false;
+    m_isAnalytic = odGeCurveSilhouettes(*m_curve, m_direction, m_tol, endOn);
+    if (m_isAnalytic && endOn) {
+      OdGeSilhouette s;
+      intervalRange(m_domain[0], s.range3d);
+      m_silhouettes.push_back(s);
+    }
+  }
   if (!m_isAnalytic && m_surface && noSilhouetteByNormalCone()) {
     m_isAnalytic = true;
     return true;

@@ -233,6 +233,71 @@ TEST(OdGeSilhouetteBuilder, CurveModeFindsStretchesSeenEndOn) {
   EXPECT_TRUE(across.silhouettes().empty());
 }
 
+TEST(OdGeSilhouetteBuilder, LinesSeenEndOnAreAnsweredInClosedForm) {
+  // A line runs parallel to the view over its whole domain or nowhere: the
+  // record is the domain as given, unbounded ends as +-1e100.
+  const double tilt = 1e-12;  // sine of the angle to x, below the tolerance 1e-10
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+  const OdGeLineSeg3d nearly(OdGePoint3d(1, 1, 1), OdGePoint3d(5, 1 + 4 * tilt, 1));
+  const OdGeLineSeg3d off(OdGePoint3d(1, 1, 1), OdGePoint3d(5, 1 + 4e-6, 1));
+  const OdGeLine3d line(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 1, 0));
+  const OdGeLineSeg3d point(OdGePoint3d(1, 1, 1), OdGePoint3d(1, 1, 1));
+  struct Case {
+    const OdGeCurve3d* curve;
+    OdGeVector3d direction;
+    OdGeInterval domain;
+    bool endOn;
+    double lo, hi;
+  } cases[] = {
+      {&seg, OdGeVector3d(-2, 0, 0), OdGeInterval(0.25, 0.5), true, 0.25, 0.5},
+      {&seg, OdGeVector3d(3, 0, 0), OdGeInterval(), true, -1e100, 1e100},
+      {&seg, OdGeVector3d(0, 1, 0), OdGeInterval(0.0, 1.0), false, 0, 0},
+      {&nearly, OdGeVector3d(1, 0, 0), OdGeInterval(0.0, 1.0), true, 0.0, 1.0},
+      {&off, OdGeVector3d(1, 0, 0), OdGeInterval(0.0, 1.0), false, 0, 0},
+      {&line, OdGeVector3d(-2, -2, 0), OdGeInterval(true, -3.0), true, -3.0, 1e100},
+      {&line, OdGeVector3d(1, 1, 1e-3), OdGeInterval(-1.0, 1.0), false, 0, 0},
+      // A segment of zero length is seen as a point, not end-on.
+      {&point, OdGeVector3d(1, 0, 0), OdGeInterval(0.0, 1.0), false, 0, 0},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(i++);
+    OdGeSilhouetteBuilder b;
+    b.setCurve(c.curve, c.domain).setDirection(c.direction).setTolerance(OdGeTolerance(1e-10, 1e-10)).setGenericCase(
+        false);
+    ASSERT_TRUE(b.run());
+    EXPECT_TRUE(b.isAnalytic());
+    ASSERT_EQ(b.silhouettes().size(), c.endOn ? 1u : 0u);
+    if (!c.endOn) continue;
+    const OdGeSilhouette& s = b.silhouettes()[0];
+    EXPECT_EQ(s.curve3d, nullptr);
+    EXPECT_EQ(s.curve2d, nullptr);
+    EXPECT_EQ(s.range3d[0], c.lo);
+    EXPECT_EQ(s.range3d[1], c.hi);
+    EXPECT_EQ(s.range2d[0], 1e100);
+    EXPECT_EQ(s.range2d[1], -1e100);
+  }
+  // Without the closed forms the generic search finds the same range, not
+  // as an analytic answer.
+  OdGeSilhouetteBuilder generic;
+  generic.setCurve(&seg, OdGeInterval(0.25, 0.5)).setDirection(OdGeVector3d(1, 0, 0)).setAnalyticCases(false);
+  ASSERT_TRUE(generic.run());
+  EXPECT_FALSE(generic.isAnalytic());
+  ASSERT_EQ(generic.silhouettes().size(), 1u);
+  EXPECT_NEAR(generic.silhouettes()[0].range3d[0], 0.25, 1e-12);
+  EXPECT_NEAR(generic.silhouettes()[0].range3d[1], 0.5, 1e-12);
+  // Other curve kinds have no closed form: without the generic search the
+  // run fails; a zero direction is an error.
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 1.0);
+  OdGeSilhouetteBuilder arc;
+  arc.setCurve(&circle, OdGeInterval(0.0, 1.0)).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false);
+  EXPECT_FALSE(arc.run());
+  EXPECT_FALSE(arc.isAnalytic());
+  OdGeSilhouetteBuilder zero;
+  zero.setCurve(&seg, OdGeInterval(0.0, 1.0)).setDirection(OdGeVector3d(0, 0, 0));
+  EXPECT_FALSE(zero.run());
+}
+
 TEST(OdGeSilhouetteBuilder, Errors) {
   OdGeSilhouetteBuilder b;
   try {
