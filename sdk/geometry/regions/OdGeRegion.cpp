@@ -15,6 +15,7 @@
 #include "OdGeCylinderImpl.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGeLinearCurveBuilders.h"
+#include "OdGeMatrix2d.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurface.h"
@@ -1069,6 +1070,23 @@ OdGeInterval intervalOfRange(double lo, double hi) {
   return iv;
 }
 
+// An edge's 2d curve moved by its displacement traces the same points on a
+// surface known only through its access interface and on an implementation
+// object: nine points of the range (open sides taken one unit beyond the
+// other end) agree within the point tolerance (relative to their size).
+bool tracesAlike(const OdGeRegionCurve2d& curve, double lo, double hi, const OdGeVector2d& shift,
+                 const OdGeSurfaceAccess& from, const OdGeSurfaceImpl& to, double tol) {
+  if (!(lo > -1e99)) lo = (hi < 1e99 ? hi : 1.0) - 1.0;
+  if (!(hi < 1e99)) hi = lo + 1.0;
+  for (int i = 0; i <= 8; ++i) {
+    const OdGePoint2d uv = curve.evalPoint(lo + (hi - lo) * i / 8.0) + shift;
+    const OdGePoint3d a = from.evaluate(uv, nullptr, nullptr), b = to.evalPoint(uv);
+    const double size = std::max(a.asVector().length(), b.asVector().length());
+    if (!(a.distanceTo(b) <= std::max(tol, 1e-12 * size))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<OdGeRegion> OdGeRegion::createOnSurface(const OdGeRegionInterface* source, OdGeSurface* newSurface,
@@ -1078,6 +1096,14 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createOnSurface(const OdGeRegionInterfac
   if (!source) return nullptr;
   const auto* surfaceImpl = dynamic_cast<const OdGeSurfaceImpl*>(newSurface->impl());
   if (!surfaceImpl) return nullptr;
+  // The source's 2d curves are in the parameters of the source's surface:
+  // edges known only by them are traced there, on the new surface only when
+  // the source has none.
+  const OdGeSurfaceAccess* sourceSurface = nullptr;
+  int sourceLoops = 0;
+  source->getRegionProps(sourceSurface, sourceLoops);
+  const auto* sourceAccess = dynamic_cast<const OdGeSurfaceImplAccess*>(sourceSurface);
+  const OdGeSurfaceImpl& traceSurface = sourceAccess ? sourceAccess->surfaceImpl() : *surfaceImpl;
   auto region = std::make_unique<OdGeRegion>();
   region->initFrom(*source, false);
   region->ownedSurface = std::move(owned);
@@ -1097,9 +1123,31 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createOnSurface(const OdGeRegionInterfac
       if (c3) {
         curve.reset(odGeWrapCurve3d(static_cast<OdGeCurve3dImpl*>(c3->copy())));
       } else {
-        const auto* edge2d = dynamic_cast<const OdGeRegionPublicCurve2d*>(region->curves2d[p][j]);
+        const OdGeRegionCurve2d* c2 = nullptr;
+        double range2d[2] = {0, 0};
+        bool reversed2d = false;
+        OdGeVector2d shift;
+        region->getCurveProps2d(p, j, c2, range2d, reversed2d, shift);
+        const auto* edge2d = dynamic_cast<const OdGeRegionPublicCurve2d*>(c2);
         const auto* impl2d = edge2d ? dynamic_cast<const OdGeCurve2dImpl*>(edge2d->curve().impl()) : nullptr;
-        if (impl2d) curve.reset(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(*impl2d, *surfaceImpl)));
+        // A surface seen only through its access interface: its parameters
+        // must be the new surface's along the edge.
+        if (impl2d && sourceSurface && !sourceAccess &&
+            !tracesAlike(*c2, range[0], range[1], shift, *sourceSurface, *surfaceImpl, tol.pointTolerance()))
+          impl2d = nullptr;
+        if (impl2d) {
+          // The curve moved by the edge's displacement (a translation keeps
+          // its parameter).
+          std::unique_ptr<OdGeEntity2dImpl> moved;
+          if (shift.x != 0.0 || shift.y != 0.0) {
+            moved.reset(impl2d->copy());
+            auto* movedCurve = dynamic_cast<OdGeCurve2dImpl*>(moved.get());
+            if (!movedCurve) return nullptr;
+            movedCurve->transformBy(OdGeMatrix2d::translation(shift));
+            impl2d = movedCurve;
+          }
+          curve.reset(odGeWrapCurve3d(new OdGeSurfaceCurve2dTo3dImpl(*impl2d, traceSurface)));
+        }
       }
       if (!curve || !curve->impl()) return nullptr;
       OdGeCurve2d* projected = nullptr;
@@ -1119,6 +1167,9 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createOnSurface(const OdGeRegionInterfac
       region->ranges2d[p][j] = {range2d.isBoundedBelow() ? range2d.lowerBound() : -1e100,
                                 range2d.isBoundedAbove() ? range2d.upperBound() : 1e100};
       region->reversed2d[p][j] = reversed;
+      // The source's displacement moved the old curve by the old surface's
+      // periods; the projection is already where it belongs.
+      region->displacements2d[p][j] = OdGeVector2d(0, 0);
     }
   }
   return region;

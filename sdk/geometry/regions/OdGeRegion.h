@@ -175,12 +175,15 @@ struct OdGeRegion : OdGeRegionInterface {
   static std::unique_ptr<OdGeRegion> createForUvBox(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol,
                                                     const OdGeUvBox* box = nullptr);
   // The source's loops carried over to newSurface: every edge's 3d curve (or,
-  // without one, the curve its public 2d curve traces on newSurface) is
-  // projected into newSurface's parameter space and becomes the edge's owned
-  // 2d curve, with the 3d range and reversed flag. With ownSurface the region
-  // takes over newSurface (also when it returns null). Null for a null
-  // surface or source, a surface without an implementation, or an edge that
-  // cannot be projected.
+  // without one, the curve its public 2d curve, moved by its displacement,
+  // traces on the source's surface, or on newSurface when the source has
+  // none) is projected into newSurface's parameter space and becomes the
+  // edge's owned 2d curve, with the 3d range and reversed flag and no
+  // displacement. A source surface read without an implementation object
+  // must trace the edge as newSurface does (nine points within the point
+  // tolerance). With ownSurface the region takes over newSurface (also when
+  // it returns null). Null for a null surface or source, a surface without an
+  // implementation, or an edge that cannot be carried over.
   static std::unique_ptr<OdGeRegion> createOnSurface(const OdGeRegionInterface* source, OdGeSurface* newSurface,
                                                      bool ownSurface, const OdGeTolerance& tol);
   // Fills this region from source: loops, 2d and 3d edge data, vertices and
