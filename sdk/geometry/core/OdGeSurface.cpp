@@ -10,6 +10,13 @@
 
 OdGeSurface::OdGeSurface(const OdGeSurface& source) : OdGeEntity3d(source) {}
 
+OdGeSurface* odGeWrapSurface(OdGeEntity3dImpl* impl) {
+  if (!impl) return nullptr;
+  OdGeSurface* s = new OdGeSurface;
+  s->setImpl(impl);
+  return s;
+}
+
 OdGeSurface& OdGeSurface::operator=(const OdGeSurface& source) {
   OdGeEntity3d::operator=(source);
   return *this;

@@ -78,6 +78,13 @@ class OdGeSurface : public OdGeEntity3d {
   // The surface implementation; another kind makes the not-implemented
   // report and gives null.
   OdGeSurfaceImpl* surfaceImpl(const char* operation) const;
+
+ private:
+  friend OdGeSurface* odGeWrapSurface(OdGeEntity3dImpl* impl);
 };
+
+// A public surface owning impl, a surface implementation (null for a null
+// impl): the plain surface for the operations that take public surfaces.
+OdGeSurface* odGeWrapSurface(OdGeEntity3dImpl* impl);
 
 #endif  // ODGESURFACE_H_INCLUDED

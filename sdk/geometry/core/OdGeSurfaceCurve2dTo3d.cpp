@@ -9,15 +9,10 @@
 
 namespace {
 
-// Public holders of copied implementations.
+// Public holder of a copied implementation.
 class HeldCurve2d : public OdGeCurve2d {
  public:
   explicit HeldCurve2d(OdGeEntity2dImpl* impl) { setImpl(impl); }
-};
-
-class HeldSurface : public OdGeSurface {
- public:
-  explicit HeldSurface(OdGeEntity3dImpl* impl) { setImpl(impl); }
 };
 
 OdGeCurve2dImpl* curveImplOf(const OdGeCurve2d* curve) {
@@ -77,5 +72,5 @@ OdGeCurve2d* OdGeSurfaceCurve2dTo3d::curve() const {
 OdGeSurface* OdGeSurfaceCurve2dTo3d::surface() const {
   const OdGeSurfaceCurve2dTo3dImpl* c = surfaceCurveImpl("OdGeSurfaceCurve2dTo3d::surface");
   if (!c || !c->surface()) return nullptr;
-  return new HeldSurface(c->surface()->copy());
+  return odGeWrapSurface(c->surface()->copy());
 }

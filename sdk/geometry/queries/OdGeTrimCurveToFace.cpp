@@ -60,33 +60,6 @@ class IsoLineOnSurface : public OdGeCurve3dImpl {
   double m_value, m_sign, m_lo, m_hi;
 };
 
-// A region edge that has only a parameter-space curve, traced on the surface
-// with the edge's own parameter.
-class RegionEdgeOnSurface : public OdGeCurve3dImpl {
- public:
-  RegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
-                      const OdGeSurfaceAccess& surface, double lo, double hi)
-      : m_edge(edge), m_displacement(displacement), m_surface(surface), m_lo(lo), m_hi(hi) {}
-  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
-  OdGePoint3d evalPoint(double t) const override {
-    return m_surface.evaluate(m_edge.evalPoint(t) + m_displacement, nullptr, nullptr);
-  }
-  void evaluate(double t, int n, OdGeVector3d* values) const override {
-    OdGeVector3d du, dv;
-    values[0] = m_surface.evaluate(m_edge.evalPoint(t) + m_displacement, &du, &dv) - OdGePoint3d::kOrigin;
-    if (n < 1) return;
-    const OdGeVector2d d = m_edge.evalDerivative(t);
-    values[1] = du * d.x + dv * d.y;
-    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
-  }
-
- private:
-  const OdGeRegionCurve2d& m_edge;
-  OdGeVector2d m_displacement;
-  const OdGeSurfaceAccess& m_surface;
-  double m_lo, m_hi;
-};
-
 // The window of an unbounded range of a straight curve (every unbounded edge
 // and curve met here is a line) around the box of the other curve: centred
 // at the parameter nearest the box centre, 0.75 box diagonals each way,
@@ -268,7 +241,7 @@ void odGeCollectRegionEdges(const OdGeRegionInterface& region, OdGeFaceEdgeList&
         OdGeVector2d shift;
         region.getCurveProps2d(l, e, c2, r2, rev2, shift);
         if (c2 == nullptr || !(r2[0] <= r2[1]) || !std::isfinite(r2[0]) || !std::isfinite(r2[1])) continue;
-        edges.owned.push_back(std::make_unique<RegionEdgeOnSurface>(*c2, shift, *surface, r2[0], r2[1]));
+        edges.owned.push_back(std::make_unique<OdGeRegionEdgeOnSurface>(*c2, shift, *surface, r2[0], r2[1]));
         curve = edges.owned.back().get();
         range[0] = r2[0];
         range[1] = r2[1];
@@ -419,4 +392,34 @@ void odGeTrimCurveToFace(const OdGeCurve3dImpl& curve, const double range[2], st
     if (std::fabs(list[i]) >= kBig) continue;
     if (odGeCurvePointOnFace(context, list[i])) points.append(curve.evalPoint(list[i]));
   }
+}
+
+OdGeRegionEdgeOnSurface::OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
+                                                 const OdGeSurfaceAccess& surface, double lo, double hi)
+    : m_edge(&edge), m_displacement(displacement), m_surface(&surface), m_lo(lo), m_hi(hi) {}
+
+OdGeRegionEdgeOnSurface::OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
+                                                 const OdGeSurfaceImpl& surface, double lo, double hi)
+    : m_edge(&edge),
+      m_displacement(displacement),
+      m_ownAccess(std::make_shared<const OdGeSurfaceImplAccess>(surface)),
+      m_surface(m_ownAccess.get()),
+      m_lo(lo),
+      m_hi(hi) {}
+
+OdGeEntity3dImpl* OdGeRegionEdgeOnSurface::copy() const { return new OdGeRegionEdgeOnSurface(*this); }
+
+void OdGeRegionEdgeOnSurface::getInterval(OdGeInterval& range) const { range.set(m_lo, m_hi); }
+
+OdGePoint3d OdGeRegionEdgeOnSurface::evalPoint(double t) const {
+  return m_surface->evaluate(m_edge->evalPoint(t) + m_displacement, nullptr, nullptr);
+}
+
+void OdGeRegionEdgeOnSurface::evaluate(double t, int n, OdGeVector3d* values) const {
+  OdGeVector3d du, dv;
+  values[0] = m_surface->evaluate(m_edge->evalPoint(t) + m_displacement, &du, &dv) - OdGePoint3d::kOrigin;
+  if (n < 1) return;
+  const OdGeVector2d d = m_edge->evalDerivative(t);
+  values[1] = du * d.x + dv * d.y;
+  for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
 }

@@ -11,17 +11,42 @@
 #include <utility>
 #include <vector>
 
+#include "OdGeCurve3dImpl.h"
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
 #include "OdGePoint3dArray.h"
+#include "OdGeSurfaceImplAccess.h"
 #include "OdGeTol.h"
 #include "intersect/OdGeCurveCurveIntersection.h"
 
-class OdGeCurve3dImpl;
-class OdGeSurfaceAccess;
-class OdGeSurfaceImpl;
+class OdGeRegionCurve2d;
 class OdGeRegionInterface;
 class OdGeRegionIndicator;
+
+// A region edge known by its parameter-space curve (moved by the edge's
+// displacement) traced on a surface, with the edge's own parameter over
+// [lo, hi]: first derivatives by the chain rule, higher ones zero. The edge
+// must outlive it, and so must the access object given; a surface
+// implementation is read through an access object of its own (shared by
+// copies).
+class OdGeRegionEdgeOnSurface : public OdGeCurve3dImpl {
+ public:
+  OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
+                          const OdGeSurfaceAccess& surface, double lo, double hi);
+  OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
+                          const OdGeSurfaceImpl& surface, double lo, double hi);
+  OdGeEntity3dImpl* copy() const override;
+  void getInterval(OdGeInterval& range) const override;
+  OdGePoint3d evalPoint(double t) const override;
+  void evaluate(double t, int n, OdGeVector3d* values) const override;
+
+ private:
+  const OdGeRegionCurve2d* m_edge;
+  OdGeVector2d m_displacement;
+  std::shared_ptr<const OdGeSurfaceImplAccess> m_ownAccess;
+  const OdGeSurfaceAccess* m_surface;
+  double m_lo, m_hi;
+};
 
 // Parameter ranges as (lower, upper); an end beyond ±1e99 is unbounded.
 using OdGeParamPair = std::pair<double, double>;

@@ -10,6 +10,7 @@
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
+#include "OdGeLineSeg2d.h"
 #include "OdGePlaneImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "regions/OdGeRegion.h"
@@ -312,4 +313,37 @@ TEST(OdGeTrimCurveToFace, UnboundedLineAndFailedIntersection) {
     EXPECT_NE(e.description().find(u"intersection failed"), -1);
   }
   EXPECT_TRUE(ranges.empty());
+}
+
+TEST(OdGeTrimCurveToFace, RegionEdgeTracedOnTheSurfaceWithItsDisplacement) {
+  // S(u, v) = (1 + u, 2 + 2v, 3). The edge runs from (0, 0) to (1, 1) in
+  // (u, v), displaced by (2, 0.5): at the fraction f it is at
+  // (2 + f, 0.5 + f), that is (3 + f, 3 + 2f, 3), moving by (1, 2, 0) per f.
+  const OdGePlaneImpl plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 2, 0));
+  const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(1, 1));
+  const OdGeRegionPublicCurve2d edge(seg);
+  double lo = 0.0, hi = 0.0;
+  edge.getInterval(lo, hi);
+  const OdGeSurfaceImplAccess access(plane);
+  const OdGeRegionEdgeOnSurface onAccess(edge, OdGeVector2d(2, 0.5), access, lo, hi);
+  const OdGeRegionEdgeOnSurface onImpl(edge, OdGeVector2d(2, 0.5), plane, lo, hi);
+  const std::unique_ptr<OdGeEntity3dImpl> copied(onImpl.copy());
+  const auto* copy = dynamic_cast<const OdGeCurve3dImpl*>(copied.get());
+  ASSERT_NE(copy, nullptr);
+  for (const OdGeCurve3dImpl* c : {static_cast<const OdGeCurve3dImpl*>(&onAccess),
+                                   static_cast<const OdGeCurve3dImpl*>(&onImpl), copy}) {
+    OdGeInterval range;
+    c->getInterval(range);
+    EXPECT_EQ(range.lowerBound(), lo);
+    EXPECT_EQ(range.upperBound(), hi);
+    for (double f : {0.0, 0.25, 1.0}) {
+      const double t = lo + f * (hi - lo);
+      EXPECT_TRUE(c->evalPoint(t).isEqualTo(OdGePoint3d(3 + f, 3 + 2 * f, 3), OdGeTolerance(1e-12, 1e-12)));
+      OdGeVector3d v[3];
+      c->evaluate(t, 2, v);
+      EXPECT_TRUE((OdGePoint3d::kOrigin + v[0]).isEqualTo(OdGePoint3d(3 + f, 3 + 2 * f, 3)));
+      EXPECT_TRUE((v[1] * (hi - lo)).isEqualTo(OdGeVector3d(1, 2, 0), OdGeTolerance(1e-12, 1e-12)));
+      EXPECT_TRUE(v[2].isZeroLength());
+    }
+  }
 }

@@ -929,16 +929,6 @@ OdGeExtents3d OdGeRegion::getGeomExtents(const OdGeMatrix3d* matrix) const {
   return cachedExtents;
 }
 
-namespace {
-
-// A public surface taking over a surface implementation.
-class OwnedSurface : public OdGeSurface {
- public:
-  explicit OwnedSurface(OdGeSurfaceImpl* impl) { setImpl(impl); }
-};
-
-}  // namespace
-
 void OdGeRegion::initFrom(const OdGeRegionInterface& source, bool copyGeometry) {
   if (&source == this) return;
   const OdGeSurfaceAccess* s = nullptr;
@@ -956,7 +946,7 @@ void OdGeRegion::initFrom(const OdGeRegionInterface& source, bool copyGeometry) 
     std::unique_ptr<OdGeEntity3dImpl> c(implAccess->surfaceImpl().copy());
     if (auto* copiedImpl = dynamic_cast<OdGeSurfaceImpl*>(c.get())) {
       c.release();
-      auto copied = std::make_unique<OwnedSurface>(copiedImpl);
+      std::unique_ptr<OdGeSurface> copied(odGeWrapSurface(copiedImpl));
       surfaceAdapter = std::make_shared<OdGeSurfaceImplAccess>(*copiedImpl);
       ownedSurface = std::move(copied);
       s = surfaceAdapter.get();

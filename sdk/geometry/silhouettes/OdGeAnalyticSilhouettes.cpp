@@ -212,13 +212,6 @@ bool odGeAnalyticSilhouettes(const OdGeAnalyticSurfaceData& s, const OdGeVector3
 
 namespace {
 
-// A public surface over a copy of a surface implementation, for the
-// projection, which takes public surfaces.
-class HeldSurface : public OdGeSurface {
- public:
-  explicit HeldSurface(const OdGeSurfaceImpl& impl) { setImpl(impl.copy()); }
-};
-
 // Samples of the fallback scan of a range for a tangent parallel to u.
 constexpr int kScanSamples = 640;
 
@@ -331,9 +324,11 @@ bool odGeExtrusionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d
   OdGeCurve2d* rawUv = nullptr;
   OdGeInterval uvRange;
   try {
-    const HeldSurface held(surface);
+    // The projection takes a public surface: one over a copy of the surface.
+    const std::unique_ptr<OdGeSurface> held(odGeWrapSurface(surface.copy()));
     const OdGeTolerance ptol(tol.pointTolerance(), tol.pointTolerance());
-    if (!odGeProjectCurveOnSurface(*profile, profileRange, held, rawUv, uvRange, ptol, kOdGeProjSameParametrization)) {
+    if (!held ||
+        !odGeProjectCurveOnSurface(*profile, profileRange, *held, rawUv, uvRange, ptol, kOdGeProjSameParametrization)) {
       delete rawUv;
       rawUv = nullptr;
     }

@@ -12,38 +12,12 @@
 #include "OdGeSurfaceImpl.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "queries/OdGeExtentsHelpers.h"
+#include "queries/OdGeTrimCurveToFace.h"
 #include "regions/OdGeRegion.h"
 
 namespace {
 
 const double kBig = 1e100;
-
-// An edge's parameter-space curve (moved by its displacement) traced on a
-// surface, with the edge's own parameter.
-class EdgeTrace : public OdGeCurve3dImpl {
- public:
-  EdgeTrace(const OdGeRegionCurve2d& edge, const OdGeVector2d& shift, const OdGeSurfaceImpl& surface, double lo,
-            double hi)
-      : m_edge(edge), m_shift(shift), m_surface(surface), m_lo(lo), m_hi(hi) {}
-  OdGeEntity3dImpl* copy() const override { return new EdgeTrace(*this); }
-  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
-  OdGePoint3d evalPoint(double t) const override { return m_surface.evalPoint(m_edge.evalPoint(t) + m_shift); }
-  void evaluate(double t, int n, OdGeVector3d* values) const override {
-    const OdGeSurfaceImplAccess access(m_surface);
-    OdGeVector3d du, dv;
-    values[0] = access.evaluate(m_edge.evalPoint(t) + m_shift, &du, &dv).asVector();
-    if (n < 1) return;
-    const OdGeVector2d d = m_edge.evalDerivative(t);
-    values[1] = du * d.x + dv * d.y;
-    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
-  }
-
- private:
-  const OdGeRegionCurve2d& m_edge;
-  OdGeVector2d m_shift;
-  const OdGeSurfaceImpl& m_surface;
-  double m_lo, m_hi;
-};
 
 void configure(OdGeSilhouetteBuilder& b, const OdGeTolerance& tol, const OdGeVector3d& direction) {
   b.setTolerance(tol)
@@ -182,7 +156,7 @@ std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* 
       OdGeVector2d shift;
       copy->getCurveProps2d(static_cast<int>(p), j, c2, range2d, reversed2d, shift);
       if (c2 == nullptr) continue;
-      copy->ownedCurves3d.push_back(std::make_unique<EdgeTrace>(*c2, shift, surface, range2d[0], range2d[1]));
+      copy->ownedCurves3d.push_back(std::make_unique<OdGeRegionEdgeOnSurface>(*c2, shift, surface, range2d[0], range2d[1]));
       copy->curves3d[p][j] = copy->ownedCurves3d.back().get();
       copy->ranges3d[p][j] = {range2d[0], range2d[1]};
       copy->reversed3d[p][j] = reversed2d;

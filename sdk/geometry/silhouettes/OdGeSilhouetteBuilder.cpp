@@ -155,14 +155,6 @@ void reverseOver(Curve*& c, double r[2], std::vector<Curve*>& owned, const OdGeT
   }
 }
 
-// Turns the closed forms into curves recorded by the builder.
-// A public surface over a copy of a surface implementation, for the
-// operations that take public surfaces.
-class SurfaceHolder : public OdGeSurface {
- public:
-  explicit SurfaceHolder(const OdGeSurfaceImpl& impl) { setImpl(impl.copy()); }
-};
-
 // Brings the coordinate m into [l, h] by whole periods p.
 double intoEnvelope(double m, double l, double h, double p) {
   if (l > m) {
@@ -176,31 +168,6 @@ double intoEnvelope(double m, double l, double h, double p) {
   if (l > m && l - m > std::fabs(h - m - p)) m += p;
   return m;
 }
-
-// A face edge given by its parameter-space curve, traced on the surface with
-// the edge's own parameter.
-class EdgeOnSurface : public OdGeCurve3dImpl {
- public:
-  EdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeSurfaceAccess& surface, double lo, double hi)
-      : m_edge(edge), m_surface(surface), m_lo(lo), m_hi(hi) {}
-  void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
-  OdGePoint3d evalPoint(double t) const override {
-    return m_surface.evaluate(m_edge.evalPoint(t), nullptr, nullptr);
-  }
-  void evaluate(double t, int n, OdGeVector3d* values) const override {
-    OdGeVector3d du, dv;
-    values[0] = m_surface.evaluate(m_edge.evalPoint(t), &du, &dv) - OdGePoint3d::kOrigin;
-    if (n < 1) return;
-    const OdGeVector2d d = m_edge.evalDerivative(t);
-    values[1] = du * d.x + dv * d.y;
-    for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
-  }
-
- private:
-  const OdGeRegionCurve2d& m_edge;
-  const OdGeSurfaceAccess& m_surface;
-  double m_lo, m_hi;
-};
 
 // A public copy of an edge's parameter-space curve over [lo, hi] with the
 // same parameter: public curves are copied, segments become degree-1 NURBS;
@@ -252,6 +219,7 @@ double middleOf(double a, double b) {
   return 0.5 * (a + b);
 }
 
+// Turns the closed forms into curves recorded by the builder.
 class BuilderSink : public OdGeSilhouetteSink {
  public:
   explicit BuilderSink(OdGeSilhouetteBuilder& b) : m_builder(b) {}
@@ -553,8 +521,10 @@ OdGeCurve2d* OdGeSilhouetteBuilder::projectOver(const OdGeCurve3d& curve, const 
   OdGeCurve2d* p = nullptr;
   OdGeInterval q;
   try {
-    const SurfaceHolder surface(*m_surface);
-    if (!odGeProjectCurveOnSurface(curve, odGeIntervalFromRange(range), surface, p, q, ptol, kOdGeProjParametrize)) {
+    // The projection takes a public surface: one over a copy of the surface.
+    const std::unique_ptr<OdGeSurface> surface(odGeWrapSurface(m_surface->copy()));
+    if (!surface ||
+        !odGeProjectCurveOnSurface(curve, odGeIntervalFromRange(range), *surface, p, q, ptol, kOdGeProjParametrize)) {
       delete p;
       p = nullptr;
     }
@@ -772,7 +742,7 @@ bool OdGeSilhouetteBuilder::genericSurface() {
     double lo = 0.0, hi = 0.0;
     edge->getInterval(lo, hi);
     if (!(lo < hi) || !(std::fabs(lo) < kBig) || !(std::fabs(hi) < kBig)) continue;
-    const EdgeOnSurface onSurface(*edge, access, lo, hi);
+    const OdGeRegionEdgeOnSurface onSurface(*edge, OdGeVector2d(0.0, 0.0), access, lo, hi);
     std::unique_ptr<OdGeNurbCurve3dImpl> fit(
         odGeApproxCurveByNurbsImpl(&onSurface, OdGeInterval(lo, hi), OdGeTolerance(1e-9, 1e-9)));
     std::unique_ptr<OdGeCurve3d> curve(odGeWrapNurbCurve3d(fit.get()));
