@@ -21,31 +21,12 @@
 #include "OdGeSampleUtils.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceImpl.h"
+#include "OdGeSurfaceFrames.h"
 #include "OdGeSurfaceImplAccess.h"
 #include "intersect/OdGeDenseSolvers.h"
 #include "queries/OdGeExtentsHelpers.h"
 
 namespace {
-
-bool isAnalyticKind(int kind) {
-  switch (kind) {
-    case OdGe::kBoundedPlane:
-    case OdGe::kCircArc3d:
-    case OdGe::kLine3d:
-    case OdGe::kLinearEnt3d:
-    case OdGe::kLineSeg3d:
-    case OdGe::kPlanarEnt:
-    case OdGe::kPlane:
-    case OdGe::kRay3d:
-    case OdGe::kSphere:
-    case OdGe::kCylinder:
-    case OdGe::kTorus:
-    case OdGe::kCone:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The curve as its public class: itself, or a holder given a copy of its
 // implementation (curves held by other entities are plain curve objects
@@ -175,7 +156,7 @@ OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeI
   keepsParametrization = false;
   if (curve == nullptr) return nullptr;
   const int kind = curve->type();
-  if (isAnalyticKind(kind)) return nullptr;
+  if (odGeIsAnalyticKind(kind)) return nullptr;
   try {
     if (kind == OdGe::kEllipArc3d) {
       OdGeEllipArc3d holder;
@@ -238,7 +219,7 @@ OdGeSurface* OdGeCurveSimplifier::simplifySurface(const OdGeSurface* surface, co
 OdGeSurface* OdGeCurveSimplifier::simplifySurfaceImpl(const OdGeSurfaceImpl* surface, const OdGeUvBox* uvBox) {
   keepsParametrization = false;
   if (surface == nullptr) return nullptr;
-  if (isAnalyticKind(surface->type())) return nullptr;
+  if (odGeIsAnalyticKind(surface->type())) return nullptr;
   const double tol = tolerance.pointTolerance();
   try {
     if (surface->type() == OdGe::kRevolvedSurface) {
