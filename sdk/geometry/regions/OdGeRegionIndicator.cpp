@@ -2,7 +2,6 @@
 #include "regions/OdGeRegionIndicator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
