@@ -532,7 +532,11 @@ OdGeCurve2d* OdGeSilhouetteBuilder::projectOver(const OdGeCurve3d& curve, const 
     delete p;
     p = nullptr;
   }
-  if (p) intervalRange(q, range2d);
+  // A curve that cannot be projected (off the surface, or a surface the
+  // projection cannot read) cannot be recorded.
+  if (!p)
+    odGeThrowCodedError(eGeneralModelingFailure, OdString(u"analytic surfaces intersection: added curve not on surface"));
+  intervalRange(q, range2d);
   return p;
 }
 
@@ -562,11 +566,7 @@ bool OdGeSilhouetteBuilder::moveIntoEnvelope(OdGeSilhouette& s, int d, double pe
 }
 
 void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
-  // A curve that cannot be projected (a surface that cannot be copied into a
-  // public surface, or a curve off the surface) keeps no parameter-space
-  // curve.
   OdGeCurve2d* p = projectOver(*s.curve3d, s.range3d, s.range2d);
-  if (!p) return;
   m_curves2d.push_back(p);
   s.curve2d = p;
   const double tol = m_tol.pointTolerance();
@@ -628,12 +628,8 @@ void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
       // The curve projected again over the record's range.
       m_curves2d.erase(std::remove(m_curves2d.begin(), m_curves2d.end(), s.curve2d), m_curves2d.end());
       delete s.curve2d;
+      s.curve2d = nullptr;
       s.curve2d = projectOver(*s.curve3d, s.range3d, s.range2d);
-      if (!s.curve2d) {
-        s.range2d[0] = kBig;
-        s.range2d[1] = -kBig;
-        return;
-      }
       m_curves2d.push_back(s.curve2d);
       if (!split) moveIntoEnvelope(s, d, period);
     }

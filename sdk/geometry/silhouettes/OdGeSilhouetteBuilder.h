@@ -62,7 +62,10 @@ class OdGeSilhouetteBuilder {
   void detachCurve2d(const OdGeCurve2d* curve);
 
   // Records curve (taken over) over range (its interval when null) with its
-  // parameter-space curve and range. A null curve throws eInvalidInput.
+  // parameter-space curve and range; without one, the curve is projected onto
+  // the surface. A null curve throws eInvalidInput; a curve that cannot be
+  // projected throws eGeneralModelingFailure (and is not recorded; inside
+  // run the run fails, keeping the records made before).
   void addSilhouette(OdGeCurve3d* curve, const double* range = nullptr, OdGeCurve2d* curve2d = nullptr,
                      const double* range2d = nullptr);
   // Records the pieces of a new curve (taken over) that lie on the face, in
@@ -76,11 +79,12 @@ class OdGeSilhouetteBuilder {
   // the direction (the cone of the normals of the domain's piece).
   bool noSilhouetteByNormalCone() const;
   // The parameter-space curve of a record that has none: the projection of
-  // its curve onto the surface, moved by whole periods into the envelope;
-  // none when the projection fails.
+  // its curve onto the surface, moved by whole periods into the envelope.
+  // A failed projection throws (see projectOver).
   void projectSilhouette(OdGeSilhouette& s);
-  // The parameter-space curve of curve over range (owned by the caller), or
-  // null.
+  // The parameter-space curve of curve over range (owned by the caller). A
+  // curve that cannot be projected throws eGeneralModelingFailure "analytic
+  // surfaces intersection: added curve not on surface".
   OdGeCurve2d* projectOver(const OdGeCurve3d& curve, const double range[2], double range2d[2]) const;
   // Moves the record's parameter-space curve by whole periods of direction d
   // into the envelope; true when it then runs past the envelope's upper end.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "OdError.h"
@@ -25,6 +26,8 @@ const double kTwoPi = 6.283185307179586;
 class RevolvedLineSurface : public OdGeSurfaceImpl {
  public:
   RevolvedLineSurface(double r0, double slope) : m_r0(r0), m_slope(slope) {}
+  // The builder projects its curves through a public surface over a copy.
+  OdGeEntity3dImpl* copy() const override { return new RevolvedLineSurface(*this); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u.setUnbounded();
     v = OdGeInterval(0.0, kTwoPi);
@@ -332,6 +335,47 @@ TEST(OdGeSilhouetteBuilder, Errors) {
     EXPECT_EQ(e.code(), eGeneralModelingFailure);
     EXPECT_NE(e.description().find(u"Silhouette deviates from surface by"), -1);
   }
+}
+
+TEST(OdGeSilhouetteBuilder, CurveThatCannotBeProjectedIsAnError) {
+  auto expectNotOnSurface = [](const std::function<void()>& f) {
+    try {
+      f();
+      ADD_FAILURE() << "no error";
+    } catch (const OdError& e) {
+      EXPECT_EQ(e.code(), eGeneralModelingFailure);
+      EXPECT_NE(e.description().find(u"analytic surfaces intersection: added curve not on surface"), -1);
+    }
+  };
+  // A surface whose copy the projection cannot take: the curve is not
+  // recorded (and still owned by the builder: no leak).
+  struct Uncopyable : RevolvedLineSurface {
+    Uncopyable() : RevolvedLineSurface(2.0, 0.0) {}
+    OdGeEntity3dImpl* copy() const override { return nullptr; }
+  };
+  const Uncopyable surface;
+  const RevolvedLineSurface copyable(2.0, 0.0);
+  OdGeSilhouetteBuilder b;
+  b.setSurface(&copyable, nullptr, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi));
+  b.addSilhouette(new OdGeLineSeg3d(OdGePoint3d(0, 2, 0), OdGePoint3d(0, 2, 3)));
+  ASSERT_EQ(b.silhouettes().size(), 1u);
+  b.setSurface(&surface, nullptr, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi));
+  expectNotOnSurface([&] { b.addSilhouette(new OdGeLineSeg3d(OdGePoint3d(0, -2, 0), OdGePoint3d(0, -2, 3))); });
+  EXPECT_EQ(b.silhouettes().size(), 1u);
+  // Inside a run the error fails the run, closed form or not, generic case
+  // or not.
+  const OdGeSurfaceImplAccess access(surface);
+  const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
+  OdGeSilhouetteBuilder run;
+  run.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(OdGeVector3d(1, 0, 0));
+  EXPECT_FALSE(run.run());
+  EXPECT_FALSE(run.isAnalytic());
+  EXPECT_TRUE(run.silhouettes().empty());
+  // The same closed form on the copyable surface: the two side lines.
+  OdGeSilhouetteBuilder good;
+  good.setSurface(&copyable, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(OdGeVector3d(1, 0, 0));
+  EXPECT_TRUE(good.run());
+  EXPECT_EQ(good.silhouettes().size(), 2u);
 }
 
 TEST(OdGeSilhouetteBuilder, ExclusionKeepsWhatLiesInTheRegion) {
