@@ -32,6 +32,33 @@ OdGeNurbCurve3d* OdGeLightNurbCurve::copyToNurbCurve3d(double knotTol) const {
 }
 
 OdGeNurbCurve3d* OdGeLightNurbCurve::toNurbCurve3d(double knotTol) {
+  if (!isEmpty() && allocator == &g_geArrayBufferAllocator) {
+    // The blocks carry array headers: the arrays take them over, and the
+    // light curve lets go of them before anything can throw.
+    const int deg = degree(), nk = knotCount, np = pointCount, nw = weightCount;
+    void* k = const_cast<double*>(knots);
+    void* p = const_cast<OdGePoint3d*>(points);
+    void* w = const_cast<double*>(weights);
+    reset();
+    OdGeDoubleArray K, W;
+    OdGePoint3dArray P;
+    try {
+      odGeAdoptDoubleBuffer(K, k, nk);
+      k = nullptr;
+      odGeAdoptPointBuffer(P, p, np);
+      p = nullptr;
+      odGeAdoptDoubleBuffer(W, w, nw);
+      w = nullptr;
+    } catch (...) {
+      g_geArrayBufferAllocator.free(k);
+      g_geArrayBufferAllocator.free(p);
+      g_geArrayBufferAllocator.free(w);
+      throw;
+    }
+    std::unique_ptr<OdGeNurbCurve3d> c(new OdGeNurbCurve3d(deg, odGeKnots(K, knotTol), P, W, false));
+    if (c->numControlPoints() != np) return nullptr;
+    return c.release();
+  }
   OdGeNurbCurve3d* c = nullptr;
   try {
     c = copyToNurbCurve3d(knotTol);

@@ -379,20 +379,30 @@ void OdGeLightNurbCurve::split(double u, OdGeLightNurbCurve& left, OdGeLightNurb
   }
 }
 
-void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count) {
-  out.clear();
-  if (!block) return;
-  const double* data = static_cast<const double*>(block);
-  out.reserve(count > 0 ? static_cast<unsigned>(count) : 0u);
-  for (int i = 0; i < count; ++i) out.push_back(data[i]);
-  g_geArrayBufferAllocator.free(block);
+namespace {
+
+// The block's header holds the capacity in bytes (as the array-buffer
+// allocator leaves it); the array wants elements. A count beyond the
+// capacity is refused (the block is released).
+template <class T>
+void adoptBuffer(OdArray<T>& out, void* block, int count) {
+  if (!block) {
+    out = OdArray<T>();
+    return;
+  }
+  OdArrayBuffer* header = static_cast<OdArrayBuffer*>(block) - 1;
+  const OdUInt32 capacity = header->m_nAllocated / static_cast<OdUInt32>(sizeof(T));
+  if (count < 0 || static_cast<OdUInt32>(count) > capacity) {
+    g_geArrayBufferAllocator.free(block);
+    throw OdError(eInvalidInput);
+  }
+  header->m_nAllocated = capacity;
+  header->m_nLength = static_cast<OdUInt32>(count);
+  out.adoptBuffer(static_cast<T*>(block));
 }
 
-void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count) {
-  out.clear();
-  if (!block) return;
-  const OdGePoint3d* data = static_cast<const OdGePoint3d*>(block);
-  out.reserve(count > 0 ? static_cast<unsigned>(count) : 0u);
-  for (int i = 0; i < count; ++i) out.push_back(data[i]);
-  g_geArrayBufferAllocator.free(block);
-}
+}  // namespace
+
+void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count) { adoptBuffer(out, block, count); }
+
+void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count) { adoptBuffer(out, block, count); }

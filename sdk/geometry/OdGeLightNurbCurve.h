@@ -96,7 +96,9 @@ class OdGeLightNurbCurve {
   // NURBS setter refuses.
   OdGeNurbCurve2d* toNurbCurve2d(double knotTol);
   // A new NURBS curve (owned by the caller) with this curve's data; this curve
-  // ends empty. Null for an empty curve or one the NURBS setter refuses.
+  // ends empty. Arrays from the default array-buffer allocator are handed to
+  // the curve without a copy; others are copied and released. Null for an
+  // empty curve or one the NURBS setter refuses.
   OdGeNurbCurve3d* toNurbCurve3d(double knotTol);
   // The same, leaving this curve as it is.
   OdGeNurbCurve3d* copyToNurbCurve3d(double knotTol) const;
@@ -105,9 +107,11 @@ class OdGeLightNurbCurve {
   void setOwned(double* k, int nk, OdGePoint3d* p, int np, double* w, int nw);
 };
 
-// The array takes the data of a block made by the array-buffer allocator
-// (element count filled). The block is released afterwards; a null block
-// gives an empty array.
+// The array takes a block made by the array-buffer allocator as its buffer,
+// without a copy: the header's capacity becomes an element count and its
+// length count; the block's reference passes to the array. A null block gives
+// the shared empty array; a count beyond the capacity releases the block and
+// throws eInvalidInput.
 void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count);
 void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <limits>
 #include <vector>
 
 #include "OdError.h"
+#include "OdGeNurbCurve3d.h"
 
 namespace {
 
@@ -266,17 +268,54 @@ TEST(LightNurbCurve, BufferAdoption) {
   for (int i = 0; i < 10; ++i) block[i] = i * 1.5;
   OdArray<double> arr;
   odGeAdoptDoubleBuffer(arr, block, 7);
+  // The block itself is the buffer: capacity 80 / 8 elements, length 7.
+  EXPECT_EQ(arr.getPtr(), block);
   ASSERT_EQ(arr.size(), 7u);
+  EXPECT_EQ(arr.capacity(), 10u);
   EXPECT_EQ(arr[6], 9.0);
-  odGeAdoptDoubleBuffer(arr, nullptr, 0);
+  // Growing within the capacity stays in the block.
+  arr.push_back(42.0);
+  EXPECT_EQ(arr.getPtr(), block);
+  odGeAdoptDoubleBuffer(arr, nullptr, 0);  // releases the block
   EXPECT_TRUE(arr.isEmpty());
-  OdGePoint3d* pts = static_cast<OdGePoint3d*>(g_geArrayBufferAllocator.alloc(48));
+  OdGePoint3d* pts = static_cast<OdGePoint3d*>(g_geArrayBufferAllocator.alloc(50));
   pts[0] = OdGePoint3d(1, 2, 3);
   pts[1] = OdGePoint3d(4, 5, 6);
   OdArray<OdGePoint3d> parr;
   odGeAdoptPointBuffer(parr, pts, 2);
+  EXPECT_EQ(parr.getPtr(), pts);
+  EXPECT_EQ(parr.capacity(), 2u);
   ASSERT_EQ(parr.size(), 2u);
   expectNear(parr[1], OdGePoint3d(4, 5, 6));
+  // More elements than the block holds: refused, the block released.
+  OdArray<OdGePoint3d> bad;
+  EXPECT_THROW(odGeAdoptPointBuffer(bad, g_geArrayBufferAllocator.alloc(48), 3), OdError);
+  EXPECT_TRUE(bad.isEmpty());
+}
+
+TEST(LightNurbCurve, ConversionHandsArrayBuffersOver) {
+  const double s = std::sqrt(0.5);
+  const double knots[] = {0, 0, 0, 1, 1, 1};
+  const OdGePoint3d pts[] = {OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  const double w[] = {1, s, 1};
+  OdGeLightNurbCurve c;
+  c.allocator = &g_geArrayBufferAllocator;
+  c.setData(knots, 6, pts, 3, w, 3);
+  std::unique_ptr<OdGeNurbCurve3d> n(c.toNurbCurve3d(1e-9));
+  ASSERT_TRUE(n);
+  EXPECT_TRUE(c.isEmpty());
+  EXPECT_EQ(c.allocator, &g_geArrayBufferAllocator);
+  ASSERT_EQ(n->numControlPoints(), 3);
+  EXPECT_EQ(n->controlPointAt(1), OdGePoint3d(1, 1, 0));
+  EXPECT_NEAR(n->weightAt(1), s, 0.0);
+  expectNear(n->evalPoint(0.5), OdGePoint3d(s, s, 0));
+  // From another allocator: a copy, and the light arrays are released.
+  Owned o;
+  o.setData(knots, 6, pts, 3, w, 3);
+  std::unique_ptr<OdGeNurbCurve3d> m(o.toNurbCurve3d(1e-9));
+  ASSERT_TRUE(m);
+  EXPECT_TRUE(o.isEmpty());
+  expectNear(m->evalPoint(0.5), OdGePoint3d(s, s, 0));
 }
 
 }  // namespace

@@ -579,6 +579,15 @@ public:
     return *this;
   }
   void swap(OdArray& other) noexcept { std::swap(m_pData, other.m_pData); }
+  // Takes data as this array's buffer: the array buffer header in front of it
+  // (a block from odMemAlloc) must hold the capacity and length in elements
+  // and one reference, which passes to the array. The old buffer is released.
+  void adoptBuffer(T* data) noexcept
+  {
+    OdArrayBuffer* old = buffer();
+    m_pData = data;
+    releaseBuffer(old);
+  }
 
   bool operator==(const OdArray& other) const
   {
