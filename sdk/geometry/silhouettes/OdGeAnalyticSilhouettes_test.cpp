@@ -1,4 +1,5 @@
 #include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "silhouettes/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "OdGeAnalyticSurfaceImpl.h"
+#include "OdGeCurve2d.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCylinderImpl.h"
 #include "OdGeLine3d.h"
@@ -647,3 +649,39 @@ TEST(ExtrusionSilhouettes, ProfileStraightAlongTheView) {
 }
 
 }  // namespace
+
+TEST(ExtrusionSilhouettes, ReachedFromTheBuilderAndClippedToTheFace) {
+  // The parabola prism S(u, v) = (2v, 4v(1 - v), 3u) seen along (1, 0, 0.5):
+  // the silhouette is the line through (1, 1) at v = 0.5, clipped to the
+  // face's heights 3u.
+  const OdGeNurbSurfaceImpl prism = parabolaPrism();
+  struct Case {
+    OdGeInterval u, v;
+    bool seen;
+    double zHigh;
+  } cases[] = {{kUnit, kUnit, true, 3.0},
+               {OdGeInterval(0.0, 0.5), kUnit, true, 1.5},
+               {kUnit, OdGeInterval(0.0, 0.4), false, 0.0}};
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(i++);
+    OdGeSilhouetteBuilder b;
+    b.setSurface(&prism, nullptr, c.u, c.v).setDirection(OdGeVector3d(1, 0, 0.5)).setTolerance(kTol).setGenericCase(
+        false);
+    ASSERT_TRUE(b.run());
+    EXPECT_TRUE(b.isAnalytic());
+    ASSERT_EQ(b.silhouettes().size(), c.seen ? 1u : 0u);
+    if (!c.seen) continue;
+    const OdGeSilhouette& s = b.silhouettes()[0];
+    const OdGePoint3d a = s.curve3d->evalPoint(s.range3d[0]), e = s.curve3d->evalPoint(s.range3d[1]);
+    EXPECT_NEAR(std::min(a.z, e.z), 0.0, 1e-9);
+    EXPECT_NEAR(std::max(a.z, e.z), c.zHigh, 1e-9);
+    for (const OdGePoint3d& p : {a, e}) {
+      EXPECT_NEAR(p.x, 1.0, 1e-9);
+      EXPECT_NEAR(p.y, 1.0, 1e-9);
+    }
+    // Its parameter-space curve runs at v = 0.5.
+    ASSERT_NE(s.curve2d, nullptr);
+    EXPECT_NEAR(s.curve2d->evalPoint(0.5 * (s.range2d[0] + s.range2d[1])).y, 0.5, 1e-8);
+  }
+}
