@@ -7,17 +7,23 @@
 #include "OdError.h"
 #include "OdGeAnalyticSurfaceImpl.h"
 #include "OdGeCircArc2d.h"
+#include "OdGeCircArc3dImpl.h"
 #include "OdGeCodedError.h"
 #include "OdGeCurve2d.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3d.h"
 #include "OdGeCurve3dImpl.h"
 #include "OdGeCylinderImpl.h"
+#include "OdGeEllipArc3dImpl.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGeLinearCurveBuilders.h"
+#include "OdGeLinearEnt3dImpl.h"
 #include "OdGeMatrix2d.h"
+#include "OdGeNurbCurve3dImpl.h"
 #include "OdGeNurbSurfaceImpl.h"
 #include "OdGePlaneImpl.h"
+#include "OdGePolyline3dImpl.h"
+#include "OdGeRevolvedSurfaceImpl.h"
 #include "OdGeSurface.h"
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
@@ -754,10 +760,26 @@ void OdGeRegionInterface::getUvBox(OdGeUvBox& box, OdGeUvBox* second) const {
 
 namespace {
 
+// Curves whose own extents over a range hold the whole piece: the ends of
+// lines, the closed forms of circular and elliptical arcs, the control net of
+// NURBS curves and the vertices of polylines (other curves sample).
+bool curveHasBoundingExtents(const OdGeCurve3d* c) {
+  const OdGeEntity3dImpl* impl = c ? c->impl() : nullptr;
+  return dynamic_cast<const OdGeLinearEnt3dImpl*>(impl) || dynamic_cast<const OdGeCircArc3dImpl*>(impl) ||
+         dynamic_cast<const OdGeEllipArc3dImpl*>(impl) || dynamic_cast<const OdGeNurbCurve3dImpl*>(impl) ||
+         dynamic_cast<const OdGePolyline3dImpl*>(impl);
+}
+
 // Surface kinds whose own extents over a parameter box hold the whole patch:
-// closed forms (spheres, tori, cylinders, cones, planes) and the control net
-// of the part (NURBS).
+// closed forms (spheres, tori, cylinders, cones, planes), the control net of
+// the part (NURBS), and revolved surfaces whose profile's extents hold the
+// profile (for each angle the point is an affine image of the profile point's
+// distance and height, so the corners of their box, turned through the range's
+// ends and the angles where a coordinate of the turning direction is
+// extreme, bound the patch).
 bool hasBoundingExtents(const OdGeSurfaceImpl& s) {
+  if (const auto* revolved = dynamic_cast<const OdGeRevolvedSurfaceImpl*>(&s))
+    return curveHasBoundingExtents(revolved->profile());
   return dynamic_cast<const OdGeSphereImpl*>(&s) || dynamic_cast<const OdGeTorusImpl*>(&s) ||
          dynamic_cast<const OdGeRuledAnalyticImpl*>(&s) || dynamic_cast<const OdGePlanarEntImpl*>(&s) ||
          dynamic_cast<const OdGeNurbSurfaceImpl*>(&s);

@@ -134,8 +134,9 @@ class OdGeRegionInterface {
   virtual void getUvBox(OdGeUvBox& box, OdGeUvBox* second = nullptr) const;
   // A box holding the region's surface patch (the surface over the region's
   // parameter box) and its boundary extents, under matrix when given. Spheres,
-  // tori, cylinders, cones, planes and NURBS surfaces read through an
-  // implementation object give their own bounding extents (a moved copy's
+  // tori, cylinders, cones, planes, NURBS surfaces and revolved surfaces of
+  // lines, arcs, NURBS curves or polylines read through an implementation
+  // object give their own bounding extents (a moved copy's
   // under a rotation, translation and uniform scale, else the moved corners of
   // the box); without a surface the box's rectangle in the xy plane; other
   // surfaces a sampled grid widened by its cells' derivative steps (an

@@ -10,10 +10,13 @@
 
 #include "OdError.h"
 #include "OdGeCircArc2d.h"
+#include "OdGeCircArc3d.h"
 #include "OdGeCircArc3dImpl.h"
 #include "OdGeCylinder.h"
+#include "OdGeLine3d.h"
 #include "OdGeLineSeg2d.h"
 #include "OdGePlane.h"
+#include "OdGeRevolvedSurface.h"
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
 #include "OdGeSurfaceImpl.h"
@@ -338,6 +341,38 @@ TEST(RegionStore, PatchExtentsOfClosedFormSurfaces) {
   const OdGeUvBox cbox(OdGeInterval(0.5, 1.5), OdGeInterval(0.3, 2.5));
   expectBox(patchExtents(cylinder, cbox),
             Box3{{2 * std::cos(2.5), 2 * std::sin(0.3), 1.0}, {2 * std::cos(0.3), 2.0, 3.0}}, 1e-9);
+}
+
+TEST(RegionStore, PatchExtentsOfRevolvedSurfacesOfLinesAndArcs) {
+  const OdGePoint3d o(0, 0, 0);
+  const OdGeVector3d z(0, 0, 1), x(1, 0, 0);
+  // The segment from distance 1, height 0 to distance 3, height 2 turned
+  // about z: u in [0.25, 0.75] gives distance d = 1 + 2u in [1.5, 2.5] and
+  // height 2u in [0.5, 1.5]; angle v in [0.3, 2.5] (through pi/2). x = d cos v
+  // spans 2.5 cos 2.5 to 2.5 cos 0.3, y = d sin v spans 1.5 sin 0.3 to 2.5.
+  const OdGeRevolvedSurface frustum(OdGeLineSeg3d(OdGePoint3d(1, 0, 0), OdGePoint3d(3, 0, 2)), o, z, x);
+  expectBox(patchExtents(frustum, OdGeUvBox(OdGeInterval(0.25, 0.75), OdGeInterval(0.3, 2.5))),
+            Box3{{2.5 * std::cos(2.5), 1.5 * std::sin(0.3), 0.5}, {2.5 * std::cos(0.3), 2.5, 1.5}}, 1e-9);
+
+  // The circle of radius 1 about distance 3 (a torus): u in [0.2, 1.2] gives
+  // distance d = 3 + cos u in [3 + cos 1.2, 3 + cos 0.2] and height sin u;
+  // v in [0, 1]: x = d cos v from (3 + cos 1.2) cos 1 to 3 + cos 0.2, y from 0
+  // to (3 + cos 0.2) sin 1.
+  const OdGeRevolvedSurface torus(OdGeCircArc3d(OdGePoint3d(3, 0, 0), OdGeVector3d(0, -1, 0), x, 1.0, 0.0, kTwoPi),
+                                  o, z, x);
+  const OdGeUvBox tbox(OdGeInterval(0.2, 1.2), OdGeInterval(0.0, 1.0));
+  const double dLo = 3 + std::cos(1.2), dHi = 3 + std::cos(0.2);
+  expectBox(patchExtents(torus, tbox),
+            Box3{{dLo * std::cos(1.0), 0.0, std::sin(0.2)}, {dHi, dHi * std::sin(1.0), std::sin(1.2)}}, 1e-9);
+  // Turned a quarter of pi about z and moved by (1, 0, 0): the angles become
+  // [pi/4, 1 + pi/4] (through pi/2).
+  OdGeMatrix3d turn;
+  turn.setToRotation(kPi / 4, z);
+  turn.setTranslation(OdGeVector3d(1, 0, 0));
+  expectBox(patchExtents(torus, tbox, &turn),
+            Box3{{1 + dHi * std::cos(1 + kPi / 4), dLo * std::sin(kPi / 4), std::sin(0.2)},
+                 {1 + dHi * std::cos(kPi / 4), dHi, std::sin(1.2)}},
+            1e-9);
 }
 
 // A unit sphere about the origin answered by hand (u longitude, v latitude),
