@@ -8,6 +8,7 @@
 #include "OdError.h"
 #include "OdFormat.h"
 #include "OdGeError.h"
+#include "OdGeNurbBlossomCut.h"
 #include "OdGeNurbKnotServices.h"
 #include "OdGeTol.h"
 #include "pieces/OdGeLightNurbSurface.h"
@@ -478,34 +479,6 @@ void odGeNurbLimitCurveMults(int p, odGeKnots& knots, OdGePoint3dArray& points, 
   weights = W;
 }
 
-namespace {
-
-// Inserts u once into the (homogeneous) curve.
-void insertKnotOnce(int p, std::vector<double>& U, std::vector<Hom>& Q, double u) {
-  const int n = static_cast<int>(Q.size());
-  int k = odGeNurbSpanOf(u, p, U.data(), n, 0.0);
-  std::vector<Hom> R(static_cast<size_t>(n) + 1);
-  for (int i = 0; i <= k - p; ++i) R[i] = Q[i];
-  for (int i = k; i < n; ++i) R[i + 1] = Q[i];
-  for (int i = std::max(k - p + 1, 1); i <= k; ++i) {
-    const double den = U[i + p] - U[i];
-    const double al = den != 0.0 ? (u - U[i]) / den : 0.0;
-    R[i] = {al * Q[i].x + (1 - al) * Q[i - 1].x, al * Q[i].y + (1 - al) * Q[i - 1].y,
-            al * Q[i].z + (1 - al) * Q[i - 1].z, al * Q[i].w + (1 - al) * Q[i - 1].w};
-  }
-  U.insert(U.begin() + k + 1, u);
-  Q.swap(R);
-}
-
-int countWithin(const std::vector<double>& U, double u, double tol) {
-  int c = 0;
-  for (double v : U)
-    if (std::fabs(v - u) <= tol) ++c;
-  return c;
-}
-
-}  // namespace
-
 bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, double lo,
                        double hi) {
   const int n = static_cast<int>(points.size());
@@ -515,34 +488,32 @@ bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDo
   const double start = knots[p], end = knots[n];
   if (std::fabs(lo - start) <= tol && std::fabs(hi - end) <= tol && knots[0] == start && knots[m - 1] == end)
     return true;
-  if (!(lo <= hi) || lo < start - tol || hi > end + tol) return false;
-  std::vector<double> U(knots.getPtr(), knots.getPtr() + m);
+  if (!(lo < hi) || lo < start - tol || hi > end + tol) return false;
   const bool rational = !weights.isEmpty();
-  std::vector<Hom> Q(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) Q[i] = toHom(points[i], rational ? weights[i] : 1.0);
-  // Bring both ends to multiplicity p (at most p insertions each).
-  for (double u : {lo, hi}) {
-    for (int r = countWithin(U, u, tol); r < p; ++r) insertKnotOnce(p, U, Q, u);
+  if (rational && static_cast<int>(weights.size()) != n) return false;
+  // The clamped knots of [lo, hi] (ends kept as given, interior knots more
+  // than tol inside), the control points by the shared blossom cutter.
+  std::vector<double> T(static_cast<size_t>(p) + 1, lo);
+  for (int i = p + 1; i < n; ++i)
+    if (knots[i] > lo + tol && knots[i] < hi - tol) T.push_back(knots[i]);
+  T.insert(T.end(), static_cast<size_t>(p) + 1, hi);
+  std::vector<OdGeNurbHomPoint> src(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double w = rational ? weights[i] : 1.0;
+    src[i] = {points[i].x * w, points[i].y * w, points[i].z * w, w};
   }
-  const int nq = static_cast<int>(Q.size());
-  const int f = odGeNurbSpanOf(lo, p, U.data(), nq, tol);
-  int l = odGeNurbSpanOf(hi, p, U.data(), nq, tol);
-  while (l >= 0 && !(U[l] < hi - tol)) --l;
-  if (l < 0) throw OdError_InvalidIndex();
-  if (f - p < 0 || l < f - p || l >= nq) return false;
+  const int nq = static_cast<int>(T.size()) - p - 1;
+  std::vector<OdGeNurbHomPoint> Q(static_cast<size_t>(nq));
+  if (!odGeNurbCutLines(knots.getPtr(), m, p, T, src, 1, 0, 1, Q, 1, 0)) return false;
   OdGeDoubleArray newU;
   OdGePoint3dArray newP;
   OdGeDoubleArray newW;
-  for (int i = 0; i <= p; ++i) newU.append(lo);
-  for (int i = f + 1; i <= l; ++i) newU.append(U[i]);
-  for (int i = 0; i <= p; ++i) newU.append(hi);
-  for (int i = f - p; i <= l; ++i) {
-    const Hom& h = Q[i];
+  for (double t : T) newU.append(t);
+  for (const OdGeNurbHomPoint& h : Q) {
     const double w = h.w != 0.0 ? h.w : 1.0;
     newP.append(OdGePoint3d(h.x / w, h.y / w, h.z / w));
     if (rational) newW.append(h.w);
   }
-  if (static_cast<int>(newU.size()) != static_cast<int>(newP.size()) + p + 1) return false;
   knots = odGeKnots(newU, tol);
   points = newP;
   weights = newW;

@@ -102,8 +102,10 @@ bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& knots, OdGePoint3dArray
 // The ascending merge of two ascending ranges (ties: the first range's first).
 void odGeNurbMergeKnots(const double* a, int na, const double* b, int nb, OdGeDoubleArray& out);
 
-// Cuts the curve to [lo, hi] with clamped ends. False for a reversed range or
-// one outside the domain (nothing changed).
+// Cuts the curve to [lo, hi] with clamped ends (the blossom cutter of light
+// NURBS curves; interior knots within the knot tolerance of an end are
+// dropped). False for an empty or reversed range or one outside the domain
+// (nothing changed).
 bool odGeNurbTrimCurve(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, double lo,
                        double hi);
 
