@@ -25,12 +25,6 @@ typename Traits::CurveArray copiesOf(const typename Traits::CurveArray& list) {
 bool finiteVector(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool finiteVector(const OdGeVector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Public holder of a 2d curve implementation.
-class HeldCurve2d : public OdGeCurve2d {
- public:
-  explicit HeldCurve2d(OdGeCurve2dImpl* impl) { setImpl(impl); }
-};
-
 }  // namespace
 
 OdGeCurve3d* OdGeCompositeCurve3dTraits::wrap(OdGeCurve3dImpl* impl) { return odGeWrapCurve3d(impl); }
@@ -39,7 +33,7 @@ OdGeCurve3dPtr OdGeCompositeCurve3dTraits::defaultComponent() {
   return std::make_shared<OdGeLineSeg3d>(OdGePoint3d::kOrigin, OdGePoint3d(1.0, 0.0, 0.0));
 }
 
-OdGeCurve2d* OdGeCompositeCurve2dTraits::wrap(OdGeCurve2dImpl* impl) { return impl ? new HeldCurve2d(impl) : nullptr; }
+OdGeCurve2d* OdGeCompositeCurve2dTraits::wrap(OdGeCurve2dImpl* impl) { return odGeWrapCurve2d(impl); }
 
 OdGeCurve2dPtr OdGeCompositeCurve2dTraits::defaultComponent() {
   return std::make_shared<OdGeLineSeg2d>(OdGePoint2d::kOrigin, OdGePoint2d(1.0, 0.0));

@@ -83,6 +83,8 @@ OdGeCurve2d* OdGeCurve2d::wrap(OdGeCurve2dImpl* impl) {
   return curve;
 }
 
+OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl) { return OdGeCurve2d::wrap(impl); }
+
 namespace {
 
 // The curve implementation of another public curve, or eNullPtr.

@@ -120,6 +120,12 @@ class OdGeCurve2d : public OdGeEntity2d {
   // The curve implementation; a foreign one makes the not-implemented report
   // and gives null.
   OdGeCurve2dImpl* curveImpl(const char* operation) const;
+
+ private:
+  friend OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl);
 };
+
+// A public curve owning impl (null for a null impl).
+OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl);
 
 #endif  // ODGECURVE2D_H_INCLUDED

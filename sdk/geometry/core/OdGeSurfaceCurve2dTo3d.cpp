@@ -9,12 +9,6 @@
 
 namespace {
 
-// Public holder of a copied implementation.
-class HeldCurve2d : public OdGeCurve2d {
- public:
-  explicit HeldCurve2d(OdGeEntity2dImpl* impl) { setImpl(impl); }
-};
-
 OdGeCurve2dImpl* curveImplOf(const OdGeCurve2d* curve) {
   if (!curve || !curve->impl()) return nullptr;
   auto* c = curve->impl()->isKindOf(OdGe::kCurve2d) ? dynamic_cast<OdGeCurve2dImpl*>(curve->impl()) : nullptr;
@@ -66,7 +60,7 @@ OdGeSurfaceCurve2dTo3dImpl* OdGeSurfaceCurve2dTo3d::surfaceCurveImpl(const char*
 OdGeCurve2d* OdGeSurfaceCurve2dTo3d::curve() const {
   const OdGeSurfaceCurve2dTo3dImpl* c = surfaceCurveImpl("OdGeSurfaceCurve2dTo3d::curve");
   if (!c || !c->curve2d()) return nullptr;
-  return new HeldCurve2d(c->curve2d()->copy());
+  return odGeWrapCurve2d(static_cast<OdGeCurve2dImpl*>(c->curve2d()->copy()));
 }
 
 OdGeSurface* OdGeSurfaceCurve2dTo3d::surface() const {

@@ -35,12 +35,6 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 
-// A public 2d curve over a copied implementation.
-class OwnedCurve2d : public OdGeCurve2d {
- public:
-  explicit OwnedCurve2d(OdGeCurve2dImpl* impl) { setImpl(impl); }
-};
-
 // The 2d curve as the reversal test sees it.
 class Curve2dView : public OdGeCurveOnSurfaceRefiner::Curve2d {
  public:
@@ -281,7 +275,7 @@ bool projectSurfaceCurve(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& 
     same = equalSurfaces(*widened, in.impl);
   }
   if (!same) return false;
-  curve2d = new OwnedCurve2d(static_cast<OdGeCurve2dImpl*>(c->copy()));
+  curve2d = odGeWrapCurve2d(static_cast<OdGeCurve2dImpl*>(c->copy()));
   range2d = in.range;
   return true;
 }

@@ -39,7 +39,9 @@ class OdGeSilhouetteBuilder {
   // Curve mode: the curve over the interval.
   OdGeSilhouetteBuilder& setCurve(const OdGeCurve3d* curve, const OdGeInterval& interval);
   // Surface mode: the surface over the (u, v) domain, with an optional face
-  // region. analytic, when given, describes the surface for the closed forms.
+  // region. analytic, when given, describes the surface for the closed forms
+  // (otherwise a plane, sphere, cylinder, cone, elliptic cone or torus
+  // describes itself).
   OdGeSilhouetteBuilder& setSurface(const OdGeSurfaceImpl* surface, const OdGeAnalyticSurfaceData* analytic,
                                     const OdGeInterval& u, const OdGeInterval& v,
                                     const OdGeRegionInterface* region = nullptr);
