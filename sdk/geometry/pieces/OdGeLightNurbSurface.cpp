@@ -308,8 +308,14 @@ void OdGeLightNurbSurface::split(int direction, double t, OdGeLightNurbSurface& 
       loR[direction] = t;
       const bool cutDir[2] = {direction == 0, direction == 1};
       const double tols[2] = {tol, tol};
-      if (!cutNet(*this, lo, hiL, cutDir, tols, l) || !cutNet(*this, loR, hi, cutDir, tols, r))
-        odGeThrowCodedError(eGeneralModelingFailure, "Failed to split NURBS surface");
+      if (!cutNet(*this, lo, hiL, cutDir, tols, l) || !cutNet(*this, loR, hi, cutDir, tols, r)) {
+        const OdString msg = OdString().format(
+            u"Failed to split NURBS surface by %c at internal param: deg=%d #points=%d with param=%0.15g in "
+            u"[%0.15g %0.15g]",
+            direction == 0 ? 'U' : 'V', direction == 0 ? degreeU() : degreeV(), direction == 0 ? uCount : vCount,
+            t, s, e);
+        odGeThrowCodedError(eGeneralModelingFailure, msg);
+      }
     }
   } catch (...) {
     l.clear();

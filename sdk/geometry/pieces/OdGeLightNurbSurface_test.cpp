@@ -341,6 +341,29 @@ TEST(LightNurbSurface, SplitsOfABicubicMeetTheSurface) {
   EXPECT_THROW(s.split(2, 1.0, l, r), OdError);
 }
 
+TEST(LightNurbSurface, FailedSplitNamesTheDirectionAndParameter) {
+  // A weighted net point beyond the range of doubles makes the pieces
+  // non-finite, so the cut is refused.
+  Quadric q;
+  q.net[5] = OdGePoint3d(1e300, 0, 0);
+  const double w[6] = {1, 1, 1, 1, 1, 1e10};
+  OdGeLightNurbSurface s;
+  s.setView(q.ku, 6, q.kv, 4, q.net, 3, 2, w, 6);
+  OdGeLightNurbSurface l, r;
+  l.allocator = r.allocator = &g_geMallocAllocator;
+  try {
+    s.split(1, 0.25, l, r, 1e-9);
+    ADD_FAILURE() << "no error";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eGeneralModelingFailure);
+    EXPECT_TRUE(e.description() ==
+                OdString("Failed to split NURBS surface by V at internal param: deg=1 #points=2 with "
+                         "param=0.25 in [0 1]"))
+        << e.description();
+  }
+  EXPECT_TRUE(l.isEmpty() && r.isEmpty());
+}
+
 TEST(LightNurbSurface, CopyNeedsAnAllocator) {
   const Quadric q;
   const OdGeLightNurbSurface s = q.view();
