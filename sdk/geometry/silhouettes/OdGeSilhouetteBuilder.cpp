@@ -26,6 +26,7 @@
 #include "intersect/OdGeDirectionCone.h"
 #include "intersect/OdGeFaceSilhouetteTracer.h"
 #include "pieces/OdGeSurfacePiece.h"
+#include "queries/OdGeClosestPointSearch.h"
 #include "queries/OdGeCurveProjection.h"
 #include "queries/OdGeTrimCurveToFace.h"
 #include "regions/OdGeAllocator.h"
@@ -780,42 +781,22 @@ bool OdGeSilhouetteBuilder::uvAt(const OdGeSilhouette& s, double t, OdGePoint2d&
 }
 
 // The surface's parameter search is not available for every surface: the
-// nearest of a 16 x 16 grid over the domain refined by Gauss-Newton steps.
+// library's closest-point search over the domain (within the envelope, open
+// ends limited to +-1000).
 bool OdGeSilhouetteBuilder::projectToSurface(const OdGePoint3d& p, OdGePoint2d& uv) const {
-  OdGeSurfaceImplAccess access(*m_surface);
   OdGeInterval env[2];
   m_surface->getEnvelope(env[0], env[1]);
-  double lo[2], hi[2];
+  OdGeUvBox box;
   for (int k = 0; k < 2; ++k) {
     double r[2], e[2];
     intervalRange(m_domain[k], r);
     intervalRange(env[k], e);
-    lo[k] = std::clamp(std::max(r[0], e[0]), -1000.0, 1000.0);
-    hi[k] = std::clamp(std::min(r[1], e[1]), -1000.0, 1000.0);
-    if (!(lo[k] <= hi[k])) return false;
+    const double lo = std::clamp(std::max(r[0], e[0]), -1000.0, 1000.0);
+    const double hi = std::clamp(std::min(r[1], e[1]), -1000.0, 1000.0);
+    if (!(lo <= hi)) return false;
+    box.intervals[k] = OdGeInterval(lo, hi);
   }
-  double best = HUGE_VAL;
-  for (int i = 0; i <= 16; ++i)
-    for (int j = 0; j <= 16; ++j) {
-      const OdGePoint2d q(lo[0] + (hi[0] - lo[0]) * i / 16, lo[1] + (hi[1] - lo[1]) * j / 16);
-      const double dist = access.evaluate(q, nullptr, nullptr).distanceTo(p);
-      if (dist < best) {
-        best = dist;
-        uv = q;
-      }
-    }
-  for (int it = 0; it < 50; ++it) {
-    OdGeVector3d du, dv;
-    const OdGeVector3d r = p - access.evaluate(uv, &du, &dv);
-    const double a = du.dotProduct(du), b = du.dotProduct(dv), c = dv.dotProduct(dv);
-    const double det = a * c - b * b;
-    if (!(std::fabs(det) > 0.0)) break;
-    const double x = r.dotProduct(du), y = r.dotProduct(dv);
-    const double su = (c * x - b * y) / det, sv = (a * y - b * x) / det;
-    uv.x = std::clamp(uv.x + su, lo[0], hi[0]);
-    uv.y = std::clamp(uv.y + sv, lo[1], hi[1]);
-    if (std::fabs(su) + std::fabs(sv) < 1e-15) break;
-  }
+  odGeSurfaceClosestPoint(*m_surface, p, uv, &box, false, m_tol);
   return std::isfinite(uv.x) && std::isfinite(uv.y);
 }
 
