@@ -176,15 +176,8 @@ OdGeExtents3d revolutionExtents(const OdGeSurfaceImpl& s, const OdGeUvBox& box, 
   }
   const double lo = ranges[lon].lowerBound(), hi = ranges[lon].upperBound();
   const OdGeInterval& across = ranges[1 - lon];
-  double longitudes[8] = {lo, hi};
-  int count = 2;
-  for (int k = 0; k < 3; ++k) {
-    const double a = std::atan2(w[k], x[k]);
-    for (double t : {a, a + M_PI}) {
-      t = odGeAnalyticNormalizeAngle(t, lo, hi);
-      if (t > lo && t < hi) longitudes[count++] = t;
-    }
-  }
+  double longitudes[8];
+  const int count = odGeAnalyticExtremeAngles(x, w, lo, hi, longitudes);
   for (int i = 0; i < count; ++i) {
     OdGePoint3d centre;
     OdGeVector3d major;

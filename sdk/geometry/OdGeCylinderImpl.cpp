@@ -35,6 +35,22 @@ double odGeAnalyticNormalizeAngle(double a, double s, double e) {
   return a;
 }
 
+int odGeAnalyticExtremeAngles(const OdGeVector3d& x, const OdGeVector3d& w, double start, double end,
+                              double angles[8]) {
+  angles[0] = start;
+  angles[1] = end;
+  int count = 2;
+  for (int k = 0; k < 3; ++k) {
+    if (x[k] == 0.0 && w[k] == 0.0) continue;
+    const double a = std::atan2(w[k], x[k]);
+    for (double t : {a, a + M_PI}) {
+      t = odGeAnalyticNormalizeAngle(t, start, end);
+      if (t > start && t < end) angles[count++] = t;
+    }
+  }
+  return count;
+}
+
 void odGeAnalyticOrderAngles(double a, double b, double& start, double& end) {
   const double lo = std::min(a, b), hi = std::max(a, b);
   if (!(hi - lo <= kTwoPi + 1e-10)) {

@@ -16,6 +16,12 @@
 // otherwise the nearer of the value below start and the value above end (the
 // one below on a tie).
 double odGeAnalyticNormalizeAngle(double angle, double start, double end);
+// The angles t strictly inside (start, end) at which a coordinate of
+// cos t · x + sin t · w is extreme, after start and end themselves: the
+// angles to test for the extents of circles turned through [start, end].
+// Returns how many of the (at most 8) entries were written.
+int odGeAnalyticExtremeAngles(const OdGeVector3d& x, const OdGeVector3d& w, double start, double end,
+                              double angles[8]);
 // The angle pair in increasing order; a span above 2π + 1e-10 (or not a
 // number) gives [-π, π].
 void odGeAnalyticOrderAngles(double a, double b, double& start, double& end);

@@ -434,16 +434,8 @@ OdGeExtents3d OdGeRevolvedSurfaceImpl::getGeomExtents(const OdGeUvBox& box, cons
     r.transformBy(inv);
     w.transformBy(inv);
   }
-  double angles[8] = {v0, v1};
-  int count = 2;
-  for (int k = 0; k < 3; ++k) {
-    if (r[k] == 0.0 && w[k] == 0.0) continue;
-    const double a = std::atan2(w[k], r[k]);
-    for (double t : {a, a + M_PI}) {
-      t = odGeAnalyticNormalizeAngle(t, v0, v1);
-      if (t > v0 && t < v1 && count < 8) angles[count++] = t;
-    }
-  }
+  double angles[8];
+  const int count = odGeAnalyticExtremeAngles(r, w, v0, v1, angles);
   for (int i = 0; i < count; ++i) {
     const OdGeVector3d dir = rotatedRef(angles[i]);
     for (double x : xs) {
