@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 #include "OdString.h"
 

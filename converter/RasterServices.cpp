@@ -782,7 +782,7 @@ bool ExRasterModule::saveImageAs(const OdGiRasterImage* image, const OdString& f
   try {
     if (type == RasterType::kBmp) {
       OdSmartPtr<OdWrFileBuf> file = OdRxObjectImpl<OdWrFileBuf>::createObject();
-      file->open(fileName, Oda::kShareDenyNo, Oda::kCreateAlways);
+      file->open(fileName, dvfile::kShareDenyNo, dvfile::kCreateAlways);
       writeBmp(source, file.get());
       file->close();
       return true;

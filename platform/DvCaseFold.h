@@ -8,8 +8,7 @@
 //
 // UTF-16 input: a surrogate pair is mapped as one code point; a lone surrogate is
 // left as it is. UTF-8 input: malformed bytes compare as themselves.
-#ifndef DV_PLATFORM_CASEFOLD_H_INCLUDED
-#define DV_PLATFORM_CASEFOLD_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <string>
@@ -51,5 +50,3 @@ bool equalsIgnoreCaseUtf8(std::string_view a, std::string_view b);
 std::string upperCaseUtf8(std::string_view text);
 std::string lowerCaseUtf8(std::string_view text);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_CASEFOLD_H_INCLUDED

@@ -10,8 +10,7 @@
 //
 // Conversions work one character at a time on tables; nothing depends on the
 // locale. Bytes below 0x80 are ASCII in every code page.
-#ifndef DV_PLATFORM_CODEPAGES_H_INCLUDED
-#define DV_PLATFORM_CODEPAGES_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -59,5 +58,3 @@ int encodeChar(const CodePageTable& table, char16_t unit, uint32_t& code);
 // 0 = no mapping), or of the single bytes of a double-byte one; null when unknown.
 const char16_t* upperHalfTable(uint32_t codePage);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_CODEPAGES_H_INCLUDED

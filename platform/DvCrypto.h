@@ -3,8 +3,7 @@
 // provider), the DER octet-string form of a key identifier, and reading of
 // detached PKCS #7 signatures. There is no personal certificate store here:
 // it is empty and says so, so nothing can be signed.
-#ifndef DV_PLATFORM_CRYPTO_H_INCLUDED
-#define DV_PLATFORM_CRYPTO_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -59,5 +58,3 @@ bool signerCertificate(const Bytes& signature, Certificate& certificate);
 bool signedAttribute(const Bytes& signature, const char* oid, std::vector<Bytes>& values);
 }  // namespace crypto
 }  // namespace dv
-
-#endif  // DV_PLATFORM_CRYPTO_H_INCLUDED

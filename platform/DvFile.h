@@ -3,8 +3,7 @@
 // (or replaced) is written under a temporary name beside the target and
 // renamed into place when it is committed, so an interrupted run never leaves
 // a half-written file under the requested name.
-#ifndef DV_PLATFORM_FILE_H_INCLUDED
-#define DV_PLATFORM_FILE_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -85,5 +84,3 @@ private:
   uint64_t m_bufferStart = 0;
 };
 }  // namespace dv
-
-#endif  // DV_PLATFORM_FILE_H_INCLUDED

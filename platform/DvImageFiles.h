@@ -1,8 +1,7 @@
 // Image and output-file helpers shared by the converter's raster route and the
 // PDF layer: FreeImage bitmaps brought to 8 bits per channel, and output files
 // written under a temporary name beside their target and renamed when complete.
-#ifndef DV_PLATFORM_IMAGE_FILES_H_INCLUDED
-#define DV_PLATFORM_IMAGE_FILES_H_INCLUDED
+#pragma once
 
 #include <FreeImage.h>
 
@@ -36,5 +35,3 @@ bool replaceWithTemporary(const std::string& temporary, const std::string& targe
 // Copies a file byte for byte; false (and no target) on any read or write error.
 bool copyWholeFile(const std::string& source, const std::string& target);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_IMAGE_FILES_H_INCLUDED

@@ -2,8 +2,7 @@
 // PDF library to put raster images on pages. Coordinates are PDF points; with the
 // top-left origin (setOrigin(1)) y grows downwards from the top of the page, as the
 // converter's placements are written, otherwise upwards from the bottom.
-#ifndef DV_PLATFORM_PDF_DOCUMENT_H_INCLUDED
-#define DV_PLATFORM_PDF_DOCUMENT_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <string>
@@ -51,5 +50,3 @@ private:
   std::unique_ptr<Impl> m_impl;
 };
 }  // namespace dv
-
-#endif  // DV_PLATFORM_PDF_DOCUMENT_H_INCLUDED

@@ -1,8 +1,7 @@
 // Process and file services of the host system: the temporary folder, the
 // user's names, new GUIDs, the environment, file times and sizes, and clocks.
 // Texts are UTF-8 (paths, names, values).
-#ifndef DV_PLATFORM_SYSTEM_H_INCLUDED
-#define DV_PLATFORM_SYSTEM_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -76,5 +75,3 @@ int64_t currentUnixTime();
 // Minutes to add to local time to get UTC at the given moment (UTC - local).
 int32_t timeZoneBiasMinutes(int64_t unixTime);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_SYSTEM_H_INCLUDED

@@ -1,7 +1,6 @@
 // UTF-8 <-> UTF-16 conversion at the edge between the SDK's wide texts and the
 // host system's narrow (UTF-8) paths, names and values.
-#ifndef DV_PLATFORM_TEXT_H_INCLUDED
-#define DV_PLATFORM_TEXT_H_INCLUDED
+#pragma once
 
 #include <string>
 #include <string_view>
@@ -13,5 +12,3 @@ std::u16string utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_TEXT_H_INCLUDED

@@ -3,8 +3,7 @@
 // Critical sections are recursive mutexes: the same thread may enter one
 // again while it holds it. Thread ids are the kernel's task ids (gettid()),
 // which are unique among the live threads of the process.
-#ifndef DV_PLATFORM_THREADS_H_INCLUDED
-#define DV_PLATFORM_THREADS_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <mutex>
@@ -23,5 +22,3 @@ void yieldThread();
 // Suspends the calling thread for the given number of milliseconds (0 yields).
 void sleepMilliseconds(uint32_t milliseconds);
 }  // namespace dv
-
-#endif  // DV_PLATFORM_THREADS_H_INCLUDED

@@ -1,7 +1,6 @@
 // Implementation objects of the sphere and the torus, and of the points on a
 // surface and on a 2d curve (the elliptical cone is in OdGeConeImpl.h).
-#ifndef ODGEANALYTICSURFACEIMPL_H_INCLUDED
-#define ODGEANALYTICSURFACEIMPL_H_INCLUDED
+#pragma once
 
 #include <cmath>
 
@@ -234,5 +233,3 @@ class OdGePointOnSurfaceImpl : public OdGeEntity3dImpl {
   const OdGeSurface* m_surface = nullptr;
   OdGePoint2d m_param;
 };
-
-#endif  // ODGEANALYTICSURFACEIMPL_H_INCLUDED

@@ -1,6 +1,5 @@
 // 3d arcs as 2d curves on the XY plane.
-#ifndef ODGEARCCONVERSIONS_H_INCLUDED
-#define ODGEARCCONVERSIONS_H_INCLUDED
+#pragma once
 
 class OdGeCircArc3dImpl;
 class OdGeCurve2dImpl;
@@ -14,5 +13,3 @@ OdGeCurve2dImpl* odGeConvertTo2d(const OdGeEllipArc3dImpl& arc);
 // A 2d circular arc with the same data when the normal is along z; otherwise
 // as the elliptical arc of the same circle.
 OdGeCurve2dImpl* odGeConvertTo2d(const OdGeCircArc3dImpl& arc);
-
-#endif  // ODGEARCCONVERSIONS_H_INCLUDED

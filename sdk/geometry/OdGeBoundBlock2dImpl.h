@@ -1,6 +1,5 @@
 // Bounding region in 2d: an axis-aligned box or a parallelogram.
-#ifndef ODGEBOUNDBLOCK2DIMPL_H_INCLUDED
-#define ODGEBOUNDBLOCK2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"
 #include "OdGeHeap.h"
@@ -49,5 +48,3 @@ class OdGeBoundBlock2dImpl : public OdGeEntity2dImpl {
   OdGeVector2d m_side2;
   bool m_isBox = true;
 };
-
-#endif  // ODGEBOUNDBLOCK2DIMPL_H_INCLUDED

@@ -1,6 +1,5 @@
 // Bounding volume in 3d: an axis-aligned box or a parallelepiped.
-#ifndef ODGEBOUNDBLOCK3DIMPL_H_INCLUDED
-#define ODGEBOUNDBLOCK3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity3dImpl.h"
 #include "OdGeHeap.h"
@@ -68,5 +67,3 @@ class OdGeBoundBlock3dImpl : public OdGeEntity3dImpl {
   OdGePoint3d m_pt2;
   OdGeVector3d m_axes[3];
 };
-
-#endif  // ODGEBOUNDBLOCK3DIMPL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Circular arc (or whole circle) in 2d: one radius serves both semi-axes.
 // majorAxis is the reference vector (angle 0); minorAxis is it turned by +pi/2
 // (counter-clockwise arc) or -pi/2 (clockwise arc).
-#ifndef ODGECIRCARC2DIMPL_H_INCLUDED
-#define ODGECIRCARC2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeEllipArc2dImpl.h"
 
@@ -79,5 +78,3 @@ class OdGeCircArc2dImpl : public EllipImpl2d<OdGeCircArc3dImpl> {
   // The whole circle, axes (1, 0) and (0, 1) (both reversed for a negative radius).
   OdGeCircArc2dImpl& setCircle(const OdGePoint2d& centre, double radius);
 };
-
-#endif  // ODGECIRCARC2DIMPL_H_INCLUDED

@@ -1,6 +1,5 @@
 // Circular arc (or whole circle) in 3d: one radius serves both semi-axes.
-#ifndef ODGECIRCARC3DIMPL_H_INCLUDED
-#define ODGECIRCARC3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeEllipImpl.h"
 #include "OdGeLinearEnt3dImpl.h"
@@ -109,5 +108,3 @@ class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
 
 // The perpendicular of a normal by the arbitrary-axis rule (zero for a zero normal).
 OdGeVector3d odGeArbitraryRefVec(const OdGeVector3d& normal);
-
-#endif  // ODGECIRCARC3DIMPL_H_INCLUDED

@@ -2,8 +2,7 @@
 // parametrised by arc length from 0 at the start of the first component to
 // the summed component lengths at the end of the last. One template serves
 // the 3d and the 2d chain.
-#ifndef ODGECOMPOSITECURVEIMPL_H_INCLUDED
-#define ODGECOMPOSITECURVEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 #include "OdGeCurve2dImpl.h"
@@ -185,5 +184,3 @@ class OdGeCompositeCurve2dImpl : public OdGeCompositeCurveImpl<OdGeCompositeCurv
  protected:
   OdGeCompositeCurveImpl* copyComposite() const override { return new OdGeCompositeCurve2dImpl(*this); }
 };
-
-#endif  // ODGECOMPOSITECURVEIMPL_H_INCLUDED

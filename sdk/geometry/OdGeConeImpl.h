@@ -3,8 +3,7 @@
 // the normal orientation, the sine says whether the section grows or shrinks
 // along the axis. With c = |cos| and s = sign(cos) sin, the section at u has
 // radius R0 + u uScale s and lies u uScale c along the axis from the base.
-#ifndef ODGECONEIMPL_H_INCLUDED
-#define ODGECONEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCylinderImpl.h"
 
@@ -145,5 +144,3 @@ class OdGeEllipConeImpl : public OdGeConeBaseImpl {
            const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis, const OdGeInterval& height,
            double startAngle, double endAngle);
 };
-
-#endif  // ODGECONEIMPL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Roots of the 2d implementation objects: the entity base and the curve base
 // with its generic algorithms (end points, on-curve tests, sampled lengths and
 // parameters at a length, sampling by count, extents).
-#ifndef ODGECURVE2DIMPL_H_INCLUDED
-#define ODGECURVE2DIMPL_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -170,5 +169,3 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl {
   // the curve cannot be copied). Classes with an exact 3d twin return it.
   virtual OdGeCurve3dImpl* makeCurve3dOnXYPlane() const;
 };
-
-#endif  // ODGECURVE2DIMPL_H_INCLUDED

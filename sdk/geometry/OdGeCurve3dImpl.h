@@ -1,8 +1,7 @@
 // Base of the 3d curve implementation objects: the curve's operations and the
 // generic algorithms written on a few primitives (interval, evaluation, copy,
 // transformation, periodicity).
-#ifndef ODGECURVE3DIMPL_H_INCLUDED
-#define ODGECURVE3DIMPL_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -223,5 +222,3 @@ double odGeArcLengthIntegrate(const OdGeCurve3dImpl& curve, double from, double 
 // x brought by whole periods into [c - T/2, c + T/2). T not above 1e-50 throws
 // OdError eGeneralModelingFailure; a non-finite x comes back unchanged.
 double odGePeriodicReduce(double x, double c, double period);
-
-#endif  // ODGECURVE3DIMPL_H_INCLUDED

@@ -5,8 +5,7 @@
 //
 // The record holds the settings and is built on the stack by its users; the
 // setters return it so that they can be chained.
-#ifndef ODGECURVESIMPLIFIER_H_INCLUDED
-#define ODGECURVESIMPLIFIER_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGeTol.h"
@@ -52,5 +51,3 @@ class OdGeCurveSimplifier {
   // Written by each call: whether the result has the input's parametrisation.
   bool keepsParametrization = false;
 };
-
-#endif  // ODGECURVESIMPLIFIER_H_INCLUDED

@@ -4,8 +4,7 @@
 // preserving cubic approximation for every other curve (and on request).
 // Also the small array helpers of the NURBS code (transposition, weight
 // comparisons).
-#ifndef ODGECURVETONURBS_H_INCLUDED
-#define ODGECURVETONURBS_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
@@ -65,5 +64,3 @@ void odGeTransposePoints3d(OdGePoint3dArray& points, int p, int q);
 bool odGeWeightsProportional(const OdGeDoubleArray& w1, const OdGeDoubleArray& w2, double tol);
 // Whether all weights lie within tol of the first (true for fewer than two).
 bool odGeWeightsUniform(const OdGeDoubleArray& w, double tol);
-
-#endif  // ODGECURVETONURBS_H_INCLUDED

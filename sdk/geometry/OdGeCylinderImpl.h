@@ -2,8 +2,7 @@
 // rules that the cylinders and cones share: u runs along the axis (the axial
 // coordinate of a point is u times the u scale), v is the angle about the axis
 // from the reference direction towards axis x reference.
-#ifndef ODGECYLINDERIMPL_H_INCLUDED
-#define ODGECYLINDERIMPL_H_INCLUDED
+#pragma once
 
 #include <cmath>
 
@@ -217,5 +216,3 @@ class OdGeEllipCylinderImpl : public OdGeCylinderBaseImpl {
   void set(double minorRadius, double majorRadius, const OdGePoint3d& origin, const OdGeVector3d& axisOfSymmetry,
            const OdGeVector3d& majorAxis, const OdGeInterval& height, double startAngle, double endAngle);
 };
-
-#endif  // ODGECYLINDERIMPL_H_INCLUDED

@@ -6,8 +6,7 @@
 // arcs share one evaluation, sampling, measuring, folding and extents code:
 //   point(t) = center + R cos(a) majorAxis + r sin(a) minorAxis, a = t + paramToAngle.
 // The arc runs counter-clockwise when majorAxis x minorAxis >= 0.
-#ifndef ODGEELLIPARC2DIMPL_H_INCLUDED
-#define ODGEELLIPARC2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeCircArc3dImpl.h"
@@ -186,5 +185,3 @@ class OdGeEllipArc2dImpl : public EllipImpl2d<OdGeEllipArc3dImpl> {
   // Stores |r|; a negative radius reverses the major axis.
   void setMajorRadiusSigned(double r) { m_arc.setMajorRadiusSigned(r); }
 };
-
-#endif  // ODGEELLIPARC2DIMPL_H_INCLUDED

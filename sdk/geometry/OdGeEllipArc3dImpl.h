@@ -1,6 +1,5 @@
 // Elliptical arc (or whole ellipse) in 3d.
-#ifndef ODGEELLIPARC3DIMPL_H_INCLUDED
-#define ODGEELLIPARC3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeEllipImpl.h"
 
@@ -82,5 +81,3 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
 
   double m_majorRadius = 1.0;
 };
-
-#endif  // ODGEELLIPARC3DIMPL_H_INCLUDED

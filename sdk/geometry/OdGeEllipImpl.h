@@ -3,8 +3,7 @@
 // point(t) = center + R cos(a) majorAxis + r sin(a) minorAxis, a = t + paramToAngle,
 // over [startParam, endParam]. R comes from the virtual majorRadius(): the
 // elliptical arc stores it, the circular arc answers its one radius.
-#ifndef ODGEELLIPIMPL_H_INCLUDED
-#define ODGEELLIPIMPL_H_INCLUDED
+#pragma once
 
 #include <cmath>
 
@@ -139,5 +138,3 @@ class EllipImpl : public CurveBase {
 };
 
 extern template class EllipImpl<OdGeCurve3dImpl>;
-
-#endif  // ODGEELLIPIMPL_H_INCLUDED

@@ -1,6 +1,5 @@
 // Root of the 3d implementation objects behind the public geometry classes.
-#ifndef ODGEENTITY3DIMPL_H_INCLUDED
-#define ODGEENTITY3DIMPL_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <new>
@@ -68,5 +67,3 @@ class OdGeEntity3dImpl {
 
 // The matrix that mirrors in a plane (a zero normal gives the identity).
 OdGeMatrix3d odGeMirroringInPlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal);
-
-#endif  // ODGEENTITY3DIMPL_H_INCLUDED

@@ -5,8 +5,7 @@
 //
 // Every comparison is written so that a NaN input fails it: a kernel never
 // reports a NaN or infinite point as a result.
-#ifndef ODGEINTERSECTKERNELS_H_INCLUDED
-#define ODGEINTERSECTKERNELS_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
@@ -100,5 +99,3 @@ bool odGeIntersectEllipsePlane(const OdGePoint3d& planePoint, const OdGeVector3d
                                const OdGeVector3d& planeV, const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
                                const OdGeVector3d& minorAxis, double majorRadius, double minorRadius, bool& coplanar,
                                OdGePoint3d points[2], int& count, const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGEINTERSECTKERNELS_H_INCLUDED

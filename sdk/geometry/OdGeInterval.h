@@ -1,6 +1,5 @@
 // Parameter range of curves and surfaces.
-#ifndef ODGEINTERVAL_H_INCLUDED
-#define ODGEINTERVAL_H_INCLUDED
+#pragma once
 
 #include <type_traits>
 
@@ -104,5 +103,3 @@ class OdGeUvBox {
 
   OdGeInterval intervals[2];
 };
-
-#endif  // ODGEINTERVAL_H_INCLUDED

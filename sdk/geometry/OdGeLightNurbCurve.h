@@ -2,8 +2,7 @@
 // either a view of someone else's arrays or owned through an OdGeAllocator.
 // The inner loops of the surface, edge and projection kernels evaluate, trim
 // and split it without the bookkeeping of the full NURBS curve classes.
-#ifndef ODGELIGHTNURBCURVE_H_INCLUDED
-#define ODGELIGHTNURBCURVE_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "regions/OdGeAllocator.h"
@@ -114,5 +113,3 @@ class OdGeLightNurbCurve {
 // throws eInvalidInput.
 void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count);
 void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count);
-
-#endif  // ODGELIGHTNURBCURVE_H_INCLUDED

@@ -1,7 +1,6 @@
 // The bounded 2d line segment: the linear base's P + t * D over a parameter
 // range [lower, upper] (a segment from two points runs over [0, 1]).
-#ifndef ODGELINESEG2DIMPL_H_INCLUDED
-#define ODGELINESEG2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeLinearEnt2dImpl.h"
 
@@ -69,5 +68,3 @@ class OdGeLineSeg2dImpl : public OdGeLinearEnt2dImpl {
   double m_lower = 0.0;
   double m_upper = 1.0;
 };
-
-#endif  // ODGELINESEG2DIMPL_H_INCLUDED

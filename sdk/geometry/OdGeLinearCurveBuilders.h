@@ -10,8 +10,7 @@
 // record (owned by the caller). The library has no public ray classes yet: a
 // result that would be a ray is only available as a record, and the public
 // form gives null for it.
-#ifndef ODGELINEARCURVEBUILDERS_H_INCLUDED
-#define ODGELINEARCURVEBUILDERS_H_INCLUDED
+#pragma once
 
 #include <memory>
 
@@ -87,5 +86,3 @@ std::unique_ptr<OdGeCurve3d> odGePublicLinearCurve3d(const OdGeLinearCurve3d& re
 // centre + (a cos angle) axis1 + (b sin angle) axis2; the axes are not normalised.
 OdGePoint3d& odGeEllipsePoint(OdGePoint3d& out, const OdGePoint3d& centre, const OdGeVector3d& axis1,
                               const OdGeVector3d& axis2, double a, double b, double angle);
-
-#endif  // ODGELINEARCURVEBUILDERS_H_INCLUDED

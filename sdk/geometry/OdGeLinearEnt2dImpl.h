@@ -1,7 +1,6 @@
 // Straight curves in 2d: the linear base (P + t * D, D not normalised) and the
 // infinite line with the constant x and y axis lines.
-#ifndef ODGELINEARENT2DIMPL_H_INCLUDED
-#define ODGELINEARENT2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"
 
@@ -133,5 +132,3 @@ class OdGeLine2dImpl : public OdGeLinearEnt2dImpl {
 // The constant x and y axis lines.
 const OdGeLine2dImpl& odGeStaticLine2dXAxis();
 const OdGeLine2dImpl& odGeStaticLine2dYAxis();
-
-#endif  // ODGELINEARENT2DIMPL_H_INCLUDED

@@ -1,7 +1,6 @@
 // Straight curves in 3d: the linear base (point P + t * D, D not normalised),
 // the infinite line with the constant axis lines, and the segment.
-#ifndef ODGELINEARENT3DIMPL_H_INCLUDED
-#define ODGELINEARENT3DIMPL_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -236,5 +235,3 @@ class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
 const OdGeLine3dImpl& odGeStaticLineXAxis();
 const OdGeLine3dImpl& odGeStaticLineYAxis();
 const OdGeLine3dImpl& odGeStaticLineZAxis();
-
-#endif  // ODGELINEARENT3DIMPL_H_INCLUDED

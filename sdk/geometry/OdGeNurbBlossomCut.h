@@ -4,8 +4,7 @@
 // it acts on, at the output knots it depends on. This covers trimming (also
 // beyond the knot range, where the end spans' polynomials are continued),
 // splitting and clamping in one rule.
-#ifndef ODGENURBBLOSSOMCUT_H_INCLUDED
-#define ODGENURBBLOSSOMCUT_H_INCLUDED
+#pragma once
 
 #include <vector>
 
@@ -30,5 +29,3 @@ bool odGeNurbPieceKnots(const double* U, int nk, int p, double& a, double& b, do
 bool odGeNurbCutLines(const double* U, int nk, int p, const std::vector<double>& T,
                       const std::vector<OdGeNurbHomPoint>& src, int alongStride, int lineStride, int lines,
                       std::vector<OdGeNurbHomPoint>& dst, int outAlongStride, int outLineStride);
-
-#endif  // ODGENURBBLOSSOMCUT_H_INCLUDED

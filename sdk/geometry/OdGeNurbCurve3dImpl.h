@@ -1,8 +1,7 @@
 // Non-uniform rational B-spline curve in 3d: the definition (degree, knots,
 // control points, weights), its installation with validation and
 // normalisation, evaluation and sampling for drawing.
-#ifndef ODGENURBCURVE3DIMPL_H_INCLUDED
-#define ODGENURBCURVE3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeNurbKernels.h"
 #include "OdGeSplineEnt3dImpl.h"
@@ -303,5 +302,3 @@ void odGeHermiteToBSpline(const OdGeDoubleArray& params, const OdGePoint3dArray&
 bool odGeEllipseToNurbs(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
                         double startAng, double endAng, int& degree, odGeKnots& knots, OdGePoint3dArray& points,
                         OdGeDoubleArray& weights, double knotTol = 1e-9, int minSegments = 0);
-
-#endif  // ODGENURBCURVE3DIMPL_H_INCLUDED

@@ -3,8 +3,7 @@
 //
 // Control points are Cartesian, weights a separate array (empty when not
 // rational); knot count = point count + degree + 1.
-#ifndef ODGENURBKERNELS_H_INCLUDED
-#define ODGENURBKERNELS_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGeKnots.h"
@@ -144,5 +143,3 @@ void odGeNurbSplitRows(int q, int r, double u, const double* window, int rowCoun
                        const double* inWeights, int inStride, int inRowStride, OdGePoint3d* leftPoints,
                        double* leftWeights, int leftStride, int leftRowStride, OdGePoint3d* rightPoints,
                        double* rightWeights, int rightStride, int rightRowStride);
-
-#endif  // ODGENURBKERNELS_H_INCLUDED

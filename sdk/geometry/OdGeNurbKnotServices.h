@@ -1,8 +1,7 @@
 // Knot-vector services of the NURBS code: span searches, multiplicities,
 // clamping tests, span pieces of a range, re-parameterisation, snapping and
 // start estimates for closest-point searches.
-#ifndef ODGENURBKNOTSERVICES_H_INCLUDED
-#define ODGENURBKNOTSERVICES_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGePoint2d.h"
@@ -39,5 +38,3 @@ double odGeNurbNearestCtrlPtParam(const OdGePoint3d* points, int pointCount, con
 OdGePoint2d& odGeNurbNearestCtrlPtParams(OdGePoint2d& uv, const OdGePoint3d* points, int nu, int nv,
                                          const double* uKnots, int uKnotCount, const double* vKnots, int vKnotCount,
                                          const OdGePoint3d& point);
-
-#endif  // ODGENURBKNOTSERVICES_H_INCLUDED

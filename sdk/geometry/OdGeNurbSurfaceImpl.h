@@ -2,8 +2,7 @@
 // rational B-spline surface given by two degrees, two knot vectors, a net of
 // control points (row i along u, the v index running fastest) and one weight
 // per control point for a rational surface.
-#ifndef ODGENURBSURFACEIMPL_H_INCLUDED
-#define ODGENURBSURFACEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeKnots.h"
 #include "OdGeSurfaceImpl.h"
@@ -167,5 +166,3 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   OdGeInterval m_envV;
   OdGeTolerance m_tol;
 };
-
-#endif  // ODGENURBSURFACEIMPL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Periodic parameters of curves and surfaces: moving a parameter by whole
 // periods into a window, the period of a curve or surface by its kind, and
 // fitting a requested parameter box to one period of a surface.
-#ifndef ODGEPERIODICUTILS_H_INCLUDED
-#define ODGEPERIODICUTILS_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -61,5 +60,3 @@ bool odGeCurvePeriod2d(const OdGeCurve2d* curve, double* period);
 
 bool odGeIsSurfaceClosedIn(bool inU, const OdGeSurfaceAccess* surface, double tol);
 bool odGeSurfacePeriodIn(bool inU, const OdGeSurfaceAccess* surface, double tol, double* period);
-
-#endif  // ODGEPERIODICUTILS_H_INCLUDED

@@ -1,7 +1,6 @@
 // Planes: the planar entity (origin, two axes, unit normal, envelope), the
 // unbounded plane with its setters, and the constant coordinate planes.
-#ifndef ODGEPLANEIMPL_H_INCLUDED
-#define ODGEPLANEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeSurfaceImpl.h"
 
@@ -156,5 +155,3 @@ class OdGeStaticImpl : public T {
 const OdGeStaticImpl<OdGePlaneImpl>& odGeStaticPlaneXY();
 const OdGeStaticImpl<OdGePlaneImpl>& odGeStaticPlaneYZ();
 const OdGeStaticImpl<OdGePlaneImpl>& odGeStaticPlaneZX();
-
-#endif  // ODGEPLANEIMPL_H_INCLUDED

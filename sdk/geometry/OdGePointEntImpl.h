@@ -1,8 +1,7 @@
 // Implementation objects of the point entities: a stored position, or a point
 // given by a curve and a parameter on it (evaluated on every request, never
 // cached). The curve of a point on a curve is not owned.
-#ifndef ODGEPOINTENTIMPL_H_INCLUDED
-#define ODGEPOINTENTIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"  // OdGeEntity2dImpl
 #include "OdGeEntity3dImpl.h"
@@ -213,5 +212,3 @@ class OdGePointOnCurve2dImpl : public OdGePointEnt2dImpl {
   const OdGeCurve2d* m_curve = nullptr;
   double m_param = 0.0;
 };
-
-#endif  // ODGEPOINTENTIMPL_H_INCLUDED

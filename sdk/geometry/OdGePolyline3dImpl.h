@@ -1,8 +1,7 @@
 // Polyline in 3d: straight segments through an ordered list of vertices,
 // with one knot per vertex holding the vertex's parameter (the summed segment
 // lengths before it when built from points).
-#ifndef ODGEPOLYLINE3DIMPL_H_INCLUDED
-#define ODGEPOLYLINE3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGePlaneImpl.h"
 #include "OdGeSplineEnt3dImpl.h"
@@ -117,5 +116,3 @@ class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl {
 
   OdGePoint3dArray m_vertices;
 };
-
-#endif  // ODGEPOLYLINE3DIMPL_H_INCLUDED

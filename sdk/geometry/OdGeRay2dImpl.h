@@ -1,7 +1,6 @@
 // Half-lines in 2d: the points P + t·D for t from a bound parameter onwards,
 // or up to it (a reversed ray).
-#ifndef ODGERAY2DIMPL_H_INCLUDED
-#define ODGERAY2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeLinearEnt2dImpl.h"
 
@@ -51,5 +50,3 @@ class OdGeRay2dImpl : public OdGeLinearEnt2dImpl {
   double m_boundParam = 0.0;
   bool m_boundedAbove = false;
 };
-
-#endif  // ODGERAY2DIMPL_H_INCLUDED

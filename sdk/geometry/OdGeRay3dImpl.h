@@ -1,7 +1,6 @@
 // Half-lines in 3d: the points P + t·D for t from a start parameter onwards,
 // or up to it (a ray towards negative parameters).
-#ifndef ODGERAY3DIMPL_H_INCLUDED
-#define ODGERAY3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeLinearEnt3dImpl.h"
 
@@ -40,5 +39,3 @@ class OdGeRay3dImpl : public OdGeLinearEnt3dImpl {
   double m_startParam = 0.0;
   bool m_toNegative = false;
 };
-
-#endif  // ODGERAY3DIMPL_H_INCLUDED

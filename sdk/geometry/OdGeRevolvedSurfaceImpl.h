@@ -8,8 +8,7 @@
 //   S(u, v) = P0 + x(u)·Rv + z(u)·A,
 //   Rv = R'·cos v + (A × R')·sin v + A·(A·R),  R' = R − A·(A·R),
 // with P0 the axis point, A the unit axis and R the reference direction.
-#ifndef ODGEREVOLVEDSURFACEIMPL_H_INCLUDED
-#define ODGEREVOLVEDSURFACEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeSurfaceImpl.h"
 
@@ -117,5 +116,3 @@ class OdGeRevolvedSurfaceImpl : public OdGeSurfaceImpl {
 
 // The profile curve of a revolved surface; null for other kinds.
 const OdGeCurve3d* odGeRevolvedProfile(const OdGeSurfaceImpl& surface);
-
-#endif  // ODGEREVOLVEDSURFACEIMPL_H_INCLUDED

@@ -5,8 +5,7 @@
 // lower end takes the fallback's lower end when that is bounded, else -1000;
 // an open upper end likewise the fallback's upper end, else +1000. A UV box
 // is bounded interval by interval.
-#ifndef ODGESAMPLEUTILS_H_INCLUDED
-#define ODGESAMPLEUTILS_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGeInterval.h"
@@ -45,5 +44,3 @@ OdGePoint3dArray sampleCurve3dPoints(const OdGeCurve3d* curve, const OdGeInterva
 OdGePoint3dArray sampleSurfacePoints(const OdGeSurfaceAccess* surface, const OdGeUvBox& box, int count, int n);
 
 }  // namespace OdGeSampleUtils
-
-#endif  // ODGESAMPLEUTILS_H_INCLUDED

@@ -1,7 +1,6 @@
 // Common layer of the 3d curves defined over a knot vector: the knots, the
 // parameter interval and the periodic flag.
-#ifndef ODGESPLINEENT3DIMPL_H_INCLUDED
-#define ODGESPLINEENT3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3dImpl.h"
 #include "OdGeKnots.h"
@@ -58,5 +57,3 @@ class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
   mutable OdGeInterval m_interval;
   mutable bool m_periodic = false;
 };
-
-#endif  // ODGESPLINEENT3DIMPL_H_INCLUDED

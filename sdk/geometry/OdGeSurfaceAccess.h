@@ -3,8 +3,7 @@
 // interface, so that these helpers do not depend on the layout of every
 // surface class: the analytic surfaces, NURBS surfaces, offset and ruled
 // surfaces each provide the answers they have.
-#ifndef ODGESURFACEACCESS_H_INCLUDED
-#define ODGESURFACEACCESS_H_INCLUDED
+#pragma once
 
 #include "OdGe.h"
 #include "OdGeInterval.h"
@@ -55,5 +54,3 @@ class OdGeSurfaceAccess {
     return false;
   }
 };
-
-#endif  // ODGESURFACEACCESS_H_INCLUDED

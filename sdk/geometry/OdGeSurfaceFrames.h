@@ -1,8 +1,7 @@
 // Small surface services called by entity kind: derivatives of a parameter
 // curve carried onto a surface, the axis frames of surfaces of revolution, and
 // the kinds counted as analytic by the modeler's booleans.
-#ifndef ODGESURFACEFRAMES_H_INCLUDED
-#define ODGESURFACEFRAMES_H_INCLUDED
+#pragma once
 
 #include "OdGePoint3d.h"
 #include "OdGeTol.h"
@@ -42,5 +41,3 @@ bool odGeAlignedRevolutionFrame(const OdGeSurfaceImpl& surface, const OdGePoint3
 // Bounded planes, planar entities, planes, lines, rays, segments, circular
 // arcs, spheres, cylinders, tori and cones.
 bool odGeIsAnalyticKind(int kind);
-
-#endif  // ODGESURFACEFRAMES_H_INCLUDED

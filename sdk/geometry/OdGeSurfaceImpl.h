@@ -1,7 +1,6 @@
 // Base of the surface implementation objects, and the record of a surface's
 // poles (parameter lines that collapse to a point).
-#ifndef ODGESURFACEIMPL_H_INCLUDED
-#define ODGESURFACEIMPL_H_INCLUDED
+#pragma once
 
 #include <limits>
 
@@ -105,5 +104,3 @@ int odGeSurfacePolesTest(const OdGeSurfaceImpl& surface, OdGeSurfacePoles& poles
                          int directions);
 // The sampled orientation test of surfaces.
 bool odGeSurfaceOrientationTest(const OdGeSurfaceImpl& surface);
-
-#endif  // ODGESURFACEIMPL_H_INCLUDED

@@ -1,7 +1,6 @@
 // The surface questions of the periodic, property, iso-line and silhouette
 // helpers answered by a surface implementation object.
-#ifndef ODGESURFACEIMPLACCESS_H_INCLUDED
-#define ODGESURFACEIMPLACCESS_H_INCLUDED
+#pragma once
 
 #include "OdGeSurfaceAccess.h"
 #include "OdGeSurfaceImpl.h"
@@ -38,5 +37,3 @@ struct OdGeAnalyticSurfaceData;
 // outlive the data) as its surface; false for other kinds.
 bool odGeAnalyticSurfaceDataOf(const OdGeSurfaceImpl& surface, const OdGeSurfaceAccess* access,
                                OdGeAnalyticSurfaceData& data);
-
-#endif  // ODGESURFACEIMPLACCESS_H_INCLUDED

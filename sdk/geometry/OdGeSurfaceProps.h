@@ -1,7 +1,6 @@
 // Closure, pole and rationality properties of a bounded surface, found by
 // sampling each parameter direction.
-#ifndef ODGESURFACEPROPS_H_INCLUDED
-#define ODGESURFACEPROPS_H_INCLUDED
+#pragma once
 
 #include "OdGeSurfaceAccess.h"
 #include "OdGeTol.h"
@@ -25,5 +24,3 @@ enum OdGeSurfacePropBits : int {
 // found despite rounding.
 bool odGeComputeSurfaceProps(const OdGeSurfaceAccess* surface, int& propsInU, int& propsInV,
                              const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGESURFACEPROPS_H_INCLUDED

@@ -4,10 +4,9 @@
 // (by layer, by block, true colour, colour index, ...), the low bytes hold the
 // colour itself (red/green/blue in bits 16-23/8-15/0-7 for true colours, a
 // 16-bit index for the index methods).
-#ifndef ODCMCOLORBASE_H_INCLUDED
-#define ODCMCOLORBASE_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdCmEntityColor
 {
@@ -157,5 +156,3 @@ private:
 // building a device palette, and its entry count (256).
 extern const OdUInt8 g_odcmStandardPalette[256][4];
 extern const OdUInt32 g_odcmStandardPaletteSize;
-
-#endif  // ODCMCOLORBASE_H_INCLUDED

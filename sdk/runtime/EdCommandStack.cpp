@@ -9,10 +9,10 @@ class OdEdCommandStackImpl;
 
 #define ODED_NEW_COMMAND_STACK(ClassName) OdRxObjectImpl<OdEdCommandStackImpl, OdEdCommandStack>::createObject()
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdCommandContext, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdCommand, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdCommandStackReactor, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(GroupHolder, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdCommandContext, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdCommand, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdCommandStackReactor, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(GroupHolder, OdRxObject)
 
 // --- command -----------------------------------------------------------------
 
@@ -530,9 +530,9 @@ private:
 };
 }  // namespace
 
-ODRX_DEFINE_RTTI_MEMBERS(OdEdCommandStack, OdRxObject)
-ODRX_DEFINE_PSEUDO_CONSTRUCTOR(OdEdCommandStack, ODED_NEW_COMMAND_STACK)
-ODRX_DEFINE_INIT_MEMBERS_EX(OdEdCommandStack, OD_T("OdEdCommandStack"), OdRxObject,
+DV_RX_DEFINE_RTTI(OdEdCommandStack, OdRxObject)
+DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(OdEdCommandStack, ODED_NEW_COMMAND_STACK)
+DV_RX_DEFINE_CLASS_INIT(OdEdCommandStack, u"OdEdCommandStack", OdRxObject,
                             OdEdCommandStack::pseudoConstructor, 0, 0, 0, u"", u"", 0)
 
 OdEdCommandStackPtr odrxCommandStack()
@@ -543,5 +543,5 @@ OdEdCommandStackPtr odrxCommandStack()
   OdRxDictionaryPtr registry = linker->rootRegistry();
   if (registry.isNull())
     return OdEdCommandStackPtr();
-  return OdEdCommandStack::cast(registry->lookupByKey(OD_T("ODRX_REGISTERED_COMMANDS")).get());
+  return OdEdCommandStack::cast(registry->lookupByKey(u"ODRX_REGISTERED_COMMANDS").get());
 }

@@ -1,8 +1,7 @@
 // The command stack: the process-wide registry of named commands that modules
 // contribute, grouped by name, looked up by primary or second name and run
 // with a command context; reactors are told about registration and execution.
-#ifndef EDCOMMANDSTACK_H_INCLUDED
-#define EDCOMMANDSTACK_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "OdError.h"
@@ -16,7 +15,7 @@
 class OdEdCommandContext : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdCommandContext);
+  DV_RX_DECLARE_CLASS(OdEdCommandContext);
 };
 
 class OdEdCommand;
@@ -28,7 +27,7 @@ typedef void (*OdEdCommandFunction)(OdEdCommandContext* pCmdCtx);
 class OdEdCommand : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdCommand);
+  DV_RX_DECLARE_CLASS(OdEdCommand);
 
   // Command flags the stack reads; other bits are kept unchanged.
   enum
@@ -87,7 +86,7 @@ private:
 class OdEdCommandStackReactor : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdCommandStackReactor);
+  DV_RX_DECLARE_CLASS(OdEdCommandStackReactor);
 
   virtual void onCommandRegistered(OdEdCommand* pCommand);
   virtual void onCommandUnregistering(OdEdCommand* pCommand);
@@ -128,7 +127,7 @@ typedef OdSmartPtr<OdEdCommandStack> OdEdCommandStackPtr;
 class OdEdCommandStack : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdCommandStack);
+  DV_RX_DECLARE_CLASS(OdEdCommandStack);
 
   // Lookup flags of findCommand and runCommandByName.
   enum LookupFlags
@@ -192,7 +191,7 @@ public:
 class GroupHolder : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(GroupHolder);
+  DV_RX_DECLARE_CLASS(GroupHolder);
 
   GroupHolder();
 
@@ -206,5 +205,3 @@ typedef OdSmartPtr<GroupHolder> GroupHolderPtr;
 // The command stack of the process: the root registry's entry
 // "ODRX_REGISTERED_COMMANDS"; null when it is absent or of another class.
 OdEdCommandStackPtr odrxCommandStack();
-
-#endif  // EDCOMMANDSTACK_H_INCLUDED

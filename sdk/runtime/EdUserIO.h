@@ -1,7 +1,6 @@
 // Interfaces through which an interactive command reads user input and shows
 // live feedback while the user picks (trackers).
-#ifndef EDUSERIO_H_INCLUDED
-#define EDUSERIO_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "RxClass.h"
@@ -18,19 +17,19 @@ typedef OdArray<OdDbStub*> OdDbStubPtrArray;
 class OdEdUserIO : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdUserIO);
+  DV_RX_DECLARE_CLASS(OdEdUserIO);
 };
 
 class OdEdBaseUserIO : public OdEdUserIO
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdBaseUserIO);
+  DV_RX_DECLARE_CLASS(OdEdBaseUserIO);
 };
 
 class OdEdInputTracker : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdInputTracker);
+  DV_RX_DECLARE_CLASS(OdEdInputTracker);
 
   // Puts the tracker's feedback drawables into the view; returns their count.
   virtual int addDrawables(OdGsView* pView) = 0;
@@ -42,25 +41,25 @@ typedef OdSmartPtr<OdEdInputTracker> OdEdInputTrackerPtr;
 class OdEdIntegerTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdIntegerTracker);
+  DV_RX_DECLARE_CLASS(OdEdIntegerTracker);
 };
 
 class OdEdRealTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdRealTracker);
+  DV_RX_DECLARE_CLASS(OdEdRealTracker);
 };
 
 class OdEdStringTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdStringTracker);
+  DV_RX_DECLARE_CLASS(OdEdStringTracker);
 };
 
 class OdEdPointTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdPointTracker);
+  DV_RX_DECLARE_CLASS(OdEdPointTracker);
 
   // The current point; updates the feedback.
   virtual void setValue(const OdGePoint3d& value) = 0;
@@ -70,20 +69,20 @@ typedef OdSmartPtr<OdEdPointTracker> OdEdPointTrackerPtr;
 class OdEdPointDefTracker : public OdEdPointTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdPointDefTracker);
+  DV_RX_DECLARE_CLASS(OdEdPointDefTracker);
 };
 
 class OdEdColorTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdEdColorTracker);
+  DV_RX_DECLARE_CLASS(OdEdColorTracker);
 };
 
 // Filters what may be added to or removed from a selection.
 class OdSSetTracker : public OdEdInputTracker
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdSSetTracker);
+  DV_RX_DECLARE_CLASS(OdSSetTracker);
 
   // Whether the objects may be added to the selection.
   virtual bool append(const OdDbStubPtrArray& objects, const OdDbSelectionMethod* pMethod) = 0;
@@ -94,5 +93,3 @@ public:
   virtual bool removeSubent(const OdDbBaseFullSubentPath& path, const OdDbSelectionMethod* pMethod) = 0;
 };
 typedef OdSmartPtr<OdSSetTracker> OdSSetTrackerPtr;
-
-#endif  // EDUSERIO_H_INCLUDED

@@ -11,7 +11,7 @@ ExSystemServices::ExSystemServices(OdCodePageId systemCodePage) : m_systemCodePa
 OdStreamBufPtr ExSystemServices::openFileStream(const OdString& fileName, OdUInt32 accessMode, OdUInt32 shareMode,
                                                 OdUInt32 creationDisposition)
 {
-  if (accessMode & Oda::kFileWrite)
+  if (accessMode & dvfile::kFileWrite)
   {
     OdSmartPtr<OdWrFileBuf> stream = OdRxObjectImpl<OdWrFileBuf>::createObject();
     stream->open(fileName, static_cast<int>(shareMode), creationDisposition);
@@ -28,9 +28,9 @@ bool ExSystemServices::canAccessFile(const OdString& fileName, int accessMode)
   if (fileName.getLength() >= 3 && fileName.left(3).iCompare(u"rx:") == 0)
     return false;
   int check = dv::kAccessExists;
-  if (static_cast<OdUInt32>(accessMode) & Oda::kFileRead)
+  if (static_cast<OdUInt32>(accessMode) & dvfile::kFileRead)
     check |= dv::kAccessRead;
-  if (static_cast<OdUInt32>(accessMode) & Oda::kFileWrite)
+  if (static_cast<OdUInt32>(accessMode) & dvfile::kFileWrite)
     check |= dv::kAccessWrite;
   return dv::canAccessFile(odHostPath(fileName), check);
 }

@@ -1,7 +1,6 @@
 // The host's system services: files, times, messages and the environment of
 // this platform. A host program derives its own services object from it.
-#ifndef EX_SYSTEM_SERVICES_H_INCLUDED
-#define EX_SYSTEM_SERVICES_H_INCLUDED
+#pragma once
 
 #include "RxSystemServices.h"
 
@@ -30,5 +29,3 @@ public:
 private:
   OdCodePageId m_systemCodePage;
 };
-
-#endif  // EX_SYSTEM_SERVICES_H_INCLUDED

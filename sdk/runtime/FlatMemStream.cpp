@@ -4,7 +4,7 @@
 
 #include "OdError.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdFlatMemStream, OdStreamBuf)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdFlatMemStream, OdStreamBuf)
 
 OdString OdFlatMemStream::fileName()
 {

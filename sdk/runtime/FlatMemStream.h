@@ -1,7 +1,6 @@
 // A byte stream over one contiguous memory block that the caller owns: bytes
 // are read and overwritten in place, and the stream never grows.
-#ifndef FLATMEMSTREAM_H_INCLUDED
-#define FLATMEMSTREAM_H_INCLUDED
+#pragma once
 
 #include "OdStreamBuf.h"
 #include "RxClass.h"
@@ -9,7 +8,7 @@
 class OdFlatMemStream : public OdStreamBuf
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdFlatMemStream);
+  DV_RX_DECLARE_CLASS(OdFlatMemStream);
 
   OdFlatMemStream() = default;
   // The stream covers length bytes from data (not owned: the block must
@@ -60,5 +59,3 @@ typedef OdSmartPtr<OdFlatMemStream> OdFlatMemStreamPtr;
 // A reference-counted stream over the block: length start + size, positioned
 // at start.
 OdStreamBufPtr odCreateBufferStream(void* block, OdUInt64 size, OdUInt64 start = 0);
-
-#endif  // FLATMEMSTREAM_H_INCLUDED

@@ -1,7 +1,6 @@
 // Interfaces of auxiliary drawing data and of layer overrides; their
 // implementations live with their users.
-#ifndef GIAUXILIARYDATA_H_INCLUDED
-#define GIAUXILIARYDATA_H_INCLUDED
+#pragma once
 
 #include "RxClass.h"
 #include "RxObject.h"
@@ -9,15 +8,13 @@
 class OdGiAuxiliaryData : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiAuxiliaryData);
+  DV_RX_DECLARE_CLASS(OdGiAuxiliaryData);
 };
 typedef OdSmartPtr<OdGiAuxiliaryData> OdGiAuxiliaryDataPtr;
 
 class OdGiLayerOverrides : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiLayerOverrides);
+  DV_RX_DECLARE_CLASS(OdGiLayerOverrides);
 };
 typedef OdSmartPtr<OdGiLayerOverrides> OdGiLayerOverridesPtr;
-
-#endif  // GIAUXILIARYDATA_H_INCLUDED

@@ -1,7 +1,6 @@
 // Drawing contexts and draw objects of the graphics interface, and the dummy
 // forms used when an object is drawn only to collect or test something.
-#ifndef GICOMMONDRAW_H_INCLUDED
-#define GICOMMONDRAW_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "GiDrawableTraits.h"
@@ -45,7 +44,7 @@ void odgiFillDefaultSelectionStyle(OdGiSelectionStyle& style);
 class OdGiContext : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiContext);
+  DV_RX_DECLARE_CLASS(OdGiContext);
 
   // Bit of drawingFlags set while plot output is generated.
   enum
@@ -97,7 +96,7 @@ public:
 class OdGiCommonDraw : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiCommonDraw);
+  DV_RX_DECLARE_CLASS(OdGiCommonDraw);
 
   virtual OdGiGeometry& rawGeometry() const = 0;
   virtual OdGiSubEntityTraits& subEntityTraits() const = 0;
@@ -109,7 +108,7 @@ public:
 class OdGiWorldDraw : public OdGiCommonDraw
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiWorldDraw);
+  DV_RX_DECLARE_CLASS(OdGiWorldDraw);
 
   virtual OdGiWorldGeometry& geometry() const = 0;
 };
@@ -117,7 +116,7 @@ public:
 class OdGiViewportDraw : public OdGiCommonDraw
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiViewportDraw);
+  DV_RX_DECLARE_CLASS(OdGiViewportDraw);
 
   virtual OdGiViewportGeometry& geometry() const = 0;
 };
@@ -125,14 +124,14 @@ public:
 class OdGiViewport : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiViewport);
+  DV_RX_DECLARE_CLASS(OdGiViewport);
 };
 
 // An object that draws itself into a platform device context.
 class OdGiSelfGdiDrawable : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiSelfGdiDrawable);
+  DV_RX_DECLARE_CLASS(OdGiSelfGdiDrawable);
 };
 
 // Protocol extension of objects that draw themselves through the graphics
@@ -140,7 +139,7 @@ public:
 class OdGiSelfGiDrawablePE : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiSelfGiDrawablePE);
+  DV_RX_DECLARE_CLASS(OdGiSelfGiDrawablePE);
 };
 
 // ---------------------------------------------------------------------------
@@ -205,5 +204,3 @@ private:
   mutable OdStaticRxObject<OdGiDummySubEntityTraits<>> m_traits;
   OdGiContext* m_pContext;
 };
-
-#endif  // GICOMMONDRAW_H_INCLUDED

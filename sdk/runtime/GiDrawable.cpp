@@ -2,8 +2,8 @@
 
 #include "RxClass.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS_ALTNAME(OdGiDrawable, OdRxObject, u"AcGiDrawable")
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableOverrule, OdRxOverrule)
+DV_RX_DEFINE_ABSTRACT_CLASS_NAMED(OdGiDrawable, OdRxObject, u"AcGiDrawable")
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiDrawableOverrule, OdRxOverrule)
 
 namespace
 {

@@ -1,8 +1,7 @@
 // The drawable interface: what the graphics system asks of anything it draws.
 // Five of its operations are overrule-aware: with overruling on, the first
 // applicable drawable overrule of the object's class replaces them.
-#ifndef OD_GI_DRAWABLE_H_INCLUDED
-#define OD_GI_DRAWABLE_H_INCLUDED
+#pragma once
 
 #include "RxOverrule.h"
 
@@ -16,7 +15,7 @@ class OdDbStub;
 class OdGiDrawable : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiDrawable);
+  DV_RX_DECLARE_CLASS(OdGiDrawable);
 
   enum DrawableType
   {
@@ -54,7 +53,7 @@ typedef OdSmartPtr<OdGiDrawable> OdGiDrawablePtr;
 class OdGiDrawableOverrule : public OdRxOverrule
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiDrawableOverrule);
+  DV_RX_DECLARE_CLASS(OdGiDrawableOverrule);
 
   virtual OdUInt32 setAttributes(const OdGiDrawable* subject, OdGiDrawableTraits* traits);
   virtual bool worldDraw(const OdGiDrawable* subject, OdGiWorldDraw* worldDraw);
@@ -63,5 +62,3 @@ public:
   virtual OdUInt32 drawableFlagsQuery(const OdGiDrawable* subject);
 };
 typedef OdSmartPtr<OdGiDrawableOverrule> OdGiDrawableOverrulePtr;
-
-#endif  // OD_GI_DRAWABLE_H_INCLUDED

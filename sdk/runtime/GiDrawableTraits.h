@@ -3,8 +3,7 @@
 // linetypes, text styles, materials, viewports, lights, backgrounds and render
 // settings. The runtime registers their classes; their operations belong to the
 // graphics libraries that implement them.
-#ifndef GIDRAWABLETRAITS_H_INCLUDED
-#define GIDRAWABLETRAITS_H_INCLUDED
+#pragma once
 
 #include "RxClass.h"
 #include "RxObject.h"
@@ -13,7 +12,7 @@
   class ClassName : public ParentClass                         \
   {                                                            \
   public:                                                      \
-    ODRX_DECLARE_MEMBERS(ClassName);                           \
+    DV_RX_DECLARE_CLASS(ClassName);                           \
   };                                                           \
   typedef OdSmartPtr<ClassName> ClassName##Ptr
 
@@ -46,5 +45,3 @@ ODGI_DECLARE_TRAITS_INTERFACE(OdGiWebLightTraits, OdGiPointLightTraits);
 ODGI_DECLARE_TRAITS_INTERFACE(OdGiRenderSettingsTraits, OdGiDrawableTraits);
 ODGI_DECLARE_TRAITS_INTERFACE(OdGiMentalRayRenderSettingsTraits, OdGiRenderSettingsTraits);
 ODGI_DECLARE_TRAITS_INTERFACE(OdGiRapidRTRenderSettingsTraits, OdGiRenderSettingsTraits);
-
-#endif  // GIDRAWABLETRAITS_H_INCLUDED

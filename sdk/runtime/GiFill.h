@@ -2,8 +2,7 @@
 // hatch pattern (pattern lines with their scale, index, colour, transparency and
 // an optional nested pattern) and the hatch fill, which adds the data the hatch
 // entity hands the geometry simplifier before it draws.
-#ifndef GIFILL_H_INCLUDED
-#define GIFILL_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "OdArray.h"
@@ -50,7 +49,7 @@ struct OdGiFillReadCursor
 class OdGiFill : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiFill);
+  DV_RX_DECLARE_CLASS(OdGiFill);
 
   OdGiFill() = default;
 
@@ -82,7 +81,7 @@ typedef OdSmartPtr<OdGiHatchPattern> OdGiHatchPatternPtr;
 class OdGiHatchPattern : public OdGiFill
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiHatchPattern);
+  DV_RX_DECLARE_CLASS(OdGiHatchPattern);
 
   OdGiHatchPattern();
 
@@ -138,7 +137,7 @@ struct OdGiFillExtents
 class OdGiFillHatch : public OdGiHatchPattern
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiFillHatch);
+  DV_RX_DECLARE_CLASS(OdGiFillHatch);
 
   OdGiFillHatch() = default;
 
@@ -187,5 +186,3 @@ public:
   OdUInt8 m_flags[6] = {0, 0, 0, 0, 0, 0};
 };
 typedef OdSmartPtr<OdGiFillHatch> OdGiFillHatchPtr;
-
-#endif  // GIFILL_H_INCLUDED

@@ -5,11 +5,11 @@
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiGeometry, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiWorldGeometry, OdGiGeometry)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiViewportGeometry, OdGiGeometry)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiPointCloudReceiver, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiPointCloud, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiGeometry, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiWorldGeometry, OdGiGeometry)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiViewportGeometry, OdGiGeometry)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiPointCloudReceiver, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiPointCloud, OdRxObject)
 
 namespace
 {

@@ -4,8 +4,7 @@
 // The composite operations (points with attributes, repeated polygons, rows of
 // dots and point clouds) have default bodies that break them down into calls of
 // the sink's own polyline and polygonNoNormal.
-#ifndef GIGEOMETRY_H_INCLUDED
-#define GIGEOMETRY_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "OdArray.h"
@@ -23,7 +22,7 @@ typedef OdIntPtr OdGsMarker;
 class OdGiGeometry : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiGeometry);
+  DV_RX_DECLARE_CLASS(OdGiGeometry);
 
   // A polyline through the points, with an optional normal and a marker.
   virtual void polyline(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d* pNormal = nullptr,
@@ -52,20 +51,20 @@ typedef OdSmartPtr<OdGiGeometry> OdGiGeometryPtr;
 class OdGiWorldGeometry : public OdGiGeometry
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiWorldGeometry);
+  DV_RX_DECLARE_CLASS(OdGiWorldGeometry);
 };
 
 class OdGiViewportGeometry : public OdGiGeometry
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiViewportGeometry);
+  DV_RX_DECLARE_CLASS(OdGiViewportGeometry);
 };
 
 // Receives blocks of points from a point cloud.
 class OdGiPointCloudReceiver : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiPointCloudReceiver);
+  DV_RX_DECLARE_CLASS(OdGiPointCloudReceiver);
 
   // Format bits of a block.
   enum DataFormat
@@ -105,7 +104,7 @@ protected:
 class OdGiPointCloud : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiPointCloud);
+  DV_RX_DECLARE_CLASS(OdGiPointCloud);
 
   // Components of a data request.
   enum Components
@@ -126,5 +125,3 @@ public:
   // Delivers the points of the request to the receiver.
   virtual bool deliverData(const OdRxObject* pRequest, OdGiPointCloudReceiver* pReceiver) const = 0;
 };
-
-#endif  // GIGEOMETRY_H_INCLUDED

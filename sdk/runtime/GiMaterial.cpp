@@ -2,16 +2,16 @@
 
 #include "OdError.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiMaterialTexture, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiImageTexture, OdGiMaterialTexture)
-ODRX_CONS_DEFINE_MEMBERS(OdGiImageFileTexture, OdGiImageTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiRasterImageFileTexture, OdGiImageFileTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiRasterImageTexture, OdGiImageTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiProceduralTexture, OdGiMaterialTexture)
-ODRX_CONS_DEFINE_MEMBERS(OdGiGenericTexture, OdGiProceduralTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiMarbleTexture, OdGiProceduralTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiWoodTexture, OdGiProceduralTexture, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiSceneTexture, OdGiMaterialTexture, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiMaterialTexture, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiImageTexture, OdGiMaterialTexture)
+DV_RX_DEFINE_CLASS(OdGiImageFileTexture, OdGiImageTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiRasterImageFileTexture, OdGiImageFileTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiRasterImageTexture, OdGiImageTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiProceduralTexture, OdGiMaterialTexture)
+DV_RX_DEFINE_CLASS(OdGiGenericTexture, OdGiProceduralTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiMarbleTexture, OdGiProceduralTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiWoodTexture, OdGiProceduralTexture, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiSceneTexture, OdGiMaterialTexture, DV_RX_NEW_OBJECT)
 
 namespace
 {

@@ -1,6 +1,5 @@
 // Material colours and texture descriptions of the graphics interface.
-#ifndef GIMATERIAL_H_INCLUDED
-#define GIMATERIAL_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "GiRasterImage.h"
@@ -50,7 +49,7 @@ typedef OdSmartPtr<OdGiMaterialTexture> OdGiMaterialTexturePtr;
 class OdGiMaterialTexture : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiMaterialTexture);
+  DV_RX_DECLARE_CLASS(OdGiMaterialTexture);
 
   // True only for a texture of the same class with equal contents.
   virtual bool isEqualTextureTo(const OdGiMaterialTexture& other) const = 0;
@@ -63,14 +62,14 @@ public:
 class OdGiImageTexture : public OdGiMaterialTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiImageTexture);
+  DV_RX_DECLARE_CLASS(OdGiImageTexture);
 };
 
 // A texture made of an image file.
 class OdGiImageFileTexture : public OdGiImageTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiImageFileTexture);
+  DV_RX_DECLARE_CLASS(OdGiImageFileTexture);
 
   virtual void setSourceFileName(const OdString& fileName);
   virtual const OdString& sourceFileName() const;
@@ -87,7 +86,7 @@ typedef OdSmartPtr<OdGiImageFileTexture> OdGiImageFileTexturePtr;
 class OdGiRasterImageTexture : public OdGiImageTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiRasterImageTexture);
+  DV_RX_DECLARE_CLASS(OdGiRasterImageTexture);
 
   virtual void setRasterImage(const OdGiRasterImage* image);
   virtual const OdGiRasterImage* rasterImage() const;
@@ -104,7 +103,7 @@ typedef OdSmartPtr<OdGiRasterImageTexture> OdGiRasterImageTexturePtr;
 class OdGiRasterImageFileTexture : public OdGiImageFileTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiRasterImageFileTexture);
+  DV_RX_DECLARE_CLASS(OdGiRasterImageFileTexture);
 
   // Null drops the held raster-image texture; otherwise one is created (when
   // none is held) and the image is set on it.
@@ -125,7 +124,7 @@ protected:
 class OdGiSceneTexture : public OdGiMaterialTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiSceneTexture);
+  DV_RX_DECLARE_CLASS(OdGiSceneTexture);
 
   OdInt32 sceneReference() const { return m_sceneReference; }
   void setSceneReference(OdInt32 reference) { m_sceneReference = reference; }
@@ -141,7 +140,7 @@ protected:
 class OdGiProceduralTexture : public OdGiMaterialTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiProceduralTexture);
+  DV_RX_DECLARE_CLASS(OdGiProceduralTexture);
 
   enum Type
   {
@@ -155,7 +154,7 @@ public:
 class OdGiWoodTexture : public OdGiProceduralTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiWoodTexture);
+  DV_RX_DECLARE_CLASS(OdGiWoodTexture);
 
   Type proceduralType() const override { return kWood; }
 
@@ -184,7 +183,7 @@ protected:
 class OdGiMarbleTexture : public OdGiProceduralTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiMarbleTexture);
+  DV_RX_DECLARE_CLASS(OdGiMarbleTexture);
 
   Type proceduralType() const override { return kMarble; }
 
@@ -211,7 +210,7 @@ protected:
 class OdGiGenericTexture : public OdGiProceduralTexture
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiGenericTexture);
+  DV_RX_DECLARE_CLASS(OdGiGenericTexture);
 
   Type proceduralType() const override { return kGeneric; }
 
@@ -228,5 +227,3 @@ public:
 protected:
   OdGiVariantPtr m_pDefinition;
 };
-
-#endif  // GIMATERIAL_H_INCLUDED

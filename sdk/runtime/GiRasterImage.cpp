@@ -7,12 +7,12 @@
 #include "OdError.h"
 #include "RxModule.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiMetafile, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiRasterImage, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiRasterImageParam, OdGiRasterImage)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRasterConvertPE, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRasterProcessingServices, OdRxModule)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxRasterServices, OdRxModule)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiMetafile, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiRasterImage, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiRasterImageParam, OdGiRasterImage)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRasterConvertPE, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRasterProcessingServices, OdRxModule)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxRasterServices, OdRxModule)
 
 namespace
 {
@@ -119,7 +119,7 @@ OdGiRasterImagePtr OdGiRasterImage::convert(bool convertPaletteToRGB, double bri
   OdRxDynamicLinker* linker = ::odrxDynamicLinker();
   if (!linker)
     throw OdError(eNotInitializedYet);
-  linker->loadModule(OD_T("RasterProcessor"), false);
+  linker->loadModule(u"RasterProcessor", false);
 
   OdRasterConvertPEPtr converter = OdRasterConvertPE::cast(this);
   if (converter.isNull())

@@ -5,8 +5,7 @@
 // settable image source, transparency mode and file name. Light wrappers show
 // a rectangle of an image or make it report another source or file name; they
 // hold a reference to the wrapped image and never copy pixels unless asked to.
-#ifndef GIRASTERIMAGE_H_INCLUDED
-#define GIRASTERIMAGE_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "OdString.h"
@@ -45,7 +44,7 @@ struct OdGiRasterPixelFormat
 class OdGiRasterImage : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiRasterImage);
+  DV_RX_DECLARE_CLASS(OdGiRasterImage);
 
   typedef OdGiRasterPixelFormat PixelFormatInfo;
 
@@ -149,7 +148,7 @@ public:
 class OdGiRasterImageParam : public OdGiRasterImage
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiRasterImageParam);
+  DV_RX_DECLARE_CLASS(OdGiRasterImageParam);
 
   // Bits of supportedParams.
   enum ParamType
@@ -275,7 +274,7 @@ protected:
 class OdGiMetafile : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiMetafile);
+  DV_RX_DECLARE_CLASS(OdGiMetafile);
 };
 
 // Conversion protocol extension that the raster processing module registers
@@ -283,7 +282,7 @@ public:
 class OdRasterConvertPE : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRasterConvertPE);
+  DV_RX_DECLARE_CLASS(OdRasterConvertPE);
 
   virtual OdGiRasterImagePtr convertImage(const OdGiRasterImage* image, bool convertPaletteToRGB,
                                           double brightness = 50.0, double contrast = 50.0,
@@ -298,7 +297,7 @@ typedef OdSmartPtr<OdRasterConvertPE> OdRasterConvertPEPtr;
 class OdRasterProcessingServices : public OdRxModule
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRasterProcessingServices);
+  DV_RX_DECLARE_CLASS(OdRasterProcessingServices);
 };
 
 typedef OdArray<OdUInt32> OdRasterTypeArray;
@@ -307,7 +306,7 @@ typedef OdArray<OdUInt32> OdRasterTypeArray;
 class OdRxRasterServices : public OdRxModule
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxRasterServices);
+  DV_RX_DECLARE_CLASS(OdRxRasterServices);
 
   // The image type codes these services handle.
   virtual OdRasterTypeArray getRasterImageTypes() const = 0;
@@ -321,5 +320,3 @@ OdUInt32 odGiDwordAlignedScanLineSize(OdUInt32 width, OdUInt32 depth);
 // ((1 << count) - 1) << shift for counts 0 to 31, all ones << shift for 32 or
 // more; the count is the low byte of its argument.
 OdUInt32 odGiBitMask(OdUInt32 count, OdUInt32 shift);
-
-#endif  // GIRASTERIMAGE_H_INCLUDED

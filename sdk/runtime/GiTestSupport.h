@@ -1,7 +1,6 @@
 // Test helper: registers runtime classes that are not registered yet and
 // removes, in reverse order, exactly those it registered.
-#ifndef GITESTSUPPORT_H_INCLUDED
-#define GITESTSUPPORT_H_INCLUDED
+#pragma once
 
 #include <functional>
 #include <vector>
@@ -46,5 +45,3 @@ inline OdResult odTestErrorCode(const std::function<void()>& action)
   }
   return eOk;
 }
-
-#endif  // GITESTSUPPORT_H_INCLUDED

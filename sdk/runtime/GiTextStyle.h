@@ -3,8 +3,7 @@
 // does not load fonts itself: it asks the font services registered in the root
 // registry (under the name the runtime keeps, "OdDbFontServices") to resolve
 // file paths and to load the font objects, and remembers that it has done so.
-#ifndef GITEXTSTYLE_H_INCLUDED
-#define GITEXTSTYLE_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "RxObject.h"
@@ -170,5 +169,3 @@ private:
 // name: null when absent (or not offering the text style operations);
 // OdError_NotThatKindOfClass when the entry is not an OdFontServices.
 OdGiTextStyleFontServices* odgiTextStyleFontServices(OdFontServicesPtr& holder);
-
-#endif  // GITEXTSTYLE_H_INCLUDED

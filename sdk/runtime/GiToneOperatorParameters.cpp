@@ -1,8 +1,8 @@
 #include "GiToneOperatorParameters.h"
 
-ODRX_CONS_DEFINE_MEMBERS(OdGiToneOperatorParameters, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiPhotographicExposureParameters, OdGiToneOperatorParameters,
-                         ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_CLASS(OdGiToneOperatorParameters, OdRxObject, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiPhotographicExposureParameters, OdGiToneOperatorParameters,
+                         DV_RX_NEW_OBJECT)
 
 namespace
 {

@@ -1,6 +1,5 @@
 // Tone-operator and photographic-exposure parameters of rendering.
-#ifndef GITONEOPERATORPARAMETERS_H_INCLUDED
-#define GITONEOPERATORPARAMETERS_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "RxClass.h"
@@ -9,7 +8,7 @@
 class OdGiToneOperatorParameters : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiToneOperatorParameters);
+  DV_RX_DECLARE_CLASS(OdGiToneOperatorParameters);
 
   enum ExteriorDaylightMode : OdInt32
   {
@@ -74,7 +73,7 @@ public:
 class OdGiPhotographicExposureParameters : public OdGiToneOperatorParameters
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiPhotographicExposureParameters);
+  DV_RX_DECLARE_CLASS(OdGiPhotographicExposureParameters);
 
   OdGiPhotographicExposureParameters() = default;
 
@@ -97,5 +96,3 @@ protected:
   double m_whitePoint = 6500.0;
 };
 typedef OdSmartPtr<OdGiPhotographicExposureParameters> OdGiPhotographicExposureParametersPtr;
-
-#endif  // GITONEOPERATORPARAMETERS_H_INCLUDED

@@ -2,9 +2,9 @@
 
 #include "OdError.h"
 
-ODRX_CONS_DEFINE_MEMBERS(OdGiVariant, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiVariantColorContainer, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdGiVariantTableContainer, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_CLASS(OdGiVariant, OdRxObject, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiVariantColorContainer, OdRxObject, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdGiVariantTableContainer, OdRxObject, DV_RX_NEW_OBJECT)
 
 namespace
 {

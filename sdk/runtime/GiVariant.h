@@ -2,8 +2,7 @@
 // double, an entity colour, a string or a table of named sub-values. Visual
 // styles keep their properties in it; materials keep the definitions of
 // generic textures in it.
-#ifndef GIVARIANT_H_INCLUDED
-#define GIVARIANT_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "OdArray.h"
@@ -18,7 +17,7 @@ typedef OdSmartPtr<OdGiVariant> OdGiVariantPtr;
 class OdGiVariantColorContainer : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiVariantColorContainer);
+  DV_RX_DECLARE_CLASS(OdGiVariantColorContainer);
   OdCmEntityColor m_entityColor;
 };
 typedef OdSmartPtr<OdGiVariantColorContainer> OdGiVariantColorContainerPtr;
@@ -34,7 +33,7 @@ struct OdGiVariantTableElem
 class OdGiVariantTableContainer : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiVariantTableContainer);
+  DV_RX_DECLARE_CLASS(OdGiVariantTableContainer);
   OdArray<OdGiVariantTableElem> m_elements;
 };
 typedef OdSmartPtr<OdGiVariantTableContainer> OdGiVariantTableContainerPtr;
@@ -42,7 +41,7 @@ typedef OdSmartPtr<OdGiVariantTableContainer> OdGiVariantTableContainerPtr;
 class OdGiVariant : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiVariant);
+  DV_RX_DECLARE_CLASS(OdGiVariant);
 
   // Type numbers; a new value has kUndefined.
   enum VariantType
@@ -119,5 +118,3 @@ private:
 
 // A new OdGiVariant (made through its class) holding a copy of the value.
 OdGiVariantPtr odGiVariantCreateCopy(const OdGiVariant* variant);
-
-#endif  // GIVARIANT_H_INCLUDED

@@ -4,10 +4,10 @@
 
 #include "OdError.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiFaceStyle, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiEdgeStyle, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDisplayStyle, OdRxObject)
-ODRX_CONS_DEFINE_MEMBERS(OdGiVisualStyle, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiFaceStyle, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiEdgeStyle, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiDisplayStyle, OdRxObject)
+DV_RX_DEFINE_CLASS(OdGiVisualStyle, OdRxObject, DV_RX_NEW_OBJECT)
 
 namespace
 {

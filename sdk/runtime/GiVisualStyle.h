@@ -2,8 +2,7 @@
 // style holds 58 numbered properties, each a graphics variant of a fixed
 // kind, an operation code per property and a style type whose preset fills
 // the properties.
-#ifndef GIVISUALSTYLE_H_INCLUDED
-#define GIVISUALSTYLE_H_INCLUDED
+#pragma once
 
 #include "CmColorBase.h"
 #include "GiVariant.h"
@@ -14,17 +13,17 @@
 class OdGiFaceStyle : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiFaceStyle);
+  DV_RX_DECLARE_CLASS(OdGiFaceStyle);
 };
 class OdGiEdgeStyle : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiEdgeStyle);
+  DV_RX_DECLARE_CLASS(OdGiEdgeStyle);
 };
 class OdGiDisplayStyle : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiDisplayStyle);
+  DV_RX_DECLARE_CLASS(OdGiDisplayStyle);
 };
 
 class OdGiVisualStyle;
@@ -33,7 +32,7 @@ typedef OdSmartPtr<OdGiVisualStyle> OdGiVisualStylePtr;
 class OdGiVisualStyle : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdGiVisualStyle);
+  DV_RX_DECLARE_CLASS(OdGiVisualStyle);
 
   enum
   {
@@ -148,5 +147,3 @@ private:
 // The standard style name of a type ("Flat", "Realistic", ...); empty for a
 // type without a standard style.
 OdString odGiStandardVisualStyleName(OdInt32 type);
-
-#endif  // GIVISUALSTYLE_H_INCLUDED

@@ -1,9 +1,8 @@
 // Output rectangles of graphics devices and the default double-precision size
 // operations, which rest on a device's own integer forms.
-#ifndef GSDEVICESIZE_H_INCLUDED
-#define GSDEVICESIZE_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // A device point in pixels.
 struct OdGsDCPoint
@@ -44,5 +43,3 @@ public:
 protected:
   virtual ~OdGsDeviceSizeOps() = default;
 };
-
-#endif  // GSDEVICESIZE_H_INCLUDED

@@ -11,8 +11,7 @@
 // thread without a pool of its own, and one pool per thread announced through
 // addThreads. All memory comes from odMemAlloc; a refused block throws
 // OdError(eOutOfMemory) and leaves the pool unchanged.
-#ifndef MT_ALLOCATOR_H_INCLUDED
-#define MT_ALLOCATOR_H_INCLUDED
+#pragma once
 
 #include <atomic>
 #include <cstddef>
@@ -232,5 +231,3 @@ public:
   void threadsIncreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes) override;
   void threadsDecreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes) override;
 };
-
-#endif  // MT_ALLOCATOR_H_INCLUDED

@@ -1,6 +1,5 @@
 // The SDK's heap: every runtime buffer (strings, arrays) comes from here.
-#ifndef OD_ALLOC_H_INCLUDED
-#define OD_ALLOC_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 
@@ -12,5 +11,3 @@ void* odMemAlloc(size_t size);
 void* odMemRealloc(void* block, size_t newSize, size_t oldSize);
 // Returns a block to the heap; null does nothing.
 void odMemFree(void* block);
-
-#endif  // OD_ALLOC_H_INCLUDED

@@ -668,7 +668,7 @@ int OdAnsiString::replace(const char* from, const char* to)
 
 void OdAnsiString::setCharAt(int index, char ch)
 {
-  ODA_ASSERT(index >= 0 && index < getLength());
+  DV_ASSERT(index >= 0 && index < getLength());
   if (index < 0 || index >= getLength())
     return;
   makeUnique();

@@ -5,8 +5,7 @@
 // count (1 or more: shared; -1: locked by lockWritableBuffer, copies take the
 // characters), the length, the capacity and the code page of the bytes (0:
 // undefined). Copies share the buffer until one of them changes.
-#ifndef OD_ANSI_STRING_H_INCLUDED
-#define OD_ANSI_STRING_H_INCLUDED
+#pragma once
 
 #include <atomic>
 #include <cstdarg>
@@ -16,7 +15,7 @@
 #include <type_traits>
 
 #include "OdCodePage.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdString;
 
@@ -214,5 +213,3 @@ void PrintTo(const OdAnsiString& text, std::ostream* os);
 // Upper bound of the formatted length of a narrow format (formatV itself grows
 // and retries).
 int odAnsiStringFormatLength(const char* fmt, va_list args);
-
-#endif  // OD_ANSI_STRING_H_INCLUDED

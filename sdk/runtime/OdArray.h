@@ -12,8 +12,7 @@
 //
 // Growth: a grow length g above 0 makes capacities multiples of g; g at most 0
 // grows by -g percent of the current length (default -200: at least triple).
-#ifndef OD_ARRAY_H_INCLUDED
-#define OD_ARRAY_H_INCLUDED
+#pragma once
 
 #include <algorithm>
 #include <atomic>
@@ -760,5 +759,3 @@ private:
 
   T* m_pData;
 };
-
-#endif  // OD_ARRAY_H_INCLUDED

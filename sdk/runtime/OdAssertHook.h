@@ -1,9 +1,8 @@
 // The process-wide hook where a host installs its assertion handler, and a
 // small test for empty narrow text.
-#ifndef ODASSERTHOOK_H_INCLUDED
-#define ODASSERTHOOK_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // Handler: expression, file name, line number.
 typedef void (*OdAssertFuncPtr)(const char* expression, const char* fileName, int lineNumber);
@@ -14,5 +13,3 @@ OdAssertFuncPtr odSetAssertCallback(OdAssertFuncPtr handler);
 
 // True when the pointer is null or the text is empty.
 bool odIsEmptyCString(const char* text);
-
-#endif  // ODASSERTHOOK_H_INCLUDED

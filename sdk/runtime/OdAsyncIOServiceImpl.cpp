@@ -2,10 +2,10 @@
 
 #include "RxClass.h"
 
-ODRX_CONS_DEFINE_MEMBERS(OdAsyncIOServiceImpl, OdAsyncIOService, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdLispEngineReactor, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdLispEngine, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEdLispModule, OdRxModule)
+DV_RX_DEFINE_CLASS(OdAsyncIOServiceImpl, OdAsyncIOService, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdLispEngineReactor, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdLispEngine, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdLispModule, OdRxModule)
 
 OdUInt64 OdAsyncIOServiceImpl::registerRequestHandler(OdAsyncIORequestHandler* handler)
 {

@@ -2,8 +2,7 @@
 // 64-bit handle; requests addressed by handle go to the handler registered
 // under it. Request arguments are pointer-width, so that addresses pass
 // through unchanged. Also the descriptor-only LISP engine classes.
-#ifndef OD_ASYNC_IO_SERVICE_IMPL_H_INCLUDED
-#define OD_ASYNC_IO_SERVICE_IMPL_H_INCLUDED
+#pragma once
 
 #include <map>
 
@@ -21,7 +20,7 @@ public:
 class OdAsyncIOServiceImpl : public OdAsyncIOService
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdAsyncIOServiceImpl);
+  DV_RX_DECLARE_CLASS(OdAsyncIOServiceImpl);
 
   virtual OdRxObjectPtr responseReceiver() const { return m_receiver; }
   // The next handle (the first is 1); a null handler is stored as null.
@@ -47,8 +46,6 @@ private:
 };
 typedef OdSmartPtr<OdAsyncIOServiceImpl> OdAsyncIOServiceImplPtr;
 
-ODRX_ROOT_INTERFACE(OdEdLispEngineReactor, OdRxObject);
-ODRX_ROOT_INTERFACE(OdEdLispEngine, OdRxObject);
-ODRX_ROOT_INTERFACE(OdEdLispModule, OdRxModule);
-
-#endif  // OD_ASYNC_IO_SERVICE_IMPL_H_INCLUDED
+DV_RX_ROOT_INTERFACE(OdEdLispEngineReactor, OdRxObject);
+DV_RX_ROOT_INTERFACE(OdEdLispEngine, OdRxObject);
+DV_RX_ROOT_INTERFACE(OdEdLispModule, OdRxModule);

@@ -15,14 +15,13 @@
 //
 // The whole-text conversions fill std strings here; they hold the text without
 // the terminating NUL (c_str() supplies it).
-#ifndef OD_CODEPAGE_H_INCLUDED
-#define OD_CODEPAGE_H_INCLUDED
+#pragma once
 
 #include <string>
 #include <string_view>
 
 #include "OdResult.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 enum OdCodePageId : OdUInt32 {
   CP_UNDEFINED = 0,
@@ -143,5 +142,3 @@ bool odParseUnicodeEscapeWide(const OdChar* text, OdChar& unit);
 // (narrow) or the unit as unsigned 16-bit (wide).
 double odTextChecksumNarrow(const char* text, size_t length);
 double odTextChecksumWide(const OdChar* text, size_t length);
-
-#endif  // OD_CODEPAGE_H_INCLUDED

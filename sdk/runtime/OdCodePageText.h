@@ -1,7 +1,6 @@
 // The code-page conversions over the SDK's own containers: copy-on-write arrays
 // that end in a NUL element, and wide and narrow strings.
-#ifndef OD_CODEPAGETEXT_H_INCLUDED
-#define OD_CODEPAGETEXT_H_INCLUDED
+#pragma once
 
 #include "OdAnsiString.h"
 #include "OdArray.h"
@@ -19,5 +18,3 @@ OdCodePageId odCpFromBigFont(const OdString& path);
 
 double odTextChecksumNarrow(const OdAnsiString& text);
 double odTextChecksumWide(const OdString& text);
-
-#endif  // OD_CODEPAGETEXT_H_INCLUDED

@@ -8,7 +8,7 @@
 #include "OdError.h"
 #include "RxClass.h"
 
-ODRX_CONS_DEFINE_MEMBERS(OdCryptoServicesWinImpl, OdCryptoServices, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_CLASS(OdCryptoServicesWinImpl, OdCryptoServices, DV_RX_NEW_OBJECT)
 
 namespace
 {

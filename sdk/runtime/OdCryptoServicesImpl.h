@@ -3,8 +3,7 @@
 // detached-signature operations of drawing signatures. The personal
 // certificate store is empty here, so listing finds nothing, nothing can be
 // signed, and verification reports a certificate chain that is not valid.
-#ifndef OD_CRYPTO_SERVICES_IMPL_H_INCLUDED
-#define OD_CRYPTO_SERVICES_IMPL_H_INCLUDED
+#pragma once
 
 #include <memory>
 
@@ -51,7 +50,7 @@ typedef std::shared_ptr<OdCryptSignMessagePara> OdCryptSignMessageParaPtr;
 class OdCryptoServicesWinImpl : public OdCryptoServices
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdCryptoServicesWinImpl);
+  DV_RX_DECLARE_CLASS(OdCryptoServicesWinImpl);
 
   // Verification results.
   enum
@@ -92,5 +91,3 @@ private:
   std::shared_ptr<OdCryptoBytes> m_key;
 };
 typedef OdSmartPtr<OdCryptoServicesWinImpl> OdCryptoServicesWinImplPtr;
-
-#endif  // OD_CRYPTO_SERVICES_IMPL_H_INCLUDED

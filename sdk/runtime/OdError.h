@@ -4,8 +4,7 @@
 // context that knows its code, produces its text when asked, and may link to
 // the context of the error that caused it. The derived classes only fix the
 // context they build; a handler for OdError catches them all.
-#ifndef OD_ERROR_H_INCLUDED
-#define OD_ERROR_H_INCLUDED
+#pragma once
 
 #include "OdResult.h"
 #include "OdString.h"
@@ -177,5 +176,3 @@ OdString odDefaultErrorMessageText(unsigned int index);
 constexpr unsigned int kOdMessageTableSize = 908;
 // Index of "Object of class %ls can't be cast to %ls.".
 constexpr unsigned int kOdMsgNotThatKindOfClass = 857;
-
-#endif  // OD_ERROR_H_INCLUDED

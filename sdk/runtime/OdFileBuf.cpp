@@ -103,16 +103,16 @@ void OdWrFileBuf::open(const OdString& fileName, int shareMode, OdUInt32 creatio
   dv::CreationMode mode = dv::CreationMode::kCreateAlways;
   switch (creationDisposition)
   {
-  case Oda::kCreateNew:
+  case dvfile::kCreateNew:
     mode = dv::CreationMode::kCreateNew;
     break;
-  case Oda::kOpenExisting:
+  case dvfile::kOpenExisting:
     mode = dv::CreationMode::kOpenExisting;
     break;
-  case Oda::kOpenAlways:
+  case dvfile::kOpenAlways:
     mode = dv::CreationMode::kOpenAlways;
     break;
-  case Oda::kTruncateExisting:
+  case dvfile::kTruncateExisting:
     mode = dv::CreationMode::kTruncateExisting;
     break;
   default:

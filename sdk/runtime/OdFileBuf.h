@@ -2,8 +2,7 @@
 // write stream whose new content is written beside the target and renamed into
 // place when the stream is closed (not when it is dropped while an exception
 // unwinds).
-#ifndef OD_FILE_BUF_H_INCLUDED
-#define OD_FILE_BUF_H_INCLUDED
+#pragma once
 
 #include <memory>
 
@@ -49,8 +48,8 @@ public:
   OdWrFileBuf();
   ~OdWrFileBuf() override;
 
-  // creationDisposition is an Oda::FileCreationDisposition.
-  void open(const OdString& fileName, int shareMode = 0, OdUInt32 creationDisposition = Oda::kCreateAlways);
+  // creationDisposition is an dvfile::FileCreationDisposition.
+  void open(const OdString& fileName, int shareMode = 0, OdUInt32 creationDisposition = dvfile::kCreateAlways);
   // Writes out and renames a new file into place; eFileWriteError on failure.
   void close();
 
@@ -70,5 +69,3 @@ private:
   int m_shareMode = 0;
   int m_uncaughtAtOpen = 0;
 };
-
-#endif  // OD_FILE_BUF_H_INCLUDED

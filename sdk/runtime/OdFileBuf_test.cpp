@@ -86,8 +86,8 @@ TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd)
 {
   ASSERT_FALSE(m_dir.empty());
   writeFile("in.bin", std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10));
-  OdStreamBufPtr stream = m_services.openFileStream(odPath("in.bin"), Oda::kFileRead, Oda::kShareDenyNo,
-                                                     Oda::kOpenExisting);
+  OdStreamBufPtr stream = m_services.openFileStream(odPath("in.bin"), dvfile::kFileRead, dvfile::kShareDenyNo,
+                                                     dvfile::kOpenExisting);
   ASSERT_FALSE(stream.isNull());
   EXPECT_EQ(stream->length(), 10u);
   EXPECT_EQ(stream->readByte(), 0);
@@ -111,7 +111,7 @@ TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd)
 
   // An empty file is a stream of length 0.
   writeFile("empty.bin", "");
-  OdStreamBufPtr empty = m_services.openFileStream(odPath("empty.bin"), Oda::kFileRead, 0, Oda::kOpenExisting);
+  OdStreamBufPtr empty = m_services.openFileStream(odPath("empty.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting);
   EXPECT_EQ(empty->length(), 0u);
   EXPECT_TRUE(empty->isEof());
 }
@@ -119,16 +119,16 @@ TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd)
 TEST_F(FileStreams, OpenFailures)
 {
   ASSERT_FALSE(m_dir.empty());
-  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("missing.bin"), Oda::kFileRead, 0, Oda::kOpenExisting); }),
+  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("missing.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
             eFileNotFound);
-  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("no/such/dir.bin"), Oda::kFileRead, 0, Oda::kOpenExisting); }),
+  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("no/such/dir.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
             eFileNotFound);
   // A folder is not a file.
   OdString folder(dv::utf8ToUtf16(m_dir).c_str());
-  EXPECT_NE(errorCode([&] { m_services.openFileStream(folder, Oda::kFileRead, 0, Oda::kOpenExisting); }), eOk);
+  EXPECT_NE(errorCode([&] { m_services.openFileStream(folder, dvfile::kFileRead, 0, dvfile::kOpenExisting); }), eOk);
   // A new file may not replace an existing one.
   writeFile("old.bin", "old");
-  EXPECT_NE(errorCode([&] { m_services.openFileStream(odPath("old.bin"), Oda::kFileWrite, 0, Oda::kCreateNew); }),
+  EXPECT_NE(errorCode([&] { m_services.openFileStream(odPath("old.bin"), dvfile::kFileWrite, 0, dvfile::kCreateNew); }),
             eOk);
   EXPECT_EQ(readFile("old.bin"), "old");
 }
@@ -138,7 +138,7 @@ TEST_F(FileStreams, NewContentReplacesTheTargetOnlyWhenComplete)
   ASSERT_FALSE(m_dir.empty());
   writeFile("out.bin", "previous");
   {
-    OdStreamBufPtr stream = m_services.openFileStream(odPath("out.bin"), Oda::kFileWrite, 0, Oda::kCreateAlways);
+    OdStreamBufPtr stream = m_services.openFileStream(odPath("out.bin"), dvfile::kFileWrite, 0, dvfile::kCreateAlways);
     stream->putBytes("new data", 8);
     EXPECT_EQ(stream->length(), 8u);
     // Written data reads back through the same stream.
@@ -156,7 +156,7 @@ TEST_F(FileStreams, NewContentReplacesTheTargetOnlyWhenComplete)
   // temporary file behind.
   try
   {
-    OdStreamBufPtr stream = m_services.openFileStream(odPath("out.bin"), Oda::kFileWrite, 0, Oda::kCreateAlways);
+    OdStreamBufPtr stream = m_services.openFileStream(odPath("out.bin"), dvfile::kFileWrite, 0, dvfile::kCreateAlways);
     stream->putBytes("half", 4);
     throw std::runtime_error("conversion failed");
   }

@@ -23,14 +23,13 @@
 // "1.#QNAN" and "1.#SNAN" followed by the precision's digits.
 // %n is not supported: its argument is skipped and nothing is written.
 // An unknown conversion is written as it stands.
-#ifndef OD_FORMAT_H_INCLUDED
-#define OD_FORMAT_H_INCLUDED
+#pragma once
 
 #include <cstdarg>
 #include <cstddef>
 #include <string>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // Wide form: replaces out by the formatted text.
 void odFormatWideV(std::u16string& out, const OdChar* format, va_list args);
@@ -51,5 +50,3 @@ int odFormatNarrowToBuffer(char* buffer, size_t capacity, const char* format, ..
 // One floating conversion as the formatter performs it ('e', 'E', 'f', 'F', 'g',
 // 'G'); precision < 0 means the default 6. flags may hold '#', '+' and ' '.
 std::string odFormatCDouble(double value, char conversion, int precision, const char* flags = "");
-
-#endif  // OD_FORMAT_H_INCLUDED

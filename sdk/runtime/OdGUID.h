@@ -1,6 +1,5 @@
 // GUID values and their texts.
-#ifndef OD_GUID_H_INCLUDED
-#define OD_GUID_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 
@@ -35,5 +34,3 @@ OdString odGuidToText(const OdGUID& guid, int format);
 
 // A new random GUID from the platform (eNotApplicable when it has none).
 OdGUID odNewGuid();
-
-#endif  // OD_GUID_H_INCLUDED

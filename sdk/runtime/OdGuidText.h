@@ -1,6 +1,5 @@
 // Reading GUID texts back into GUID values.
-#ifndef OD_GUID_TEXT_H_INCLUDED
-#define OD_GUID_TEXT_H_INCLUDED
+#pragma once
 
 #include "OdGUID.h"
 
@@ -12,5 +11,3 @@ OdGUID odGuidFromString(const char* text);
 
 // The null GUID.
 const OdGUID& odNullGuid();
-
-#endif  // OD_GUID_TEXT_H_INCLUDED

@@ -3,8 +3,7 @@
 // The stream's bytes live in a doubly linked list of equal-sized pages, so it
 // grows without moving written data; a seek walks from the nearest of the
 // first, current and last page. A memory stream never creates a file.
-#ifndef OD_MEMORY_STREAM_H_INCLUDED
-#define OD_MEMORY_STREAM_H_INCLUDED
+#pragma once
 
 #include <cstring>
 
@@ -14,7 +13,7 @@
 class OdMemoryStream : public OdStreamBuf
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdMemoryStream);
+  DV_RX_DECLARE_CLASS(OdMemoryStream);
 
   // Operations after those of OdStreamBuf, in this order.
   virtual OdUInt32 pageDataSize() const = 0;
@@ -312,5 +311,3 @@ public:
   void setPageDataSize(OdUInt32 size) override { Impl::setPageDataSize(size); }
   void reserve(OdUInt64 reserveSize) override { Impl::reserve(reserveSize); }
 };
-
-#endif  // OD_MEMORY_STREAM_H_INCLUDED

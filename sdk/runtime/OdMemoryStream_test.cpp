@@ -251,21 +251,21 @@ TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices)
   OdStaticRxObject<ExSystemServices> services;
   OdString name(dv::utf8ToUtf16(dv::temporaryFolder() + "dv_stream_" + std::to_string(::getpid()) + ".bin"));
   {
-    OdStreamBufPtr out = services.openFileStream(name, Oda::kFileWrite, Oda::kShareDenyWrite, Oda::kCreateAlways);
+    OdStreamBufPtr out = services.openFileStream(name, dvfile::kFileWrite, dvfile::kShareDenyWrite, dvfile::kCreateAlways);
     ASSERT_FALSE(out.isNull());
     std::vector<OdUInt8> data = bytes(300);
     out->writeBytes(data.data(), 300);
     out->seek(0, OdDb::kSeekFromStart);
     out->writeByte(0xFE);
     EXPECT_EQ(out->length(), 300u);
-    EXPECT_EQ(out->shareMode(), Oda::kShareDenyWrite);
-    EXPECT_FALSE(services.canAccessFile(name, Oda::kFileRead));  // not in place before it is closed
+    EXPECT_EQ(out->shareMode(), dvfile::kShareDenyWrite);
+    EXPECT_FALSE(services.canAccessFile(name, dvfile::kFileRead));  // not in place before it is closed
   }
-  EXPECT_TRUE(services.canAccessFile(name, Oda::kFileRead));
+  EXPECT_TRUE(services.canAccessFile(name, dvfile::kFileRead));
   EXPECT_EQ(services.fileSize(name), 300);
   EXPECT_GT(services.fileModificationTime(name), 0);
 
-  OdStreamBufPtr in = services.openFileStream(name, Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting);
+  OdStreamBufPtr in = services.openFileStream(name, dvfile::kFileRead, dvfile::kShareDenyNo, dvfile::kOpenExisting);
   EXPECT_EQ(in->fileName(), name);
   EXPECT_EQ(in->length(), 300u);
   EXPECT_EQ(in->readByte(), 0xFE);
@@ -281,7 +281,7 @@ TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices)
   // A stream dropped while an exception unwinds leaves no file behind.
   try
   {
-    OdStreamBufPtr out = services.openFileStream(name, Oda::kFileWrite, 0, Oda::kCreateAlways);
+    OdStreamBufPtr out = services.openFileStream(name, dvfile::kFileWrite, 0, dvfile::kCreateAlways);
     out->writeByte(1);
     throw OdError(eUserBreak);
   }
@@ -290,11 +290,11 @@ TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices)
   }
   EXPECT_FALSE(services.canAccessFile(name, 0));
 
-  EXPECT_EQ(errorCode([&] { services.openFileStream(name, Oda::kFileRead, 0, Oda::kOpenExisting); }),
+  EXPECT_EQ(errorCode([&] { services.openFileStream(name, dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
             eFileNotFound);
   EXPECT_EQ(errorCode([&] {
-              services.openFileStream(OdString(dv::utf8ToUtf16(dv::temporaryFolder())), Oda::kFileRead, 0,
-                                      Oda::kOpenExisting);
+              services.openFileStream(OdString(dv::utf8ToUtf16(dv::temporaryFolder())), dvfile::kFileRead, 0,
+                                      dvfile::kOpenExisting);
             }),
             eCantOpenFile);
 }

@@ -4,13 +4,12 @@
 // is first needed and locks only while more than one thread may be inside SDK
 // code (the thread count of odThreadsCounter() is above 1), so single-threaded
 // work pays one atomic read and nothing else. Both are recursive.
-#ifndef OD_MUTEX_H_INCLUDED
-#define OD_MUTEX_H_INCLUDED
+#pragma once
 
 #include <atomic>
 
 #include "DvThreads.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdMutex
 {
@@ -114,5 +113,3 @@ inline void odMutexLeave(OdMutexAux& mutex, bool entered)
 
 typedef OdMutexAutoLockT<OdMutex> OdMutexAutoLock;
 typedef OdMutexAutoLockT<OdMutexAux> OdMutexAuxAutoLock;
-
-#endif  // OD_MUTEX_H_INCLUDED

@@ -13,14 +13,13 @@
 // The digits carry no leading or trailing zeros; the value is 0.d1d2... x 10^decpt.
 // Zero gives "0" with decpt 1; infinity "Infinity" and NaN "NaN", both with decpt
 // 9999. A request that rounds to nothing gives no digits with decpt = -ndigits.
-#ifndef OD_NUMBERTEXT_H_INCLUDED
-#define OD_NUMBERTEXT_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // Holds the digits of one conversion: 80 characters inline, a heap block when a
 // conversion can need more; the block is freed with the buffer.
@@ -78,5 +77,3 @@ double odAnsiStringToDouble(const OdAnsiString& text);
 // conversion's static tables have not been set up (static initialisation of the
 // runtime has not run yet).
 void odCheckConversionConstants();
-
-#endif  // OD_NUMBERTEXT_H_INCLUDED

@@ -4,10 +4,9 @@
 // red in the lowest byte, then green, then blue, top byte 0 (0x00BBGGRR).
 // Entry i is the display colour of colour index i. The palettes live for the
 // whole process and must not be changed.
-#ifndef ODPALETTE_H_INCLUDED
-#define ODPALETTE_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 typedef OdUInt32 ODCOLORREF;
 
@@ -29,5 +28,3 @@ const ODCOLORREF* odLightBackgroundPalette();
 const ODCOLORREF* odGiPaletteForBackground(ODCOLORREF backgroundColor);
 // The alternate palette for light backgrounds (softer shades, light greys).
 const ODCOLORREF* odGiAlternateLightPalette();
-
-#endif  // ODPALETTE_H_INCLUDED

@@ -1,8 +1,7 @@
 // Path helpers over Windows-style paths held in drawings (the backslash is
 // the only separator; components compare code unit by code unit), and errors
 // that carry a narrow message text.
-#ifndef OD_PATH_HELPERS_H_INCLUDED
-#define OD_PATH_HELPERS_H_INCLUDED
+#pragma once
 
 #include "OdError.h"
 #include "OdString.h"
@@ -20,5 +19,3 @@ bool odRelativeDirectoryPath(const OdString& base, const OdString& target, OdStr
 OdError odErrorWithMessage(OdResult code, const char* message);
 // The same with the message formatted printf-style.
 OdError odErrorWithFormat(OdResult code, const char* format, ...);
-
-#endif  // OD_PATH_HELPERS_H_INCLUDED

@@ -1,10 +1,9 @@
 // A stopwatch for timing work. OdPerfTimer measures with the monotonic clock
 // in nanoseconds; OdPerfTimer_ counts 32-bit milliseconds of the same clock
 // (a tick count) and is the fallback OdPerfTimer forwards to after reset.
-#ifndef OD_PERF_TIMER_H_INCLUDED
-#define OD_PERF_TIMER_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdPerfTimerBase
 {
@@ -89,5 +88,3 @@ private:
   OdPerfTimerRecord m_record;
   OdPerfTimer_* m_fallback;
 };
-
-#endif  // OD_PERF_TIMER_H_INCLUDED

@@ -3,12 +3,11 @@
 // and the shared generator that stands in for the C library's rand/srand
 // (state = state * 214013 + 2531011, value = (state >> 16) & 0x7FFF), so that
 // runs are reproducible.
-#ifndef OD_RANDOM_H_INCLUDED
-#define OD_RANDOM_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdRandomGen
 {
@@ -65,5 +64,3 @@ private:
 // The shared stand-in for rand/srand (0..32767).
 void odSrand(OdUInt32 seed);
 int odRand();
-
-#endif  // OD_RANDOM_H_INCLUDED

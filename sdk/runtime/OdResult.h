@@ -3,10 +3,9 @@
 // Functions that can fail in ordinary use return an OdResult; everything else
 // throws OdError (OdError.h). The codes are numbered 0 to 503 without gaps and
 // are stored as 32-bit values.
-#ifndef OD_RESULT_H_INCLUDED
-#define OD_RESULT_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 enum OdResult : OdInt32 {
   eOk = 0,
@@ -534,5 +533,3 @@ struct OdResultNamePair {
   const char* name;
 };
 const OdResultNamePair* odResultNameTable();
-
-#endif  // OD_RESULT_H_INCLUDED

@@ -1,8 +1,7 @@
 // Rounding of doubles to 32-bit integers.
-#ifndef ODROUND_H_INCLUDED
-#define ODROUND_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // Rounds half away from zero: a value that is not negative has 0.5 added and
 // is truncated toward zero, a negative value has 0.5 subtracted; results
@@ -26,5 +25,3 @@ inline OdInt32 odRoundToInt32(double value)
   }
   return OdInt32(-2147483647 - 1);
 }
-
-#endif  // ODROUND_H_INCLUDED

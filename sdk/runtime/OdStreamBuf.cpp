@@ -7,8 +7,8 @@
 #include "RxClass.h"
 #include "RxSystemServices.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdStreamBuf, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdMemoryStream, OdStreamBuf)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdStreamBuf, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdMemoryStream, OdStreamBuf)
 
 OdString OdStreamBuf::fileName()
 {

@@ -3,8 +3,7 @@
 // Every reader and writer of drawing data goes through OdStreamBuf. Positions,
 // lengths and offsets are 64-bit; so are byte counts of copies. A stream class
 // provides what it can; the rest throws eNotApplicable.
-#ifndef OD_STREAM_BUF_H_INCLUDED
-#define OD_STREAM_BUF_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "RxObject.h"
@@ -20,7 +19,7 @@ enum FilerSeekType
 };
 }  // namespace OdDb
 
-namespace Oda
+namespace dvfile
 {
 // Access wanted when a file is opened (may be combined).
 enum FileAccessMode : OdUInt32
@@ -48,12 +47,12 @@ enum FileCreationDisposition : OdUInt32
   kOpenAlways = 4,
   kTruncateExisting = 5
 };
-}  // namespace Oda
+}  // namespace dvfile
 
 class OdStreamBuf : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdStreamBuf);
+  DV_RX_DECLARE_CLASS(OdStreamBuf);
 
   // Virtual operations after those of OdRxObject, in this order.
   // The stream's file name (empty by default).
@@ -92,5 +91,3 @@ public:
   int getShareMode() { return shareMode(); }
 };
 typedef OdSmartPtr<OdStreamBuf> OdStreamBufPtr;
-
-#endif  // OD_STREAM_BUF_H_INCLUDED

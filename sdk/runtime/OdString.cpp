@@ -1057,7 +1057,7 @@ int OdString::replaceWide(const OdChar* from, const OdChar* to)
 void OdString::setCharAt(int index, OdChar ch)
 {
   const int len = getLength();
-  ODA_ASSERT(index >= 0 && index < len);
+  DV_ASSERT(index >= 0 && index < len);
   if (index < 0 || index >= len)
     return;
   copyBeforeWrite();

@@ -10,8 +10,7 @@
 // -1 locked (a writer holds the buffer from lockWritableBuffer; copies take the
 // characters) - the shared empty representation also carries -1; -2 static
 // (the characters belong to someone else; see OdString::setStatic).
-#ifndef OD_STRING_H_INCLUDED
-#define OD_STRING_H_INCLUDED
+#pragma once
 
 #include <atomic>
 #include <cstdarg>
@@ -20,7 +19,7 @@
 #include <type_traits>
 
 #include "OdCodePage.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdAnsiString;
 
@@ -109,7 +108,7 @@ public:
   // The caller keeps the index inside the string.
   OdChar getAt(int index) const
   {
-    ODA_ASSERT(index >= 0 && index <= getLength());
+    DV_ASSERT(index >= 0 && index <= getLength());
     return wideBuffer()[index];
   }
   // Any integer index (a template, so that it wins over the pointer
@@ -345,5 +344,3 @@ inline int odStrLen(const OdChar* text)
     ++p;
   return static_cast<int>(p - text);
 }
-
-#endif  // OD_STRING_H_INCLUDED

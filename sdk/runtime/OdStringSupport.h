@@ -1,13 +1,12 @@
 // Text services the string classes build on: code-page conversion, the
 // bounded formatter, case mapping and case-insensitive comparison. Internal to
 // the runtime's string implementation.
-#ifndef OD_STRING_SUPPORT_H_INCLUDED
-#define OD_STRING_SUPPORT_H_INCLUDED
+#pragma once
 
 #include <cstdarg>
 #include <string>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 namespace odstr
 {
@@ -32,5 +31,3 @@ void toLower(OdChar* text, size_t n);
 // platform).
 bool isWideSpace(OdChar ch);
 }  // namespace odstr
-
-#endif  // OD_STRING_SUPPORT_H_INCLUDED

@@ -1,10 +1,9 @@
 // The system message table: 908 texts. Entries 0..503 are the messages of
 // the result codes; the entries from 504 on are texts that other parts of the
 // SDK format through the system services (reports, warnings, errors).
-#ifndef OD_SYSTEM_MESSAGES_H_INCLUDED
-#define OD_SYSTEM_MESSAGES_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 constexpr unsigned int kOdSystemMessageCount = 908;
 
@@ -15,5 +14,3 @@ constexpr unsigned int kOdMsgErrorUnloadingModule = 856;  // module name, error 
 // wide texts); null for a number of 908 or more, or for an entry whose text
 // has not been filled in yet.
 const char* odSystemMessage(unsigned int messageNumber);
-
-#endif  // OD_SYSTEM_MESSAGES_H_INCLUDED

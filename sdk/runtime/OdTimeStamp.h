@@ -1,12 +1,11 @@
 // Date and time value of the SDK: the Julian day number and the milliseconds past
 // midnight. The same two fields serve as a span (whole days and milliseconds) for
 // addition and subtraction.
-#ifndef OD_TIMESTAMP_H_INCLUDED
-#define OD_TIMESTAMP_H_INCLUDED
+#pragma once
 
 #include "OdResult.h"
 #include "OdString.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 class OdTimeStamp
 {
@@ -127,5 +126,3 @@ private:
   OdUInt32 m_julianDay = 0;
   OdUInt32 m_msPastMidnight = 0;
 };
-
-#endif  // OD_TIMESTAMP_H_INCLUDED

@@ -7,7 +7,7 @@
 #include "OdError.h"
 #include "OdNumberText.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdUnitsFormatter, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdUnitsFormatter, OdRxObject)
 
 namespace
 {

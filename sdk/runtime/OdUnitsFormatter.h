@@ -3,8 +3,7 @@
 // degrees-minutes-seconds, grads, radians and surveyor's bearings), and the
 // readers that turn such text back into numbers. Reading errors throw
 // OdError(eInvalidInput); formatting never fails.
-#ifndef OD_UNITS_FORMATTER_H_INCLUDED
-#define OD_UNITS_FORMATTER_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "RxClass.h"
@@ -13,7 +12,7 @@
 class OdUnitsFormatter : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdUnitsFormatter);
+  DV_RX_DECLARE_CLASS(OdUnitsFormatter);
 
   // Linear unit codes.
   enum LUnits
@@ -61,5 +60,3 @@ public:
   static int unformatInt(const OdString& text, int minimum, int maximum);
 };
 typedef OdSmartPtr<OdUnitsFormatter> OdUnitsFormatterPtr;
-
-#endif  // OD_UNITS_FORMATTER_H_INCLUDED

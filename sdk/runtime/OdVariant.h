@@ -6,8 +6,7 @@
 // a factory (the 64-bit integer and every by-reference kind) keep the bytes of
 // the store. Derived variants (table cells, fields) add their own codes from
 // 10 up by overriding changeType.
-#ifndef ODVARIANT_H_INCLUDED
-#define ODVARIANT_H_INCLUDED
+#pragma once
 
 #include <new>
 
@@ -184,5 +183,3 @@ private:
 
 // The factory of a base type code (the same as OdVariant::typeFactory).
 const OdVariant::TypeFactory* odVariantTypeFactory(int type);
-
-#endif  // ODVARIANT_H_INCLUDED

@@ -110,8 +110,8 @@ OdRxObjectPtr newEmptyClass()
 
 // --- OdRxClass ----------------------------------------------------------------
 
-ODRX_DEFINE_RTTI_MEMBERS(OdRxClass, OdRxObject)
-ODRX_DEFINE_INIT_MEMBERS_EX(OdRxClass, u"OdRxClass", OdRxObject, OdRxClass::pseudoConstructor, 0, 0, 0, u"",
+DV_RX_DEFINE_RTTI(OdRxClass, OdRxObject)
+DV_RX_DEFINE_CLASS_INIT(OdRxClass, u"OdRxClass", OdRxObject, OdRxClass::pseudoConstructor, 0, 0, 0, u"",
                             u"", 0)
 
 OdRxObjectPtr OdRxClass::pseudoConstructor()

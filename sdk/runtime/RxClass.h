@@ -7,8 +7,7 @@
 // database classes, protocol extensions, per-kind overrule lists and a member
 // collection built on demand. Registered descriptors are entered by name in the
 // class dictionary, through which an object can be created from a class name.
-#ifndef OD_RX_CLASS_H_INCLUDED
-#define OD_RX_CLASS_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "RxObject.h"
@@ -34,7 +33,7 @@ constexpr int kOdRxOverruleKindCount = 10;
 class OdRxClass : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxClass);
+  DV_RX_DECLARE_CLASS(OdRxClass);
 
   OdRxClass();
   ~OdRxClass() override;
@@ -174,7 +173,7 @@ void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks);
 // OdError(eExtendedError), unregistering one that is not registered throws
 // OdError(eNotInitializedYet).
 
-#define ODRX_DEFINE_INIT_MEMBERS_EX(ClassName, RegName, ParentClass, pseudoConsFn, dwgVer, maintVer,   \
+#define DV_RX_DEFINE_CLASS_INIT(ClassName, RegName, ParentClass, pseudoConsFn, dwgVer, maintVer,   \
                                     proxyFlags, dxfName, appName, customFlags)                         \
   void ClassName::rxInit()                                                                             \
   {                                                                                                    \
@@ -194,7 +193,7 @@ void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks);
 
 // Pseudo-constructor and createObject of a class whose instances are made as
 // DOCREATE(ClassName) (an OdRxObjectPtr expression).
-#define ODRX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                        \
+#define DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                        \
   OdRxObjectPtr ClassName::pseudoConstructor() { return OdRxObjectPtr(DOCREATE(ClassName)); } \
   OdSmartPtr<ClassName> ClassName::createObject()                                  \
   {                                                                                \
@@ -204,31 +203,29 @@ void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks);
   }
 
 // Instances created through OdRxObjectImpl (reference-counted).
-#define ODRX_NEW_RXOBJECT_IMPL(ClassName) OdRxObjectImpl<ClassName>::createObject()
+#define DV_RX_NEW_OBJECT(ClassName) OdRxObjectImpl<ClassName>::createObject()
 
 // A class without pseudo-constructor, registered under its own name.
-#define ODRX_NO_CONS_DEFINE_MEMBERS(ClassName, ParentClass) \
-  ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentClass)          \
-  ODRX_DEFINE_INIT_MEMBERS_EX(ClassName, OD_T(#ClassName), ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
+#define DV_RX_DEFINE_ABSTRACT_CLASS(ClassName, ParentClass) \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)          \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
 
 // The same registered under another name.
-#define ODRX_NO_CONS_DEFINE_MEMBERS_ALTNAME(ClassName, ParentClass, RegName) \
-  ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentClass)                           \
-  ODRX_DEFINE_INIT_MEMBERS_EX(ClassName, RegName, ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
+#define DV_RX_DEFINE_ABSTRACT_CLASS_NAMED(ClassName, ParentClass, RegName) \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                           \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, RegName, ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
 
 // A class whose pseudo-constructor creates DOCREATE(ClassName).
-#define ODRX_CONS_DEFINE_MEMBERS(ClassName, ParentClass, DOCREATE)                      \
-  ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentClass)                                      \
-  ODRX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                   \
-  ODRX_DEFINE_INIT_MEMBERS_EX(ClassName, OD_T(#ClassName), ParentClass, ClassName::pseudoConstructor, \
+#define DV_RX_DEFINE_CLASS(ClassName, ParentClass, DOCREATE)                      \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                      \
+  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                   \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor, \
                               0, 0, 0, u"", u"", 0)
 
 // A database class with versions, proxy flags, DXF and application names.
-#define ODRX_DEFINE_MEMBERS2(ClassName, ParentClass, DOCREATE, dwgVer, maintVer, proxyFlags, dxfName,   \
+#define DV_RX_DEFINE_CLASS_FULL(ClassName, ParentClass, DOCREATE, dwgVer, maintVer, proxyFlags, dxfName,   \
                              appName, customFlags)                                                       \
-  ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentClass)                                                       \
-  ODRX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                                    \
-  ODRX_DEFINE_INIT_MEMBERS_EX(ClassName, OD_T(#ClassName), ParentClass, ClassName::pseudoConstructor,    \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                                       \
+  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                                    \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor,    \
                               dwgVer, maintVer, proxyFlags, dxfName, appName, customFlags)
-
-#endif  // OD_RX_CLASS_H_INCLUDED

@@ -38,25 +38,25 @@ private:
 class Animal : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(Animal);
+  DV_RX_DECLARE_CLASS(Animal);
   int legs = 4;
   void copyContentsFrom(const OdRxObject* other) override { legs = static_cast<const Animal*>(other)->legs; }
 };
-ODRX_CONS_DEFINE_MEMBERS(Animal, OdRxObject, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_CLASS(Animal, OdRxObject, DV_RX_NEW_OBJECT)
 
 class Bird : public Animal
 {
 public:
-  ODRX_DECLARE_MEMBERS(Bird);
+  DV_RX_DECLARE_CLASS(Bird);
 };
-ODRX_NO_CONS_DEFINE_MEMBERS(Bird, Animal)
+DV_RX_DEFINE_ABSTRACT_CLASS(Bird, Animal)
 
 class Fish : public Animal
 {
 public:
-  ODRX_DECLARE_MEMBERS(Fish);
+  DV_RX_DECLARE_CLASS(Fish);
 };
-ODRX_DEFINE_MEMBERS2(Fish, Animal, ODRX_NEW_RXOBJECT_IMPL, 27, 3, 0x401, u"FISH", u"Aquarium", 0x25)
+DV_RX_DEFINE_CLASS_FULL(Fish, Animal, DV_RX_NEW_OBJECT, 27, 3, 0x401, u"FISH", u"Aquarium", 0x25)
 
 class Extension : public OdRxObject
 {
@@ -228,9 +228,9 @@ private:
 class IntermediateOverrule : public OdGiDrawableOverrule
 {
 public:
-  ODRX_DECLARE_MEMBERS(IntermediateOverrule);
+  DV_RX_DECLARE_CLASS(IntermediateOverrule);
 };
-ODRX_NO_CONS_DEFINE_MEMBERS(IntermediateOverrule, OdGiDrawableOverrule)
+DV_RX_DEFINE_ABSTRACT_CLASS(IntermediateOverrule, OdGiDrawableOverrule)
 }  // namespace rxclass_test
 
 TEST(RxOverrule, DispatchOrderAndTheSwitch)

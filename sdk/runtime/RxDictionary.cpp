@@ -4,10 +4,10 @@
 #include "RxClass.h"
 #include "RxDictionaryImpl.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxIterator, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxDictionaryIterator, OdRxIterator)
-ODRX_DEFINE_RTTI_MEMBERS(OdRxDictionary, OdRxObject)
-ODRX_DEFINE_INIT_MEMBERS_EX(OdRxDictionary, u"OdRxDictionary", OdRxObject, OdRxDictionary::pseudoConstructor, 0, 0,
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxIterator, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDictionaryIterator, OdRxIterator)
+DV_RX_DEFINE_RTTI(OdRxDictionary, OdRxObject)
+DV_RX_DEFINE_CLASS_INIT(OdRxDictionary, u"OdRxDictionary", OdRxObject, OdRxDictionary::pseudoConstructor, 0, 0,
                             0, u"", u"", 0)
 
 // The pseudo-constructor makes an unsynchronised (ordinal, locked only in

@@ -4,8 +4,7 @@
 // null) and an id: a small number that stays fixed while the entry lives.
 // Erased ids are reused, the last erased first. Each operation holds the
 // dictionary's lock; an iterator holds it for its whole life.
-#ifndef OD_RX_DICTIONARY_H_INCLUDED
-#define OD_RX_DICTIONARY_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "RxObject.h"
@@ -14,7 +13,7 @@
 class OdRxIterator : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxIterator);
+  DV_RX_DECLARE_CLASS(OdRxIterator);
 
   // Virtual operations after those of OdRxObject, in this order.
   virtual bool atEnd() const = 0;
@@ -33,7 +32,7 @@ typedef OdSmartPtr<OdRxIterator> OdRxIteratorPtr;
 class OdRxDictionaryIterator : public OdRxIterator
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxDictionaryIterator);
+  DV_RX_DECLARE_CLASS(OdRxDictionaryIterator);
 
   virtual OdString currentKey() const = 0;
   virtual OdUInt32 currentId() const = 0;
@@ -60,7 +59,7 @@ constexpr OdUInt32 kOdRxDictionaryNoId = 0xFFFFFFFF;
 class OdRxDictionary : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxDictionary);
+  DV_RX_DECLARE_CLASS(OdRxDictionary);
 
   // Virtual operations after those of OdRxObject, in this order.
   // A capacity hint; no dictionary of the system acts on it.
@@ -138,5 +137,3 @@ OdRxDictionaryPtr odrxCreateRxDictionary();
 OdRxDictionaryPtr odrxCreateOrdinalRxDictionary();
 // A new case-insensitive dictionary locked only in multi-threaded mode.
 OdRxDictionaryPtr odrxCreateNoCaseAuxRxDictionary();
-
-#endif  // OD_RX_DICTIONARY_H_INCLUDED

@@ -6,8 +6,7 @@
 // first. A second array holds the ids of the live items ordered by key, and
 // key lookups are binary searches over it. Renaming only marks that index
 // unsorted; the next search or key-order walk sorts it once.
-#ifndef OD_RX_DICTIONARY_IMPL_H_INCLUDED
-#define OD_RX_DICTIONARY_IMPL_H_INCLUDED
+#pragma once
 
 #include <algorithm>
 #include <string_view>
@@ -398,5 +397,3 @@ OdRxDictionaryIteratorPtr OdRxDictionaryImpl<TLess, TMutex>::createIterator(int 
 typedef OdRxDictionaryImpl<OdRxKeyLessNoCase, OdMutex> OdRxGuardedDictionaryImpl;
 typedef OdRxDictionaryImpl<OdRxKeyLessOrdinal, OdMutexAux> OdRxOrdinalDictionaryImpl;
 typedef OdRxDictionaryImpl<OdRxKeyLessNoCase, OdMutexAux> OdRxNoCaseAuxDictionaryImpl;
-
-#endif  // OD_RX_DICTIONARY_IMPL_H_INCLUDED

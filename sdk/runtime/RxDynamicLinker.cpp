@@ -11,9 +11,9 @@
 #include "RxModule.h"
 #include "RxSystemServices.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxModule, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxDLinkerReactor, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxDynamicLinker, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxModule, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDLinkerReactor, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDynamicLinker, OdRxObject)
 
 void* OdRxModule::systemHandle()
 {

@@ -72,16 +72,16 @@ OdRxModule* createPlain(const OdString& name)
 class Base : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(Base);
+  DV_RX_DECLARE_CLASS(Base);
 };
-ODRX_NO_CONS_DEFINE_MEMBERS(Base, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(Base, OdRxObject)
 
 class Derived : public Base
 {
 public:
-  ODRX_DECLARE_MEMBERS(Derived);
+  DV_RX_DECLARE_CLASS(Derived);
 };
-ODRX_NO_CONS_DEFINE_MEMBERS(Derived, Base)
+DV_RX_DEFINE_ABSTRACT_CLASS(Derived, Base)
 
 class BaseModule : public OdRxModule
 {

@@ -77,7 +77,7 @@ OdRxDictionaryPtr odrxGetClassDictionary()
   OdRxDictionary* root = odrxGetRootRegistry();
   if (!root)
     return OdRxDictionaryPtr();
-  OdRxObjectPtr entry = root->lookupByKey(OdString(ODRX_CLASS_DICTIONARY));
+  OdRxObjectPtr entry = root->lookupByKey(OdString(DV_RX_CLASS_DICTIONARY));
   return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
 }
 
@@ -86,7 +86,7 @@ OdRxDictionaryPtr odrxGetServiceDictionary()
   OdRxDictionary* root = odrxGetRootRegistry();
   if (!root)
     return OdRxDictionaryPtr();
-  OdRxObjectPtr entry = root->lookupByKey(OdString(ODRX_SERVICE_DICTIONARY));
+  OdRxObjectPtr entry = root->lookupByKey(OdString(DV_RX_SERVICE_DICTIONARY));
   return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
 }
 
@@ -149,21 +149,21 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
   odCpSetSystemCodePageSource(codePageFromServices);
 
   OdRxDictionary* root = odrxGetRootRegistry();
-  root->storeByKey(OdString(ODRX_CLASS_DICTIONARY), odrxCreateGuardedRxDictionary().get());
-  root->storeByKey(OdString(ODRX_SERVICE_DICTIONARY), odrxCreateGuardedRxDictionary().get());
+  root->storeByKey(OdString(DV_RX_CLASS_DICTIONARY), odrxCreateGuardedRxDictionary().get());
+  root->storeByKey(OdString(DV_RX_SERVICE_DICTIONARY), odrxCreateGuardedRxDictionary().get());
   odrxSetClassDictionaryCache(odrxGetClassDictionary().get());
 
   runSteps(kOdRxInitCrypto);
   if (OdRxClass* cryptoImpl = stepDescriptor(kOdRxInitCrypto, "OdCryptoServicesWinImpl"))
-    odrxGetServiceDictionary()->storeByKey(OdString(ODRX_CRYPTO_SERVICES), cryptoImpl);
+    odrxGetServiceDictionary()->storeByKey(OdString(DV_RX_CRYPTO_SERVICES), cryptoImpl);
 
   runSteps(kOdRxInitCommandAndInput);
   // The command stack exists once its class is built.
   if (odrxClassDictionaryCache()->hasKey(OdString(u"OdEdCommandStack")))
-    root->storeByKey(OdString(ODRX_COMMAND_DICTIONARY), odrxCreateCommandStack().get());
+    root->storeByKey(OdString(DV_RX_COMMAND_DICTIONARY), odrxCreateCommandStack().get());
 
   runSteps(kOdRxInitGraphics);
-  odrxGetServiceDictionary()->storeByKey(OdString(ODRX_PROTOCOL_REACTOR_MANAGER),
+  odrxGetServiceDictionary()->storeByKey(OdString(DV_RX_PROTOCOL_REACTOR_MANAGER),
                                          odrxCreateProtocolReactorManagerFactory().get());
 
   runSteps(kOdRxInitLate);
@@ -197,22 +197,22 @@ void odrxUninitRuntime()
   runSteps(kOdRxUninitLate);
 
   OdRxDictionaryPtr services = odrxGetServiceDictionary();
-  services->removeByKey(OdString(ODRX_PROTOCOL_REACTOR_MANAGER));
+  services->removeByKey(OdString(DV_RX_PROTOCOL_REACTOR_MANAGER));
   runSteps(kOdRxUninitProtocolReactors);
 
   OdRxDictionary* root = odrxGetRootRegistry();
-  root->removeByKey(OdString(ODRX_COMMAND_DICTIONARY));
+  root->removeByKey(OdString(DV_RX_COMMAND_DICTIONARY));
   runSteps(kOdRxUninitCommandAndInput);
 
   runSteps(kOdRxUninitGraphics);
 
-  services->removeByKey(OdString(ODRX_CRYPTO_SERVICES));
+  services->removeByKey(OdString(DV_RX_CRYPTO_SERVICES));
   runSteps(kOdRxUninitCrypto);
   services.release();
 
   odrxSetClassDictionaryCache(nullptr);
-  root->removeByKey(OdString(ODRX_SERVICE_DICTIONARY));
-  root->removeByKey(OdString(ODRX_CLASS_DICTIONARY));
+  root->removeByKey(OdString(DV_RX_SERVICE_DICTIONARY));
+  root->removeByKey(OdString(DV_RX_CLASS_DICTIONARY));
 
   OdRxDynamicLinker* linker = g_linker;
   g_linker = nullptr;

@@ -5,19 +5,18 @@
 // class dictionary and the service dictionary in it; odrxUninitRuntime undoes
 // it in its own fixed order once the modules are unloaded. Initialisation
 // nests: only the outermost pair does the work.
-#ifndef OD_RX_INIT_H_INCLUDED
-#define OD_RX_INIT_H_INCLUDED
+#pragma once
 
 #include "RxDictionary.h"
 #include "RxModule.h"
 #include "RxSystemServices.h"
 
 // Root-registry and service-dictionary entry names.
-#define ODRX_CLASS_DICTIONARY u"ClassDictionary"
-#define ODRX_SERVICE_DICTIONARY u"ServiceDictionary"
-#define ODRX_COMMAND_DICTIONARY u"ODRX_REGISTERED_COMMANDS"
-#define ODRX_PROTOCOL_REACTOR_MANAGER u"ProtocolReactorManager"
-#define ODRX_CRYPTO_SERVICES u"OdCryptoServices"
+#define DV_RX_CLASS_DICTIONARY u"ClassDictionary"
+#define DV_RX_SERVICE_DICTIONARY u"ServiceDictionary"
+#define DV_RX_COMMAND_DICTIONARY u"ODRX_REGISTERED_COMMANDS"
+#define DV_RX_PROTOCOL_REACTOR_MANAGER u"ProtocolReactorManager"
+#define DV_RX_CRYPTO_SERVICES u"OdCryptoServices"
 
 // True for the initialisation that did the work, false for a nested one.
 bool odrxInitRuntime(OdRxSystemServices* systemServices);
@@ -51,5 +50,3 @@ struct OdRxRootClassStep
   void (*function)();
   OdRxClass* (*descriptor)();
 };
-
-#endif  // OD_RX_INIT_H_INCLUDED

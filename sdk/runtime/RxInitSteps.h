@@ -1,7 +1,6 @@
 // The class registration steps of root initialisation, in their fixed order
 // (defined in RxInitClasses.cpp).
-#ifndef OD_RX_INIT_STEPS_H_INCLUDED
-#define OD_RX_INIT_STEPS_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 
@@ -22,5 +21,3 @@ enum OdRxRootStepGroup
 };
 
 const OdRxRootClassStep* odrxRootSteps(OdRxRootStepGroup group, size_t& count);
-
-#endif  // OD_RX_INIT_STEPS_H_INCLUDED

@@ -258,7 +258,7 @@ TEST(RxSystemServices, EnvironmentAndFileQueries)
   OdString missing = services.tempPath() + OdString(u"dv_no_such_file.bin");
   EXPECT_EQ(services.fileCreationTime(missing), -1);
   EXPECT_EQ(services.fileModificationTime(missing), -1);
-  EXPECT_FALSE(services.canAccessFile(missing, Oda::kFileRead));
+  EXPECT_FALSE(services.canAccessFile(missing, dvfile::kFileRead));
   EXPECT_FALSE(services.canAccessFile(OdString(u"rx:resource"), 0));
   // The interface defaults.
   class Minimal : public OdRxSystemServices
@@ -273,6 +273,6 @@ TEST(RxSystemServices, EnvironmentAndFileQueries)
     OdResult setEnvironmentValue(const OdString&, const OdString&) override { return eOk; }
   };
   OdStaticRxObject<Minimal> minimal;
-  EXPECT_TRUE(minimal.openFileStream(missing, Oda::kFileRead, 0, Oda::kOpenExisting).isNull());
+  EXPECT_TRUE(minimal.openFileStream(missing, dvfile::kFileRead, 0, dvfile::kOpenExisting).isNull());
   EXPECT_FALSE(minimal.canAccessFile(missing, 0));
 }

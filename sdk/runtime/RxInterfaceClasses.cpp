@@ -2,9 +2,9 @@
 
 #include "RxClass.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableSelectPE, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdGiVisualStyleTraits, OdGiDrawableTraits)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdSelectionSetIterator, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdSelectionSet, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbSelectionMethod, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbVisualSelection, OdDbSelectionMethod)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiDrawableSelectPE, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGiVisualStyleTraits, OdGiDrawableTraits)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdSelectionSetIterator, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdSelectionSet, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdDbSelectionMethod, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdDbVisualSelection, OdDbSelectionMethod)

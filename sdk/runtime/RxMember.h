@@ -2,8 +2,7 @@
 // class's interface (properties, collection properties, methods, enumeration
 // tags, categories), owned by a class descriptor or a category, and the
 // member collections that class descriptors build on first use.
-#ifndef OD_RX_MEMBER_H_INCLUDED
-#define OD_RX_MEMBER_H_INCLUDED
+#pragma once
 
 #include <memory>
 
@@ -35,7 +34,7 @@ struct OdRxMemberImpl
 class OdRxMember : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxMember);
+  DV_RX_DECLARE_CLASS(OdRxMember);
 
   const OdString& name() const { return m_impl.name; }
   void setName(const OdString& name) { m_impl.name = name; }
@@ -64,7 +63,7 @@ protected:
 class OdRxEnumTag : public OdRxMember
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxEnumTag);
+  DV_RX_DECLARE_CLASS(OdRxEnumTag);
 
   const OdRxValue& value() const { return m_value; }
   void setValue(const OdRxValue& value) { m_value = value; }
@@ -76,40 +75,40 @@ private:
 typedef OdSmartPtr<OdRxEnumTag> OdRxEnumTagPtr;
 
 // Descriptor-only classes of the member family.
-#define ODRX_MEMBER_INTERFACE(ClassName, ParentClass) \
+#define DV_RX_MEMBER_INTERFACE(ClassName, ParentClass) \
   class ClassName : public ParentClass                \
   {                                                   \
   public:                                             \
-    ODRX_DECLARE_MEMBERS(ClassName);                  \
+    DV_RX_DECLARE_CLASS(ClassName);                  \
   }
 
-ODRX_MEMBER_INTERFACE(OdRxMemberOverrule, OdRxObject);
-ODRX_MEMBER_INTERFACE(OdRxMethod, OdRxMember);
-ODRX_MEMBER_INTERFACE(OdRxPropertyBase, OdRxMember);
-ODRX_MEMBER_INTERFACE(OdRxPropertyOverrule, OdRxMemberOverrule);
-ODRX_MEMBER_INTERFACE(OdRxValueIterator, OdRxObject);
-ODRX_MEMBER_INTERFACE(OdRxCollectionPropertyOverrule, OdRxMemberOverrule);
+DV_RX_MEMBER_INTERFACE(OdRxMemberOverrule, OdRxObject);
+DV_RX_MEMBER_INTERFACE(OdRxMethod, OdRxMember);
+DV_RX_MEMBER_INTERFACE(OdRxPropertyBase, OdRxMember);
+DV_RX_MEMBER_INTERFACE(OdRxPropertyOverrule, OdRxMemberOverrule);
+DV_RX_MEMBER_INTERFACE(OdRxValueIterator, OdRxObject);
+DV_RX_MEMBER_INTERFACE(OdRxCollectionPropertyOverrule, OdRxMemberOverrule);
 
 class OdRxProperty : public OdRxPropertyBase
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProperty);
+  DV_RX_DECLARE_CLASS(OdRxProperty);
   // The property's value on an object; the default answers eNotImplementedYet.
   virtual OdResult getValue(const OdRxObject* object, OdRxValue& value) const;
 };
 typedef OdSmartPtr<OdRxProperty> OdRxPropertyPtr;
 
-ODRX_MEMBER_INTERFACE(OdRxCollectionProperty, OdRxPropertyBase);
-ODRX_MEMBER_INTERFACE(OdRxIndexedProperty, OdRxCollectionProperty);
-ODRX_MEMBER_INTERFACE(OdRxDictionaryProperty, OdRxCollectionProperty);
+DV_RX_MEMBER_INTERFACE(OdRxCollectionProperty, OdRxPropertyBase);
+DV_RX_MEMBER_INTERFACE(OdRxIndexedProperty, OdRxCollectionProperty);
+DV_RX_MEMBER_INTERFACE(OdRxDictionaryProperty, OdRxCollectionProperty);
 
-#undef ODRX_MEMBER_INTERFACE
+#undef DV_RX_MEMBER_INTERFACE
 
 // A category: a member whose children are the members filed under it.
 class OdRxCategory : public OdRxMember
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxCategory);
+  DV_RX_DECLARE_CLASS(OdRxCategory);
   // Files a member under the category (it becomes the member's owner).
   void addChild(OdRxMember* member);
   // Removes the first entry of the member: eOk, or eKeyNotFound.
@@ -128,7 +127,7 @@ typedef std::shared_ptr<OdRxMemberIterator> OdRxMemberIteratorPtr;
 class OdRxMemberQueryContext : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxMemberQueryContext);
+  DV_RX_DECLARE_CLASS(OdRxMemberQueryContext);
   virtual OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const;
   virtual OdRxMemberIteratorPtr collectMembers(const OdRxClassPtrArray& facets) const;
   virtual void visitMember(OdRxMemberIteratorState& state, OdRxMember* member) const;
@@ -138,7 +137,7 @@ public:
 class OdRxPromotingQueryContext : public OdRxMemberQueryContext
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxPromotingQueryContext);
+  DV_RX_DECLARE_CLASS(OdRxPromotingQueryContext);
   OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const override;
   void visitMember(OdRxMemberIteratorState& state, OdRxMember* member) const override;
 };
@@ -147,7 +146,7 @@ public:
 class OdRxFacetProvider : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxFacetProvider);
+  DV_RX_DECLARE_CLASS(OdRxFacetProvider);
   virtual void getFacets(const OdRxObject* object, const OdRxMemberQueryContext* context,
                          OdRxClassPtrArray& facets) = 0;
 };
@@ -200,5 +199,3 @@ private:
 // an unregistered class throws eNotInitializedYet.
 void odrxInitMemberClasses();
 void odrxUninitMemberClasses();
-
-#endif  // OD_RX_MEMBER_H_INCLUDED

@@ -2,8 +2,7 @@
 // an object's members, walking the object's class and its parents (the most
 // derived first) and, on request, facet classes that facet providers add.
 // Names compare exactly, code unit by code unit.
-#ifndef OD_RX_MEMBER_QUERY_ENGINE_H_INCLUDED
-#define OD_RX_MEMBER_QUERY_ENGINE_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <string>
@@ -119,5 +118,3 @@ bool odrxWalkClassMembers(OdRxClass* cls, Visitor&& visitor)
 // Takes a member out of its owner (a class or a category) and tells the
 // removal listeners.
 void odrxRemoveMember(OdRxMember* member);
-
-#endif  // OD_RX_MEMBER_QUERY_ENGINE_H_INCLUDED

@@ -8,8 +8,7 @@
 // loaded modules by name (ignoring case), runs each initialisation once, hands
 // out counted references, refuses to unload a module still referenced, and
 // tells its reactors about every load and unload.
-#ifndef OD_RX_MODULE_H_INCLUDED
-#define OD_RX_MODULE_H_INCLUDED
+#pragma once
 
 #include <atomic>
 
@@ -22,7 +21,7 @@ class OdRxSystemServices;
 class OdRxModule : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxModule);
+  DV_RX_DECLARE_CLASS(OdRxModule);
 
   // Virtual operations after those of OdRxObject, in this order.
   // Handle of the library file the module came from; null when built in.
@@ -83,7 +82,7 @@ struct STATIC_MODULE_DESC
 class OdRxDLinkerReactor : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxDLinkerReactor);
+  DV_RX_DECLARE_CLASS(OdRxDLinkerReactor);
 
   virtual void moduleLoading(const OdString& moduleName);
   virtual void moduleLoaded(OdRxModule* module);
@@ -97,7 +96,7 @@ typedef OdSmartPtr<OdRxDLinkerReactor> OdRxDLinkerReactorPtr;
 class OdRxDynamicLinker : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxDynamicLinker);
+  DV_RX_DECLARE_CLASS(OdRxDynamicLinker);
 
   // Virtual operations after those of OdRxObject, in this order.
   // Appends the reactor unless it is already registered (pointer identity).
@@ -150,5 +149,3 @@ OdString odrxModuleKey(const OdString& name, OdString* fullPath = nullptr, bool*
 
 // The linker of the process (root initialisation keeps it), without a reference.
 OdRxDynamicLinker* odrxDynamicLinker();
-
-#endif  // OD_RX_MODULE_H_INCLUDED

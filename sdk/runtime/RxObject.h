@@ -6,20 +6,19 @@
 // Callers hold objects through OdSmartPtr<T> / OdRxObjectPtr.
 //
 // Class identity goes through class descriptors (OdRxClass, RxClass.h). A class
-// declares its runtime members with ODRX_DECLARE_MEMBERS(Class) and defines its
-// identity with ODRX_DEFINE_RTTI_MEMBERS(Class, Parent) (or the other DEFINE
+// declares its runtime members with DV_RX_DECLARE_CLASS(Class) and defines its
+// identity with DV_RX_DEFINE_RTTI(Class, Parent) (or the other DEFINE
 // macros), which give it a static descriptor pointer (Class::g_pDesc), the
 // static Class::desc(), classDescriptor() and queryProtocol() walking the parent
 // chain.
-#ifndef OD_RX_OBJECT_H_INCLUDED
-#define OD_RX_OBJECT_H_INCLUDED
+#pragma once
 
 #include <atomic>
 #include <new>
 #include <type_traits>
 #include <utility>
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 #include "OdResult.h"
 
 class OdRxClass;
@@ -362,7 +361,7 @@ public:
 // desc(), classDescriptor(), queryProtocol(), cast(), the pseudo-constructor
 // and registration functions (rxInit registers the class; rxUninit
 // unregisters it).
-#define ODRX_DECLARE_MEMBERS(ClassName)                                   \
+#define DV_RX_DECLARE_CLASS(ClassName)                                   \
 public:                                                                   \
   static OdRxClass* g_pDesc;                                              \
   static OdRxClass* desc() { return g_pDesc; }                            \
@@ -381,7 +380,7 @@ public:                                                                   \
   static void rxUninit()
 
 // Defines the descriptor pointer, classDescriptor() and queryProtocol().
-#define ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentClass)                       \
+#define DV_RX_DEFINE_RTTI(ClassName, ParentClass)                       \
   OdRxClass* ClassName::g_pDesc = nullptr;                                     \
   OdRxClass* ClassName::classDescriptor() const { return g_pDesc; }            \
   OdRxObject* ClassName::queryProtocol(const OdRxClass* c) const               \
@@ -391,7 +390,7 @@ public:                                                                   \
 
 // Declares (but does not define) the static members only, for interfaces that
 // need no creation function.
-#define ODRX_DECLARE_RTTI(ClassName)                                     \
+#define DV_RX_DECLARE_RTTI(ClassName)                                     \
 public:                                                                  \
   static OdRxClass* g_pDesc;                                             \
   static OdRxClass* desc() { return g_pDesc; }                           \
@@ -406,5 +405,3 @@ public:                                                                  \
   }
 
 typedef OdSmartPtr<OdRxObject> OdRxObjectPtr;
-
-#endif  // OD_RX_OBJECT_H_INCLUDED

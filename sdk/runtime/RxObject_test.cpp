@@ -13,7 +13,7 @@ int g_destroyed = 0;
 class TestBase : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(TestBase);
+  DV_RX_DECLARE_CLASS(TestBase);
   ~TestBase() override { ++g_destroyed; }
   int value = 0;
 };
@@ -21,7 +21,7 @@ public:
 class TestDerived : public TestBase
 {
 public:
-  ODRX_DECLARE_MEMBERS(TestDerived);
+  DV_RX_DECLARE_CLASS(TestDerived);
   void copyContentsFrom(const OdRxObject* other) override
   {
     const TestDerived* src = static_cast<const TestDerived*>(other);
@@ -32,27 +32,27 @@ public:
 class TestOther : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(TestOther);
+  DV_RX_DECLARE_CLASS(TestOther);
 };
 
 class TestNoCons : public TestBase
 {
 public:
-  ODRX_DECLARE_MEMBERS(TestNoCons);
+  DV_RX_DECLARE_CLASS(TestNoCons);
 };
 
-ODRX_DEFINE_RTTI_MEMBERS(TestBase, OdRxObject)
-ODRX_DEFINE_PSEUDO_CONSTRUCTOR(TestBase, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_DEFINE_INIT_MEMBERS_EX(TestBase, u"TestBase", OdRxObject, TestBase::pseudoConstructor, 0, 0, 0, u"", u"", 0)
-ODRX_DEFINE_RTTI_MEMBERS(TestDerived, TestBase)
-ODRX_DEFINE_PSEUDO_CONSTRUCTOR(TestDerived, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_DEFINE_INIT_MEMBERS_EX(TestDerived, u"TestDerived", TestBase, TestDerived::pseudoConstructor, 0, 0, 0, u"",
+DV_RX_DEFINE_RTTI(TestBase, OdRxObject)
+DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestBase, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS_INIT(TestBase, u"TestBase", OdRxObject, TestBase::pseudoConstructor, 0, 0, 0, u"", u"", 0)
+DV_RX_DEFINE_RTTI(TestDerived, TestBase)
+DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestDerived, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS_INIT(TestDerived, u"TestDerived", TestBase, TestDerived::pseudoConstructor, 0, 0, 0, u"",
                             u"", 0)
-ODRX_DEFINE_RTTI_MEMBERS(TestOther, OdRxObject)
-ODRX_DEFINE_PSEUDO_CONSTRUCTOR(TestOther, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_DEFINE_INIT_MEMBERS_EX(TestOther, u"TestOther", OdRxObject, TestOther::pseudoConstructor, 0, 0, 0, u"", u"", 0)
-ODRX_DEFINE_RTTI_MEMBERS(TestNoCons, TestBase)
-ODRX_DEFINE_INIT_MEMBERS_EX(TestNoCons, u"TestNoCons", TestBase, nullptr, 0, 0, 0, u"", u"", 0)
+DV_RX_DEFINE_RTTI(TestOther, OdRxObject)
+DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestOther, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS_INIT(TestOther, u"TestOther", OdRxObject, TestOther::pseudoConstructor, 0, 0, 0, u"", u"", 0)
+DV_RX_DEFINE_RTTI(TestNoCons, TestBase)
+DV_RX_DEFINE_CLASS_INIT(TestNoCons, u"TestNoCons", TestBase, nullptr, 0, 0, 0, u"", u"", 0)
 
 // Registers the test classes (and a descriptor for OdRxObject when none
 // exists) for each test.

@@ -7,7 +7,7 @@
 #include "RxClass.h"
 #include "RxDictionary.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxOverrule, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxOverrule, OdRxObject)
 
 namespace
 {

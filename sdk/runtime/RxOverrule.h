@@ -6,8 +6,7 @@
 // copies it into the lists of the class and of every registered class derived
 // from it, so dispatch never walks up the class tree. Dispatch is off until
 // odrxSetOverruling(true); lists are read without a lock.
-#ifndef OD_RX_OVERRULE_H_INCLUDED
-#define OD_RX_OVERRULE_H_INCLUDED
+#pragma once
 
 #include "RxClass.h"
 #include "RxObject.h"
@@ -25,7 +24,7 @@ struct OdRxOverruleNode
 class OdRxOverrule : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxOverrule);
+  DV_RX_DECLARE_CLASS(OdRxOverrule);
 
   // Whether the overrule takes over for this object.
   virtual bool appliesTo(const OdRxObject* overruledSubject) const = 0;
@@ -93,5 +92,3 @@ TOverrule* odrxFindApplicableOverrule(OdRxOverruleNode* from, const OdRxObject* 
 // The first entry of the object's own class list of that kind (null when
 // overruling is off or the list is empty).
 OdRxOverruleNode* odrxOverruleListOf(const OdRxObject* subject, int kind);
-
-#endif  // OD_RX_OVERRULE_H_INCLUDED

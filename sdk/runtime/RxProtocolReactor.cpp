@@ -2,12 +2,12 @@
 
 #include "OdError.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactor, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorIterator, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorList, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorListIterator, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorManager, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorManagerFactory, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactor, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorIterator, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorList, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorListIterator, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorManager, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorManagerFactory, OdRxObject)
 
 namespace
 {

@@ -4,8 +4,7 @@
 // keeps one reactor list per reactor class. Managers and lists are made on
 // demand; lists do not own their reactors. Iterators keep what they walk
 // alive.
-#ifndef OD_RX_PROTOCOL_REACTOR_H_INCLUDED
-#define OD_RX_PROTOCOL_REACTOR_H_INCLUDED
+#pragma once
 
 #include <map>
 
@@ -16,7 +15,7 @@
 class OdRxProtocolReactor : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactor);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactor);
 };
 
 class OdRxProtocolReactorList;
@@ -24,7 +23,7 @@ class OdRxProtocolReactorList;
 class OdRxProtocolReactorIterator : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactorIterator);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactorIterator);
   virtual OdRxClass* reactorClass() const = 0;
   virtual void start() = 0;
   virtual bool next() = 0;
@@ -36,7 +35,7 @@ typedef OdSmartPtr<OdRxProtocolReactorIterator> OdRxProtocolReactorIteratorPtr;
 class OdRxProtocolReactorList : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactorList);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactorList);
   virtual OdRxClass* reactorClass() const = 0;
   // False for a reactor that is not of the list's reactor class.
   virtual bool addReactor(OdRxProtocolReactor* reactor) = 0;
@@ -48,7 +47,7 @@ public:
 class OdRxProtocolReactorListIterator : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactorListIterator);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactorListIterator);
   virtual void start() = 0;
   virtual bool next() = 0;
   virtual bool done() const = 0;
@@ -59,7 +58,7 @@ typedef OdSmartPtr<OdRxProtocolReactorListIterator> OdRxProtocolReactorListItera
 class OdRxProtocolReactorManager : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactorManager);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactorManager);
   // The list of the reactor class, made when missing (no reference added).
   virtual OdRxProtocolReactorList* createReactorList(OdRxClass* reactorClass) = 0;
   virtual OdRxProtocolReactorListIteratorPtr newListIterator() const = 0;
@@ -68,7 +67,7 @@ public:
 class OdRxProtocolReactorManagerFactory : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxProtocolReactorManagerFactory);
+  DV_RX_DECLARE_CLASS(OdRxProtocolReactorManagerFactory);
   // The class's manager, made and attached as its protocol extension when
   // missing (no reference added); OdError_NotThatKindOfClass for an
   // extension of another kind.
@@ -82,5 +81,3 @@ OdRxProtocolReactorManagerFactoryPtr odrxNewProtocolReactorManagerFactory();
 // Registration of the six classes, and their removal in the same order.
 void odrxInitProtocolReactorClasses();
 void odrxUninitProtocolReactorClasses();
-
-#endif  // OD_RX_PROTOCOL_REACTOR_H_INCLUDED

@@ -8,8 +8,8 @@
 
 #include "OdError.h"
 
-ODRX_CONS_DEFINE_MEMBERS(OdRasterImageImpl, OdGiRasterImageParam, ODRX_NEW_RXOBJECT_IMPL)
-ODRX_CONS_DEFINE_MEMBERS(OdRasterConvertPEImpl, OdRasterConvertPE, ODRX_NEW_RXOBJECT_IMPL)
+DV_RX_DEFINE_CLASS(OdRasterImageImpl, OdGiRasterImageParam, DV_RX_NEW_OBJECT)
+DV_RX_DEFINE_CLASS(OdRasterConvertPEImpl, OdRasterConvertPE, DV_RX_NEW_OBJECT)
 
 namespace
 {

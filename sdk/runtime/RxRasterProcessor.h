@@ -7,8 +7,7 @@
 // Every read of source rows and palettes is checked against the sizes the
 // source reports, and true-colour results always get rows wide enough for the
 // 3 or 4 bytes of their pixels.
-#ifndef OD_RX_RASTER_PROCESSOR_H_INCLUDED
-#define OD_RX_RASTER_PROCESSOR_H_INCLUDED
+#pragma once
 
 #include "GiRasterImage.h"
 #include "OdArray.h"
@@ -18,7 +17,7 @@
 class OdRasterImageImpl : public OdGiRasterImageParam
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRasterImageImpl);
+  DV_RX_DECLARE_CLASS(OdRasterImageImpl);
 
   OdUInt32 pixelWidth() const override { return m_width; }
   OdUInt32 pixelHeight() const override { return m_height; }
@@ -67,7 +66,7 @@ typedef OdSmartPtr<OdRasterImageImpl> OdRasterImageImplPtr;
 class OdRasterConvertPEImpl : public OdRasterConvertPE
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRasterConvertPEImpl);
+  DV_RX_DECLARE_CLASS(OdRasterConvertPEImpl);
 
   // fadeColor has red in bits 0-7; premultiplyAlpha is the last argument.
   // Null for a null source; eNotImplementedYet for a rotation, an unknown
@@ -100,5 +99,3 @@ private:
 
 // The entry of the static module map for "RasterProcessor".
 OdRxModule* odRasterProcessorModuleEntry(const OdString& moduleName);
-
-#endif  // OD_RX_RASTER_PROCESSOR_H_INCLUDED

@@ -6,7 +6,7 @@
 #include "RxClass.h"
 #include "RxModule.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxSystemServices, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxSystemServices, OdRxObject)
 
 std::string odHostPath(const OdString& fileName)
 {

@@ -2,8 +2,7 @@
 // their times, message texts, the system code page, GUIDs, module objects,
 // the temporary folder, the user name and environment variables). The host
 // program supplies one object when it initialises the runtime.
-#ifndef OD_RX_SYSTEM_SERVICES_H_INCLUDED
-#define OD_RX_SYSTEM_SERVICES_H_INCLUDED
+#pragma once
 
 #include <cstdarg>
 
@@ -18,14 +17,14 @@ class OdRxModule;
 class OdRxSystemServices : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxSystemServices);
+  DV_RX_DECLARE_CLASS(OdRxSystemServices);
 
   // Virtual operations after those of OdRxObject, in this order.
-  // Opens a file as a stream (Oda::FileAccessMode, FileShareMode,
+  // Opens a file as a stream (dvfile::FileAccessMode, FileShareMode,
   // FileCreationDisposition); null by default.
   virtual OdStreamBufPtr openFileStream(const OdString& fileName, OdUInt32 accessMode, OdUInt32 shareMode,
                                         OdUInt32 creationDisposition);
-  // True when the file exists and allows the access (Oda::FileAccessMode);
+  // True when the file exists and allows the access (dvfile::FileAccessMode);
   // false by default.
   virtual bool canAccessFile(const OdString& fileName, int accessMode);
   // Seconds since 1970 UTC; -1 on failure.
@@ -73,5 +72,3 @@ OdRxSystemServices* odrxSystemServices();
 
 // A file name of the SDK as a host path (UTF-8, "\" turned into "/").
 std::string odHostPath(const OdString& fileName);
-
-#endif  // OD_RX_SYSTEM_SERVICES_H_INCLUDED

@@ -11,9 +11,9 @@
 #include "OdTimeStamp.h"
 #include "RxDictionary.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxValueType, OdRxClass)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxBoxedValue, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxBoxedValueOnStack, OdRxBoxedValue)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxValueType, OdRxClass)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxBoxedValue, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxBoxedValueOnStack, OdRxBoxedValue)
 
 namespace
 {

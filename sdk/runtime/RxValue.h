@@ -6,8 +6,7 @@
 // Instances of up to 24 bytes live inside the value; larger ones live in a
 // heap block whose 16-byte header holds the instance size (size_t), so the
 // instance keeps 16-byte alignment.
-#ifndef OD_RX_VALUE_H_INCLUDED
-#define OD_RX_VALUE_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 
@@ -88,7 +87,7 @@ private:
 class OdRxValueType : public OdRxClass
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxValueType);
+  DV_RX_DECLARE_CLASS(OdRxValueType);
 
   // Registers the type in the class dictionary under its name (when the
   // dictionary exists and the name is not null).
@@ -133,7 +132,7 @@ OdRxValue odrxTimeStampValue(const class OdTimeStamp& time);
 class OdRxBoxedValue : public OdRxObject
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxBoxedValue);
+  DV_RX_DECLARE_CLASS(OdRxBoxedValue);
 
   virtual const OdRxValue* value() const = 0;
   virtual OdRxValue* value() = 0;
@@ -152,7 +151,7 @@ typedef OdSmartPtr<OdRxBoxedValue> OdRxBoxedValuePtr;
 class OdRxBoxedValueOnStack : public OdRxBoxedValue
 {
 public:
-  ODRX_DECLARE_MEMBERS(OdRxBoxedValueOnStack);
+  DV_RX_DECLARE_CLASS(OdRxBoxedValueOnStack);
 };
 
 // Registers OdRxBoxedValue, OdRxBoxedValueOnStack and OdRxValueType.
@@ -164,5 +163,3 @@ void odrxDestroyValueTypes();
 // separately (it goes after the attribute classes).
 void odrxUninitBoxedValueClasses();
 void odrxUninitValueTypeClass();
-
-#endif  // OD_RX_VALUE_H_INCLUDED

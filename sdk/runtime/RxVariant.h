@@ -1,7 +1,6 @@
 // Reference-counted variant: the form in which typed property values of
 // modules and devices are read and written.
-#ifndef RXVARIANT_H_INCLUDED
-#define RXVARIANT_H_INCLUDED
+#pragma once
 
 #include "OdVariant.h"
 #include "RxObject.h"
@@ -26,5 +25,3 @@ public:
     return *this;
   }
 };
-
-#endif  // RXVARIANT_H_INCLUDED

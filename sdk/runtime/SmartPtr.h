@@ -1,5 +1,3 @@
 // Smart pointers to runtime objects (OdSmartPtr, OdRxObjectPtr); see RxObject.h.
-#ifndef OD_SMART_PTR_H_INCLUDED
-#define OD_SMART_PTR_H_INCLUDED
+#pragma once
 #include "RxObject.h"
-#endif

@@ -6,14 +6,13 @@
 // thread), which worker threads exist with an attribute word each, and the
 // reactors told about changes. Notifications always run outside the lock, on
 // a snapshot of the reactor list.
-#ifndef THREADS_COUNTER_H_INCLUDED
-#define THREADS_COUNTER_H_INCLUDED
+#pragma once
 
 #include <atomic>
 #include <map>
 
 #include "DvThreads.h"
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 // Told about worker threads. The four notifications do nothing by default.
 class ThreadsCounterReactor
@@ -109,5 +108,3 @@ bool odRunOnMainThread(OdMainThreadFunc function, void* argument, bool runHere);
 
 // Gives up the rest of the calling thread's time slice.
 void odYieldThread();
-
-#endif  // THREADS_COUNTER_H_INCLUDED

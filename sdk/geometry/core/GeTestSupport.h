@@ -1,7 +1,6 @@
 // Helpers shared by the geometry tests: capture the codes reported through the
 // geometry error callback.
-#ifndef GETESTSUPPORT_H_INCLUDED
-#define GETESTSUPPORT_H_INCLUDED
+#pragma once
 
 #include <vector>
 
@@ -35,5 +34,3 @@ class GeErrorCapture {
   static inline bool s_throwing = false;
   OdGeErrorFuncPtr m_saved;
 };
-
-#endif  // GETESTSUPPORT_H_INCLUDED

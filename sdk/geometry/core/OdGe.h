@@ -1,6 +1,5 @@
 // Entity kinds of the geometry library and its common constants.
-#ifndef ODGE_H_INCLUDED
-#define ODGE_H_INCLUDED
+#pragma once
 
 namespace OdGe {
 
@@ -111,5 +110,3 @@ enum OdGeKnotParameterization : int {
 // Name of an entity kind ("kLine3d"), or "???" outside 0..81. The OdString form
 // is declared in OdGeError.h.
 const char* odGeEntityKindNameA(int kind);
-
-#endif  // ODGE_H_INCLUDED

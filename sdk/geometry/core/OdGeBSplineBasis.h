@@ -3,8 +3,7 @@
 // With m knots t[0..m-1] and degree p the curve has n+1 control points,
 // n = m − p − 2; a span k satisfies t[k] ≤ x < t[k+1] with p ≤ k ≤ n, and the
 // valid parameter range is [t[p], t[n+1]].
-#ifndef ODGEBSPLINEBASIS_H_INCLUDED
-#define ODGEBSPLINEBASIS_H_INCLUDED
+#pragma once
 
 #include "OdGeKnots.h"
 
@@ -38,5 +37,3 @@ void odGeFreeDoubleTable(double**& table);
 // Maps the knots linearly onto [a, b] (cumulatively, first to last). An empty
 // vector, or one whose first and last knots are equal, is left unchanged.
 void odGeRescaleKnots(odGeKnots& knots, double a, double b);
-
-#endif  // ODGEBSPLINEBASIS_H_INCLUDED

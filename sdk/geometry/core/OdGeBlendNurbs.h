@@ -2,8 +2,7 @@
 // along a spine curve touching two support surfaces; its circular sections,
 // each turned into a rational quadratic arc, become the rows of a NURBS
 // surface that is cubic along the spine.
-#ifndef ODGEBLENDNURBS_H_INCLUDED
-#define ODGEBLENDNURBS_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 
@@ -38,5 +37,3 @@ bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, 
 // surface or curve; the approximate form is not implemented (reported).
 bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out,
                                 double tol, bool approximate = false);
-
-#endif  // ODGEBLENDNURBS_H_INCLUDED

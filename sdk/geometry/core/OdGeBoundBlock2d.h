@@ -1,6 +1,5 @@
 // Public bounding block in 2d: an axis-aligned box or a parallelogram.
-#ifndef ODGEBOUNDBLOCK2D_H_INCLUDED
-#define ODGEBOUNDBLOCK2D_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity2d.h"
 
@@ -38,5 +37,3 @@ class OdGeBoundBlock2d : public OdGeEntity2d {
   // through the base) makes the not-implemented report and gives null.
   OdGeBoundBlock2dImpl* blockImpl(const char* operation) const;
 };
-
-#endif  // ODGEBOUNDBLOCK2D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public bounding block in 3d: an axis-aligned box or a parallelepiped.
-#ifndef ODGEBOUNDBLOCK3D_H_INCLUDED
-#define ODGEBOUNDBLOCK3D_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity3d.h"
 
@@ -35,5 +34,3 @@ class OdGeBoundBlock3d : public OdGeEntity3d {
   // through the base) makes the not-implemented report and gives null.
   OdGeBoundBlock3dImpl* blockImpl(const char* operation) const;
 };
-
-#endif  // ODGEBOUNDBLOCK3D_H_INCLUDED

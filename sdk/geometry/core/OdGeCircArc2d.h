@@ -1,6 +1,5 @@
 // Public circular arc in 2d.
-#ifndef ODGECIRCARC2D_H_INCLUDED
-#define ODGECIRCARC2D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 
@@ -63,5 +62,3 @@ class OdGeCircArc2d : public OdGeCurve2d {
  private:
   OdGeCircArc2dImpl* circImpl(const char* operation) const;
 };
-
-#endif  // ODGECIRCARC2D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public circular arc in 3d.
-#ifndef ODGECIRCARC3D_H_INCLUDED
-#define ODGECIRCARC3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 #include "OdResult.h"
@@ -65,5 +64,3 @@ class OdGeCircArc3d : public OdGeCurve3d {
  private:
   OdGeCircArc3dImpl* circImpl(const char* operation) const;
 };
-
-#endif  // ODGECIRCARC3D_H_INCLUDED

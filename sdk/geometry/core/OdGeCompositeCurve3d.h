@@ -1,6 +1,5 @@
 // Public composite curve in 3d: a chain of curves parametrised by arc length.
-#ifndef ODGECOMPOSITECURVE3D_H_INCLUDED
-#define ODGECOMPOSITECURVE3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 #include "OdGeCurve3dPtrArray.h"
@@ -30,5 +29,3 @@ class OdGeCompositeCurve3d : public OdGeCurve3d {
  private:
   OdGeCompositeCurve3dImpl* compositeImpl(const char* operation) const;
 };
-
-#endif  // ODGECOMPOSITECURVE3D_H_INCLUDED

@@ -2,8 +2,7 @@
 // angle, the section at u has radius baseRadius + u uScale s and lies
 // u uScale c along the axis from the base centre; v is the angle about the
 // axis from the reference axis.
-#ifndef ODGECONE_H_INCLUDED
-#define ODGECONE_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -57,5 +56,3 @@ class OdGeCone : public OdGeSurface {
  private:
   OdGeConeImpl& coneImpl() const;
 };
-
-#endif  // ODGECONE_H_INCLUDED

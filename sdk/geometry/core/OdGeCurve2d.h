@@ -1,7 +1,6 @@
 // Public base of the 2d curves: forwards each curve operation to the 2d curve
 // implementation it owns.
-#ifndef ODGECURVE2D_H_INCLUDED
-#define ODGECURVE2D_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGeEntity2d.h"
@@ -127,5 +126,3 @@ class OdGeCurve2d : public OdGeEntity2d {
 
 // A public curve owning impl (null for a null impl).
 OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl);
-
-#endif  // ODGECURVE2D_H_INCLUDED

@@ -1,7 +1,6 @@
 // Public base of the 3d curves: forwards each curve operation to the curve
 // implementation it owns.
-#ifndef ODGECURVE3D_H_INCLUDED
-#define ODGECURVE3D_H_INCLUDED
+#pragma once
 
 #include "OdGeBoundBlock3d.h"
 #include "OdGeCurve3dPtrArray.h"
@@ -145,5 +144,3 @@ class OdGeCurve3d : public OdGeEntity3d {
 
 // A public curve owning impl (null for a null impl).
 OdGeCurve3d* odGeWrapCurve3d(OdGeCurve3dImpl* impl);
-
-#endif  // ODGECURVE3D_H_INCLUDED

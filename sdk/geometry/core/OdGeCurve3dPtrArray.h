@@ -1,6 +1,5 @@
 // A list of shared public 3d curves (the components of a composite curve).
-#ifndef ODGECURVE3DPTRARRAY_H_INCLUDED
-#define ODGECURVE3DPTRARRAY_H_INCLUDED
+#pragma once
 
 #include <memory>
 
@@ -10,5 +9,3 @@ class OdGeCurve3d;
 
 typedef std::shared_ptr<OdGeCurve3d> OdGeCurve3dPtr;
 typedef OdArray<OdGeCurve3dPtr> OdGeCurve3dPtrArray;
-
-#endif  // ODGECURVE3DPTRARRAY_H_INCLUDED

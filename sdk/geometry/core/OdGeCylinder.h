@@ -1,7 +1,6 @@
 // Public circular cylinder: u runs along the axis (the axial coordinate is
 // u times the u scale), v is the angle about the axis from the reference axis.
-#ifndef ODGECYLINDER_H_INCLUDED
-#define ODGECYLINDER_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -49,5 +48,3 @@ class OdGeCylinder : public OdGeSurface {
  private:
   OdGeCylinderImpl& cylinderImpl() const;
 };
-
-#endif  // ODGECYLINDER_H_INCLUDED

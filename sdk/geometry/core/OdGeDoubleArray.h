@@ -1,10 +1,7 @@
 // Arrays of doubles and integers used by the geometry library.
-#ifndef ODGEDOUBLEARRAY_H_INCLUDED
-#define ODGEDOUBLEARRAY_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 
 typedef OdArray<double> OdGeDoubleArray;
 typedef OdArray<int> OdGeIntArray;
-
-#endif  // ODGEDOUBLEARRAY_H_INCLUDED

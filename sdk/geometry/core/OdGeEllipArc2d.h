@@ -1,6 +1,5 @@
 // Public elliptical arc in 2d.
-#ifndef ODGEELLIPARC2D_H_INCLUDED
-#define ODGEELLIPARC2D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 
@@ -53,5 +52,3 @@ class OdGeEllipArc2d : public OdGeCurve2d {
  private:
   OdGeEllipArc2dImpl* arcImpl(const char* operation) const;
 };
-
-#endif  // ODGEELLIPARC2D_H_INCLUDED

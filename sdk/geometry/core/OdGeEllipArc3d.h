@@ -1,6 +1,5 @@
 // Public elliptical arc in 3d.
-#ifndef ODGEELLIPARC3D_H_INCLUDED
-#define ODGEELLIPARC3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 
@@ -74,5 +73,3 @@ class OdGeEllipArc3d : public OdGeCurve3d {
  private:
   OdGeEllipArc3dImpl* arcImpl(const char* operation) const;
 };
-
-#endif  // ODGEELLIPARC3D_H_INCLUDED

@@ -3,8 +3,7 @@
 //
 // The arc's point at parameter t is
 //   centre + majorRadius·cos(t + baseAngle)·majorAxis + minorRadius·sin(t + baseAngle)·minorAxis.
-#ifndef ODGEELLIPARCUTILS_H_INCLUDED
-#define ODGEELLIPARCUTILS_H_INCLUDED
+#pragma once
 
 #include "OdGeKnots.h"
 #include "OdGePoint3d.h"
@@ -52,5 +51,3 @@ int odGeEllipArcTangentParams(const OdGeEllipArcData& arc, const OdGeVector3d& d
 // Whether the point lies inside the full ellipse (radially, within pointTolerance).
 bool odGeEllipArcIsInside(const OdGeEllipArcData& arc, const OdGePoint3d& point,
                           const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGEELLIPARCUTILS_H_INCLUDED

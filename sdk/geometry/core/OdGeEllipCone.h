@@ -1,6 +1,5 @@
 // Public elliptical cone: u runs along the axis of symmetry, v about it.
-#ifndef ODGEELLIPCONE_H_INCLUDED
-#define ODGEELLIPCONE_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -40,5 +39,3 @@ class OdGeEllipCone : public OdGeSurface {
  private:
   OdGeEllipConeImpl& coneImpl() const;
 };
-
-#endif  // ODGEELLIPCONE_H_INCLUDED

@@ -1,7 +1,6 @@
 // Public elliptical cylinder: u runs along the axis, v is the eccentric angle
 // of the section ellipse from the major axis.
-#ifndef ODGEELLIPCYLINDER_H_INCLUDED
-#define ODGEELLIPCYLINDER_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -50,5 +49,3 @@ class OdGeEllipCylinder : public OdGeSurface {
  private:
   OdGeEllipCylinderImpl& cylinderImpl() const;
 };
-
-#endif  // ODGEELLIPCYLINDER_H_INCLUDED

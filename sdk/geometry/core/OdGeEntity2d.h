@@ -4,8 +4,7 @@
 // calls to it. Copies never share the implementation: copying and the generic
 // assignment duplicate it. An entity without implementation throws eNullPtr
 // from every operation.
-#ifndef ODGEENTITY2D_H_INCLUDED
-#define ODGEENTITY2D_H_INCLUDED
+#pragma once
 
 #include "OdGe.h"
 #include "OdGeMatrix2d.h"
@@ -56,5 +55,3 @@ class OdGeEntity2d {
  private:
   OdGeEntity2dImpl* m_pImpl = nullptr;
 };
-
-#endif  // ODGEENTITY2D_H_INCLUDED

@@ -3,8 +3,7 @@
 // A public entity owns exactly one implementation object and forwards its
 // calls to it. Copies never share the implementation: copying and the generic
 // assignment duplicate it.
-#ifndef ODGEENTITY3D_H_INCLUDED
-#define ODGEENTITY3D_H_INCLUDED
+#pragma once
 
 #include "OdGe.h"
 #include "OdGeMatrix3d.h"
@@ -54,5 +53,3 @@ class OdGeEntity3d {
  private:
   OdGeEntity3dImpl* m_pImpl = nullptr;
 };
-
-#endif  // ODGEENTITY3D_H_INCLUDED

@@ -4,8 +4,7 @@
 // process-wide callback odGeErrorFunc with a result code. The default callback
 // throws an OdError carrying the code; a host may install one that returns, in
 // which case every operation goes on with its documented fallback value.
-#ifndef ODGEERROR_H_INCLUDED
-#define ODGEERROR_H_INCLUDED
+#pragma once
 
 #include "OdError.h"
 #include "OdGe.h"
@@ -49,5 +48,3 @@ class OdError_GeNotImplemted : public OdError {
 // passed on. Returns when the callback returns; the caller then goes on with
 // its fallback result.
 void odGeReportNotImplemented(const char* qualifiedOperation, int entityKind);
-
-#endif  // ODGEERROR_H_INCLUDED

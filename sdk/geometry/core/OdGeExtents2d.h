@@ -1,6 +1,5 @@
 // Axis-aligned 2d box; empty is min = (1e20, 1e20), max = (−1e20, −1e20).
-#ifndef ODGEEXTENTS2D_H_INCLUDED
-#define ODGEEXTENTS2D_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 
@@ -52,5 +51,3 @@ class OdGeExtents2d {
   OdGePoint2d m_min;
   OdGePoint2d m_max;
 };
-
-#endif  // ODGEEXTENTS2D_H_INCLUDED

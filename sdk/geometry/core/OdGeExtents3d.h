@@ -3,8 +3,7 @@
 // A box is valid when max ≥ min on every axis; every operation treats a box
 // that is not valid as empty. The empty box is min = (1e20, 1e20, 1e20),
 // max = (−1e20, −1e20, −1e20).
-#ifndef ODGEEXTENTS3D_H_INCLUDED
-#define ODGEEXTENTS3D_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 
@@ -86,5 +85,3 @@ class OdGeExtents3d {
   OdGePoint3d m_min;
   OdGePoint3d m_max;
 };
-
-#endif  // ODGEEXTENTS3D_H_INCLUDED

@@ -8,8 +8,7 @@
 //
 // Heaps are created on first use and never destroyed: static geometry objects
 // may still release their implementations while the process exits.
-#ifndef ODGEHEAP_H_INCLUDED
-#define ODGEHEAP_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <mutex>
@@ -67,5 +66,3 @@ void odGeHeapReleaseCachedBlocks();
   static void operator delete(void* payload) { odGeHeapFor<ClassName>().release(payload); }  \
   static void* operator new(size_t, void* place) { return place; }                         \
   static void operator delete(void*, void*) {}
-
-#endif  // ODGEHEAP_H_INCLUDED

@@ -1,7 +1,6 @@
 // Helpers of the public handles: reaching their implementation of the right
 // kind, and assigning in place when both sides have that kind.
-#ifndef ODGEIMPLOFKIND_H_INCLUDED
-#define ODGEIMPLOFKIND_H_INCLUDED
+#pragma once
 
 #include "OdError.h"
 #include "OdGeEntity3d.h"
@@ -32,5 +31,3 @@ void odGeAssignImpl(OdGeEntity3d& self, const OdGeEntity3d& other, OdGe::EntityK
   else
     self.OdGeEntity3d::operator=(other);
 }
-
-#endif  // ODGEIMPLOFKIND_H_INCLUDED

@@ -3,8 +3,7 @@
 //
 // Knots are expected in non-decreasing order; the type does not sort or check
 // the order, except that insert() inserts by value.
-#ifndef ODGEKNOTS_H_INCLUDED
-#define ODGEKNOTS_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 
@@ -135,5 +134,3 @@ inline odGeKnots& odGeKnotsSetPhysicalLength(odGeKnots& knots, int length) {
 }
 inline odGeKnots& odGeKnotsSetGrowLength(odGeKnots& knots, int growLength) { return knots.setGrowLength(growLength); }
 inline odGeKnots& odGeKnotsSetTolerance(odGeKnots& knots, double tol) { return knots.setTolerance(tol); }
-
-#endif  // ODGEKNOTS_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public straight 2d curves: the linear-entity base and the infinite line.
-#ifndef ODGELINE2D_H_INCLUDED
-#define ODGELINE2D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 
@@ -73,5 +72,3 @@ class OdGeLine2d : public OdGeLinearEnt2d {
 // its blocks (null is ignored).
 OdGeHeap& odGeLine2dImplPool();
 void odGeLine2dImplRelease(void* block);
-
-#endif  // ODGELINE2D_H_INCLUDED

@@ -1,7 +1,6 @@
 // Public straight 3d curves: the linear-entity base, the infinite line and
 // the line segment.
-#ifndef ODGELINE3D_H_INCLUDED
-#define ODGELINE3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 
@@ -90,5 +89,3 @@ class OdGeLineSeg3d : public OdGeLinearEnt3d {
  private:
   OdGeLineSeg3dImpl* segImpl(const char* operation) const;
 };
-
-#endif  // ODGELINE3D_H_INCLUDED

@@ -1,6 +1,5 @@
 // The public bounded 2d line segment.
-#ifndef ODGELINESEG2D_H_INCLUDED
-#define ODGELINESEG2D_H_INCLUDED
+#pragma once
 
 #include "OdGeLine2d.h"
 
@@ -28,5 +27,3 @@ class OdGeLineSeg2d : public OdGeLinearEnt2d {
  private:
   OdGeLineSeg2dImpl* segImpl(const char* operation) const;
 };
-
-#endif  // ODGELINESEG2D_H_INCLUDED

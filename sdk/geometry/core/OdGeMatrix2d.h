@@ -2,8 +2,7 @@
 //
 // Row-major: entry[r][c]. Columns 0 and 1 hold the axes, column 2 the
 // translation; row 2 is (0, 0, 1) for affine transforms.
-#ifndef ODGEMATRIX2D_H_INCLUDED
-#define ODGEMATRIX2D_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 
@@ -70,5 +69,3 @@ class OdGeMatrix2d {
 
   double entry[3][3];
 };
-
-#endif  // ODGEMATRIX2D_H_INCLUDED

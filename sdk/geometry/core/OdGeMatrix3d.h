@@ -3,8 +3,7 @@
 // Row-major: entry[r][c] is row r, column c. Columns 0..2 hold the images of the
 // axes, column 3 the translation; row 3 is (0, 0, 0, 1) for affine transforms.
 // Points transform with a homogeneous divide, vectors through the 3x3 part.
-#ifndef ODGEMATRIX3D_H_INCLUDED
-#define ODGEMATRIX3D_H_INCLUDED
+#pragma once
 
 #include "OdGePoint3d.h"
 #include "OdGeScale3d.h"
@@ -132,5 +131,3 @@ class OdGeMatrix3d {
 
   double entry[4][4];
 };
-
-#endif  // ODGEMATRIX3D_H_INCLUDED

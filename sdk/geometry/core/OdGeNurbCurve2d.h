@@ -1,6 +1,5 @@
 // Public 2d spline curves: the spline-entity base and the 2d NURBS curve.
-#ifndef ODGENURBCURVE2D_H_INCLUDED
-#define ODGENURBCURVE2D_H_INCLUDED
+#pragma once
 
 #include "OdGe.h"
 #include "OdGeCurve2d.h"
@@ -143,5 +142,3 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
 // The NURBS data of a 2d curve whose implementation holds it (a public 2d
 // NURBS curve), or null for any other curve; no report is made.
 const OdGeNurbCurve2dImpl* odGeNurbCurve2dData(const OdGeCurve2d& curve);
-
-#endif  // ODGENURBCURVE2D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public NURBS curve in 3d.
-#ifndef ODGENURBCURVE3D_H_INCLUDED
-#define ODGENURBCURVE3D_H_INCLUDED
+#pragma once
 
 #include "OdGe.h"
 #include "OdGeSplineEnt3d.h"
@@ -128,5 +127,3 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
  private:
   OdGeNurbCurve3dImpl* nurbImpl(const char* operation) const;
 };
-
-#endif  // ODGENURBCURVE3D_H_INCLUDED

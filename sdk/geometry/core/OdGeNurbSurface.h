@@ -1,7 +1,6 @@
 // Public NURBS surface: degrees, knot vectors and a net of control points
 // (row i along u, the v index running fastest), optionally with weights.
-#ifndef ODGENURBSURFACE_H_INCLUDED
-#define ODGENURBSURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeKnots.h"
 #include "OdGeSurface.h"
@@ -95,5 +94,3 @@ class OdGeNurbSurface : public OdGeSurface {
  private:
   OdGeNurbSurfaceImpl& nurbsImpl() const;
 };
-
-#endif  // ODGENURBSURFACE_H_INCLUDED

@@ -2,8 +2,7 @@
 // distance along the averaged normal of the control polygon's quadrants around
 // it. The NURBS surface form (odGeOffsetNurbSurfaceByControlNet) sets the moved
 // points back into the surface with its weights and knots unchanged.
-#ifndef ODGEOFFSETNET_H_INCLUDED
-#define ODGEOFFSETNET_H_INCLUDED
+#pragma once
 
 #include "OdGePoint3dArray.h"
 
@@ -20,5 +19,3 @@ class OdGeNurbSurface;
 // False, with the surface unchanged, when it is empty or no control point has
 // a usable normal.
 bool odGeOffsetNurbSurfaceByControlNet(OdGeNurbSurface& surface, double distance);
-
-#endif  // ODGEOFFSETNET_H_INCLUDED

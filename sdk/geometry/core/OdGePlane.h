@@ -1,6 +1,5 @@
 // Public planar entities: the planar-entity base and the infinite plane.
-#ifndef ODGEPLANE_H_INCLUDED
-#define ODGEPLANE_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -73,5 +72,3 @@ class OdGePlane : public OdGePlanarEnt {
   explicit OdGePlane(OdGePlaneImpl* impl);
   OdGePlaneImpl* planeImpl(const char* operation) const;
 };
-
-#endif  // ODGEPLANE_H_INCLUDED

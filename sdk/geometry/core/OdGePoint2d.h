@@ -1,6 +1,5 @@
 // Two-dimensional point of the geometry library.
-#ifndef ODGEPOINT2D_H_INCLUDED
-#define ODGEPOINT2D_H_INCLUDED
+#pragma once
 
 #include "OdGeVector2d.h"
 
@@ -51,5 +50,3 @@ class OdGePoint2d {
 
   double x, y;
 };
-
-#endif  // ODGEPOINT2D_H_INCLUDED

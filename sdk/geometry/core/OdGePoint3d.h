@@ -1,6 +1,5 @@
 // Three-dimensional point of the geometry library.
-#ifndef ODGEPOINT3D_H_INCLUDED
-#define ODGEPOINT3D_H_INCLUDED
+#pragma once
 
 #include "OdGeVector3d.h"
 
@@ -89,5 +88,3 @@ bool odGeIntersectLinePlane(const OdGePoint3d& planePoint, const OdGeVector3d& p
 // zero). Used by the planar-entity form of OdGePoint3d::project.
 OdGePoint3d odGeProjectPointAlong(const OdGePoint3d& p, const OdGePoint3d& planePoint,
                                   const OdGeVector3d& planeNormal, const OdGeVector3d& direction);
-
-#endif  // ODGEPOINT3D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public base of the 2d point entities: an entity that stands for one point.
-#ifndef ODGEPOINTENT2D_H_INCLUDED
-#define ODGEPOINTENT2D_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity2d.h"
 #include "OdGePoint2d.h"
@@ -21,5 +20,3 @@ class OdGePointEnt2d : public OdGeEntity2d {
   // eNotImplementedYet for any other kind).
   OdGePointEnt2dImpl& pointEntImpl() const;
 };
-
-#endif  // ODGEPOINTENT2D_H_INCLUDED

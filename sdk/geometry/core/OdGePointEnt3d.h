@@ -1,6 +1,5 @@
 // Public base of the 3d point entities: an entity that stands for one point.
-#ifndef ODGEPOINTENT3D_H_INCLUDED
-#define ODGEPOINTENT3D_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity3d.h"
 #include "OdGePoint3d.h"
@@ -21,5 +20,3 @@ class OdGePointEnt3d : public OdGeEntity3d {
   // eNotImplementedYet for any other kind).
   OdGePointEnt3dImpl& pointEntImpl() const;
 };
-
-#endif  // ODGEPOINTENT3D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public point on a 2d curve: a curve (not owned) and a parameter on it.
-#ifndef ODGEPOINTONCURVE2D_H_INCLUDED
-#define ODGEPOINTONCURVE2D_H_INCLUDED
+#pragma once
 
 #include "OdGePointEnt2d.h"
 
@@ -24,5 +23,3 @@ class OdGePointOnCurve2d : public OdGePointEnt2d {
  private:
   OdGePointOnCurve2dImpl& pointImpl() const;
 };
-
-#endif  // ODGEPOINTONCURVE2D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public point on a 3d curve: a curve (not owned) and a parameter on it.
-#ifndef ODGEPOINTONCURVE3D_H_INCLUDED
-#define ODGEPOINTONCURVE3D_H_INCLUDED
+#pragma once
 
 #include "OdGePointEnt3d.h"
 
@@ -25,5 +24,3 @@ class OdGePointOnCurve3d : public OdGePointEnt3d {
  private:
   OdGePointOnCurve3dImpl& pointImpl() const;
 };
-
-#endif  // ODGEPOINTONCURVE3D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public point on a surface: a surface (not owned) and a (u, v) parameter.
-#ifndef ODGEPOINTONSURFACE_H_INCLUDED
-#define ODGEPOINTONSURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeEntity3d.h"
 #include "OdGePoint2d.h"
@@ -25,5 +24,3 @@ class OdGePointOnSurface : public OdGeEntity3d {
  private:
   OdGePointOnSurfaceImpl& pointImpl() const;
 };
-
-#endif  // ODGEPOINTONSURFACE_H_INCLUDED

@@ -2,8 +2,7 @@
 // polygon predicates and the intersection of two polygons.
 //
 // Polygons are closed implicitly (the last point connects to the first).
-#ifndef ODGEPOLYGONCLIP_H_INCLUDED
-#define ODGEPOLYGONCLIP_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2dArray.h"
 #include "OdGePoint3dArray.h"
@@ -82,5 +81,3 @@ int odGeInsertPolygonSelfCrossings(OdGePoint3dArray& points, int first, int coun
 // vertices (the out array is then replaced).
 bool odGeIntersectPolygons2d(const OdGePoint2d* a, int countA, const OdGePoint2d* b, int countB,
                              OdGePoint2dArray& out);
-
-#endif  // ODGEPOLYGONCLIP_H_INCLUDED

@@ -3,8 +3,7 @@
 // Status values: 0 success, 12 a point is not on the fitted plane (only with
 // checkAll), 13 degenerate input (no points, all on one line, a triangle list
 // whose length is not a multiple of 3), 14 the extreme points coincide.
-#ifndef ODGEPOLYGONUTILS_H_INCLUDED
-#define ODGEPOLYGONUTILS_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 #include "OdGePoint3dArray.h"
@@ -77,5 +76,3 @@ int odGeLoopOrientation(const OdGeLoopEdge* edges, const OdGeCurve3d* const* cur
 // derivatives, tangents neither agreeing nor opposed) or 417 (a null input).
 int odGeEdgeCurveSense(const OdGeSurface* surface, const OdGeCurve3d* curve3d, const OdGeCurve2d* curve2d,
                        bool& same, const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGEPOLYGONUTILS_H_INCLUDED

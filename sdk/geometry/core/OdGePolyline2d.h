@@ -1,7 +1,6 @@
 // Public 2d polyline: straight pieces through its fit points, parametrised by
 // chord length.
-#ifndef ODGEPOLYLINE2D_H_INCLUDED
-#define ODGEPOLYLINE2D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 
@@ -26,5 +25,3 @@ class OdGePolyline2d : public OdGeCurve2d {
  private:
   OdGePolyline2dImpl* polyData(const char* operation) const;
 };
-
-#endif  // ODGEPOLYLINE2D_H_INCLUDED

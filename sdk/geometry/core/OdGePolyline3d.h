@@ -1,7 +1,6 @@
 // Public 3d polyline: straight segments through its vertices, parametrised by
 // arc length.
-#ifndef ODGEPOLYLINE3D_H_INCLUDED
-#define ODGEPOLYLINE3D_H_INCLUDED
+#pragma once
 
 #include "OdGeSplineEnt3d.h"
 
@@ -32,5 +31,3 @@ class OdGePolyline3d : public OdGeSplineEnt3d {
  private:
   OdGePolyline3dImpl* polyImpl(const char* operation) const;
 };
-
-#endif  // ODGEPOLYLINE3D_H_INCLUDED

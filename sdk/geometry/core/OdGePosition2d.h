@@ -1,6 +1,5 @@
 // Public 2d position: an entity holding one point.
-#ifndef ODGEPOSITION2D_H_INCLUDED
-#define ODGEPOSITION2D_H_INCLUDED
+#pragma once
 
 #include "OdGePointEnt2d.h"
 
@@ -19,5 +18,3 @@ class OdGePosition2d : public OdGePointEnt2d {
  private:
   OdGePosition2dImpl& positionImpl() const;
 };
-
-#endif  // ODGEPOSITION2D_H_INCLUDED

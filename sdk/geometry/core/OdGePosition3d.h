@@ -1,6 +1,5 @@
 // Public 3d position: an entity holding one point.
-#ifndef ODGEPOSITION3D_H_INCLUDED
-#define ODGEPOSITION3D_H_INCLUDED
+#pragma once
 
 #include "OdGePointEnt3d.h"
 
@@ -19,5 +18,3 @@ class OdGePosition3d : public OdGePointEnt3d {
  private:
   OdGePosition3dImpl& positionImpl() const;
 };
-
-#endif  // ODGEPOSITION3D_H_INCLUDED

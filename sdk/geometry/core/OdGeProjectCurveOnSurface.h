@@ -1,7 +1,6 @@
 // Projection of a whole public 3d curve into the parameter plane of a public
 // surface.
-#ifndef ODGEPROJECTCURVEONSURFACE_H_INCLUDED
-#define ODGEPROJECTCURVEONSURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 
@@ -14,5 +13,3 @@ class OdGeSurface;
 // curve or surface throws OdError eInvalidInput.
 OdGeCurve2d* odGeProjectCurveOnSurface(const OdGeCurve3d* curve, const OdGeSurface* surface,
                                        const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGEPROJECTCURVEONSURFACE_H_INCLUDED

@@ -1,6 +1,5 @@
 // Quaternion (w, x, y, z) of a rotation.
-#ifndef ODGEQUATERNION_H_INCLUDED
-#define ODGEQUATERNION_H_INCLUDED
+#pragma once
 
 class OdGeMatrix3d;
 
@@ -21,5 +20,3 @@ class OdGeQuaternion {
 
   double w, x, y, z;
 };
-
-#endif  // ODGEQUATERNION_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public half-line in 2d.
-#ifndef ODGERAY2D_H_INCLUDED
-#define ODGERAY2D_H_INCLUDED
+#pragma once
 
 #include "OdGeLine2d.h"
 
@@ -13,5 +12,3 @@ class OdGeRay2d : public OdGeLinearEnt2d {
   OdGeRay2d(const OdGePoint2d& point, const OdGeVector2d& direction);
   OdGeRay2d& operator=(const OdGeRay2d& source);
 };
-
-#endif  // ODGERAY2D_H_INCLUDED

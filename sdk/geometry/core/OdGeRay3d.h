@@ -1,6 +1,5 @@
 // Public half-line in 3d.
-#ifndef ODGERAY3D_H_INCLUDED
-#define ODGERAY3D_H_INCLUDED
+#pragma once
 
 #include "OdGeLine3d.h"
 
@@ -15,5 +14,3 @@ class OdGeRay3d : public OdGeLinearEnt3d {
   OdGeRay3d(const OdGePoint3d& p1, const OdGePoint3d& p2);
   OdGeRay3d& operator=(const OdGeRay3d& source);
 };
-
-#endif  // ODGERAY3D_H_INCLUDED

@@ -3,8 +3,7 @@
 // direction, z = height along the axis), swept about an axis through an angle
 // range. u is the profile's parameter, v the angle from the reference
 // direction.
-#ifndef ODGEREVOLVEDSURFACE_H_INCLUDED
-#define ODGEREVOLVEDSURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -42,5 +41,3 @@ class OdGeRevolvedSurface : public OdGeSurface {
  private:
   OdGeRevolvedSurfaceImpl& revolvedImpl() const;
 };
-
-#endif  // ODGEREVOLVEDSURFACE_H_INCLUDED

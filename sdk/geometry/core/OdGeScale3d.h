@@ -1,6 +1,5 @@
 // Three-dimensional scale factors.
-#ifndef ODGESCALE3D_H_INCLUDED
-#define ODGESCALE3D_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 
@@ -51,5 +50,3 @@ class OdGeScale3d {
 
   double sx, sy, sz;
 };
-
-#endif  // ODGESCALE3D_H_INCLUDED

@@ -1,8 +1,7 @@
 // Public sphere: u is the latitude, v the longitude about the north axis.
 // Transforms accept uniformly scaled orthogonal matrices only (others leave
 // the sphere unchanged); a mirror keeps every point at its (u, v).
-#ifndef ODGESPHERE_H_INCLUDED
-#define ODGESPHERE_H_INCLUDED
+#pragma once
 
 #include <cmath>
 
@@ -47,5 +46,3 @@ class OdGeSphere : public OdGeSurface {
  private:
   OdGeSphereImpl& sphereImpl() const;
 };
-
-#endif  // ODGESPHERE_H_INCLUDED

@@ -1,6 +1,5 @@
 // Public base of the 3d spline curves (NURBS curves and polylines).
-#ifndef ODGESPLINEENT3D_H_INCLUDED
-#define ODGESPLINEENT3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 #include "OdGeKnots.h"
@@ -34,5 +33,3 @@ class OdGeSplineEnt3d : public OdGeCurve3d {
   OdGeSplineEnt3d() = default;
   OdGeSplineEnt3dImpl* splineImpl(const char* operation) const;
 };
-
-#endif  // ODGESPLINEENT3D_H_INCLUDED

@@ -1,7 +1,6 @@
 // Public base of the surfaces: forwards each surface operation to the surface
 // implementation it owns.
-#ifndef ODGESURFACE_H_INCLUDED
-#define ODGESURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeDoubleArray.h"
 #include "OdGeEntity3d.h"
@@ -86,5 +85,3 @@ class OdGeSurface : public OdGeEntity3d {
 // A public surface owning impl, a surface implementation (null for a null
 // impl): the plain surface for the operations that take public surfaces.
 OdGeSurface* odGeWrapSurface(OdGeEntity3dImpl* impl);
-
-#endif  // ODGESURFACE_H_INCLUDED

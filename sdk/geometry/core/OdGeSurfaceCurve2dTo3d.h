@@ -1,6 +1,5 @@
 // Public 3d curve given by a 2d curve in the parameter plane of a surface.
-#ifndef ODGESURFACECURVE2DTO3D_H_INCLUDED
-#define ODGESURFACECURVE2DTO3D_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2d.h"
 #include "OdGeCurve3d.h"
@@ -31,5 +30,3 @@ class OdGeSurfaceCurve2dTo3d : public OdGeCurve3d {
  private:
   OdGeSurfaceCurve2dTo3dImpl* surfaceCurveImpl(const char* operation) const;
 };
-
-#endif  // ODGESURFACECURVE2DTO3D_H_INCLUDED

@@ -6,8 +6,7 @@
 // (outer: A > 0 with A = ½ Σ (y_i·x_{i+1} − y_{i+1}·x_i), i.e. clockwise with y
 // up), bridges every hole into a contour that sees it and cuts contours along
 // diagonals until each can be fanned from its head vertex.
-#ifndef ODGETESS_H_INCLUDED
-#define ODGETESS_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2dArray.h"
 #include "OdGePoint3d.h"
@@ -99,5 +98,3 @@ bool odGeTessTriangulate(const OdGePoint2dArray& vertices, const OdArray<OdArray
 // number of triangles.
 int odGeTriangulatePolygon2d(const OdGePoint2d* points, int count, OdArray<int>& faces, OdArray<OdGePoint3d>& out,
                              const class OdGeMatrix3d& matrix);
-
-#endif  // ODGETESS_H_INCLUDED

@@ -1,6 +1,5 @@
 // Tolerance pair of the geometry library.
-#ifndef ODGETOL_H_INCLUDED
-#define ODGETOL_H_INCLUDED
+#pragma once
 
 // Two tolerances: vectorTolerance decides when vectors, directions and matrix
 // entries agree; pointTolerance decides when two points coincide.
@@ -22,5 +21,3 @@ class OdGeTolerance {
 // The process-wide default tolerance, {1e-10, 1e-10}. Writable: a change sets
 // the default for every later call that takes no tolerance.
 extern OdGeTolerance odGeGlobalTolerance;
-
-#endif  // ODGETOL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Public torus: u is the angle about the axis of symmetry, v the angle about
 // the tube. Transforms accept uniformly scaled orthogonal matrices only
 // (others leave the torus unchanged); a mirror keeps every point at its (u, v).
-#ifndef ODGETORUS_H_INCLUDED
-#define ODGETORUS_H_INCLUDED
+#pragma once
 
 #include "OdGeSurface.h"
 
@@ -55,5 +54,3 @@ class OdGeTorus : public OdGeSurface {
  private:
   OdGeTorusImpl& torusImpl() const;
 };
-
-#endif  // ODGETORUS_H_INCLUDED

@@ -3,10 +3,9 @@
 //
 // A triangle is three contiguous OdGePoint3d. Its plane is a unit normal n and
 // a constant d with n·P + d = 0 on the plane.
-#ifndef ODGETRIANGLEKERNELS_H_INCLUDED
-#define ODGETRIANGLEKERNELS_H_INCLUDED
+#pragma once
 
-#include "OdaCommon.h"
+#include "DvCommon.h"
 #include "OdGePoint3d.h"
 
 // n = normalised (T1 − T0) × (T2 − T0) (tolerance 1e-10, eInvalidInput for a
@@ -81,5 +80,3 @@ void odGeTriangleFaceNormal(OdGeVector3d& normal, const OdGePoint3d& a, const Od
 // −1 apart, −2 when an input is missing.
 double odGeTrianglePenetrationDepth(const OdGePoint3d* a, const OdGePoint3d* b, const OdGeVector3d* nA,
                                     const double* dA, const OdGeVector3d* nB, const double* dB);
-
-#endif  // ODGETRIANGLEKERNELS_H_INCLUDED

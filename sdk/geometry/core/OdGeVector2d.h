@@ -1,6 +1,5 @@
 // Two-dimensional vector of the geometry library.
-#ifndef ODGEVECTOR2D_H_INCLUDED
-#define ODGEVECTOR2D_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 
@@ -89,5 +88,3 @@ inline OdGeVector2d operator*(double f, const OdGeVector2d& v) { return OdGeVect
 
 // (m00·x + m01·y, m10·x + m11·y): the translation column is not applied.
 OdGeVector2d odGeMatrix2dTimesVector2d(const OdGeMatrix2d& matrix, const OdGeVector2d& v);
-
-#endif  // ODGEVECTOR2D_H_INCLUDED

@@ -1,6 +1,5 @@
 // Three-dimensional vector of the geometry library.
-#ifndef ODGEVECTOR3D_H_INCLUDED
-#define ODGEVECTOR3D_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 
@@ -144,5 +143,3 @@ typedef void (*OdGeOrthoVectorFuncPtr)(const OdGeVector3d& v, OdGeVector3d& out)
 extern OdGeOrthoVectorFuncPtr odGeOrthoVectorFunc;
 // Arbitrary-axis rule with the threshold 1/64.
 void odGeDefaultOrthoVector(const OdGeVector3d& v, OdGeVector3d& out);
-
-#endif  // ODGEVECTOR3D_H_INCLUDED

@@ -3,8 +3,7 @@
 // to it: 2d input is lifted with z = 0, 3d results have z dropped. The
 // spline-entity fields of the base keep their defaults: every spline query
 // goes to the carrier.
-#ifndef ODGENURBCURVE2DIMPL_H_INCLUDED
-#define ODGENURBCURVE2DIMPL_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -263,5 +262,3 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
  private:
   OdGeNurbCurve3dImpl m_carrier;
 };
-
-#endif  // ODGENURBCURVE2DIMPL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Two-dimensional polyline parametrised by chord length, and the segment
 // chain that adds one bulge per segment (a circular arc where non-zero). The
 // knots (one per vertex) and the interval are those of the spline base.
-#ifndef ODGEPOLYLINE2DIMPL_H_INCLUDED
-#define ODGEPOLYLINE2DIMPL_H_INCLUDED
+#pragma once
 
 #include <vector>
 
@@ -188,5 +187,3 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
   // bulge list has an entry for the closing segment), a copy of the first.
   OdGePoint2dArray m_walk;
 };
-
-#endif  // ODGEPOLYLINE2DIMPL_H_INCLUDED

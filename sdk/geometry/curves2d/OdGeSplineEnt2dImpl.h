@@ -3,8 +3,7 @@
 // follow from them alone. Queries that need the curve's shape (degree,
 // control points, rational flag, fit data, continuity) report not
 // implemented here; the derived curves answer them.
-#ifndef ODGESPLINEENT2DIMPL_H_INCLUDED
-#define ODGESPLINEENT2DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"
 #include "OdGeInterval.h"
@@ -57,5 +56,3 @@ class OdGeSplineEnt2dImpl : public OdGeCurve2dImpl {
   OdGeInterval m_interval;
   bool m_periodic = false;
 };
-
-#endif  // ODGESPLINEENT2DIMPL_H_INCLUDED

@@ -1,7 +1,6 @@
 // A 3d curve given by a 2d curve in the parameter plane of a surface: the
 // point at t is the surface at the (u, v) point of the 2d curve at t.
-#ifndef ODGESURFACECURVE2DTO3DIMPL_H_INCLUDED
-#define ODGESURFACECURVE2DTO3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
@@ -74,5 +73,3 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   OdGeSurfaceImpl* m_surface = nullptr;
   bool m_ownsSurface = false;
 };
-
-#endif  // ODGESURFACECURVE2DTO3DIMPL_H_INCLUDED

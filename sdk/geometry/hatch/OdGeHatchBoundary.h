@@ -1,8 +1,7 @@
 // Hatch boundary sampling and density check: the boundary loops of 2d curves
 // become straight segments, the hatch is refused when too dense, and the
 // pattern lines are generated in a frame centred on the boundary.
-#ifndef ODGEHATCHBOUNDARY_H_INCLUDED
-#define ODGEHATCHBOUNDARY_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -77,5 +76,3 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
                               bool includeSlabEnds, bool& tooDense, OdGeHatchDashTaker* sink,
                               OdArray<OdGeLineSeg2d>& outSegments, OdArray<int32_t>& outLoopIndices,
                               OdArray<int32_t>& outLoopFlags, OdGePoint2d outBox[2], double outTolerance[2]);
-
-#endif  // ODGEHATCHBOUNDARY_H_INCLUDED

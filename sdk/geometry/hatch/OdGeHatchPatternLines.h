@@ -1,7 +1,6 @@
 // Hatch pattern lines: dashes of every line of a pattern family that lie
 // inside a boundary, handed one by one to a dash sink.
-#ifndef ODGEHATCHPATTERNLINES_H_INCLUDED
-#define ODGEHATCHPATTERNLINES_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -80,5 +79,3 @@ OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, con
                               const OdArray<int32_t>& boundaryIds, const OdArray<int32_t>& loopFlags,
                               const OdGeTolerance& tol, int32_t fillRule, int32_t maxStrokes, OdGeHatchDashTaker* sink,
                               bool checkDensity, bool includeSlabEnds);
-
-#endif  // ODGEHATCHPATTERNLINES_H_INCLUDED

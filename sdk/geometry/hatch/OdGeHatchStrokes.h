@@ -1,6 +1,5 @@
 // Sources of hatch line positions along the sweep axis of the hatch clipper.
-#ifndef ODGEHATCHSTROKES_H_INCLUDED
-#define ODGEHATCHSTROKES_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -51,5 +50,3 @@ class OdGeNonEqualStepHatchStrokes : public OdGeHatchStrokes {
   OdArray<double> m_positions;
   int32_t m_cursor = -1;
 };
-
-#endif  // ODGEHATCHSTROKES_H_INCLUDED

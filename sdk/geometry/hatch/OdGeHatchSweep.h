@@ -1,7 +1,6 @@
 // Sweep-line hatch and fill clipper: cuts a closed boundary of 2d segments
 // into parallel hatch line pieces or into a triangle shell of the filled area.
-#ifndef ODGEHATCHSWEEP_H_INCLUDED
-#define ODGEHATCHSWEEP_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -78,5 +77,3 @@ bool hatchSweep(const OdArray<OdGeLineSeg2d>& segments, const OdArray<int32_t>& 
                 const OdArray<int32_t>& loopFlags, OdGeHatchStrokes* strokes, int32_t fillRule, bool buildShell,
                 OdArray<OdGeLineSeg2d>& out, const double* tolerances, OdArray<OdGeHatchIdPair>* pairs,
                 HatchShell* shell, int axis, bool includeSlabEnd, size_t maxPieces = SIZE_MAX);
-
-#endif  // ODGEHATCHSWEEP_H_INCLUDED

@@ -1,8 +1,7 @@
 // Plane sweep over 2d segments: orders the segments crossed by a vertical
 // sweep line, discovers their crossings and reports every event point to a
 // catcher, in sweep order, before the event changes the ordered status.
-#ifndef ODGESWEEPLINEENGINE_H_INCLUDED
-#define ODGESWEEPLINEENGINE_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -79,5 +78,3 @@ class OdGeSweepLineEngine {
   static bool run(OdGeSwLnEventCatcher& catcher, OdArray<OdGeSweepSegment>& segments, const double tolerances[2],
                   size_t maxEvents = SIZE_MAX);
 };
-
-#endif  // ODGESWEEPLINEENGINE_H_INCLUDED

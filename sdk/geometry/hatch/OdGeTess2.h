@@ -1,8 +1,7 @@
 // Polygon contour tessellation: a polygon with holes becomes convex pieces
 // (bridging the holes into the outer ring, then cutting at reflex and nearly
 // straight vertices), which callers emit as triangle fans.
-#ifndef ODGETESS2_H_INCLUDED
-#define ODGETESS2_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -99,5 +98,3 @@ void joinContours(Contour* a, Vertex* va, Contour* b, Vertex* vb);
 Contour* tessellateContours(Contour* first, uint32_t flags, double tolerance);
 
 }  // namespace OdGeTess2
-
-#endif  // ODGETESS2_H_INCLUDED

@@ -1,7 +1,6 @@
 // Small analytic curves for the intersector tests: each evaluates in closed
 // form, so expected values can be worked out by hand.
-#ifndef INTERSECTTESTCURVES_H_INCLUDED
-#define INTERSECTTESTCURVES_H_INCLUDED
+#pragma once
 
 #include <cmath>
 #include <limits>
@@ -57,5 +56,3 @@ class TestNaNCurve : public OdGeCurve3dImpl {
     for (int i = 0; i <= n; ++i) v[i] = OdGeVector3d(q, q, q);
   }
 };
-
-#endif  // INTERSECTTESTCURVES_H_INCLUDED

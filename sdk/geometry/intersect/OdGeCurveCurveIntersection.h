@@ -1,7 +1,6 @@
 // Records of the curve-curve intersector: found points and overlaps, boxes in
 // the parameter plane of the two curves and spans with their boxes.
-#ifndef ODGECURVECURVEINTERSECTION_H_INCLUDED
-#define ODGECURVECURVEINTERSECTION_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <utility>
@@ -71,5 +70,3 @@ struct SpanBox {
   OdGeParamRange range;
   OdGeExtents3d extents;
 };
-
-#endif  // ODGECURVECURVEINTERSECTION_H_INCLUDED

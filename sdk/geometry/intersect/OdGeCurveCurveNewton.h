@@ -2,8 +2,7 @@
 // first-order Gauss-Newton iteration on the gap C1(t1) - C2(t2), and a
 // second-order one that also drives the tangents parallel, for curves that
 // meet at a small angle.
-#ifndef ODGECURVECURVENEWTON_H_INCLUDED
-#define ODGECURVECURVENEWTON_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -62,5 +61,3 @@ CurveCurveSolverResult secondOrderStep(const CurveCurveSolverContext& context, d
 // neither 0x100 nor 0x200 is set and the best gap is within tolerance.
 bool solveCurveCurveGap(const CurveCurveSolverContext& context, double t1, double t2, double& outT1, double& outT2,
                         double tolerance, int32_t minIterations, int32_t maxHits);
-
-#endif  // ODGECURVECURVENEWTON_H_INCLUDED

@@ -2,8 +2,7 @@
 // records points: a candidate point is measured (the stretch of the curve
 // that stays on the surface within tolerance around it), optionally refined
 // by a golden-section search on the curve-surface distance, and stored.
-#ifndef ODGECURVESURFACEINTERSECTION_H_INCLUDED
-#define ODGECURVESURFACEINTERSECTION_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <limits>
@@ -185,5 +184,3 @@ class OdGeCurveSurfaceGenericIntersector {
   OdGeSurfacePiece m_rootSurfacePiece;
   std::vector<OdGeParamRange> m_coveredRanges;
 };
-
-#endif  // ODGECURVESURFACEINTERSECTION_H_INCLUDED

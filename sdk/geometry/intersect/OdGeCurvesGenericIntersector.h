@@ -6,8 +6,7 @@
 //
 // Set the tolerances and both curves, optionally add inherited points and the
 // mode flags, call run once, then read the results.
-#ifndef ODGECURVESGENERICINTERSECTOR_H_INCLUDED
-#define ODGECURVESGENERICINTERSECTOR_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -110,5 +109,3 @@ class OdGeCurvesGenericIntersector {
   std::vector<CurveCurveOverlap> m_overlaps;
   int64_t m_calls = 0;
 };
-
-#endif  // ODGECURVESGENERICINTERSECTOR_H_INCLUDED

@@ -7,8 +7,7 @@
 // a segment and that segment's chord midpoint. This is exact for straight
 // pieces and tight for smooth ones; the search only needs the bound to shrink
 // with the piece.
-#ifndef ODGECURVESINTERSECTORPIECE_H_INCLUDED
-#define ODGECURVESINTERSECTORPIECE_H_INCLUDED
+#pragma once
 
 #include "OdGeCurveCurveIntersection.h"
 #include "OdGeDirectionCone.h"
@@ -59,5 +58,3 @@ class OdGeCcPiece {
   const OdGeCurve3dImpl* m_curve = nullptr;
   OdGeParamRange m_range;
 };
-
-#endif  // ODGECURVESINTERSECTORPIECE_H_INCLUDED

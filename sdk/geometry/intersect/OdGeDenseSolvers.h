@@ -2,8 +2,7 @@
 // principal axes of point sets. Nothing allocates and nothing fails: a
 // singular system gives a defined fallback (zero, a scaled transpose or a
 // lower rank). Matrices are row-major arrays of doubles.
-#ifndef ODGEDENSESOLVERS_H_INCLUDED
-#define ODGEDENSESOLVERS_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 #include "OdGePoint3d.h"
@@ -56,5 +55,3 @@ bool principalAxes2d(const OdGePoint2d* points, int count, OdGeVector2d axes[2])
 bool principalAxes3d(const OdGePoint3d* points, int count, OdGeVector3d axes[3]);
 
 }  // namespace OdGeDenseSolvers
-
-#endif  // ODGEDENSESOLVERS_H_INCLUDED

@@ -1,8 +1,7 @@
 // A cone of unit directions around an axis: a bound on the tangents of a
 // curve piece or the normals of a surface piece, used to decide whether pieces
 // must be split further or can be dropped.
-#ifndef ODGEDIRECTIONCONE_H_INCLUDED
-#define ODGEDIRECTIONCONE_H_INCLUDED
+#pragma once
 
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -53,5 +52,3 @@ class OdGeDirectionCone {
   double m_sinHalfAngle = 0.0;
   double m_cosHalfAngle = 0.0;
 };
-
-#endif  // ODGEDIRECTIONCONE_H_INCLUDED

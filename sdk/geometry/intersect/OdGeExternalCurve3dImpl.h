@@ -2,8 +2,7 @@
 // through OdIGeExternalCurve3d) or an ordinary geometry-library curve,
 // standing wherever a 3d curve is expected. Operations dispatch on the kind of
 // the held object.
-#ifndef ODGEEXTERNALCURVE3DIMPL_H_INCLUDED
-#define ODGEEXTERNALCURVE3DIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3dImpl.h"
 
@@ -116,5 +115,3 @@ class OdGeExternalCurve3dImpl : public OdGeCurve3dImpl {
   int m_kind = kNothing;
   bool m_isOwner = false;
 };
-
-#endif  // ODGEEXTERNALCURVE3DIMPL_H_INCLUDED

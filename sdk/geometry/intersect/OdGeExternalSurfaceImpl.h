@@ -4,8 +4,7 @@
 //
 // Kind 2 holds a library surface by its implementation object
 // (OdGeSurfaceImpl), since the public surface class has no separate layer here.
-#ifndef ODGEEXTERNALSURFACEIMPL_H_INCLUDED
-#define ODGEEXTERNALSURFACEIMPL_H_INCLUDED
+#pragma once
 
 #include "OdGeSurfaceImpl.h"
 
@@ -110,5 +109,3 @@ class OdGeExternalSurfaceImpl : public OdGeSurfaceImpl {
   int m_kind = kNothing;
   bool m_isOwner = false;
 };
-
-#endif  // ODGEEXTERNALSURFACEIMPL_H_INCLUDED

@@ -1,8 +1,7 @@
 // Silhouette curves of one face seen along a view direction D: the curves on
 // the face's surface where F(u, v) = (Su x Sv) . D vanishes, traced in the
 // state (x, y, z, u, v) from start points on the face's boundary.
-#ifndef ODGEFACESILHOUETTETRACER_H_INCLUDED
-#define ODGEFACESILHOUETTETRACER_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGeVector3d.h"
@@ -96,5 +95,3 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
 };
 
 }  // namespace OdGeZeroCurveTracerNamespace
-
-#endif  // ODGEFACESILHOUETTETRACER_H_INCLUDED

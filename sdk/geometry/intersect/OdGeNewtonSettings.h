@@ -1,6 +1,5 @@
 // Settings of one Newton iteration of the geometry kernels.
-#ifndef ODGENEWTONSETTINGS_H_INCLUDED
-#define ODGENEWTONSETTINGS_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -18,5 +17,3 @@ struct OdGeNewtonSettings {
   // A squared residual above (best + 1) * divergenceFactor^2 ends as failed.
   double divergenceFactor = 100000.0;
 };
-
-#endif  // ODGENEWTONSETTINGS_H_INCLUDED

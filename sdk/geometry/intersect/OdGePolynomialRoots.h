@@ -4,8 +4,7 @@
 // array of at least four doubles; the count is returned. With
 // withMultiplicity a double root is written twice. Tests against zero use
 // fixed absolute thresholds, so callers normalise their coefficients.
-#ifndef ODGEPOLYNOMIALROOTS_H_INCLUDED
-#define ODGEPOLYNOMIALROOTS_H_INCLUDED
+#pragma once
 
 namespace OdGePolynomialRoots {
 
@@ -27,5 +26,3 @@ int solveQuartic(double a, double b, double c, double d, double* roots, bool wit
 int solveDepressedQuartic(double a, double b, double c, double* roots, bool withMultiplicity);
 
 }  // namespace OdGePolynomialRoots
-
-#endif  // ODGEPOLYNOMIALROOTS_H_INCLUDED

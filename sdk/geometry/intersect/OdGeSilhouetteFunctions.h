@@ -2,8 +2,7 @@
 // silhouette function F = D . (Su x Sv) of a surface, its zeros along an
 // iso-parameter line, the test whether D lies in every tangent plane, and the
 // parameter ranges where a curve's tangent is parallel to D.
-#ifndef ODGESILHOUETTEFUNCTIONS_H_INCLUDED
-#define ODGESILHOUETTEFUNCTIONS_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "OdGeInterval.h"
@@ -87,5 +86,3 @@ void reverseAndMapRange(OdGeCurve3dImpl& curve, OdGeInterval& range);
 void reverseAndMapRange(OdGeCurve2dImpl& curve, OdGeInterval& range);
 
 }  // namespace OdGeSilhouetteFunctions
-
-#endif  // ODGESILHOUETTEFUNCTIONS_H_INCLUDED

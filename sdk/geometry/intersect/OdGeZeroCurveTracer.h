@@ -6,8 +6,7 @@
 // as cubic splines. Parameters along a branch are 3d arc length.
 //
 // Records live in pools owned by the tracer and are released with it.
-#ifndef ODGEZEROCURVETRACER_H_INCLUDED
-#define ODGEZEROCURVETRACER_H_INCLUDED
+#pragma once
 
 #include <functional>
 #include <limits>
@@ -150,5 +149,3 @@ class ZeroCurveTracer {
 };
 
 }  // namespace OdGeZeroCurveTracerNamespace
-
-#endif  // ODGEZEROCURVETRACER_H_INCLUDED

@@ -3,8 +3,7 @@
 // boxes, evaluation and splitting run on plain arrays; a piece of any other
 // curve is the curve plus the range, and each operation falls back to the
 // curve's own operations (the curve is always passed alongside the piece).
-#ifndef ODGECURVEPIECE_H_INCLUDED
-#define ODGECURVEPIECE_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "OdGeExtents2d.h"
@@ -113,5 +112,3 @@ struct OdGeCurvePieceBox {
 // curves.
 void odGeCurvePieceBoxes(const OdGeCurve3d& curve, const double interval[2], OdArray<OdGeCurvePieceBox>& boxes,
                          double x);
-
-#endif  // ODGECURVEPIECE_H_INCLUDED

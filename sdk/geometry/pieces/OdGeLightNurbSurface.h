@@ -5,8 +5,7 @@
 //
 // The net is stored u-major: point (i, j) is element i · vCount + j, weights
 // alike. Row i (fixed i) is therefore the control polygon of a curve in v.
-#ifndef ODGELIGHTNURBSURFACE_H_INCLUDED
-#define ODGELIGHTNURBSURFACE_H_INCLUDED
+#pragma once
 
 #include "OdGeExtents3d.h"
 #include "OdGePoint3d.h"
@@ -101,5 +100,3 @@ class OdGeLightNurbSurface {
  private:
   void setOwned(double* uk, int nuk, double* vk, int nvk, OdGePoint3d* p, int nu, int nv, double* w, int nw);
 };
-
-#endif  // ODGELIGHTNURBSURFACE_H_INCLUDED

@@ -7,8 +7,7 @@
 // steps. option >= 0: a local run of at most option steps (10 when 0) from
 // the seed. The parameter found is written in every case; the result is true
 // when the point there lies within tol of the given point.
-#ifndef ODGENEWTONPROJECTONPIECE_H_INCLUDED
-#define ODGENEWTONPROJECTONPIECE_H_INCLUDED
+#pragma once
 
 #include "OdGeLightNurbCurve.h"
 #include "OdGePoint2d.h"
@@ -19,5 +18,3 @@ bool odGeNewtonProjectOnPiece(const OdGeLightNurbCurve& curve, const OdGePoint3d
 // box: u lower, u upper, v lower, v upper.
 bool odGeNewtonProjectOnPiece(const OdGeLightNurbSurface& surface, const OdGePoint3d& point, double tol,
                               const double box[4], OdGePoint2d& uv, int option);
-
-#endif  // ODGENEWTONPROJECTONPIECE_H_INCLUDED

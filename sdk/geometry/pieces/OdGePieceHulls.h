@@ -1,8 +1,7 @@
 // Control polygons of curve pieces and control nets of surface patches whose
 // convex hulls contain the piece, for entities that are not NURBS: the
 // subdivision algorithms bound and reject pieces with them.
-#ifndef ODGEPIECEHULLS_H_INCLUDED
-#define ODGEPIECEHULLS_H_INCLUDED
+#pragma once
 
 #include "OdGePoint3d.h"
 #include "OdGeVector3d.h"
@@ -34,5 +33,3 @@ bool odGeCurveHullPoints(const OdGeCurve3d& curve, double t0, double t1, OdGePoi
 // is at most 99°. False for other kinds, open or wider boxes.
 bool odGeSurfaceHullNet(const OdGeSurfaceImpl& surface, double u0, double u1, double v0, double v1,
                         OdGePoint3d*& points, int& uCount, int& vCount, OdGeAllocator& allocator);
-
-#endif  // ODGEPIECEHULLS_H_INCLUDED

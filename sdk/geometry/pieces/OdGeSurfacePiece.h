@@ -3,8 +3,7 @@
 // boxes, cones, evaluation and splitting run on plain arrays; a piece of any
 // other surface is the surface plus the box, and each operation falls back to
 // the surface's own operations (the surface is always passed alongside).
-#ifndef ODGESURFACEPIECE_H_INCLUDED
-#define ODGESURFACEPIECE_H_INCLUDED
+#pragma once
 
 #include "OdArray.h"
 #include "OdGeExtents3d.h"
@@ -126,5 +125,3 @@ void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u
 // box over at least that much, with the box of the span's control points.
 void odGeSurfacePieceBoxes(const OdGeLightNurbSurface& net, double knotTolU, double knotTolV, const OdGeInterval& u,
                            const OdGeInterval& v, OdArray<OdGeSurfacePieceBox>& boxes, double xu, double xv);
-
-#endif  // ODGESURFACEPIECE_H_INCLUDED

@@ -2,8 +2,7 @@
 // parameter interval (or box) of the entity, polished by Newton steps, and the
 // entry points that the curve and surface implementations use for their
 // closest-point, parameter-of-point and on-entity queries.
-#ifndef ODGECLOSESTPOINTSEARCH_H_INCLUDED
-#define ODGECLOSESTPOINTSEARCH_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve2dImpl.h"
 #include "OdGeCurve3dImpl.h"
@@ -100,5 +99,3 @@ OdGePoint2d odGeSurfaceParamOf(const OdGeSurfaceImpl& surface, const OdGePoint3d
                                const OdGeTolerance& tol = odGeGlobalTolerance);
 bool odGeSurfaceIsOnWithParam(const OdGeSurfaceImpl& surface, const OdGePoint3d& point, OdGePoint2d& uv,
                               const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGECLOSESTPOINTSEARCH_H_INCLUDED

@@ -3,8 +3,7 @@
 // circle of latitude, a ruling, a curve on a plane, a curve already defined
 // on the surface, a parameter line), and a fitted cubic 2d NURBS curve
 // otherwise.
-#ifndef ODGECURVEPROJECTION_H_INCLUDED
-#define ODGECURVEPROJECTION_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -60,5 +59,3 @@ int odGeFitProjectedCurve(const OdGeCurve3d& curve, const OdGeInterval& range, c
 // reversed set) and its range; the fit is emptied. False with a null curve
 // for an unusable fit.
 bool odGeBuildFittedCurve2d(OdGeFittedCurve2d& fit, OdGeCurve2d*& curve2d, OdGeInterval& range2d, bool reversed);
-
-#endif  // ODGECURVEPROJECTION_H_INCLUDED

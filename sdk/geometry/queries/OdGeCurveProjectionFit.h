@@ -2,8 +2,7 @@
 // space: the two cubic halves fitted from the middle of the range are aligned
 // on periodic surfaces and joined into one curve, and a parameter-space image
 // is tested for running against its 3d curve.
-#ifndef ODGECURVEPROJECTIONFIT_H_INCLUDED
-#define ODGECURVEPROJECTIONFIT_H_INCLUDED
+#pragma once
 
 #include <vector>
 
@@ -40,5 +39,3 @@ bool odGeJoinFittedHalves(const OdGeFittedCurve2d& first, const OdGeFittedCurve2
 // point of the 3d curve (both strictly).
 bool odGeIsProjectionReversed(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurfaceAccess& surface,
                               const OdGeCurveOnSurfaceRefiner::Curve2d& curve2d, const OdGeInterval& range2d);
-
-#endif  // ODGECURVEPROJECTIONFIT_H_INCLUDED

@@ -6,8 +6,7 @@
 // point p is measured as ((p - t)·c0, (p - t)·c1, (p - t)·c2), the inverse
 // transform when the columns are orthonormal. Without a matrix the points are
 // taken as they are.
-#ifndef ODGEEXTENTSHELPERS_H_INCLUDED
-#define ODGEEXTENTSHELPERS_H_INCLUDED
+#pragma once
 
 #include "OdGeExtents2d.h"
 #include "OdGeTol.h"
@@ -117,5 +116,3 @@ OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceIm
 // True when the surface's reported normal opposes the normal of its first
 // derivatives at the best of five fixed sample points.
 bool odGeSurfaceNormalReversedBySampling(const OdGeSurfaceImpl& surface);
-
-#endif  // ODGEEXTENTSHELPERS_H_INCLUDED

@@ -1,8 +1,7 @@
 // Recognition of surface patches that are planar or linear extrusions (a
 // profile curve swept along a fixed direction). Intersections, silhouettes
 // and projections ask it before they fall back to general algorithms.
-#ifndef ODGEEXTRUSIONRECOGNITION_H_INCLUDED
-#define ODGEEXTRUSIONRECOGNITION_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGePoint3d.h"
@@ -46,5 +45,3 @@ int odGeRecognizeExtrusion(const OdGeSurfaceImpl& surface, const OdGeInterval& u
 int odGeRecognizeExtrusion(const OdGeSurface& surface, const OdGeInterval& uRange, const OdGeInterval& vRange,
                            OdGeVector3d& vector, OdGePoint3d& point, OdGeCurve3d** profile, bool& profileInPlane,
                            const OdGeTolerance& tol = odGeGlobalTolerance);
-
-#endif  // ODGEEXTRUSIONRECOGNITION_H_INCLUDED

@@ -3,8 +3,7 @@
 // The march places spans of cubic Hermite pieces, halving a span until the
 // source accepts the piece's deviation and doubling it again after easy
 // spans; the pieces join with double interior knots, so the curve is C1.
-#ifndef ODGEFITTINGENGINE_H_INCLUDED
-#define ODGEFITTINGENGINE_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 #include "OdGeVector2d.h"
@@ -39,5 +38,3 @@ enum OdGeFitResult {
 // times as many tried spans); beyond them the fit fails.
 int odGeFittingEngine(OdGeFitSource2d& source, double from, double to, double tolerance, OdGeFittedCurve2d& fit,
                       int maxSpans = 20000);
-
-#endif  // ODGEFITTINGENGINE_H_INCLUDED

@@ -1,8 +1,7 @@
 // Projection of a 3d curve that runs along a parameter line of a surface:
 // its image in parameter space is a straight segment parametrised like the
 // 3d range.
-#ifndef ODGEISOCURVEPROJECTION_H_INCLUDED
-#define ODGEISOCURVEPROJECTION_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -40,5 +39,3 @@ bool odGeProjectIsoparametricCurve(const OdGeSurfaceImpl& surface, const OdGeCur
 // alone. The analytic projection cases test axes with it.
 bool odGePointNearLine(const OdGePoint3d& point, const OdGePoint3d& linePoint, const OdGeVector3d& direction,
                        double distance);
-
-#endif  // ODGEISOCURVEPROJECTION_H_INCLUDED

@@ -1,8 +1,7 @@
 // The policy that turns the best distance of a closest-point search into the
 // threshold further candidates must beat, and the box-constrained step that
 // keeps a Newton update of a surface search inside the parameter box.
-#ifndef ODGEMINIMIZATIONBOUND_H_INCLUDED
-#define ODGEMINIMIZATIONBOUND_H_INCLUDED
+#pragma once
 
 #include "OdGePoint2d.h"
 #include "OdGeVector3d.h"
@@ -45,5 +44,3 @@ inline bool odGeIsWithinPointTolerance(double squaredDistance, double pointToler
 OdGePoint2d odGeClampNewtonStepToBox(const OdGePoint2d& proposed, double a1, double b1, double a2, double b2,
                                      const OdGeVector3d& t1, const OdGeVector3d& t2, double angleTolerance,
                                      double lengthTolerance);
-
-#endif  // ODGEMINIMIZATIONBOUND_H_INCLUDED

@@ -3,8 +3,7 @@
 // t <- clamp(t - step), and the iteration stops when B reaches stopDist²,
 // after too many near hits, when it diverges, stops decreasing fast enough
 // after minIterations, stalls or runs out of iterations.
-#ifndef ODGENEWTONITERATION_H_INCLUDED
-#define ODGENEWTONITERATION_H_INCLUDED
+#pragma once
 
 #include <cmath>
 #include <cstdint>
@@ -73,5 +72,3 @@ uint32_t odGeNewtonIterate(double& t, double& bestT, double& bestB, const OdGeRe
   bestB = h;
   return status;
 }
-
-#endif  // ODGENEWTONITERATION_H_INCLUDED

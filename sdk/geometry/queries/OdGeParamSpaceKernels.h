@@ -1,8 +1,7 @@
 // Allocation-free kernels of the minimisers and classifiers: gaps and
 // estimated model-space distances between parameter boxes, chord lengths, and
 // culling tests (separating axes, outcodes against a box, projection ranges).
-#ifndef ODGEPARAMSPACEKERNELS_H_INCLUDED
-#define ODGEPARAMSPACEKERNELS_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -36,5 +35,3 @@ void odGeAndOutcodes(uint8_t* destination, const uint8_t* source, int length);
 double odGeGridMinDot(const OdGePoint3d* grid, int rowStride, int firstRow, int firstColumn, int rowCount,
                       int columnCount, const OdGeVector3d& direction);
 void odGeProjectionRange(double range[2], const OdGePoint3d* points, int count, const OdGeVector3d& direction);
-
-#endif  // ODGEPARAMSPACEKERNELS_H_INCLUDED

@@ -1,8 +1,7 @@
 // Parameters of points on curves and surfaces with option flags that choose
 // between the plain parameter-of-point operation, the closest point, and the
 // Newton refinements that follow.
-#ifndef ODGEPARAMWITHOPTIONS_H_INCLUDED
-#define ODGEPARAMWITHOPTIONS_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -61,5 +60,3 @@ OdGePoint2d odGeSurfaceLocalMinimiser(const OdGeSurfaceImpl& surface, const OdGe
 OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const OdGeEntity3d* owner,
                                          const OdGePoint3d& point, const OdGeTolerance& tol,
                                          const OdGeParamOptions& options);
-
-#endif  // ODGEPARAMWITHOPTIONS_H_INCLUDED

@@ -1,8 +1,7 @@
 // Point parameters: the Newton refiner of curves that live in the parameter
 // space of a surface, the parameter of an approach direction at a singular
 // surface edge, and the closest angle on an ellipse.
-#ifndef ODGEPOINTPARAMS_H_INCLUDED
-#define ODGEPOINTPARAMS_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -100,5 +99,3 @@ OdGeVector2d odGeParamFromPoleDirection(OdGeVector2d& step, const OdGeSurfaceAcc
 // The angle in [start, end] (taken in the period window centred on its
 // middle) of the point of the ellipse (a cos θ, b sin θ) nearest to (x, y).
 double odGeEllipseClosestAngle(double a, double b, double x, double y, double start, double end);
-
-#endif  // ODGEPOINTPARAMS_H_INCLUDED

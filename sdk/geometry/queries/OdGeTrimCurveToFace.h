@@ -4,8 +4,7 @@
 // touches the face boundary; the pieces whose middle lies on the face are
 // kept, and isolated points where the curve only touches the face are
 // reported.
-#ifndef ODGETRIMCURVETOFACE_H_INCLUDED
-#define ODGETRIMCURVETOFACE_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <utility>
@@ -119,5 +118,3 @@ void odGeTrimCurveToFace(const OdGeCurve3dImpl& curve, const double range[2], st
                          OdGePoint3dArray& points, const OdGeSurfaceImpl& surface, const double uRange[2],
                          const double vRange[2], OdGeRegionIndicator& indicator, const OdGeRegionInterface* region,
                          const OdGeTolerance& tol);
-
-#endif  // ODGETRIMCURVETOFACE_H_INCLUDED

@@ -1,8 +1,7 @@
 // Allocators of the geometry library's scratch memory: an abstract interface,
 // a thin layer over the SDK heap, a heap layer whose blocks carry an array
 // buffer header, and a stack-like arena with saved and restored states.
-#ifndef ODGEALLOCATOR_H_INCLUDED
-#define ODGEALLOCATOR_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -126,5 +125,3 @@ class OdGeStackAllocatorScope {
   OdGeStackAllocator& m_arena;
   OdGeStackAllocator::State m_state;
 };
-
-#endif  // ODGEALLOCATOR_H_INCLUDED

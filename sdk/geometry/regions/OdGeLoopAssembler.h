@@ -3,8 +3,7 @@
 // ends, the loop sits in the surface's central parameter range, and runs
 // along a seam between two pole junctions lie on the side of the seam that
 // the loop's orientation calls for.
-#ifndef ODGELOOPASSEMBLER_H_INCLUDED
-#define ODGELOOPASSEMBLER_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -75,5 +74,3 @@ class OdGeLoopAssembler {
 // when the surface is periodic in no direction; loops of one edge keep theirs.
 // eNullPtr "surface of region is null" without a surface.
 void odGeAssembleRegion(OdGeRegion& region, const OdGeTolerance& tol);
-
-#endif  // ODGELOOPASSEMBLER_H_INCLUDED

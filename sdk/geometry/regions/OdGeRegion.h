@@ -6,8 +6,7 @@
 // code needs of a parameter-space curve (its interval, points, a box over a
 // range and an on-curve test). Public 2d curves of any kind serve through
 // OdGeRegionPublicCurve2d; segments and circular arcs have short forms.
-#ifndef ODGEREGION_H_INCLUDED
-#define ODGEREGION_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -243,5 +242,3 @@ struct OdGeRegion : OdGeRegionInterface {
   mutable OdGeUvBox cachedUvBox;
   mutable OdGeExtents3d cachedExtents;
 };
-
-#endif  // ODGEREGION_H_INCLUDED

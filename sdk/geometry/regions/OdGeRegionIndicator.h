@@ -1,8 +1,7 @@
 // Classification of a parameter point or box against a region: inside (0),
 // outside (1) or on the boundary (2), by the winding number of the region's
 // loops around the query.
-#ifndef ODGEREGIONINDICATOR_H_INCLUDED
-#define ODGEREGIONINDICATOR_H_INCLUDED
+#pragma once
 
 #include "OdGeInterval.h"
 #include "OdGePoint2d.h"
@@ -163,5 +162,3 @@ class OdGeRegionIndicator {
   // Curve pieces left to split in this classification.
   int m_pieceBudget = kPieceBudget;
 };
-
-#endif  // ODGEREGIONINDICATOR_H_INCLUDED

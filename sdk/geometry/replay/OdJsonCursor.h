@@ -1,8 +1,7 @@
 // Walking the JSON data tree level by level, and reading or writing typed
 // values on it with strict checks, path-qualified errors and links between
 // nodes.
-#ifndef ODJSONCURSOR_H_INCLUDED
-#define ODJSONCURSOR_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 #include <memory>
@@ -201,5 +200,3 @@ class JLinkTable {
 };
 
 }  // namespace OdJsonData
-
-#endif  // ODJSONCURSOR_H_INCLUDED

@@ -3,8 +3,7 @@
 // nodes hold circular, doubly linked lists of named (object members) or
 // unnamed (array elements) properties with typed values, links to other nodes
 // of the same file among them.
-#ifndef ODJSONDATA_H_INCLUDED
-#define ODJSONDATA_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -109,5 +108,3 @@ class JFile {
 };
 
 }  // namespace OdJsonData
-
-#endif  // ODJSONDATA_H_INCLUDED

@@ -1,8 +1,7 @@
 // Replay of geometry operations: the operator interface that records an
 // operation's inputs and results in the JSON data tree, the record that lays
 // out a replay file, and the comparison of two result trees.
-#ifndef ODREPLAY_H_INCLUDED
-#define ODREPLAY_H_INCLUDED
+#pragma once
 
 #include "OdString.h"
 #include "replay/OdJsonCursor.h"
@@ -81,5 +80,3 @@ class OperatorRecord {
 void compareTrees(OdJsonData::JCursor& oldCursor, OdJsonData::JCursor& newCursor, Result& result, double tolerance);
 
 }  // namespace OdReplay
-
-#endif  // ODREPLAY_H_INCLUDED

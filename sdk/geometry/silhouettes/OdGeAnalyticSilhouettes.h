@@ -1,8 +1,7 @@
 // Closed-form silhouettes of planes, spheres, cylinders, cones, tori and
 // extrusions seen along a view direction: the curves along which the surface
 // normal is perpendicular to the direction.
-#ifndef ODGEANALYTICSILHOUETTES_H_INCLUDED
-#define ODGEANALYTICSILHOUETTES_H_INCLUDED
+#pragma once
 
 #include "OdGeCurve3d.h"
 #include "OdGeInterval.h"
@@ -94,5 +93,3 @@ OdGeRefinerSettings odGeTangencySolveSettings(const OdGeTolerance& tol);
 // or kOdGeNewtonEvalFailed (0x100) when an evaluation failed.
 uint32_t odGeSolveTangency(const OdGeEdgeSilhouetteFunction& function, double t, double& bestT, double& bestValue,
                            const OdGeRefinerSettings& settings);
-
-#endif  // ODGEANALYTICSILHOUETTES_H_INCLUDED

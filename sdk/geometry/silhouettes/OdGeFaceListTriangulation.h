@@ -1,6 +1,5 @@
 // Triangulation of a face list with holes into fan triangles for shell output.
-#ifndef ODGEFACELISTTRIANGULATION_H_INCLUDED
-#define ODGEFACELISTTRIANGULATION_H_INCLUDED
+#pragma once
 
 #include <cstdint>
 
@@ -17,5 +16,3 @@
 // which case out holds the triangles of the faces before the fault.
 bool odGeTriangulateFaceList(const OdGePoint3d* points, int pointCount, const int32_t* begin, const int32_t* end,
                              OdArray<int32_t>& out, double tolerance);
-
-#endif  // ODGEFACELISTTRIANGULATION_H_INCLUDED

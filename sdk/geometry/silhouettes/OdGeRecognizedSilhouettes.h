@@ -2,8 +2,7 @@
 // is recognised as a simpler analytic one, a second builder computes the
 // silhouettes of that one by the closed forms, and its results are handed
 // to the first builder when they are analytic.
-#ifndef ODGERECOGNIZEDSILHOUETTES_H_INCLUDED
-#define ODGERECOGNIZEDSILHOUETTES_H_INCLUDED
+#pragma once
 
 #include <memory>
 #include <vector>
@@ -32,5 +31,3 @@ class OdGeRegion;
 // whose parameters differ. Null for a null region.
 std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* region,
                                                      const OdGeSurfaceImpl& surface);
-
-#endif  // ODGERECOGNIZEDSILHOUETTES_H_INCLUDED

@@ -1,6 +1,5 @@
 // Closed-form silhouettes of a surface of revolution seen across its axis.
-#ifndef ODGEREVOLVEDSILHOUETTES_H_INCLUDED
-#define ODGEREVOLVEDSILHOUETTES_H_INCLUDED
+#pragma once
 
 #include "OdGeTol.h"
 #include "OdGeVector3d.h"
@@ -22,5 +21,3 @@ class OdGeSurfaceImpl;
 // cannot be made; the curves go to the sink.
 bool odGeRevolutionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction,
                                const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
-
-#endif  // ODGEREVOLVEDSILHOUETTES_H_INCLUDED

@@ -3,8 +3,7 @@
 // perpendicular to the direction: by closed forms for analytic surfaces, else
 // by tracing. Curve mode finds the parameter ranges where the curve runs
 // parallel to the direction (where it is seen end-on).
-#ifndef ODGESILHOUETTEBUILDER_H_INCLUDED
-#define ODGESILHOUETTEBUILDER_H_INCLUDED
+#pragma once
 
 #include <utility>
 #include <vector>
@@ -124,5 +123,3 @@ class OdGeSilhouetteBuilder {
   // crossed, capped).
   int m_fixupDepth = 0;
 };
-
-#endif  // ODGESILHOUETTEBUILDER_H_INCLUDED

@@ -1,4 +1,4 @@
-#include "OdaCommon.h"
+#include "DvCommon.h"
 
 #include <cstdio>
 

@@ -3,8 +3,7 @@
 // Widths are fixed: the SDK was designed with a 32-bit "long", so OdInt32 /
 // OdUInt32 are used wherever the design speaks of long or DWORD. OdChar is a
 // UTF-16 code unit (char16_t) on every platform.
-#ifndef ODA_COMMON_H_INCLUDED
-#define ODA_COMMON_H_INCLUDED
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +37,11 @@ typedef size_t OdSize;
 typedef double OdDouble;
 typedef float OdFloat;
 
-// Build a UTF-16 literal: OD_T("abc") is u"abc".
+// Build a UTF-16 literal: u"abc" is u"abc".
 #define OD_T(x) u##x
-#define OD_NULL nullptr
 
-#define ODA_UNUSED(x) (void)(x)
-#define ODA_UNREFERENCED(x) (void)(x)
+#define DV_UNUSED(x) (void)(x)
+#define DV_UNREFERENCED(x) (void)(x)
 
 // Size of a fixed array.
 #define odCountOf(a) (sizeof(a) / sizeof((a)[0]))
@@ -51,37 +49,35 @@ typedef float OdFloat;
 #define odmax(a, b) (((a) < (b)) ? (b) : (a))
 #define odmin(a, b) (((a) < (b)) ? (a) : (b))
 
-// Internal consistency checks. In release builds (NDEBUG) ODA_ASSERT compiles to
-// nothing; ODA_VERIFY always evaluates its argument and reports only in debug
+// Internal consistency checks. In release builds (NDEBUG) DV_ASSERT compiles to
+// nothing; DV_VERIFY always evaluates its argument and reports only in debug
 // builds. A report writes the expression and place to stderr and continues.
 void OdAssert(const char* expression, const char* fileName, int lineNumber);
 // The group-aware form (the group name is written in front of the expression).
 void OdAssertGroup(const char* group, const char* expression, const char* fileName, int lineNumber);
 
 #ifdef NDEBUG
-#define ODA_ASSERT(exp) ((void)0)
-#define ODA_ASSERT_ONCE(exp) ((void)0)
-#define ODA_VERIFY(exp) ((void)(exp))
-#define ODA_FAIL() ((void)0)
-#define ODA_FAIL_ONCE() ((void)0)
-#define ODA_ASSERT_X(grp, exp) ((void)0)
+#define DV_ASSERT(exp) ((void)0)
+#define DV_ASSERT_ONCE(exp) ((void)0)
+#define DV_VERIFY(exp) ((void)(exp))
+#define DV_FAIL() ((void)0)
+#define DV_FAIL_ONCE() ((void)0)
+#define DV_ASSERT_X(grp, exp) ((void)0)
 #else
-#define ODA_ASSERT(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
-#define ODA_ASSERT_ONCE(exp)                          \
+#define DV_ASSERT(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
+#define DV_ASSERT_ONCE(exp)                          \
   do {                                                \
-    static bool odaAssertedOnce_ = false;             \
-    if (!odaAssertedOnce_ && !(exp)) {                \
-      odaAssertedOnce_ = true;                        \
+    static bool dvAssertedOnce_ = false;             \
+    if (!dvAssertedOnce_ && !(exp)) {                \
+      dvAssertedOnce_ = true;                        \
       OdAssert(#exp, __FILE__, __LINE__);             \
     }                                                 \
   } while (0)
-#define ODA_VERIFY(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
-#define ODA_FAIL() OdAssert("Invalid Execution.", __FILE__, __LINE__)
-#define ODA_FAIL_ONCE() ODA_ASSERT_ONCE(false)
-#define ODA_ASSERT_X(grp, exp) ((!(exp)) ? OdAssertGroup(#grp, #exp, __FILE__, __LINE__) : (void)0)
+#define DV_VERIFY(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
+#define DV_FAIL() OdAssert("Invalid Execution.", __FILE__, __LINE__)
+#define DV_FAIL_ONCE() DV_ASSERT_ONCE(false)
+#define DV_ASSERT_X(grp, exp) ((!(exp)) ? OdAssertGroup(#grp, #exp, __FILE__, __LINE__) : (void)0)
 #endif
 
 // Compile-time check.
-#define ODA_ASSUME(exp) static_assert(exp, #exp)
-
-#endif  // ODA_COMMON_H_INCLUDED
+#define DV_ASSUME(exp) static_assert(exp, #exp)
