@@ -44,28 +44,22 @@ struct CornerBox2d {
 // Pixel-format tests over the SDK's nine-byte pixel description (offsets in bits
 // from the lowest bit of a pixel; every listed channel 8 bits wide).
 template <class Format>
-bool isRgb(const Format& f)
-{
-  return f.bitsPerPixel == 24 && f.redOffset == 0 && f.numRedBits == 8 && f.greenOffset == 8 &&
-         f.numGreenBits == 8 && f.blueOffset == 16 && f.numBlueBits == 8;
+bool isRgb(const Format& f) {
+  return f.bitsPerPixel == 24 && f.redOffset == 0 && f.numRedBits == 8 && f.greenOffset == 8 && f.numGreenBits == 8 &&
+         f.blueOffset == 16 && f.numBlueBits == 8;
 }
 template <class Format>
-bool isBgr(const Format& f)
-{
-  return f.bitsPerPixel == 24 && f.redOffset == 16 && f.numRedBits == 8 && f.greenOffset == 8 &&
-         f.numGreenBits == 8 && f.blueOffset == 0 && f.numBlueBits == 8;
+bool isBgr(const Format& f) {
+  return f.bitsPerPixel == 24 && f.redOffset == 16 && f.numRedBits == 8 && f.greenOffset == 8 && f.numGreenBits == 8 &&
+         f.blueOffset == 0 && f.numBlueBits == 8;
 }
 template <class Format>
-bool isRgba(const Format& f)
-{
-  return f.bitsPerPixel == 32 && f.redOffset == 0 && f.numRedBits == 8 && f.greenOffset == 8 &&
-         f.numGreenBits == 8 && f.blueOffset == 16 && f.numBlueBits == 8 && f.alphaOffset == 24 &&
-         f.numAlphaBits == 8;
+bool isRgba(const Format& f) {
+  return f.bitsPerPixel == 32 && f.redOffset == 0 && f.numRedBits == 8 && f.greenOffset == 8 && f.numGreenBits == 8 &&
+         f.blueOffset == 16 && f.numBlueBits == 8 && f.alphaOffset == 24 && f.numAlphaBits == 8;
 }
 template <class Format>
-bool isBgra(const Format& f)
-{
-  return f.bitsPerPixel == 32 && f.redOffset == 16 && f.numRedBits == 8 && f.greenOffset == 8 &&
-         f.numGreenBits == 8 && f.blueOffset == 0 && f.numBlueBits == 8 && f.alphaOffset == 24 &&
-         f.numAlphaBits == 8;
+bool isBgra(const Format& f) {
+  return f.bitsPerPixel == 32 && f.redOffset == 16 && f.numRedBits == 8 && f.greenOffset == 8 && f.numGreenBits == 8 &&
+         f.blueOffset == 0 && f.numBlueBits == 8 && f.alphaOffset == 24 && f.numAlphaBits == 8;
 }

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct Format {
-  unsigned char redOffset, numRedBits, greenOffset, numGreenBits, blueOffset, numBlueBits, alphaOffset,
-    numAlphaBits, bitsPerPixel;
+  unsigned char redOffset, numRedBits, greenOffset, numGreenBits, blueOffset, numBlueBits, alphaOffset, numAlphaBits,
+      bitsPerPixel;
 };
 
-OdString W(const char* text) { return FromUtf8(text); }
+OdString W(const char* text) {
+  return FromUtf8(text);
+}
 
-void FillTable()
-{
+void FillTable() {
   BlockAttributeTable().clear();
   BlockAttributeTable().push_back({"Door", {{W("NUMBER"), W("D12"), 1}, {W("WIDTH"), W("900"), 2}}});
   BlockAttributeTable().push_back({"DOOR", {{W("WIDTH"), W("700"), 5}}});
@@ -20,8 +20,7 @@ void FillTable()
 }
 }  // namespace
 
-TEST(BlockAttributes, LookupsIgnoreCaseAndTakeTheFirstRecord)
-{
+TEST(BlockAttributes, LookupsIgnoreCaseAndTakeTheFirstRecord) {
   FillTable();
   std::string value = "unset";
   int number = -1;
@@ -53,8 +52,7 @@ TEST(BlockAttributes, LookupsIgnoreCaseAndTakeTheFirstRecord)
   EXPECT_FALSE(findBlockAttribute("Door", "width", value, number));
 }
 
-TEST(SharedHelpers, BoxFromCornersAndPixelFormats)
-{
+TEST(SharedHelpers, BoxFromCornersAndPixelFormats) {
   CornerBox2d box;
   box.setFromCorners(5, 1, 2, 4);
   EXPECT_EQ(box.minX, 2);

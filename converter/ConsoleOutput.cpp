@@ -11,15 +11,13 @@ std::vector<std::string> PrintedMessages;
 OdString CriticalErrorsLogDirectory;
 
 namespace {
-std::ofstream& CriticalLog()
-{
+std::ofstream& CriticalLog() {
   static std::ofstream log;
   return log;
 }
 
 // Prints the line unless it (or its remembered text) was printed before.
-void PrintOnceRule(const std::string& line, const std::string& remembered, bool honourDebug)
-{
+void PrintOnceRule(const std::string& line, const std::string& remembered, bool honourDebug) {
   if (honourDebug && DebugMode) {
     ConsoleLine(line);
     return;
@@ -30,102 +28,91 @@ void PrintOnceRule(const std::string& line, const std::string& remembered, bool 
   PrintedMessages.push_back(remembered);
 }
 
-std::string StreamWord(double v)
-{
+std::string StreamWord(double v) {
   std::ostringstream s;
   s << v;
   return s.str();
 }
-} // namespace
+}  // namespace
 
-std::string DefaultStreamDouble(double value) { return StreamWord(value); }
+std::string DefaultStreamDouble(double value) {
+  return StreamWord(value);
+}
 
-void ConsoleLine(const std::string& line)
-{
+void ConsoleLine(const std::string& line) {
   std::cout << line << std::endl;
 }
 
-void PrintVerbose(const std::string& label)
-{
+void PrintVerbose(const std::string& label) {
   if (VerboseMode) ConsoleLine(label);
 }
 
-void PrintVerboseText(const std::string& label, const std::string& text)
-{
+void PrintVerboseText(const std::string& label, const std::string& text) {
   if (VerboseMode) ConsoleLine(label + ": " + text);
 }
 
-void PrintVerboseString(const std::string& label, const std::string& value) { PrintVerboseText(label, value); }
+void PrintVerboseString(const std::string& label, const std::string& value) {
+  PrintVerboseText(label, value);
+}
 
-void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value)
-{
+void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value) {
   if (VerboseMode) ConsoleLine(label + ": " + std::string(value.view()));
 }
 
-void PrintVerboseOdString(const std::string& label, const OdString& value)
-{
+void PrintVerboseOdString(const std::string& label, const OdString& value) {
   if (VerboseMode) ConsoleLine(label + ": " + ToUtf8(value));
 }
 
-void PrintVerboseInt(const std::string& label, int value)
-{
+void PrintVerboseInt(const std::string& label, int value) {
   if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
 }
 
-void PrintVerboseLong(const std::string& label, OdInt32 value)
-{
+void PrintVerboseLong(const std::string& label, OdInt32 value) {
   if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
 }
 
-void PrintVerboseDouble(const std::string& label, double value)
-{
+void PrintVerboseDouble(const std::string& label, double value) {
   if (VerboseMode) ConsoleLine(label + ": " + StreamWord(value));
 }
 
-void PrintMessageOnce(const std::string& message) { PrintOnceRule(message, message, true); }
+void PrintMessageOnce(const std::string& message) {
+  PrintOnceRule(message, message, true);
+}
 
-void PrintMessageOnceWithText(const std::string& label, const std::string& text)
-{
+void PrintMessageOnceWithText(const std::string& label, const std::string& text) {
   std::string line = label + ": " + text;
   PrintOnceRule(line, line, true);
 }
 
-void PrintMessageOnceString(const std::string& label, const std::string& value)
-{
+void PrintMessageOnceString(const std::string& label, const std::string& value) {
   PrintMessageOnceWithText(label, value);
 }
 
-void PrintMessageOnceInt(const std::string& label, int value)
-{
+void PrintMessageOnceInt(const std::string& label, int value) {
   std::string line = label + ": " + std::to_string(value);
   PrintOnceRule(line, line, true);
 }
 
-void PrintMessageOnceDouble(const std::string& label, double value)
-{
+void PrintMessageOnceDouble(const std::string& label, double value) {
   std::string line = label + ": " + StreamWord(value);
   PrintOnceRule(line, line, true);
 }
 
-void PrintNoticeOnce(const std::string& label, const std::string& value)
-{
+void PrintNoticeOnce(const std::string& label, const std::string& value) {
   std::string line = label + ": " + value;
   PrintOnceRule(line, line, false);
 }
 
-void PrintPathOnce(const std::string& label, const OdString& path)
-{
+void PrintPathOnce(const std::string& label, const OdString& path) {
   std::string p = ToUtf8(path);
   PrintOnceRule(label + ": " + p, p, false);
 }
 
-void PrintUnsupportedVersion(const OdString& version)
-{
+void PrintUnsupportedVersion(const OdString& version) {
   ConsoleLine("Unsupported AutoCAD Version: " + ToUtf8(version));
 }
 
-void SetCriticalErrorsLogDirectory(const OdString& path)
-{
+void SetCriticalErrorsLogDirectory(const OdString& path) {
   std::u16string p = U16(path);
   size_t sep = p.find_last_of(u"\\/");
   if (sep != std::u16string::npos && sep >= 1)
@@ -134,8 +121,7 @@ void SetCriticalErrorsLogDirectory(const OdString& path)
     CriticalErrorsLogDirectory = OdStr(u"./");
 }
 
-bool OpenCriticalErrorsLog()
-{
+bool OpenCriticalErrorsLog() {
   std::ofstream& log = CriticalLog();
   if (log.is_open()) return false;
   std::u16string dir = U16(CriticalErrorsLogDirectory);
@@ -151,8 +137,7 @@ bool OpenCriticalErrorsLog()
   return true;
 }
 
-bool LogCriticalError(const std::string& text, const std::string& label)
-{
+bool LogCriticalError(const std::string& text, const std::string& label) {
   if (OpenCriticalErrorsLog()) return true;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -170,12 +155,10 @@ bool LogCriticalError(const std::string& text, const std::string& label)
   return false;
 }
 
-bool LogCriticalErrorForPath(const OdString& path, const std::string& label)
-{
+bool LogCriticalErrorForPath(const OdString& path, const std::string& label) {
   return LogCriticalError(ToUtf8(path), label);
 }
 
-void CloseCriticalErrorsLog()
-{
+void CloseCriticalErrorsLog() {
   if (CriticalLog().is_open()) CriticalLog().close();
 }

@@ -7,20 +7,23 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace
-{
-OdString W(const char* text) { return FromUtf8(text); }
-std::string N(const OdString& s) { return ToUtf8(s); }
+namespace {
+OdString W(const char* text) {
+  return FromUtf8(text);
+}
+std::string N(const OdString& s) {
+  return ToUtf8(s);
+}
 
-std::string TempPath(const std::string& name) { return "helpers_" + std::to_string(getpid()) + "_" + name; }
+std::string TempPath(const std::string& name) {
+  return "helpers_" + std::to_string(getpid()) + "_" + name;
+}
 
-std::string EncodeBytes(size_t count)
-{
+std::string EncodeBytes(size_t count) {
   std::string path = TempPath("b64.bin");
   {
     std::ofstream out(path, std::ios::binary);
-    for (size_t i = 0; i < count; ++i)
-      out.put(static_cast<char>(i * 7 + 1));
+    for (size_t i = 0; i < count; ++i) out.put(static_cast<char>(i * 7 + 1));
   }
   std::ostringstream encoded;
   Base64SetStream(&encoded);
@@ -30,27 +33,25 @@ std::string EncodeBytes(size_t count)
 }
 }  // namespace
 
-TEST(ConversionHelpers, FileExtensionAndStem)
-{
-  struct Case
-  {
+TEST(ConversionHelpers, FileExtensionAndStem) {
+  struct Case {
     const char* path;
     const char* extension;
     const char* stem;
   } cases[] = {
-    {"C:\\out\\plan.dwg", "dwg", "plan"},
-    {"plan.jpeg", "jpeg", "plan"},
-    {"plan.jpeg2", "", ""},
-    {"\"C:\\a b\\plan.dwg\"", "dwg", "plan"},
-    {"plan", "plan", ""},
-    {"drawing", "", ""},
-    {"C:\\out\\plan", "", ""},
-    {"\\plan.svg", "svg", "\\plan"},
-    {"/home/u/out/plan.svg", "svg", "plan"},
-    // The extension's "." is looked for in the file name only.
-    {"dir.old/plan", "", ""},
-    {"a.b/c", "", ""},
-    {"d.o/pl", "", ""},
+      {"C:\\out\\plan.dwg", "dwg", "plan"},
+      {"plan.jpeg", "jpeg", "plan"},
+      {"plan.jpeg2", "", ""},
+      {"\"C:\\a b\\plan.dwg\"", "dwg", "plan"},
+      {"plan", "plan", ""},
+      {"drawing", "", ""},
+      {"C:\\out\\plan", "", ""},
+      {"\\plan.svg", "svg", "\\plan"},
+      {"/home/u/out/plan.svg", "svg", "plan"},
+      // The extension's "." is looked for in the file name only.
+      {"dir.old/plan", "", ""},
+      {"a.b/c", "", ""},
+      {"d.o/pl", "", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(N(FileExtension(W(c.path))), c.extension) << c.path;
@@ -58,8 +59,7 @@ TEST(ConversionHelpers, FileExtensionAndStem)
   }
 }
 
-TEST(ConversionHelpers, LastPathSeparatorSkipsUnicodeEscapes)
-{
+TEST(ConversionHelpers, LastPathSeparatorSkipsUnicodeEscapes) {
   EXPECT_EQ(LastPathSeparator(W("C:\\a/b\\c")), 6);
   EXPECT_EQ(LastPathSeparator(W("C:\\out\\caf\\U+00E9.dwg")), 6);
   EXPECT_EQ(LastPathSeparator(W("plan.dwg")), -1);
@@ -67,14 +67,12 @@ TEST(ConversionHelpers, LastPathSeparatorSkipsUnicodeEscapes)
   EXPECT_EQ(LastPathSeparatorNarrow("/a/b/c"), 4);
 }
 
-TEST(ConversionHelpers, NumbersTextsAndPolygons)
-{
+TEST(ConversionHelpers, NumbersTextsAndPolygons) {
   EXPECT_EQ(TwoDigitText(5), "05");
   EXPECT_EQ(TwoDigitText(12), "12");
   EXPECT_EQ(TwoDigitText(123), "123");
   EXPECT_EQ(ParseDigits("0042"), 42);
-  for (const char* bad : {"", "-5", "+5", "4 2", "4a", "99999999999"})
-    EXPECT_EQ(ParseDigits(bad), 0) << bad;
+  for (const char* bad : {"", "-5", "+5", "4 2", "4a", "99999999999"}) EXPECT_EQ(ParseDigits(bad), 0) << bad;
   std::string text = "aaa";
   ReplaceAll(text, "a", "aa");
   EXPECT_EQ(text, "aaaaaa");
@@ -86,8 +84,7 @@ TEST(ConversionHelpers, NumbersTextsAndPolygons)
   EXPECT_FALSE(PointInPolygon(0.5, 0.5, {}));
 }
 
-TEST(ConversionHelpers, Base64LinesOf72Characters)
-{
+TEST(ConversionHelpers, Base64LinesOf72Characters) {
   std::string s = EncodeBytes(100);
   std::istringstream lines(s);
   std::string a, b, c;
@@ -113,8 +110,7 @@ TEST(ConversionHelpers, Base64LinesOf72Characters)
   EXPECT_EQ(Base64EncodeFile(TempPath("missing")), 1);
 }
 
-TEST(ConversionHelpers, SaveImageQuantizesTrueColour)
-{
+TEST(ConversionHelpers, SaveImageQuantizesTrueColour) {
   FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
   ASSERT_NE(bitmap, nullptr);
   for (unsigned y = 0; y < 16; ++y)

@@ -30,128 +30,106 @@ bool inputWasDwf = false;
 bool inputWasDgn = false;
 bool deletePngAfterUse = true;
 
-namespace
-{
+namespace {
 using U = std::u16string;
 
 const char* const kOleItemHandlerModule = "OdOleSsItemHandler";
 
 // The one stream that writes the converter log, opened by the first SetLogFile.
-std::ofstream& ConverterLogStream()
-{
+std::ofstream& ConverterLogStream() {
   static std::ofstream stream;
   return stream;
 }
 
-std::vector<std::string> SplitNarrowList(const std::string& text)
-{
+std::vector<std::string> SplitNarrowList(const std::string& text) {
   std::vector<std::string> pieces;
   size_t start = 0;
   for (;;) {
     size_t p = text.find(';', start);
     pieces.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
-    if (p == std::string::npos)
-      break;
+    if (p == std::string::npos) break;
     start = p + 1;
   }
   return pieces;
 }
 
-std::vector<OdString> SplitWideList(const OdString& text)
-{
+std::vector<OdString> SplitWideList(const OdString& text) {
   std::vector<OdString> pieces;
   U t = U16(text);
   size_t start = 0;
   for (;;) {
     size_t p = t.find(u';', start);
     pieces.push_back(OdStr(t.substr(start, p == U::npos ? U::npos : p - start)));
-    if (p == U::npos)
-      break;
+    if (p == U::npos) break;
     start = p + 1;
   }
   return pieces;
 }
 
-void AppendListText(OdString& text, const OdString& value)
-{
+void AppendListText(OdString& text, const OdString& value) {
   U t = U16(text);
-  if (!t.empty())
-    t.push_back(u';');
+  if (!t.empty()) t.push_back(u';');
   t += U16(value);
   text = OdStr(t);
 }
 
 // The program's own path, for the search list of the host services.
-OdString ProgramPath()
-{
+OdString ProgramPath() {
   std::vector<char> buffer(4096);
   for (;;) {
     ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0)
-      return OdString();
-    if (static_cast<size_t>(n) < buffer.size())
-      return FromUtf8(std::string(buffer.data(), static_cast<size_t>(n)));
+    if (n < 0) return OdString();
+    if (static_cast<size_t>(n) < buffer.size()) return FromUtf8(std::string(buffer.data(), static_cast<size_t>(n)));
     buffer.resize(buffer.size() * 2);
   }
 }
 
-OdString CurrentFolder()
-{
+OdString CurrentFolder() {
   std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), std::free);
   return cwd ? FromUtf8(cwd.get()) : OdString();
 }
 
 // Lower-case extension of the input, dot included; the "." must be in the file name
 // and not its first character.
-std::string InputExtension(const OdString& path)
-{
+std::string InputExtension(const OdString& path) {
   U p = U16(path);
   size_t dot = p.rfind(u'.');
-  if (dot == U::npos || dot == 0)
-    return std::string();
+  if (dot == U::npos || dot == 0) return std::string();
   int separator = LastPathSeparator(path);
-  if (separator >= 0 && static_cast<long long>(dot) <= separator + 1)
-    return std::string();
+  if (separator >= 0 && static_cast<long long>(dot) <= separator + 1) return std::string();
   return Utf16ToUtf8(LowerText(p.substr(dot)));
 }
 
 // True when both paths name one existing file (another spelling of the same
 // path, a link): writing the output would replace the input.
-bool SameFile(const OdString& a, const OdString& b)
-{
+bool SameFile(const OdString& a, const OdString& b) {
   struct stat first, second;
   return ::stat(ToUtf8(a).c_str(), &first) == 0 && ::stat(ToUtf8(b).c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-const char* const kRasterExtensions[] = {
-  ".tif", ".png", ".gif", ".bmp", ".cut", ".dds", ".exr", ".g3", ".hdr", ".ico", ".iff", ".jng",
-  ".mng", ".pcx", ".pbm", ".pfm", ".pgm", ".ppm", ".pict", ".psd", ".raw", ".ras", ".sgi", ".targa",
-  ".wbmp", ".webp", ".xbm", ".xpm", ".jpx", ".j2c", ".jxr", ".jif", ".jpg", ".jpeg"};
+const char* const kRasterExtensions[] = {".tif",  ".png", ".gif", ".bmp", ".cut", ".dds",   ".exr",  ".g3",   ".hdr",
+                                         ".ico",  ".iff", ".jng", ".mng", ".pcx", ".pbm",   ".pfm",  ".pgm",  ".ppm",
+                                         ".pict", ".psd", ".raw", ".ras", ".sgi", ".targa", ".wbmp", ".webp", ".xbm",
+                                         ".xpm",  ".jpx", ".j2c", ".jxr", ".jif", ".jpg",   ".jpeg"};
 
-bool IsRasterExtension(const std::string& extension)
-{
+bool IsRasterExtension(const std::string& extension) {
   for (const char* e : kRasterExtensions)
-    if (extension == e)
-      return true;
+    if (extension == e) return true;
   return false;
 }
 
 // Paper sizes (long side x short side) by paper code, in points for PDF output.
-bool PaperSizeInPoints(int code, int orientation, double& first, double& second)
-{
-  struct Paper
-  {
+bool PaperSizeInPoints(int code, int orientation, double& first, double& second) {
+  struct Paper {
     double longSide, shortSide;
     bool metric;
   };
   static const Paper kPapers[18] = {
-    {11, 8.5, false}, {17, 11, false}, {22, 17, false}, {34, 22, false}, {44, 34, false},
-    {1189, 841, true}, {841, 594, true}, {594, 420, true}, {420, 297, true}, {297, 210, true},
-    {210, 148, true}, {12, 9, false}, {18, 12, false}, {24, 18, false}, {36, 24, false},
-    {48, 36, false}, {36, 30, false}, {14, 8.5, false}};
-  if (code < 1 || code > 18)
-    return false;
+      {11, 8.5, false}, {17, 11, false},  {22, 17, false},  {34, 22, false},  {44, 34, false},  {1189, 841, true},
+      {841, 594, true}, {594, 420, true}, {420, 297, true}, {297, 210, true}, {210, 148, true}, {12, 9, false},
+      {18, 12, false},  {24, 18, false},  {36, 24, false},  {48, 36, false},  {36, 30, false},  {14, 8.5, false}};
+  if (code < 1 || code > 18) return false;
   const Paper& p = kPapers[code - 1];
   double scale = p.metric ? 2.834645669291339 : 72.0;
   double l = p.longSide * scale, s = p.shortSide * scale;
@@ -166,20 +144,23 @@ bool PaperSizeInPoints(int code, int orientation, double& first, double& second)
 }
 
 // Output format codes of raster files that a raster input is written to directly.
-FREE_IMAGE_FORMAT DirectRasterFormat(int code)
-{
+FREE_IMAGE_FORMAT DirectRasterFormat(int code) {
   switch (code) {
-    case 2000: return FIF_JPEG;
-    case 2001: return FIF_PNG;
-    case 2002: return FIF_GIF;
-    case 2003: return FIF_TIFF;
-    default: return FIF_UNKNOWN;
+    case 2000:
+      return FIF_JPEG;
+    case 2001:
+      return FIF_PNG;
+    case 2002:
+      return FIF_GIF;
+    case 2003:
+      return FIF_TIFF;
+    default:
+      return FIF_UNKNOWN;
   }
 }
 
 // gzip of a whole file; every read, write and close checked.
-bool GzipInto(const std::string& source, const std::string& target)
-{
+bool GzipInto(const std::string& source, const std::string& target) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) {
     PrintOnceString("Unable to open SVG file for compression", source);
@@ -189,8 +170,7 @@ bool GzipInto(const std::string& source, const std::string& target)
   gzFile out = temporary.empty() ? nullptr : gzopen(temporary.c_str(), "wb");
   if (!out) {
     std::fclose(in);
-    if (!temporary.empty())
-      std::remove(temporary.c_str());
+    if (!temporary.empty()) std::remove(temporary.c_str());
     PrintOnceString("Unable to open SVGZ file for output", target);
     return false;
   }
@@ -203,14 +183,12 @@ bool GzipInto(const std::string& source, const std::string& target)
       break;
     }
     if (n < sizeof(buffer)) {
-      if (std::ferror(in))
-        ok = false;
+      if (std::ferror(in)) ok = false;
       break;
     }
   }
   std::fclose(in);
-  if (gzclose(out) != Z_OK)
-    ok = false;
+  if (gzclose(out) != Z_OK) ok = false;
   if (!ok) {
     std::remove(temporary.c_str());
     PrintOnceString("Error writing SVGZ file", target);
@@ -222,16 +200,13 @@ bool GzipInto(const std::string& source, const std::string& target)
 
 // ---- construction ----------------------------------------------------------------
 
-Converter::Converter()
-{
-  if (!LoadEngineModule(kOleItemHandlerModule))
-    throw OdError(OdString(u"OdOleSsItemHandler module is missing."));
+Converter::Converter() {
+  if (!LoadEngineModule(kOleItemHandlerModule)) throw OdError(OdString(u"OdOleSsItemHandler module is missing."));
   FreeImage_Initialise(FALSE);
   currentDatabase = nullptr;
 }
 
-Converter::~Converter()
-{
+Converter::~Converter() {
   // The output device (made by the vector conversion) closes its output when it
   // is destroyed.
   delete outputDevice;
@@ -239,8 +214,7 @@ Converter::~Converter()
   viewNames.clear();
   layoutNames.clear();
   deviceNameList.clear();
-  if (TraceRequested())
-    WriteConsoleText("Release Database Pointer\n");
+  if (TraceRequested()) WriteConsoleText("Release Database Pointer\n");
   currentDatabase = nullptr;
   FreeImage_DeInitialise();
   UnloadEngineModule(kOleItemHandlerModule);
@@ -248,8 +222,7 @@ Converter::~Converter()
   RestoreConsole();
 }
 
-void Converter::RestoreConsole()
-{
+void Converter::RestoreConsole() {
   if (savedConsoleBuffer) {
     std::cout.flush();
     std::cout.rdbuf(savedConsoleBuffer);
@@ -257,11 +230,9 @@ void Converter::RestoreConsole()
   }
 }
 
-int Converter::ReleaseAfterConversion(bool release)
-{
+int Converter::ReleaseAfterConversion(bool release) {
   if (release && currentDatabase) {
-    if (TraceRequested())
-      WriteConsoleText("Release Database Pointer\n");
+    if (TraceRequested()) WriteConsoleText("Release Database Pointer\n");
     currentDatabase = nullptr;
   }
   RestoreConsole();
@@ -270,111 +241,89 @@ int Converter::ReleaseAfterConversion(bool release)
 
 // ---- setters ---------------------------------------------------------------------
 
-int Converter::SetLogFile(const OdString& name)
-{
+int Converter::SetLogFile(const OdString& name) {
   logFileName = name;
   std::ofstream& log = ConverterLogStream();
   // One stream writes the log: a second name is stored but the first file stays.
-  if (!log.is_open())
-    log.open(ToUtf8(name), std::ios::out | std::ios::trunc);
-  if (!log.is_open())
-    return 0;  // the output stays on the console
-  if (!savedConsoleBuffer)
-    savedConsoleBuffer = std::cout.rdbuf();
+  if (!log.is_open()) log.open(ToUtf8(name), std::ios::out | std::ios::trunc);
+  if (!log.is_open()) return 0;  // the output stays on the console
+  if (!savedConsoleBuffer) savedConsoleBuffer = std::cout.rdbuf();
   std::cout.flush();
   std::cout.rdbuf(log.rdbuf());
   return 0;
 }
 
-void Converter::SetCtbFileName(const OdString& v)
-{
+void Converter::SetCtbFileName(const OdString& v) {
   ctbFileName = v;
   PrintTraceOdString("CTB File Name", v);
 }
 
-int Converter::SetInputFileName(const OdString& path)
-{
+int Converter::SetInputFileName(const OdString& path) {
   PrintTraceOdString("Input File Name", path);
   inputFileName = path;
   return 0;
 }
 
-int Converter::SetOutputName(const OdString& path)
-{
+int Converter::SetOutputName(const OdString& path) {
   PrintTraceOdString("Output Name", path);
   outputName = path;
   return 0;
 }
 
-void Converter::AddIgnoreBlocks(const OdString& v) { AppendListText(ignoreBlocksList, v); }
+void Converter::AddIgnoreBlocks(const OdString& v) {
+  AppendListText(ignoreBlocksList, v);
+}
 
-void Converter::AddLayersOff(const OdString& v)
-{
+void Converter::AddLayersOff(const OdString& v) {
   AppendListText(layersOffList, v);
-  for (const std::string& piece : SplitNarrowList(ToUtf8(v)))
-    layersOffNames.push_back(piece);
+  for (const std::string& piece : SplitNarrowList(ToUtf8(v))) layersOffNames.push_back(piece);
 }
 
-void Converter::AddLayersOn(const OdString& v)
-{
+void Converter::AddLayersOn(const OdString& v) {
   AppendListText(layersOnList, v);
-  for (const std::string& piece : SplitNarrowList(ToUtf8(v)))
-    layersOnNames.push_back(piece);
+  for (const std::string& piece : SplitNarrowList(ToUtf8(v))) layersOnNames.push_back(piece);
 }
 
-void Converter::AddPartOff(const OdString& v)
-{
+void Converter::AddPartOff(const OdString& v) {
   AppendListText(partOffList, v);
-  for (const std::string& piece : SplitNarrowList(ToUtf8(v)))
-    partOffNames.push_back(piece);
+  for (const std::string& piece : SplitNarrowList(ToUtf8(v))) partOffNames.push_back(piece);
 }
 
-void Converter::AddPartOn(const OdString& v)
-{
+void Converter::AddPartOn(const OdString& v) {
   AppendListText(partOnList, v);
-  for (const std::string& piece : SplitNarrowList(ToUtf8(v)))
-    partOnNames.push_back(piece);
+  for (const std::string& piece : SplitNarrowList(ToUtf8(v))) partOnNames.push_back(piece);
 }
 
-void Converter::AddSolidHatchList(const OdString& v)
-{
+void Converter::AddSolidHatchList(const OdString& v) {
   AppendListText(solidHatchList, v);
-  for (const OdString& piece : SplitWideList(v))
-    solidHatchPatterns.push_back(piece);
+  for (const OdString& piece : SplitWideList(v)) solidHatchPatterns.push_back(piece);
 }
 
-void Converter::SetBlockNameList(const OdString& v)
-{
+void Converter::SetBlockNameList(const OdString& v) {
   blockNameList = v;
-  for (const OdString& piece : SplitWideList(v))
-    blockNames.push_back(piece);
+  for (const OdString& piece : SplitWideList(v)) blockNames.push_back(piece);
 }
 
-void Converter::SetBlockLayerList(const OdString& v)
-{
+void Converter::SetBlockLayerList(const OdString& v) {
   blockLayerList = v;
-  for (const OdString& piece : SplitWideList(v))
-    blockLayers.push_back(piece);
+  for (const OdString& piece : SplitWideList(v)) blockLayers.push_back(piece);
 }
 
-void Converter::SetBlockAttributes(const BlockAttributeStore& store)
-{
+void Converter::SetBlockAttributes(const BlockAttributeStore& store) {
   attributeBlockNames = store.names();
   attributeRecords.clear();
   for (const BlockAttributeRule& rule : store.rules()) {
     ConverterAttributeRecord record;
     record.blockName = rule.blockName;
     record.handle = rule.handle;
-    for (const auto& entry : rule.attributes)
-      record.values.emplace_back(entry.first, entry.second);
+    for (const auto& entry : rule.attributes) record.values.emplace_back(entry.first, entry.second);
     attributeRecords.push_back(std::move(record));
   }
 }
 
 void Converter::SetWatermark(const OdString& text, double height, const std::string& x, const std::string& y,
                              double angle, const std::string& style, const std::string& anchor,
-                             const std::string& layout, int colorIndex, const std::string& colorRgb)
-{
+                             const std::string& layout, int colorIndex, const std::string& colorRgb) {
   watermarkText = text;
   watermarkHeight = height;
   watermarkX = x;
@@ -389,15 +338,12 @@ void Converter::SetWatermark(const OdString& text, double height, const std::str
 
 // ---- per-file driver ----------------------------------------------------------------
 
-int Converter::PrepareInput(const OdString& inputPath)
-{
+int Converter::PrepareInput(const OdString& inputPath) {
   PrintOnceOdString("Input file", inputPath);
   SetInputFileName(inputPath);
   MyServices& services = HostServices();
-  if (!xrefPath.isEmpty())
-    services.setXrefSearchPaths(xrefPath);
-  if (!fontPath.isEmpty())
-    services.setFontSearchPaths(fontPath);
+  if (!xrefPath.isEmpty()) services.setXrefSearchPaths(xrefPath);
+  if (!fontPath.isEmpty()) services.setFontSearchPaths(fontPath);
   outputStem = FileStem(outputName);
 
   U input = U16(inputPath);
@@ -421,8 +367,7 @@ int Converter::PrepareInput(const OdString& inputPath)
   inputWasDwf = false;
 
   if (extension == ".dwf" || inputFormatOverride == 1000) {
-    if (createDwfImporter().isNull())
-      PrintOnce("Could not create dwf importer");
+    if (createDwfImporter().isNull()) PrintOnce("Could not create dwf importer");
     return ReportMissingDatabase(inputPath);
   }
   if (extension == ".pdf" && outputFormatCode == 1007) {
@@ -444,8 +389,7 @@ int Converter::PrepareInput(const OdString& inputPath)
       PrintErrorOdString("Input DGN File Does Not Exist", inputPath);
       return -1;
     }
-    if (createDgnImporter().isNull())
-      PrintOnce("Could not create DGN Importer");
+    if (createDgnImporter().isNull()) PrintOnce("Could not create DGN Importer");
     return -1;
   }
   if (IsRasterExtension(extension)) {
@@ -464,8 +408,7 @@ int Converter::PrepareInput(const OdString& inputPath)
   return kConverterUnknownExtension;
 }
 
-int Converter::ReportMissingDatabase(const OdString& inputPath)
-{
+int Converter::ReportMissingDatabase(const OdString& inputPath) {
   if (!currentDatabase) {
     PrintOnceOdString("Error reading input file. Check that it exists.", inputPath);
     return kConverterStop;
@@ -477,22 +420,29 @@ int Converter::ReportMissingDatabase(const OdString& inputPath)
 
 // ---- conversion -----------------------------------------------------------------------
 
-int Converter::StartConversion()
-{
-  if (TraceRequested())
-    WriteConsoleText("Start Conversion\n");
-  if (!inputReady)
-    return kConverterNotReady;
-  if (conversionDone)
-    return kConverterOk;
+int Converter::StartConversion() {
+  if (TraceRequested()) WriteConsoleText("Start Conversion\n");
+  if (!inputReady) return kConverterNotReady;
+  if (conversionDone) return kConverterOk;
   if (!currentDatabase) {
     PrintOnce("No valid Input File");
     return kConverterNoDatabase;
   }
   switch (outputFormatCode) {
-    case 2000: case 2001: case 2002: case 2003: case 2101: case 2102: case 2103:
-    case 1007: case 1016: case 1017: case 1018: case 1019:
-    case 1013: case 1014:
+    case 2000:
+    case 2001:
+    case 2002:
+    case 2003:
+    case 2101:
+    case 2102:
+    case 2103:
+    case 1007:
+    case 1016:
+    case 1017:
+    case 1018:
+    case 1019:
+    case 1013:
+    case 1014:
       PrintOnceInt("Output device not available for format", outputFormatCode);
       return kConverterNoOutputDevice;
     default:
@@ -503,8 +453,7 @@ int Converter::StartConversion()
 
 // ---- raster input --------------------------------------------------------------------
 
-bool Converter::ConvertRasterInput(const OdString& inputPath)
-{
+bool Converter::ConvertRasterInput(const OdString& inputPath) {
   int code = outputFormatCode;
   FREE_IMAGE_FORMAT direct = DirectRasterFormat(code);
   if (code != 1007 && code != 1016 && code != 1017 && direct == FIF_UNKNOWN) {
@@ -528,8 +477,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath)
     bool ok = SaveRasterFile(bitmap, output, false, direct);
     FreeImage_Unload(bitmap);
     // The input was read: a failure here is the output's.
-    if (!ok)
-      PrintOnceString("Unable to write raster file", output);
+    if (!ok) PrintOnceString("Unable to write raster file", output);
     return ok;
   }
 
@@ -560,8 +508,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath)
         WriteConsoleText("Compressed File: " + svg + "\n");
       }
       ok = WriteRasterSvg(png, svg, RasterLayerName(layerSource));
-      if (!ok)
-        PrintOnceString("Unable to write SVG file", svg);
+      if (!ok) PrintOnceString("Unable to write SVG file", svg);
     } else {
       std::string svg = dv::createTemporaryFile(".svg");
       if (AllMessagesRequested()) {
@@ -569,20 +516,16 @@ bool Converter::ConvertRasterInput(const OdString& inputPath)
         WriteConsoleText("Compressed File: " + output + "\n");
       }
       ok = !svg.empty() && WriteRasterSvg(png, svg, RasterLayerName(layerSource));
-      if (!ok)
-        PrintOnceString("Unable to write SVG file", svg);
-      if (ok)
-        ok = GzipInto(svg, output);
-      if (!svg.empty())
-        std::remove(svg.c_str());
+      if (!ok) PrintOnceString("Unable to write SVG file", svg);
+      if (ok) ok = GzipInto(svg, output);
+      if (!svg.empty()) std::remove(svg.c_str());
     }
   }
   std::remove(png.c_str());
   return ok;
 }
 
-bool Converter::ConvertRasterFileToPng(const std::string& source, const std::string& png)
-{
+bool Converter::ConvertRasterFileToPng(const std::string& source, const std::string& png) {
   FIBITMAP* bitmap = LoadRasterFile(source);
   bool ok = false;
   if (bitmap) {
@@ -591,16 +534,13 @@ bool Converter::ConvertRasterFileToPng(const std::string& source, const std::str
     ok = SaveRasterFile(bitmap, png, standard && depth >= 24, FIF_PNG);
     FreeImage_Unload(bitmap);
   }
-  if (!ok)
-    PrintOnceText("Error loading or converting raster file", source);
+  if (!ok) PrintOnceText("Error loading or converting raster file", source);
   return ok;
 }
 
-bool Converter::WriteRasterPdf(const std::string& pngPath, const std::string& pdfPath)
-{
+bool Converter::WriteRasterPdf(const std::string& pngPath, const std::string& pdfPath) {
   int width = 0, height = 0;
-  if (!GetRasterImageSize(pngPath, width, height) || width <= 0 || height <= 0)
-    return false;
+  if (!GetRasterImageSize(pngPath, width, height) || width <= 0 || height <= 0) return false;
   int limitedWidth = 0, limitedHeight = 0;
   LimitImageSize(width, height, 14380, limitedWidth, limitedHeight);
 

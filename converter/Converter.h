@@ -19,14 +19,14 @@ class TRANS_BASE2;
 // Result codes of the engine.
 enum ConverterResult : int {
   kConverterOk = 0,
-  kConverterStop = 1,                 // nothing more to do, or failure already reported
-  kConverterNotReady = -666,          // StartConversion before inputReady
-  kConverterNoDatabase = -667,        // no drawing was read
+  kConverterStop = 1,           // nothing more to do, or failure already reported
+  kConverterNotReady = -666,    // StartConversion before inputReady
+  kConverterNoDatabase = -667,  // no drawing was read
   kConverterUnsupportedFormat = -1000,
   kConverterUnknownExtension = -1001,
   kConverterSameInputOutput = -100,
   kConverterPdfCopyFailed = -101,
-  kConverterNoOutputDevice = -1003,   // the output device of the format is not available
+  kConverterNoOutputDevice = -1003,  // the output device of the format is not available
 };
 
 // One layer of the drawing with its on state.
@@ -68,8 +68,14 @@ public:
   int SetOutputName(const OdString& path);
   void SetOutputFormat(int v) { outputFormatCode = v; }
   void SetOrientation(int v) { paperOrientation = v; }
-  void SetWidth(int v) { requestedWidth = v; rasterWidth = v; }
-  void SetHeight(int v) { requestedHeight = v; rasterHeight = v; }
+  void SetWidth(int v) {
+    requestedWidth = v;
+    rasterWidth = v;
+  }
+  void SetHeight(int v) {
+    requestedHeight = v;
+    rasterHeight = v;
+  }
   void SetMinimumLineWidth(double v) { minimumLineWidth = v; }
   void SetLineWidthScale(double v) { lineWidthScale = v; }
   void SetLineTypeScale(double v) { lineTypeScale = v; }
@@ -82,7 +88,10 @@ public:
   void SetLayoutName(const OdString& v) { layoutName = v; }
   void SetViewName(const OdString& v) { viewName = v; }
   void SetSpaceMode(int v) { spaceMode = v; }
-  void SetInputUnits(int code, double unitsPerInch) { paperUnitsCode = code; paperUnitsPerInch = unitsPerInch; }
+  void SetInputUnits(int code, double unitsPerInch) {
+    paperUnitsCode = code;
+    paperUnitsPerInch = unitsPerInch;
+  }
   void SetAutoTrim(bool v) { autoTrim = v; }
   void SetNoTextScale(bool v) { noTextScale = v; }
   void SetMinimumFontSize(double v) { minimumFontSize = v; }
@@ -123,11 +132,17 @@ public:
   void SetAllAttributes(bool v) { allAttributes = v; }
   void SetUninitialiseSdk(bool v) { uninitialiseSdk = v; }
   void SetListViews(bool v) { listViews = v; }
-  void SetTolerance(double v) { tolerance = v; toleranceSet = true; }
+  void SetTolerance(double v) {
+    tolerance = v;
+    toleranceSet = true;
+  }
   void SetFontName(const std::string& upperCaseName) { fontName = upperCaseName; }
   void SetItalicFontName(const std::string& upperCaseName) { italicFontName = upperCaseName; }
   void SetStrokeText(bool v) { strokeText = v; }
-  void SetBrightness(double v) { brightness = v; brightnessSet = true; }
+  void SetBrightness(double v) {
+    brightness = v;
+    brightnessSet = true;
+  }
   void SetSlSwitch(bool v) { slSwitch = v; }
   void SetSaveImportAsDwg(bool v) { saveImportAsDwg = v; }
   void SetUnifiedOutput(bool v) { unifiedOutput = v; }

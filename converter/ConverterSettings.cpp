@@ -13,32 +13,27 @@ bool LwTextMode = false;
 std::string DuplicatePostfix = "_Dupe_%DCNT";
 std::vector<VARIABLE_ENTRY> VariableList;
 
-static std::string LowerTrimmed(std::string s)
-{
+static std::string LowerTrimmed(std::string s) {
   Trim(s);
   ToLowerInPlace(s);
   return s;
 }
 
-bool BlockAttributeRule::matches(std::string name, std::string handleText) const
-{
+bool BlockAttributeRule::matches(std::string name, std::string handleText) const {
   return IEquals(blockName, name) && (handle.empty() || IEquals(handle, handleText));
 }
 
-void BlockAttributeRule::setAttribute(std::string tag, std::string value)
-{
+void BlockAttributeRule::setAttribute(std::string tag, std::string value) {
   Trim(tag);
   Trim(value);
   attributes[tag] = value;
 }
 
-bool BlockAttributeStore::containsName(std::string name) const
-{
+bool BlockAttributeStore::containsName(std::string name) const {
   return ListContains(names_, LowerTrimmed(name));
 }
 
-void BlockAttributeStore::add(std::string blockName, std::string handle, std::string tag, std::string value)
-{
+void BlockAttributeStore::add(std::string blockName, std::string handle, std::string tag, std::string value) {
   std::string name = LowerTrimmed(blockName);
   bool taken = false;
   if (containsName(name)) {
@@ -58,10 +53,11 @@ void BlockAttributeStore::add(std::string blockName, std::string handle, std::st
   rules_.push_back(rule);
 }
 
-CONVERTER_SETTINGS::CONVERTER_SETTINGS() { ResetToDefaults(); }
+CONVERTER_SETTINGS::CONVERTER_SETTINGS() {
+  ResetToDefaults();
+}
 
-void CONVERTER_SETTINGS::ResetToDefaults()
-{
+void CONVERTER_SETTINGS::ResetToDefaults() {
   toolTips = false;
   brightnessGiven = false;
   brightness = 0.0;
@@ -165,21 +161,21 @@ void CONVERTER_SETTINGS::ResetToDefaults()
   DuplicatePostfix = "_Dupe_%DCNT";
 }
 
-double CONVERTER_SETTINGS::ReadDecimal(OdString text) const { return ReadDecimalNarrow(ToUtf8(text)); }
+double CONVERTER_SETTINGS::ReadDecimal(OdString text) const {
+  return ReadDecimalNarrow(ToUtf8(text));
+}
 
-double CONVERTER_SETTINGS::ReadDecimalNarrow(std::string text) const
-{
+double CONVERTER_SETTINGS::ReadDecimalNarrow(std::string text) const {
   if (decimalComma)
     for (auto& c : text)
       if (c == '.') c = ',';
   return ReadLeadingDouble(text);
 }
 
-#define DV_NAMED_GETTER(getter, field)                 \
-  OdString CONVERTER_SETTINGS::getter() const          \
-  {                                                    \
-    PrintVerboseOdString(#getter, field);              \
-    return field;                                      \
+#define DV_NAMED_GETTER(getter, field)          \
+  OdString CONVERTER_SETTINGS::getter() const { \
+    PrintVerboseOdString(#getter, field);       \
+    return field;                               \
   }
 
 DV_NAMED_GETTER(GetCSVFileName, csvFileName)

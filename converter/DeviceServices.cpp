@@ -25,10 +25,18 @@ extern bool UnicodeFileNameMode;
 
 namespace devsvc {
 
-bool DebugOn() { return Flags().debugMode || ::VerboseMode; }
-bool AllMessagesOn() { return Flags().allMessages || ::DebugMode; }
-bool CleanOn() { return Flags().cleanMode || ::CleanMode; }
-bool UnicodeNamesOn() { return Flags().unicodeFileNames || ::UnicodeFileNameMode; }
+bool DebugOn() {
+  return Flags().debugMode || ::VerboseMode;
+}
+bool AllMessagesOn() {
+  return Flags().allMessages || ::DebugMode;
+}
+bool CleanOn() {
+  return Flags().cleanMode || ::CleanMode;
+}
+bool UnicodeNamesOn() {
+  return Flags().unicodeFileNames || ::UnicodeFileNameMode;
+}
 
 RunFlags& Flags() {
   static RunFlags flags;
@@ -82,9 +90,13 @@ bool FindAttributeList(const std::string& handle, AttributeRecord& record) {
 
 // ---- console ---------------------------------------------------------------------
 // The front end's console: one line printer and one list of texts printed once.
-void ResetPrintedOnce() { ::PrintedMessages.clear(); }
+void ResetPrintedOnce() {
+  ::PrintedMessages.clear();
+}
 
-void PrintLine(const std::string& text) { ::ConsoleLine(text); }
+void PrintLine(const std::string& text) {
+  ::ConsoleLine(text);
+}
 
 void ReportOutputOpenError() {
   PrintLine("Output File Open Error");
@@ -103,8 +115,10 @@ static bool RememberOnce(const std::string& line) {
 }
 
 void ReportErrorOnce(const std::string& message) {
-  if (AllMessagesOn()) PrintLine(message);
-  else if (RememberOnce(message)) PrintLine(message);
+  if (AllMessagesOn())
+    PrintLine(message);
+  else if (RememberOnce(message))
+    PrintLine(message);
 }
 
 void PrintLabelledOnce(const std::string& label, const WString& value) {
@@ -203,8 +217,7 @@ static bool IsHex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix,
-                          const std::string& suffix) {
+std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix, const std::string& suffix) {
   std::string out;
   const unsigned limit = allowLatin1 ? 255 : 127;
   for (char16_t ch : text) {
@@ -220,8 +233,8 @@ std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::stri
     std::string res;
     size_t i = 0;
     while (i < out.size()) {
-      if (out[i] == '\\' && i + 6 < out.size() && out[i + 1] == 'U' && out[i + 2] == '+' && IsHex(out[i + 3]) && IsHex(out[i + 4]) && IsHex(out[i + 5]) &&
-          IsHex(out[i + 6])) {
+      if (out[i] == '\\' && i + 6 < out.size() && out[i + 1] == 'U' && out[i + 2] == '+' && IsHex(out[i + 3]) &&
+          IsHex(out[i + 4]) && IsHex(out[i + 5]) && IsHex(out[i + 6])) {
         res += prefix + out.substr(i + 3, 4) + suffix;
         i += 7;
       } else {
@@ -245,7 +258,9 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 }
 
 // The system's one case-insensitive comparison (simple case folding).
-bool EqualsIgnoreCaseW(const WString& a, const WString& b) { return dv::compareIgnoreCase(a, b) == 0; }
+bool EqualsIgnoreCaseW(const WString& a, const WString& b) {
+  return dv::compareIgnoreCase(a, b) == 0;
+}
 
 bool ListContains(const std::vector<std::string>& list, const std::string& text) {
   for (const auto& s : list)
@@ -283,8 +298,12 @@ std::string UpperAscii(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
-WString LowerW(WString text) { return dv::lowerCaseUtf16(text); }
-WString UpperW(WString text) { return dv::upperCaseUtf16(text); }
+WString LowerW(WString text) {
+  return dv::lowerCaseUtf16(text);
+}
+WString UpperW(WString text) {
+  return dv::upperCaseUtf16(text);
+}
 
 std::string LowerCaseExtension(const std::string& text) {
   size_t p = text.rfind('.');
@@ -322,7 +341,9 @@ int ReplaceAllW(WString& text, const WString& from, const WString& to) {
   return count;
 }
 
-static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+static bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string TrimBlanks(const std::string& text) {
   size_t b = 0, e = text.size();
@@ -374,15 +395,28 @@ std::string XmlEscape(const std::string& text) {
   out.reserve(text.size() + 8);
   for (unsigned char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
       default:
-        if (c < 32 && c != '\t' && c != '\n' && c != '\r') out += '_';
-        else if (c < 32) out += FormatC("&#x%X;", c);
-        else out += static_cast<char>(c);
+        if (c < 32 && c != '\t' && c != '\n' && c != '\r')
+          out += '_';
+        else if (c < 32)
+          out += FormatC("&#x%X;", c);
+        else
+          out += static_cast<char>(c);
     }
   }
   return out;
@@ -392,14 +426,26 @@ std::string JsonEscape(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
-        if (c < 32) out += FormatC("\\u%04X", c);
-        else out += static_cast<char>(c);
+        if (c < 32)
+          out += FormatC("\\u%04X", c);
+        else
+          out += static_cast<char>(c);
     }
   }
   return out;
@@ -414,7 +460,9 @@ std::string JsonInXml(const WString& name) {
   return XmlEscape(EscapeUnicode(false, t, "\\u", ""));
 }
 
-std::string JsonInXml(const std::string& narrow) { return JsonInXml(ToWide(narrow)); }
+std::string JsonInXml(const std::string& narrow) {
+  return JsonInXml(ToWide(narrow));
+}
 
 static bool IsHexDigitW(char16_t c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -453,12 +501,18 @@ std::string SvgTextContent(const WString& text, bool simpleWriter) {
       ++i;
       continue;
     }
-    if (c == u'&') out += "&amp;";
-    else if (c == u'<') out += "&lt;";
-    else if (c == u'>') out += "&gt;";
-    else if (c == u'(' && !simpleWriter) out += "\\(";
-    else if (c < 32) out += "_";
-    else if (c < 128) out += static_cast<char>(c);
+    if (c == u'&')
+      out += "&amp;";
+    else if (c == u'<')
+      out += "&lt;";
+    else if (c == u'>')
+      out += "&gt;";
+    else if (c == u'(' && !simpleWriter)
+      out += "\\(";
+    else if (c < 32)
+      out += "_";
+    else if (c < 128)
+      out += static_cast<char>(c);
     else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       out += FormatC("&#x%X;", 0x10000 + ((c - 0xD800u) << 10) + (text[i + 1] - 0xDC00u));
       ++i;
@@ -476,15 +530,29 @@ std::string JsEscape(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\'': out += "\\'"; break;
-      case '\\': out += "\\\\"; break;
-      case '<': out += "\\x3C"; break;
-      case '>': out += "\\x3E"; break;
-      case '&': out += "\\x26"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\'':
+        out += "\\'";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '<':
+        out += "\\x3C";
+        break;
+      case '>':
+        out += "\\x3E";
+        break;
+      case '&':
+        out += "\\x26";
+        break;
       default:
-        if (c < 32) out += FormatC("\\x%02X", c);
-        else out += static_cast<char>(c);
+        if (c < 32)
+          out += FormatC("\\x%02X", c);
+        else
+          out += static_cast<char>(c);
     }
   }
   return out;
@@ -536,8 +604,8 @@ bool IsSafeLink(const std::string& address) {
 std::string SanitizeFileComponent(const std::string& name) {
   std::string out;
   for (unsigned char c : name) {
-    if (c < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-        c == '>' || c == '|')
+    if (c < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+        c == '|')
       out += '_';
     else
       out += static_cast<char>(c);
@@ -552,9 +620,12 @@ bool FileExists(const std::string& path, bool print) {
   struct stat st {};
   bool exists = !path.empty() && stat(path.c_str(), &st) == 0;
   if (print) {
-    if (!exists) PrintLine(path + " does not exist");
-    else if (S_ISDIR(st.st_mode)) PrintLine(path + " is a directory");
-    else PrintLine(path + " is a file");
+    if (!exists)
+      PrintLine(path + " does not exist");
+    else if (S_ISDIR(st.st_mode))
+      PrintLine(path + " is a directory");
+    else
+      PrintLine(path + " is a file");
   }
   return exists;
 }
@@ -619,7 +690,8 @@ bool ReencodeAsPng(const std::string& path, std::string& pngBytes) {
     return false;
   }
   FIBITMAP* converted = nullptr;
-  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP || !FreeImage_FIFSupportsExportBPP(FIF_PNG, FreeImage_GetBPP(bitmap))) {
+  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP ||
+      !FreeImage_FIFSupportsExportBPP(FIF_PNG, FreeImage_GetBPP(bitmap))) {
     converted = FreeImage_ConvertTo32Bits(bitmap);
     FreeImage_Unload(bitmap);
     bitmap = converted;
@@ -704,9 +776,12 @@ std::string ReportDirectory() {
   }
   if (!dir.empty() && access(dir.c_str(), W_OK) == 0) return dir;
   std::string state;
-  if (const char* xdg = getenv("XDG_STATE_HOME"); xdg && *xdg) state = std::string(xdg) + "/dv2023/";
-  else if (const char* home = getenv("HOME"); home && *home) state = std::string(home) + "/.local/state/dv2023/";
-  else return dir;
+  if (const char* xdg = getenv("XDG_STATE_HOME"); xdg && *xdg)
+    state = std::string(xdg) + "/dv2023/";
+  else if (const char* home = getenv("HOME"); home && *home)
+    state = std::string(home) + "/.local/state/dv2023/";
+  else
+    return dir;
   // Create the folder chain when missing.
   for (size_t p = 1; p < state.size(); ++p) {
     if (state[p] == '/') {

@@ -16,10 +16,10 @@ using WString = std::u16string;
 
 // ---- program-wide flags of the run -------------------------------------------------
 struct RunFlags {
-  bool debugMode = false;        // options VERBOSE and TRACE
-  bool allMessages = false;      // option DEBUG
-  bool cleanMode = false;        // option CLEAN
-  bool unicodeFileNames = false; // options UnicodeFileName and ufn
+  bool debugMode = false;         // options VERBOSE and TRACE
+  bool allMessages = false;       // option DEBUG
+  bool cleanMode = false;         // option CLEAN
+  bool unicodeFileNames = false;  // options UnicodeFileName and ufn
   std::string versionText = "V23.08.92";
 };
 RunFlags& Flags();
@@ -57,16 +57,20 @@ struct AttributeRecord {
 };
 
 struct EngineState {
-  std::vector<double> layoutScales;          // one per converted layout
+  std::vector<double> layoutScales;  // one per converted layout
   std::vector<LinetypePattern> linetypePatterns;
   std::vector<WString> dotOnlyLinetypes;
-  bool drawingOpen = false;                  // a drawing is open (dash arrays need one)
+  bool drawingOpen = false;  // a drawing is open (dash arrays need one)
   std::vector<AttributeRecord> attributeStore;
   double penTable[32] = {};
   std::string duplicateSuffixTemplate = "_%DCNT";
-  std::string programDirectory;              // with trailing separator; empty: current folder
+  std::string programDirectory;  // with trailing separator; empty: current folder
   // Layer table of the open drawing, as IsLayerOn needs it (name, off, frozen, plots).
-  struct LayerState { bool off = false; bool frozen = false; bool plots = true; };
+  struct LayerState {
+    bool off = false;
+    bool frozen = false;
+    bool plots = true;
+  };
   std::map<std::string, LayerState> layerTable;  // key: name as in the drawing
   bool layerTableKnown = false;                  // false: every layer counts as on
 };
@@ -92,10 +96,9 @@ void ReportOutputOpenError();
 void ResetPrintedOnce();  // tests
 
 // ---- text -------------------------------------------------------------------------
-std::string ToNarrow(const WString& text);     // UTF-8
-WString ToWide(const std::string& text);       // from UTF-8 (invalid bytes as U+FFFD)
-std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix,
-                          const std::string& suffix);
+std::string ToNarrow(const WString& text);  // UTF-8
+WString ToWide(const std::string& text);    // from UTF-8 (invalid bytes as U+FFFD)
+std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix, const std::string& suffix);
 bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 bool EqualsIgnoreCaseW(const WString& a, const WString& b);
 bool ListContains(const std::vector<std::string>& list, const std::string& text);
@@ -117,9 +120,9 @@ std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)
 std::string FormatNumber(double value, bool fixed, int precision);
 
 // ---- output escaping ---------------------------------------------------------------
-std::string XmlEscape(const std::string& text);      // text content and attribute values
-std::string JsonEscape(const std::string& text);     // inside a JSON string
-std::string JsEscape(const std::string& text);       // inside a JavaScript string
+std::string XmlEscape(const std::string& text);   // text content and attribute values
+std::string JsonEscape(const std::string& text);  // inside a JSON string
+std::string JsEscape(const std::string& text);    // inside a JavaScript string
 // A name as JSON string content inside XML text: JSON escapes first (non-ASCII as
 // \uXXXX), then XML escapes.
 std::string JsonInXml(const WString& name);

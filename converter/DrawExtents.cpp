@@ -41,7 +41,9 @@ DRAWEXTENTS::DRAWEXTENTS() {
   frameSizeSet = 1;
 }
 
-DRAWEXTENTS::~DRAWEXTENTS() { CloseFile(); }
+DRAWEXTENTS::~DRAWEXTENTS() {
+  CloseFile();
+}
 
 int DRAWEXTENTS::ResetFile() {
   try {
@@ -69,7 +71,9 @@ bool DRAWEXTENTS::SetOutputFileName(WString& name) {
   return false;
 }
 
-double DRAWEXTENTS::GetLineWidthScale() { return Engine().layoutScales.size() == 1 ? modelScale : 1.0; }
+double DRAWEXTENTS::GetLineWidthScale() {
+  return Engine().layoutScales.size() == 1 ? modelScale : 1.0;
+}
 
 bool DRAWEXTENTS::OpenOutputFile() {
   if (!OpenFile(ToNarrow(outputFilePath))) {
@@ -96,9 +100,12 @@ std::string DRAWEXTENTS::EscapeContents(const WString& text) {
   // escaped too (backslashes are already doubled above).
   std::string out;
   for (unsigned char c : t) {
-    if (c == '"') out += "\\\"";
-    else if (c < 32) out += FormatC("\\u%04X", c);
-    else out += static_cast<char>(c);
+    if (c == '"')
+      out += "\\\"";
+    else if (c < 32)
+      out += FormatC("\\u%04X", c);
+    else
+      out += static_cast<char>(c);
   }
   // A single trailing backslash would escape the closing quote.
   size_t n = 0;
@@ -122,8 +129,10 @@ void DRAWEXTENTS::DrawDottedRectangle(FIBITMAP* image, const uint8_t rgb[3], lon
       bool t = ((lo - from) % 2 == 0) ? on : !on;
       for (long long i = lo; i <= hi; ++i) {
         if (t) {
-          if (vertical) SetPixel(image, rgb, fixed, i);
-          else SetPixel(image, rgb, i, fixed);
+          if (vertical)
+            SetPixel(image, rgb, fixed, i);
+          else
+            SetPixel(image, rgb, i, fixed);
         }
         t = !t;
       }
@@ -175,8 +184,8 @@ void DRAWEXTENTS::DrawDottedLine(FIBITMAP* image, const uint8_t rgb[3], long lon
   }
 }
 
-void DRAWEXTENTS::ExtentsBlock(const Context& c, const std::array<double, 3>& amin,
-                               const std::array<double, 3>& amax, const double p[4], bool lastLineEnd) {
+void DRAWEXTENTS::ExtentsBlock(const Context& c, const std::array<double, 3>& amin, const std::array<double, 3>& amax,
+                               const double p[4], bool lastLineEnd) {
   DocStream& o = *report_;
   const long long H = Trunc(c.Hd + 0.99);
   auto col = [&](double x) { return Trunc((x - c.vx) * c.S + 0.99); };
@@ -370,28 +379,34 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
       const char* title;
       bool last;
     };
-    const List lists[4] = {{"\"Texts\":", false}, {"\"Circles\":", false}, {"\"BlockInserts\":", false}, {"\"Polylines\":", true}};
+    const List lists[4] = {
+        {"\"Texts\":", false}, {"\"Circles\":", false}, {"\"BlockInserts\":", false}, {"\"Polylines\":", true}};
     for (int li = 0; li < 4; ++li) {
       o << lists[li].title << "\n  [ \n";
       bool first = true;
       if (drawing) {
         for (const auto& e : drawing->modelSpace) {
-          bool belongs = (li == 0 && e.kind == ExtentsEntity::kMText) || (li == 1 && e.kind == ExtentsEntity::kCircle) ||
+          bool belongs = (li == 0 && e.kind == ExtentsEntity::kMText) ||
+                         (li == 1 && e.kind == ExtentsEntity::kCircle) ||
                          (li == 2 && e.kind == ExtentsEntity::kBlockReference) ||
                          (li == 3 && (e.kind == ExtentsEntity::kPolyline || e.kind == ExtentsEntity::kPolyline2d ||
                                       e.kind == ExtentsEntity::kPolyline3d));
           if (!belongs) continue;
           if (li == 3)
-            PrintLine(e.kind == ExtentsEntity::kPolyline ? "Polyline"
+            PrintLine(e.kind == ExtentsEntity::kPolyline     ? "Polyline"
                       : e.kind == ExtentsEntity::kPolyline2d ? "2d Polyline"
                                                              : "3d Polyline");
           if (!first) o << ",\n";
           first = false;
           o << "    { \n";
-          if (li == 0) ProcessMText(c, e);
-          else if (li == 1) ProcessCircle(c, e);
-          else if (li == 2) ProcessInsert(c, e);
-          else ProcessPolyline(c, e);
+          if (li == 0)
+            ProcessMText(c, e);
+          else if (li == 1)
+            ProcessCircle(c, e);
+          else if (li == 2)
+            ProcessInsert(c, e);
+          else
+            ProcessPolyline(c, e);
           o << "    }";
         }
       }

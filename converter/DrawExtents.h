@@ -21,7 +21,7 @@ struct ExtentsEntity {
   bool hasExtents = false;
   std::array<double, 3> extentsMin{1e20, 1e20, 1e20};
   std::array<double, 3> extentsMax{-1e20, -1e20, -1e20};
-  WString contents;                                  // multiline text, with format codes
+  WString contents;                                   // multiline text, with format codes
   std::vector<std::array<double, 3>> boundingPoints;  // multiline text frame corners
   std::array<double, 3> center{0, 0, 0};
   double radius = 0.0;
@@ -35,7 +35,7 @@ struct ExtentsDrawing {
 };
 
 class DRAWEXTENTS : public TRANS_BASE2, public SFILE {
- public:
+public:
   DRAWEXTENTS();
   ~DRAWEXTENTS() override;
 
@@ -65,7 +65,7 @@ class DRAWEXTENTS : public TRANS_BASE2, public SFILE {
 
   const ExtentsDrawing* drawing = nullptr;  // the open drawing; none: no entity lists
 
- private:
+private:
   struct Context {
     double vx = 0, vy = 0;
     double ox = 0, oy = 0, oz = 0;

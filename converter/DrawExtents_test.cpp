@@ -25,7 +25,7 @@ bool IsSet(FIBITMAP* image, unsigned x, unsigned y) {
 }
 
 class ExtentsTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     Engine() = EngineState();
     dir_ = FreshDeviceTestFolder("drawextents_test_files");
@@ -125,7 +125,7 @@ TEST_F(ExtentsTest, ModelSpaceRecordsAndMarks) {
   EXPECT_EQ(c["Center"]["x"].GetDouble(), 10);
   EXPECT_STREQ(c["Radius"].GetString(), "5");
   EXPECT_EQ(c["Entity_Extents"]["Minimum_Point"]["y"].GetDouble(), 15);
-  EXPECT_STREQ(c["Entity_Extents"]["Min_Raster_X"].GetString(), "7");   // trunc(5*1.25+0.99)
+  EXPECT_STREQ(c["Entity_Extents"]["Min_Raster_X"].GetString(), "7");    // trunc(5*1.25+0.99)
   EXPECT_STREQ(c["Entity_Extents"]["Min_Raster_Y"].GetString(), "232");  // 250-trunc(15*1.25)
   // The backslashes doubled in the report read back as single ones.
   EXPECT_STREQ(m["Texts"][0]["Contents"].GetString(), "\\fArial;Say \"hi\"&#x9;now\\P");

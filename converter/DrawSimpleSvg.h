@@ -10,7 +10,7 @@
 #include "TransBase2.h"
 
 class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
- public:
+public:
   DRAWSIMPLESVG();
   ~DRAWSIMPLESVG() override = default;
 
@@ -61,7 +61,7 @@ class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
   std::string currentColour;
   int32_t elementCounter = 0;
 
- private:
+private:
   void WriteId(const char* opening);
   std::string WidthClass(const DrawElement& e);
   std::string DashArray(const DrawElement& e);

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool RunQuiet(const std::string& cmd) { return std::system((cmd + " 2>/dev/null").c_str()) == 0; }
+bool RunQuiet(const std::string& cmd) {
+  return std::system((cmd + " 2>/dev/null").c_str()) == 0;
+}
 
 std::string XmlUnescape(std::string s) {
   ReplaceAll(s, "&quot;", "\"");
@@ -30,7 +32,7 @@ std::string XmlUnescape(std::string s) {
 }
 
 class SimpleSvgTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     FreeImage_Initialise(FALSE);
     Engine() = EngineState();
@@ -104,13 +106,29 @@ TEST_F(SimpleSvgTest, DocumentsPerView) {
                       "Quillmont Software -->\n",
                       0),
             0u);
-  for (const char* s : {"--zeqMinLineWidth: 0.3;", "--zeqMinFixedLineWidth: 0.2;", "--zeqbPostFix: 0;", "\t\t.ZW10 {",
-                        "\t\t.sLW_0_3{", ".sLt_DASH_DOT__X2_ {", "\t\t    stroke-dasharray: ",
-                        "<text id=\"planvue_worldUnits\">", "</metadata>\n<g id=\"vz_main_drawing\">\n",
-                        "<g id=\"vzclr_", "<circle id=\"vz_", "<ellipse id=\"vz_", "A 277.778 277.778", " 0 1 0 ", " Z \"/>",
-                        "a&lt;b &amp; c &#x00E9;</text>", "text-decoration=\"line-through\" font-style=\"italic\"",
-                        "rotate(315 ", "vzjs:tag='NO&lt;1&gt;'", "style=\"visibility: hidden;\" >42</text>",
-                        "data:image/png;base64,", "clip-path=\"url(#Clip_1)\" />", "font-family: arial,romans, times, serif"})
+  for (const char* s : {"--zeqMinLineWidth: 0.3;",
+                        "--zeqMinFixedLineWidth: 0.2;",
+                        "--zeqbPostFix: 0;",
+                        "\t\t.ZW10 {",
+                        "\t\t.sLW_0_3{",
+                        ".sLt_DASH_DOT__X2_ {",
+                        "\t\t    stroke-dasharray: ",
+                        "<text id=\"planvue_worldUnits\">",
+                        "</metadata>\n<g id=\"vz_main_drawing\">\n",
+                        "<g id=\"vzclr_",
+                        "<circle id=\"vz_",
+                        "<ellipse id=\"vz_",
+                        "A 277.778 277.778",
+                        " 0 1 0 ",
+                        " Z \"/>",
+                        "a&lt;b &amp; c &#x00E9;</text>",
+                        "text-decoration=\"line-through\" font-style=\"italic\"",
+                        "rotate(315 ",
+                        "vzjs:tag='NO&lt;1&gt;'",
+                        "style=\"visibility: hidden;\" >42</text>",
+                        "data:image/png;base64,",
+                        "clip-path=\"url(#Clip_1)\" />",
+                        "font-family: arial,romans, times, serif"})
     EXPECT_NE(doc.find(s), std::string::npos) << s;
   std::string pages = XmlUnescape(TextById(doc, "planvue_multiPages"));
   rapidjson::Document json;

@@ -20,9 +20,13 @@ const char kMakerAddresses[] = "https://www.quillmont.example and https://viewer
 }  // namespace
 
 // The program's shared stand-in for rand and srand.
-void DRAWSVG::SeedRandom(uint32_t seed) { odSrand(seed); }
+void DRAWSVG::SeedRandom(uint32_t seed) {
+  odSrand(seed);
+}
 
-int DRAWSVG::Random() { return odRand(); }
+int DRAWSVG::Random() {
+  return odRand();
+}
 
 DRAWSVG::DRAWSVG() {
   coordinateScale = 1.0;
@@ -33,8 +37,8 @@ DRAWSVG::DRAWSVG() {
   pageCounter = 0;
   svgVersion = 2;
   ResetFile();
-  for (const char* f : {"SIVAN", "SIVAN_M", "HEBREW", "HEBTXT", "HEBTXTN", "MIRYM", "MIRY", "MICHAL_M", "MICHAL", "HTXT",
-                        "SP90", "RM90"})
+  for (const char* f : {"SIVAN", "SIVAN_M", "HEBREW", "HEBTXT", "HEBTXTN", "MIRYM", "MIRY", "MICHAL_M", "MICHAL",
+                        "HTXT", "SP90", "RM90"})
     strokeFonts.push_back(f);
   if (!getenv("DV_FIXED_SEED")) SeedRandom(static_cast<uint32_t>(time(nullptr)));
   svgId = "zeqSVG" + std::to_string(Random() % 100 + 1);
@@ -58,7 +62,9 @@ bool DRAWSVG::ClearHyperlink() {
   return false;
 }
 
-double DRAWSVG::GetLineWidthScale() { return lineWidthScale; }
+double DRAWSVG::GetLineWidthScale() {
+  return lineWidthScale;
+}
 
 bool DRAWSVG::SetOutputFileName(WString& name) {
   SetBaseFileName(name);
@@ -116,7 +122,9 @@ int DRAWSVG::BeginDrawingFile() {
   return 0;
 }
 
-int DRAWSVG::StandardizeLayerNames() { return ::StandardizeLayerNames(*this, layerRegistry); }
+int DRAWSVG::StandardizeLayerNames() {
+  return ::StandardizeLayerNames(*this, layerRegistry);
+}
 
 static WString PathWithoutExtension(const WString& path) {
   size_t dot = path.rfind(u'.');
@@ -129,12 +137,18 @@ static WString ViewSuffix(const ViewRecord& view) {
   // The view name becomes part of a file name: one sanitised path component.
   std::string name = SanitizeFileComponent(ToNarrow(view.name));
   switch (view.kind) {
-    case 0: return u"__LastSavedView";
-    case 1: return u"__ModelSpace";
-    case 2: return u"__PaperSpace";
-    case 3: return u"_Layout_" + ToWide(name);
-    case 4: return u"_View_" + ToWide(name);
-    default: return WString();
+    case 0:
+      return u"__LastSavedView";
+    case 1:
+      return u"__ModelSpace";
+    case 2:
+      return u"__PaperSpace";
+    case 3:
+      return u"_Layout_" + ToWide(name);
+    case 4:
+      return u"_View_" + ToWide(name);
+    default:
+      return WString();
   }
 }
 
@@ -153,8 +167,10 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
   StandardizeLayerNames();
   PrintTrace("Process RoomLayer/TextLayer");
   if (!roomLayers.empty()) {
-    if (!textLayers.empty()) WriteRoomLabelReport();
-    else if (roomTextOption) MarkRoomLayers();
+    if (!textLayers.empty())
+      WriteRoomLabelReport();
+    else if (roomTextOption)
+      MarkRoomLayers();
   }
   PrintTrace("Set Base Drawing Name");
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
@@ -298,8 +314,10 @@ void DRAWSVG::ComputeDocumentSize(double& Ws, double& Hs, double& Wd, double& Hd
 }
 
 static const char* SvgDoctype(int32_t version) {
-  return version == 1 ? "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' \n'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n"
-                      : "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' \n'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>\n";
+  return version == 1
+             ? "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' "
+               "\n'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n"
+             : "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' \n'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>\n";
 }
 
 int DRAWSVG::OutputHeader(ViewRecord& view) {
@@ -317,9 +335,8 @@ int DRAWSVG::OutputHeader(ViewRecord& view) {
     << "\" zoomAndPan=\"magnify\" \n";
   o << "contentStyleType=\"text/css\" preserveAspectRatio=\"xMidYMid meet\" \n";
   o << "width=\"" << Wd << "\" height=\"" << Hd << "\" viewBox=\"0 0 " << Ws << " " << Hs << "\" \n";
-  o << (svgVersion == 1 ? "version=\"1.0\" " : "version=\"1.1\" ") << "xmlns=\"" << kSvgNamespace
-    << "\" xmlns:vzjs=\"" << kViewerNamespace
-    << "\" stroke-linecap=\"butt\" stroke-linejoin=\"round\" fill-rule=\"evenodd\" >\n";
+  o << (svgVersion == 1 ? "version=\"1.0\" " : "version=\"1.1\" ") << "xmlns=\"" << kSvgNamespace << "\" xmlns:vzjs=\""
+    << kViewerNamespace << "\" stroke-linecap=\"butt\" stroke-linejoin=\"round\" fill-rule=\"evenodd\" >\n";
   o << "<defs>\n";
   WriteStyleBlock(false);
   o << "\t</defs>\n<metadata>\n";
@@ -342,9 +359,8 @@ void DRAWSVG::WriteUnifiedHead() {
   o << "<svg contentScriptType=\"text/ecmascript\" xmlns:xlink=\"" << kXlinkNamespace << "\" zoomAndPan=\"magnify\" \n";
   o << "contentStyleType=\"text/css\" preserveAspectRatio=\"xMidYMid meet\" \n";
   o << "width=\"2500\" height=\"2500\" viewBox=\"0 0 2500 2500\" \n";
-  o << (svgVersion == 1 ? "version=\"1.0\" " : "version=\"1.1\" ") << "xmlns=\"" << kSvgNamespace
-    << "\" xmlns:vzjs=\"" << kViewerNamespace
-    << "\" stroke-linecap=\"butt\" stroke-linejoin=\"round\" fill-rule=\"evenodd\" >\n";
+  o << (svgVersion == 1 ? "version=\"1.0\" " : "version=\"1.1\" ") << "xmlns=\"" << kSvgNamespace << "\" xmlns:vzjs=\""
+    << kViewerNamespace << "\" stroke-linecap=\"butt\" stroke-linejoin=\"round\" fill-rule=\"evenodd\" >\n";
   o << "<defs>\n";
   o << "\t<style id=\"vz_styles\" type = \"text/css\">\n\t    <![CDATA[\n";
   o << "\t    svg{ background-color: " << GetColorName(background) << "; opacity: 1.}\n";
@@ -367,14 +383,17 @@ double DRAWSVG::ComputeLineWidth(double w, int32_t index, bool fixed) {
   const auto& scales = Engine().layoutScales;
   double f = 0.1;
   if (!scales.empty()) {
-    double entry = (index >= 0 && static_cast<size_t>(index) < scales.size()) ? scales[static_cast<size_t>(index)] : scales[0];
+    double entry =
+        (index >= 0 && static_cast<size_t>(index) < scales.size()) ? scales[static_cast<size_t>(index)] : scales[0];
     f = std::min(0.1, entry);
   }
   double x;
   double key = std::trunc(w);
   auto it = (std::fabs(key) < 2e9) ? lineWeights.find(static_cast<int32_t>(key)) : lineWeights.end();
-  if (it != lineWeights.end()) x = f * it->second;
-  else x = f * w;
+  if (it != lineWeights.end())
+    x = f * it->second;
+  else
+    x = f * w;
   return std::max(minLineWidth, x) * lineWidthScale;
 }
 
@@ -469,7 +488,8 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
   for (const auto& [c, name] : LineWidthClasses) {
     o << "\t\t." << name << "{\n";
     if (c != m) {
-      o << EscapeHyphens("\t\t    stroke-width: calc(var(--zeqMinFixedLineWidth)*", escape) << o.Number(c / m) << ");\n";
+      o << EscapeHyphens("\t\t    stroke-width: calc(var(--zeqMinFixedLineWidth)*", escape) << o.Number(c / m)
+        << ");\n";
     } else {
       esc("\t\t    stroke-width: var(--zeqMinFixedLineWidth);");
     }
@@ -516,7 +536,7 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
         while (!ratio.empty() && ratio.back() == '0') ratio.pop_back();
         if (!ratio.empty() && ratio.back() == '.') ratio.pop_back();
         std::string item = (s / minLineWidth != 1.0) ? "calc(var(--zeqMinDashLength)*" + ratio + ")"
-                                                      : std::string("var(--zeqMinDashLength)");
+                                                     : std::string("var(--zeqMinDashLength)");
         if (!first) list += " ";
         first = false;
         list += EscapeHyphens(item, escape);
@@ -565,8 +585,10 @@ void DRAWSVG::WriteWorldUnits(const double world[4], const std::string& suffix, 
   DocStream& o = *out;
   const bool paged = page >= 1;
   auto open = [&](const char* what) {
-    if (paged) o << "<text id=\"planvue_page" << page << "_" << what << suffix << "\">\n<!--\n";
-    else o << "<text id=\"planvue_" << what << suffix << "\">\n";
+    if (paged)
+      o << "<text id=\"planvue_page" << page << "_" << what << suffix << "\">\n<!--\n";
+    else
+      o << "<text id=\"planvue_" << what << suffix << "\">\n";
   };
   auto close = [&]() {
     o << "}\n";
@@ -692,54 +714,53 @@ void DRAWSVG::FinishOutput() {
     o += "\",\n";
   }
   o += "\"All Off\",\n\"All On\");\n";
-  static const char* const script[] = {
-      "function init() {",
-      "  for (var i=0;i<layers.length;i++)",
-      "    window.document.layer_form[i].checked = true;",
-      "    window.document.layer_form[layers.length-2].checked = false;",
-      "}",
-      "function Layerclick(button) {",
-      "var svgobj;",
-      "var svgstyle;",
-      "var svg = document.getElementById(\"SVGPage\");",
-      "var svgdoc = svg.contentDocument; ",
-      "    if (!svgdoc) return; ",
-      "if (button==\"on\") { // all on",
-      "    var i;",
-      "    for (i=0;i<layers.length;i++) {",
-      "      window.document.layer_form[i].checked = true;",
-      "      svgobj = svgdoc.getElementById(layers[i]);",
-      "      if (svgobj!=null){",
-      "        svgstyle = svgobj.style;",
-      "         svgstyle.setProperty('visibility', 'visible');",
-      "      }",
-      "    } ",
-      "    window.document.layer_form[layers.length-2].checked = false;",
-      "  }",
-      "  else if (button==\"off\") { // all on",
-      "    for (i=0;i<layers.length;i++) {",
-      "      window.document.layer_form[i].checked = false;",
-      "      svgobj = svgdoc.getElementById(layers[i]);",
-      "      if (svgobj!=null){",
-      "        svgstyle = svgobj.style;",
-      "        svgstyle.setProperty(\"visibility\", \"hidden\");",
-      "      }",
-      "    }",
-      "    window.document.layer_form[layers.length-2].checked = true;",
-      "  }",
-      "  else { // change",
-      "      svgobj = svgdoc.getElementById(button);",
-      "      if (svgobj!=null){",
-      "        svgstyle = svgobj.style;",
-      "        if (window.document.layer_form[button].checked) {",
-      "          svgstyle.setProperty(\"visibility\", \"visible\");",
-      "        } else {",
-      "          svgstyle.setProperty(\"visibility\", \"hidden\");",
-      "\t  }",
-      "      }",
-      "  }",
-      "}",
-      "-->"};
+  static const char* const script[] = {"function init() {",
+                                       "  for (var i=0;i<layers.length;i++)",
+                                       "    window.document.layer_form[i].checked = true;",
+                                       "    window.document.layer_form[layers.length-2].checked = false;",
+                                       "}",
+                                       "function Layerclick(button) {",
+                                       "var svgobj;",
+                                       "var svgstyle;",
+                                       "var svg = document.getElementById(\"SVGPage\");",
+                                       "var svgdoc = svg.contentDocument; ",
+                                       "    if (!svgdoc) return; ",
+                                       "if (button==\"on\") { // all on",
+                                       "    var i;",
+                                       "    for (i=0;i<layers.length;i++) {",
+                                       "      window.document.layer_form[i].checked = true;",
+                                       "      svgobj = svgdoc.getElementById(layers[i]);",
+                                       "      if (svgobj!=null){",
+                                       "        svgstyle = svgobj.style;",
+                                       "         svgstyle.setProperty('visibility', 'visible');",
+                                       "      }",
+                                       "    } ",
+                                       "    window.document.layer_form[layers.length-2].checked = false;",
+                                       "  }",
+                                       "  else if (button==\"off\") { // all on",
+                                       "    for (i=0;i<layers.length;i++) {",
+                                       "      window.document.layer_form[i].checked = false;",
+                                       "      svgobj = svgdoc.getElementById(layers[i]);",
+                                       "      if (svgobj!=null){",
+                                       "        svgstyle = svgobj.style;",
+                                       "        svgstyle.setProperty(\"visibility\", \"hidden\");",
+                                       "      }",
+                                       "    }",
+                                       "    window.document.layer_form[layers.length-2].checked = true;",
+                                       "  }",
+                                       "  else { // change",
+                                       "      svgobj = svgdoc.getElementById(button);",
+                                       "      if (svgobj!=null){",
+                                       "        svgstyle = svgobj.style;",
+                                       "        if (window.document.layer_form[button].checked) {",
+                                       "          svgstyle.setProperty(\"visibility\", \"visible\");",
+                                       "        } else {",
+                                       "          svgstyle.setProperty(\"visibility\", \"hidden\");",
+                                       "\t  }",
+                                       "      }",
+                                       "  }",
+                                       "}",
+                                       "-->"};
   for (const char* line : script) o += std::string(line) + "\n";
   o += "  </script>\n  <table>\n   <td>\n    <form name=\"layer_form\">\n";
   o += "     <table name=\"layers\" style=\"font-size:10\">\n";

@@ -12,7 +12,7 @@
 #include "TransBase2.h"
 
 class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
- public:
+public:
   DRAWSVG();
   ~DRAWSVG() override = default;
 
@@ -63,10 +63,8 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   bool OpenDocumentFile(const WString& fileName);
 
   // ---- body ----
-  bool OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString& documentName,
-                    bool escapeHyphens);
-  bool BeginSvgGroup(const WString& name, const WString& link, const WString& description,
-                     const std::string& handle);
+  bool OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString& documentName, bool escapeHyphens);
+  bool BeginSvgGroup(const WString& name, const WString& link, const WString& description, const std::string& handle);
   bool EndSvgGroup(const WString& name, bool isAnchor);
   void WriteRoomNode(const double box[4], int32_t count, const std::string& roomText);
   int MergeCollinearPoints(std::vector<DrawPoint>& points);
@@ -128,7 +126,7 @@ class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
   std::set<std::string> layerFileNames;
   WString LayerFileName(const WString& documentName, const WString& layerName);
 
- private:
+private:
   void WriteId(const char* opening);
   void ApplyLinetypeOff(DrawElement& e) const;
   std::string ViewportClass(const DrawElement& e) const;

@@ -26,26 +26,43 @@ std::string AttributeEscape(const std::string& text) {
   std::string t;
   for (unsigned char c : text) {
     switch (c) {
-      case '&': t += "&amp;"; break;
-      case '\'': t += "&apos;"; break;
-      case '"': t += "&quot;"; break;
-      case '<': t += "&lt;"; break;
-      case '>': t += "&gt;"; break;
-      case '+': t += "&#43;"; break;
-      default: t += c < 32 ? '_' : static_cast<char>(c);
+      case '&':
+        t += "&amp;";
+        break;
+      case '\'':
+        t += "&apos;";
+        break;
+      case '"':
+        t += "&quot;";
+        break;
+      case '<':
+        t += "&lt;";
+        break;
+      case '>':
+        t += "&gt;";
+        break;
+      case '+':
+        t += "&#43;";
+        break;
+      default:
+        t += c < 32 ? '_' : static_cast<char>(c);
     }
   }
   return t;
 }
 
-std::string E(const WString& text) { return EscapeUnicode(false, text, "\\u", ""); }
+std::string E(const WString& text) {
+  return EscapeUnicode(false, text, "\\u", "");
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Shared element rules
 // ---------------------------------------------------------------------------------------
 
-void DRAWSVG::WriteId(const char* opening) { *out << opening << P() << ++elementCounter << "\" "; }
+void DRAWSVG::WriteId(const char* opening) {
+  *out << opening << P() << ++elementCounter << "\" ";
+}
 
 void DRAWSVG::ApplyLinetypeOff(DrawElement& e) const {
   if (linetypeClassesOff) {
@@ -81,8 +98,10 @@ std::string DRAWSVG::WidthClass(const DrawElement& e) {
   if (e.width == 0) return "ZW";
   double w;
   const auto& dots = Engine().dotOnlyLinetypes;
-  if (!e.continuous && std::find(dots.begin(), dots.end(), e.linetype) != dots.end()) w = 0.2;
-  else w = ComputeLineWidth(e.width, e.viewportIndex, e.fixedWidth == 1);
+  if (!e.continuous && std::find(dots.begin(), dots.end(), e.linetype) != dots.end())
+    w = 0.2;
+  else
+    w = ComputeLineWidth(e.width, e.viewportIndex, e.fixedWidth == 1);
   return "nZW " + LineWidthClassName(w);
 }
 
@@ -119,11 +138,15 @@ void DRAWSVG::CollectRoomPoint(double x, double y) {
 void DRAWSVG::WriteStep(double dx, double dy, double px, double py, double t) {
   DocStream& o = *out;
   if (std::fabs(dy) <= t) {
-    if (std::fabs(dx) < 100) o << "h" << p2x(dx);
-    else o << "H" << X(px);
+    if (std::fabs(dx) < 100)
+      o << "h" << p2x(dx);
+    else
+      o << "H" << X(px);
   } else if (std::fabs(dx) <= t) {
-    if (std::fabs(dy) < 100) o << "v" << p2y(-dy);
-    else o << "V" << Y(py);
+    if (std::fabs(dy) < 100)
+      o << "v" << p2y(-dy);
+    else
+      o << "V" << Y(py);
   } else if (std::fabs(dx) < 100 && std::fabs(dy) < 100) {
     o << "l" << p2x(dx) << ",";
     o << p2y(-dy);
@@ -238,9 +261,12 @@ bool DRAWSVG::LayerSelected(const std::string& n, const std::string& drawingName
 void DRAWSVG::WriteLayerStatus(const std::string& v) {
   DocStream& o = *out;
   o << " vzjs:plottable=\"" << (layerPlotFlag ? "YES" : "NO") << "\"\n";
-  if (ListContains(offLayers, v)) o << " vzjs:status=\"OFF\" visibility=\"hidden\">\n";
-  else if (ListContains(frozenLayers, v)) o << " vzjs:status=\"FROZEN\" visibility=\"hidden\">\n";
-  else o << " vzjs:status=\"ON\" visibility=\"visible\">\n";
+  if (ListContains(offLayers, v))
+    o << " vzjs:status=\"OFF\" visibility=\"hidden\">\n";
+  else if (ListContains(frozenLayers, v))
+    o << " vzjs:status=\"FROZEN\" visibility=\"hidden\">\n";
+  else
+    o << " vzjs:status=\"ON\" visibility=\"visible\">\n";
 }
 
 void DRAWSVG::WriteFillGroup(ColourGroup& g) {
@@ -278,7 +304,8 @@ void DRAWSVG::WriteTextGroup(ColourGroup& g, bool escapeHyphens) {
 
 void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::string& handleText, bool flag,
                              bool escapeHyphens) {
-  if (layer.groups.empty() || !HasVisibleContent(coordinateScale, layer.groups, static_cast<int32_t>(layer.groups.size())))
+  if (layer.groups.empty() ||
+      !HasVisibleContent(coordinateScale, layer.groups, static_cast<int32_t>(layer.groups.size())))
     return;
   bool k = ListContainsIgnoreCase(blockNames, ToNarrow(block.name));
   std::string textHandle = k ? block.handle : std::string();
@@ -540,15 +567,16 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
         AttributeRecord record;
         if (FindAttributeList(h, record)) {
           std::string a = "vz_Attrib_" + P() + std::to_string(attributeGroupCounter);
-          *out << "<vzjs:attributes " << " id=\"" << UniqueDocumentId(a) << "\" >\n";
+          *out << "<vzjs:attributes "
+               << " id=\"" << UniqueDocumentId(a) << "\" >\n";
           int n = 1;
           for (const auto& attr : record.attributes) {
             std::string t = AttributeEscape(ToNarrow(attr.tag));
             std::string v = AttributeEscape(ToNarrow(attr.value));
             std::string id = a + "_" + std::to_string(n++);
             PrintTrace("sName: " + t + "     attId:" + id);
-            *out << "<vzjs:attribute " << " id=\"" << UniqueDocumentId(id) << "\" vzjs:tag=\"" << t
-                 << "\" vzjs:value=\"" << v << "\" />\n";
+            *out << "<vzjs:attribute "
+                 << " id=\"" << UniqueDocumentId(id) << "\" vzjs:tag=\"" << t << "\" vzjs:value=\"" << v << "\" />\n";
             gAttributeIdMap[t] = id;
           }
           *out << "</vzjs:attributes>\n";
@@ -623,8 +651,10 @@ bool DRAWSVG::OutputLines(std::vector<LineElement> lines) {
     }
     if (start || std::fabs(e.x1 - endX) > t || std::fabs(e.y1 - endY) > t) o << "M" << X(e.x1) << "," << Y(e.y1);
     if (std::fabs(dy) < t) {
-      if (std::fabs(dx) < 100) o << "h" << p2x(dx);
-      else o << "H" << X(e.x2);
+      if (std::fabs(dx) < 100)
+        o << "h" << p2x(dx);
+      else
+        o << "H" << X(e.x2);
     } else if (std::fabs(dx) < 100 && std::fabs(dy) < 100) {
       o << "l" << p2x(dx) << ",";
       o << p2y(-dy);
@@ -650,8 +680,8 @@ void DRAWSVG::OutputArcs(std::vector<ArcElement> arcs) {
   bool first = true;
   for (auto& e : arcs) {
     ApplyLinetypeOff(e);
-    bool start = e.width != prevWidth || first || e.viewportIndex != pathViewport || e.linetype != pathLinetype ||
-                 writeHandles;
+    bool start =
+        e.width != prevWidth || first || e.viewportIndex != pathViewport || e.linetype != pathLinetype || writeHandles;
     if (start) {
       if (!first) o << "\" />";
       pathViewport = e.viewportIndex;
@@ -801,8 +831,10 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
               ltWritten = true;
             }
             if (ltWritten || e.width == 0) {
-              if (e.width == 0) o << " ZW";
-              else o << " " << WidthClass(e);
+              if (e.width == 0)
+                o << " ZW";
+              else
+                o << " " << WidthClass(e);
             }
             o << " vzjs_nodes  vzjs_" << IdToken(roomText) << "\" ";
             if (roomIdText.empty())
@@ -815,16 +847,17 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
             o << ViewportClass(e);
             if (linked) o << "hyperlink";
             if (e.standalone) o << " sHB";
-            if (e.width == 0) o << " ZW";
-            else o << " " << WidthClass(e);
+            if (e.width == 0)
+              o << " ZW";
+            else
+              o << " " << WidthClass(e);
             if (!e.continuous && e.linetypeScale == 1.0) o << " " << LinetypeClassName(e.linetype);
             if (attributeMode) {
               o << " ";
               if (linked) o << "hyperlink ";
               if (!writeHandles && roomIdText.empty()) o << "vzjs_nodes ";
               o << "vzjs_handles " << IdToken(e.className) << "\"";
-              if (!writeHandles && roomIdText.empty())
-                o << " vzjs:node='NODE_" << p << ++gNodeCounter << "' ";
+              if (!writeHandles && roomIdText.empty()) o << " vzjs:node='NODE_" << p << ++gNodeCounter << "' ";
               if (!writeHandles && roomIdText.empty())
                 o << " vzjs:roomName=\"" << XmlEscape(e.handle) << "\" vzjs:roomId=\"" << XmlEscape(e.handle) << "\"";
               o << " vzjs:handle=\"" << XmlEscape(e.handle);
@@ -918,8 +951,10 @@ bool DRAWSVG::OutputFill(std::vector<PolylineElement> fills) {
         }
         WriteId("<path id=\"vz_");
         if (writeHandles) {
-          if (Walker().modelSpace) o << "class=\"vzjs_handles ";
-          else o << "class=\"sLO_" << e.viewportIndex << " vzjs_handles ";
+          if (Walker().modelSpace)
+            o << "class=\"vzjs_handles ";
+          else
+            o << "class=\"sLO_" << e.viewportIndex << " vzjs_handles ";
           o << IdToken(e.className);
           ViewerAttributes(e, "\" vzjs:handle='");
         } else if (!Walker().modelSpace) {
@@ -979,8 +1014,10 @@ bool DRAWSVG::OutputCirclesOfWidth(std::vector<EllipseElement>& circles, double 
     if (e.kind != 4 && e.kind != 5) continue;
     if (!(e.radius > 0.25)) continue;
     WriteId(e.kind == 5 ? "<ellipse id=\"vz_" : "<circle id=\"vz_");
-    if (writeHandles) o << "class=\"vzjs_handles " << IdToken(e.className) << " ";
-    else o << "class=\"";
+    if (writeHandles)
+      o << "class=\"vzjs_handles " << IdToken(e.className) << " ";
+    else
+      o << "class=\"";
     o << ViewportClass(e) << LinetypeClass(e) << WidthClass(e) << "\" ";
     ViewerAttributes(e, "vzjs:handle='");
     o << DashArray(e);
@@ -1029,10 +1066,14 @@ void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string
     F += ", " + D;
     if (P == D) P.clear();
   }
-  if (F.size() > 4 && F.find("roman") != std::string::npos) F += ", times, serif";
-  else if (F.size() < 7) F += ", helvetica, sans-serif";
-  else if (F.find("simplex") != std::string::npos) F = "arial, helvetica, sans-serif";
-  else F += ", helvetica, sans-serif";
+  if (F.size() > 4 && F.find("roman") != std::string::npos)
+    F += ", times, serif";
+  else if (F.size() < 7)
+    F += ", helvetica, sans-serif";
+  else if (F.find("simplex") != std::string::npos)
+    F = "arial, helvetica, sans-serif";
+  else
+    F += ", helvetica, sans-serif";
   if (AllMessagesOn()) {
     PrintLine("-------------------------------");
     PrintLine("Font:          " + F);
@@ -1097,9 +1138,12 @@ bool DRAWSVG::OutputTexts(const std::vector<TextElement>& texts, bool smallText,
       o << "x=\"" << X(e.x) << "\" y=\"";
       o << Y(e.y) << "\" ";
     }
-    if (e.decoration == 1) o << "text-decoration=\"underline\" ";
-    else if (e.decoration == 2) o << "text-decoration=\"line-through\" ";
-    else if (e.decoration == 3) o << "text-decoration=\"overline\" ";
+    if (e.decoration == 1)
+      o << "text-decoration=\"underline\" ";
+    else if (e.decoration == 2)
+      o << "text-decoration=\"line-through\" ";
+    else if (e.decoration == 3)
+      o << "text-decoration=\"overline\" ";
     if (e.italic) o << "font-style=\"italic\" ";
     if (e.bold) o << "font-weight=\"bold\" ";
     if (!e.tag.empty()) {
@@ -1135,8 +1179,8 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
     bool repeated = false;
     for (size_t j = 0; j < k; ++j) {
       const auto& f = images[j];
-      if (f.fileName == e.fileName && f.pixelWidth == e.pixelWidth && f.pixelHeight == e.pixelHeight &&
-          f.x1 == e.x1 && f.y1 == e.y1 && f.scale == e.scale)
+      if (f.fileName == e.fileName && f.pixelWidth == e.pixelWidth && f.pixelHeight == e.pixelHeight && f.x1 == e.x1 &&
+          f.y1 == e.y1 && f.scale == e.scale)
         repeated = true;
     }
     if (repeated) continue;
@@ -1188,8 +1232,10 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
     o << Base64Encode(png);
     o << "\" \n";
     if (e.temporaryFile) tempFiles.push_back(e.fileName);
-    if (!clip) o << "/>\n";
-    else o << "clip-path=\"url(#" << clipId << ")\" />";
+    if (!clip)
+      o << "/>\n";
+    else
+      o << "clip-path=\"url(#" << clipId << ")\" />";
   }
 }
 
@@ -1217,7 +1263,7 @@ void DRAWSVG::OutputHyperlinkLayer() {
     if (a.outlines.size() == 1) OutputPath(a.outlines, false);
     OutputCircles(a.circles, 0);
     linkOpen(a, (address.find("var_rm_rm_id") != std::string::npos || a.kind == 2) ? " class=\"hyperlink vz-area\""
-                                                                                    : " class=\"hyperlink\"");
+                                                                                   : " class=\"hyperlink\"");
     OutputFill(a.outlines);
     OutputCircles(a.circles, 0.01);
     o << "</a>\n";

@@ -4,47 +4,38 @@
 #include "RasterServices.h"
 #include "RxRasterProcessor.h"
 
-namespace
-{
+namespace {
 const STATIC_MODULE_DESC kConverterModules[] = {
-  {u"RasterProcessor", &odRasterProcessorModuleEntry},
-  {u"RxRasterServices", &createRasterServicesModule},
-  {u"OdOleSsItemHandler", &OdRxStaticModule<OdOleSsItemHandlerModule>::createModule},
-  {nullptr, nullptr},
+    {u"RasterProcessor", &odRasterProcessorModuleEntry},
+    {u"RxRasterServices", &createRasterServicesModule},
+    {u"OdOleSsItemHandler", &OdRxStaticModule<OdOleSsItemHandlerModule>::createModule},
+    {nullptr, nullptr},
 };
 
-bool InMap(const STATIC_MODULE_DESC* map, const OdString& name)
-{
+bool InMap(const STATIC_MODULE_DESC* map, const OdString& name) {
   for (const STATIC_MODULE_DESC* e = map; e && e->szAppName; ++e)
-    if (ICompare(std::u16string(e->szAppName), U16(name)) == 0)
-      return true;
+    if (ICompare(std::u16string(e->szAppName), U16(name)) == 0) return true;
   return false;
 }
 }  // namespace
 
-const STATIC_MODULE_DESC* ConverterStaticModuleMap() { return kConverterModules; }
-
-void RegisterConverterModules()
-{
-  if (!odrxStaticModuleMap())
-    odrxRegisterStaticModuleMap(kConverterModules);
+const STATIC_MODULE_DESC* ConverterStaticModuleMap() {
+  return kConverterModules;
 }
 
-bool LoadEngineModule(const char* name)
-{
-  if (!name)
-    return false;
+void RegisterConverterModules() {
+  if (!odrxStaticModuleMap()) odrxRegisterStaticModuleMap(kConverterModules);
+}
+
+bool LoadEngineModule(const char* name) {
+  if (!name) return false;
   RegisterConverterModules();
   OdString moduleName = FromUtf8(name);
-  if (OdRxDynamicLinker* linker = odrxDynamicLinker())
-    return !linker->loadModule(moduleName, true).isNull();
+  if (OdRxDynamicLinker* linker = odrxDynamicLinker()) return !linker->loadModule(moduleName, true).isNull();
   return InMap(odrxStaticModuleMap(), moduleName);
 }
 
-void UnloadEngineModule(const char* name)
-{
-  if (!name)
-    return;
-  if (OdRxDynamicLinker* linker = odrxDynamicLinker())
-    linker->unloadModule(FromUtf8(name));
+void UnloadEngineModule(const char* name) {
+  if (!name) return;
+  if (OdRxDynamicLinker* linker = odrxDynamicLinker()) linker->unloadModule(FromUtf8(name));
 }

@@ -17,8 +17,7 @@ void UnloadEngineModule(const char* name);
 
 // The module that handles OLE items of drawings; its item handling comes with the
 // OLE support, so it registers nothing yet.
-class OdOleSsItemHandlerModule : public OdRxModule
-{
+class OdOleSsItemHandlerModule : public OdRxModule {
 public:
   void initializeModule() override {}
   void uninitializeModule() override {}

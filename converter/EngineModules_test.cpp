@@ -8,8 +8,7 @@
 #include "RxInit.h"
 #include "RxRasterProcessor.h"
 
-TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker)
-{
+TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker) {
   OdStaticRxObject<ExSystemServices> services;
   odrxInitRuntime(&services);
   RegisterConverterModules();
@@ -31,8 +30,7 @@ TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker)
   odrxUninitRuntime();
 }
 
-TEST(EngineModules, RasterProcessorIsInTheStaticModuleMap)
-{
+TEST(EngineModules, RasterProcessorIsInTheStaticModuleMap) {
   OdStaticRxObject<ExSystemServices> services;
   odrxInitRuntime(&services);
   RegisterConverterModules();

@@ -7,50 +7,47 @@
 #include "ConsoleOutput.h"
 #include "FrontEnd.h"
 
-bool FileExists(const OdString& path)
-{
+bool FileExists(const OdString& path) {
   struct stat st {};
   return stat(FileSystemPath(path).c_str(), &st) == 0;
 }
 
-bool DirectoryExists(const OdString& path)
-{
+bool DirectoryExists(const OdString& path) {
   struct stat st {};
   return stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool PathExists(const std::string& path, int& errorNumber)
-{
+bool PathExists(const std::string& path, int& errorNumber) {
   struct stat st {};
   if (stat(FileSystemPath(path).c_str(), &st) == 0) return true;
   errorNumber = errno;
   return false;
 }
 
-bool CheckPath(const std::string& path, bool report)
-{
+bool CheckPath(const std::string& path, bool report) {
   struct stat st {};
   bool exists = stat(FileSystemPath(path).c_str(), &st) == 0;
   if (report) {
     std::string line = "FileName \"" + path + "\" ";
-    if (!exists) line += "does not exist";
-    else if (S_ISDIR(st.st_mode)) line += "is a directory";
-    else line += "is a file";
+    if (!exists)
+      line += "does not exist";
+    else if (S_ISDIR(st.st_mode))
+      line += "is a directory";
+    else
+      line += "is a file";
     ConsoleLine(line);
   }
   return exists;
 }
 
-bool ResolveExistingPath(const std::string& path, std::string& result)
-{
+bool ResolveExistingPath(const std::string& path, std::string& result) {
   result.clear();
   if (!CheckPath(path, false)) return false;
   result = path;
   return true;
 }
 
-bool CopyFileContents(const std::string& source, const std::string& target, bool binary)
-{
+bool CopyFileContents(const std::string& source, const std::string& target, bool binary) {
   std::ios::openmode mode = binary ? std::ios::binary : std::ios::openmode();
   {
     std::ifstream in(FileSystemPath(source), std::ios::in | mode);
@@ -60,14 +57,12 @@ bool CopyFileContents(const std::string& source, const std::string& target, bool
   return CheckPath(target, false);
 }
 
-bool IsRegularFile(const std::string& path)
-{
+bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int ReadTextFile(const std::string& path, std::string& text)
-{
+int ReadTextFile(const std::string& path, std::string& text) {
   // Only regular files are read: a device or pipe could deliver without end or block.
   if (!IsRegularFile(path)) return 0;
   std::ifstream in(FileSystemPath(path), std::ios::in | std::ios::binary);
@@ -96,19 +91,22 @@ struct VersionRow {
   int code;
   const char* release;
 };
-const VersionRow kVersions[] = {
-  {"AC1003", 8, "AutoCAD Release 2.22"}, {"AC1004", 9, "AutoCAD Release 9"},
-  {"AC1006", 10, "AutoCAD Release 10"}, {"AC1009", 11, "AutoCAD Release 11/12"},
-  {"AC1012", 13, "AutoCAD Release 13"}, {"AC1014", 14, "AutoCAD Release 14"},
-  {"AC1015", 2000, "AutoCAD 2000/2000i/2002"}, {"AC1018", 2004, "AutoCAD 2004/2005/2006"},
-  {"AC1021", 2007, "AutoCAD 2007/2008/2009"}, {"AC1024", 2010, "AutoCAD 2010/2011/2012"},
-  {"AC1027", 2013, "AutoCAD 2013/2014/2015/2016/2017"},
-  {"AC1032", 2018, "AutoCAD 2018/2019/2020/2021/2022/2023"}};
+const VersionRow kVersions[] = {{"AC1003", 8, "AutoCAD Release 2.22"},
+                                {"AC1004", 9, "AutoCAD Release 9"},
+                                {"AC1006", 10, "AutoCAD Release 10"},
+                                {"AC1009", 11, "AutoCAD Release 11/12"},
+                                {"AC1012", 13, "AutoCAD Release 13"},
+                                {"AC1014", 14, "AutoCAD Release 14"},
+                                {"AC1015", 2000, "AutoCAD 2000/2000i/2002"},
+                                {"AC1018", 2004, "AutoCAD 2004/2005/2006"},
+                                {"AC1021", 2007, "AutoCAD 2007/2008/2009"},
+                                {"AC1024", 2010, "AutoCAD 2010/2011/2012"},
+                                {"AC1027", 2013, "AutoCAD 2013/2014/2015/2016/2017"},
+                                {"AC1032", 2018, "AutoCAD 2018/2019/2020/2021/2022/2023"}};
 
 // One line of at most 4096 bytes (no line of a DXF file is longer); false at
 // the end of the stream or on a longer line.
-bool ReadBoundedLine(std::istream& in, std::string& line)
-{
+bool ReadBoundedLine(std::istream& in, std::string& line) {
   line.clear();
   int c;
   while ((c = in.get()) != EOF) {
@@ -119,8 +117,7 @@ bool ReadBoundedLine(std::istream& in, std::string& line)
   return !line.empty();
 }
 
-std::string Upper(std::string s)
-{
+std::string Upper(std::string s) {
   for (auto& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return s;
@@ -128,8 +125,7 @@ std::string Upper(std::string s)
 
 // Version of a binary DXF file: the sentinel, then group code / value pairs.
 // $ACADVER is read from the header section (group 9 names, group 1 value).
-std::string BinaryDxfVersion(std::ifstream& in)
-{
+std::string BinaryDxfVersion(std::ifstream& in) {
   // Group codes are 16-bit little-endian (R13 and later) or one byte (R12);
   // the header variable names and the version are NUL-terminated strings.
   std::string data;
@@ -146,10 +142,9 @@ std::string BinaryDxfVersion(std::ifstream& in)
   if (end == std::string::npos || end - pos > 16) return std::string();
   return data.substr(pos, end - pos);
 }
-} // namespace
+}  // namespace
 
-int DetectDrawingVersion(const OdString& path)
-{
+int DetectDrawingVersion(const OdString& path) {
   std::u16string p = U16(path);
   std::string last = Utf16ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
   ToLowerInPlace(last);
@@ -178,7 +173,8 @@ int DetectDrawingVersion(const OdString& path)
     static const char kBinarySentinel[] = "AutoCAD Binary DXF";
     char head[sizeof kBinarySentinel - 1];
     in.read(head, sizeof head);
-    if (in.gcount() == static_cast<std::streamsize>(sizeof head) && std::memcmp(head, kBinarySentinel, sizeof head) == 0) {
+    if (in.gcount() == static_cast<std::streamsize>(sizeof head) &&
+        std::memcmp(head, kBinarySentinel, sizeof head) == 0) {
       version = Upper(BinaryDxfVersion(in));
     } else {
       in.clear();
@@ -208,7 +204,9 @@ int DetectDrawingVersion(const OdString& path)
       return row.code;
     }
   }
-  if (version.find("AC10") != std::string::npos) PrintUnsupportedVersion(FromUtf8(version));
-  else PrintPathOnce("Input File is not a DWG File", path);
+  if (version.find("AC10") != std::string::npos)
+    PrintUnsupportedVersion(FromUtf8(version));
+  else
+    PrintPathOnce("Input File is not a DWG File", path);
   return -999;
 }

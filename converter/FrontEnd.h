@@ -44,4 +44,3 @@ class JsonParameterError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-

@@ -6,31 +6,26 @@
 #include "ConsoleOutput.h"
 #include "DvCaseFold.h"
 
-std::u16string U16(const OdString& s)
-{
+std::u16string U16(const OdString& s) {
   return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));
 }
 
-OdString OdStr(const std::u16string& s)
-{
+OdString OdStr(const std::u16string& s) {
   if (s.empty()) return OdString();
   return OdString(s.c_str(), static_cast<int>(s.size()));
 }
 
-OdString OdStr(const char16_t* s)
-{
+OdString OdStr(const char16_t* s) {
   return OdStr(std::u16string(s ? s : u""));
 }
 
-std::u16string AsciiU16(const char* text)
-{
+std::u16string AsciiU16(const char* text) {
   std::u16string r;
   for (; text && *text; ++text) r.push_back(static_cast<char16_t>(static_cast<unsigned char>(*text)));
   return r;
 }
 
-std::string Utf16ToUtf8(const std::u16string& s)
-{
+std::string Utf16ToUtf8(const std::u16string& s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -60,8 +55,7 @@ std::string Utf16ToUtf8(const std::u16string& s)
   return out;
 }
 
-std::u16string Utf8ToUtf16(const std::string& s)
-{
+std::u16string Utf8ToUtf16(const std::string& s) {
   std::u16string out;
   out.reserve(s.size());
   size_t i = 0;
@@ -69,17 +63,36 @@ std::u16string Utf8ToUtf16(const std::string& s)
     unsigned char b = static_cast<unsigned char>(s[i]);
     char32_t c;
     size_t extra;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }
+    if (b < 0x80) {
+      c = b;
+      extra = 0;
+    } else if ((b & 0xE0) == 0xC0) {
+      c = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      c = b & 0x0F;
+      extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+      c = b & 0x07;
+      extra = 3;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     bool ok = true;
     for (size_t k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ok = false; break; }
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     i += extra + 1;
     if (c >= 0x10000 && c <= 0x10FFFF) {
       c -= 0x10000;
@@ -94,26 +107,29 @@ std::u16string Utf8ToUtf16(const std::string& s)
   return out;
 }
 
-std::string ToUtf8(const OdString& s) { return Utf16ToUtf8(U16(s)); }
-std::string ToUtf8Text(OdString s) { return ToUtf8(s); }
+std::string ToUtf8(const OdString& s) {
+  return Utf16ToUtf8(U16(s));
+}
+std::string ToUtf8Text(OdString s) {
+  return ToUtf8(s);
+}
 
-OdString FromUtf8(const std::string& s)
-{
+OdString FromUtf8(const std::string& s) {
   std::u16string w = Utf8ToUtf16(s);
   size_t nul = w.find(u'\0');
   if (nul != std::u16string::npos) w.resize(nul);
   return OdStr(w);
 }
 
-std::string WideToNarrow(const OdChar* text)
-{
+std::string WideToNarrow(const OdChar* text) {
   return Utf16ToUtf8(std::u16string(text ? text : u""));
 }
 
-std::string IntToText(int value) { return std::to_string(value); }
+std::string IntToText(int value) {
+  return std::to_string(value);
+}
 
-std::string FormatInt(int value)
-{
+std::string FormatInt(int value) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%d", value);
   return buf;
@@ -121,90 +137,100 @@ std::string FormatInt(int value)
 
 // Case-insensitive comparison and case mapping: the system's one shared
 // implementation (simple Unicode case folding, then ordinal comparison).
-char32_t FoldCase(char32_t c) { return dv::foldCase(c); }
+char32_t FoldCase(char32_t c) {
+  return dv::foldCase(c);
+}
 
-std::u16string UpperCase(const std::u16string& s) { return dv::upperCaseUtf16(s); }
+std::u16string UpperCase(const std::u16string& s) {
+  return dv::upperCaseUtf16(s);
+}
 
-int ICompare(const std::u16string& a, const std::u16string& b)
-{
+int ICompare(const std::u16string& a, const std::u16string& b) {
   int r = dv::compareIgnoreCase(a, b);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool IEqualsWide(const std::u16string& a, const std::u16string& b) { return ICompare(a, b) == 0; }
+bool IEqualsWide(const std::u16string& a, const std::u16string& b) {
+  return ICompare(a, b) == 0;
+}
 
-bool IEquals(const std::string& a, const std::string& b)
-{
+bool IEquals(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   return IEqualsWide(Utf8ToUtf16(a), Utf8ToUtf16(b));
 }
 
-bool ListContains(const std::vector<std::string>& list, const std::string& text)
-{
+bool ListContains(const std::vector<std::string>& list, const std::string& text) {
   for (const auto& e : list)
     if (e == text) return true;
   return false;
 }
 
-bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text)
-{
+bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text) {
   for (const auto& e : list)
     if (IEquals(e, text)) return true;
   return false;
 }
 
-bool OdStringListContains(const std::vector<OdString>& list, const OdString& text)
-{
+bool OdStringListContains(const std::vector<OdString>& list, const OdString& text) {
   std::u16string t = U16(text);
   for (const auto& e : list)
     if (U16(e) == t) return true;
   return false;
 }
 
-void ToLowerInPlace(std::string& text)
-{
+void ToLowerInPlace(std::string& text) {
   // ASCII letters only: bytes of multi-byte UTF-8 sequences are left alone.
   for (auto& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
 }
 
-bool FoldToPlainLetters(OdString& text)
-{
+bool FoldToPlainLetters(OdString& text) {
   std::u16string s = U16(text);
   bool changed = false;
   for (auto& c : s) {
     char16_t r = c;
-    if (c >= 0xC0 && c <= 0xC5) r = u'A';
-    else if (c >= 0xC8 && c <= 0xCB) r = u'E';
-    else if (c >= 0xCC && c <= 0xCF) r = u'I';
-    else if (c >= 0xD2 && c <= 0xD6) r = u'O';
-    else if (c >= 0xD9 && c <= 0xDC) r = u'U';
-    else if (c >= 0xE0 && c <= 0xE5) r = u'a';
-    else if (c >= 0xE8 && c <= 0xEB) r = u'e';
-    else if (c >= 0xEC && c <= 0xEF) r = u'i';
-    else if (c >= 0xF2 && c <= 0xF6) r = u'o';
-    else if (c >= 0xF9 && c <= 0xFC) r = u'u';
-    else if (c > u'{') r = u'_';
-    if (r != c) { c = r; changed = true; }
+    if (c >= 0xC0 && c <= 0xC5)
+      r = u'A';
+    else if (c >= 0xC8 && c <= 0xCB)
+      r = u'E';
+    else if (c >= 0xCC && c <= 0xCF)
+      r = u'I';
+    else if (c >= 0xD2 && c <= 0xD6)
+      r = u'O';
+    else if (c >= 0xD9 && c <= 0xDC)
+      r = u'U';
+    else if (c >= 0xE0 && c <= 0xE5)
+      r = u'a';
+    else if (c >= 0xE8 && c <= 0xEB)
+      r = u'e';
+    else if (c >= 0xEC && c <= 0xEF)
+      r = u'i';
+    else if (c >= 0xF2 && c <= 0xF6)
+      r = u'o';
+    else if (c >= 0xF9 && c <= 0xFC)
+      r = u'u';
+    else if (c > u'{')
+      r = u'_';
+    if (r != c) {
+      c = r;
+      changed = true;
+    }
   }
   if (changed) text = OdStr(s);
   return changed;
 }
 
-static bool IsHexDigit(char32_t c)
-{
+static bool IsHexDigit(char32_t c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-static unsigned HexValue(char32_t c)
-{
+static unsigned HexValue(char32_t c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
 }
 
-std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& prefix, const OdString& suffix)
-{
+std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& prefix, const OdString& suffix) {
   const unsigned limit = latin1 ? 255 : 127;
   std::u16string src = U16(text), pre = U16(prefix), suf = U16(suffix), built;
   std::string debugLine;
@@ -230,8 +256,8 @@ std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& pr
     size_t i = 0;
     while (i < narrow.size()) {
       if (narrow[i] == '\\' && i + 6 < narrow.size() && (narrow[i + 1] == 'U' || narrow[i + 1] == 'u') &&
-          narrow[i + 2] == '+' && IsHexDigit(narrow[i + 3]) && IsHexDigit(narrow[i + 4]) &&
-          IsHexDigit(narrow[i + 5]) && IsHexDigit(narrow[i + 6])) {
+          narrow[i + 2] == '+' && IsHexDigit(narrow[i + 3]) && IsHexDigit(narrow[i + 4]) && IsHexDigit(narrow[i + 5]) &&
+          IsHexDigit(narrow[i + 6])) {
         out += p;
         out.append(narrow, i + 3, 4);
         out += q;
@@ -246,8 +272,7 @@ std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& pr
   return narrow;
 }
 
-void DecodeUnicodeEscapes(OdString& text)
-{
+void DecodeUnicodeEscapes(OdString& text) {
   std::u16string s = U16(text);
   size_t from = 0;
   bool changed = false;
@@ -274,8 +299,7 @@ void DecodeUnicodeEscapes(OdString& text)
   if (changed) text = OdStr(s);
 }
 
-bool SplitText(const std::string& text, std::vector<std::string>& list, char delimiter)
-{
+bool SplitText(const std::string& text, std::vector<std::string>& list, char delimiter) {
   size_t start = 0;
   for (;;) {
     size_t p = text.find(delimiter, start);
@@ -289,8 +313,7 @@ bool SplitText(const std::string& text, std::vector<std::string>& list, char del
   return true;
 }
 
-int SplitTextByString(std::vector<std::string>& list, const std::string& delimiter, const std::string& text)
-{
+int SplitTextByString(std::vector<std::string>& list, const std::string& delimiter, const std::string& text) {
   int count = 0;
   size_t start = 0;
   for (;;) {
@@ -305,8 +328,7 @@ int SplitTextByString(std::vector<std::string>& list, const std::string& delimit
   }
 }
 
-int SplitOdString(std::vector<OdString>& list, const OdString& text, const OdString& delimiter)
-{
+int SplitOdString(std::vector<OdString>& list, const OdString& text, const OdString& delimiter) {
   std::u16string s = U16(text), d = U16(delimiter);
   if (s.empty()) return 0;
   int count = 0;
@@ -323,44 +345,37 @@ int SplitOdString(std::vector<OdString>& list, const OdString& text, const OdStr
   }
 }
 
-static bool IsNarrowSpace(char c)
-{
+static bool IsNarrowSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string TrimLeft(std::string& text)
-{
+std::string TrimLeft(std::string& text) {
   size_t i = 0;
   while (i < text.size() && IsNarrowSpace(text[i])) ++i;
   text.erase(0, i);
   return text;
 }
 
-std::string TrimRight(std::string& text)
-{
+std::string TrimRight(std::string& text) {
   while (!text.empty() && IsNarrowSpace(text.back())) text.pop_back();
   return text;
 }
 
-std::string Trim(std::string& text)
-{
+std::string Trim(std::string& text) {
   TrimRight(text);
   return TrimLeft(text);
 }
 
-static bool IsWideSpace(char16_t c)
-{
+static bool IsWideSpace(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
-std::u16string TrimRightWide(std::u16string& text)
-{
+std::u16string TrimRightWide(std::u16string& text) {
   while (!text.empty() && IsWideSpace(text.back())) text.pop_back();
   return text;
 }
 
-std::u16string TrimWide(std::u16string& text)
-{
+std::u16string TrimWide(std::u16string& text) {
   TrimRightWide(text);
   size_t i = 0;
   while (i < text.size() && IsWideSpace(text[i])) ++i;
@@ -368,8 +383,7 @@ std::u16string TrimWide(std::u16string& text)
   return text;
 }
 
-int FindLastSeparatorU16(const std::u16string& p)
-{
+int FindLastSeparatorU16(const std::u16string& p) {
   for (size_t i = p.size(); i-- > 0;) {
     if (p[i] == u'/') return static_cast<int>(i);
     if (p[i] == u'\\') {
@@ -380,10 +394,11 @@ int FindLastSeparatorU16(const std::u16string& p)
   return -1;
 }
 
-int FindLastPathSeparatorWide(OdString path) { return FindLastSeparatorU16(U16(path)); }
+int FindLastPathSeparatorWide(OdString path) {
+  return FindLastSeparatorU16(U16(path));
+}
 
-int FindLastPathSeparator(const std::string& p)
-{
+int FindLastPathSeparator(const std::string& p) {
   for (size_t i = p.size(); i-- > 0;) {
     if (p[i] == '/') return static_cast<int>(i);
     if (p[i] == '\\') {
@@ -394,8 +409,7 @@ int FindLastPathSeparator(const std::string& p)
   return -1;
 }
 
-bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, OdString& extension)
-{
+bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, OdString& extension) {
   std::u16string p = U16(path);
   int sep = FindLastSeparatorU16(p);
   std::u16string dir = p.substr(0, static_cast<size_t>(sep + 1));
@@ -412,8 +426,7 @@ bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, Od
   return true;
 }
 
-bool SplitNarrowPath(const std::string& p, std::string& directory, std::string& baseName, std::string& extension)
-{
+bool SplitNarrowPath(const std::string& p, std::string& directory, std::string& baseName, std::string& extension) {
   size_t sep = p.find_last_of("\\/");
   size_t restStart = sep == std::string::npos ? 0 : sep + 1;
   directory = p.substr(0, restStart);
@@ -429,8 +442,7 @@ bool SplitNarrowPath(const std::string& p, std::string& directory, std::string& 
   return true;
 }
 
-std::string GetLowerExtension(const std::string& path)
-{
+std::string GetLowerExtension(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return std::string();
   std::string e = path.substr(dot);
@@ -438,10 +450,11 @@ std::string GetLowerExtension(const std::string& path)
   return e;
 }
 
-std::string LeftText(const std::string& text, size_t n) { return n >= text.size() ? text : text.substr(0, n); }
+std::string LeftText(const std::string& text, size_t n) {
+  return n >= text.size() ? text : text.substr(0, n);
+}
 
-OdString GetFileExtension(const OdString& path)
-{
+OdString GetFileExtension(const OdString& path) {
   std::u16string p = U16(path);
   // The extension belongs to the file name only, never to a folder name.
   int sep = FindLastSeparatorU16(p);
@@ -454,24 +467,23 @@ OdString GetFileExtension(const OdString& path)
   return OdStr(ext);
 }
 
-std::string FileSystemPath(const std::string& utf8Path)
-{
+std::string FileSystemPath(const std::string& utf8Path) {
   std::string r = utf8Path;
   for (auto& c : r)
     if (c == '\\') c = '/';
   return r;
 }
 
-std::string FileSystemPath(const OdString& path) { return FileSystemPath(ToUtf8(path)); }
+std::string FileSystemPath(const OdString& path) {
+  return FileSystemPath(ToUtf8(path));
+}
 
-void PolarPoint(double& x, double& y, double baseX, double baseY, double distance, double angleDegrees)
-{
+void PolarPoint(double& x, double& y, double baseX, double baseY, double distance, double angleDegrees) {
   x = baseX + distance * std::cos(angleDegrees * 0.017453);
   y = baseY + distance * std::sin(angleDegrees * 0.017453);
 }
 
-std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to)
-{
+std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to) {
   if (from.empty()) return text;
   size_t pos = 0;
   while ((pos = text.find(from, pos)) != std::u16string::npos) {

@@ -16,11 +16,14 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string N(const OdString& s) { return ToUtf8(s); }
-OdString W(const std::string& s) { return FromUtf8(s); }
+std::string N(const OdString& s) {
+  return ToUtf8(s);
+}
+OdString W(const std::string& s) {
+  return FromUtf8(s);
+}
 
-CONVERTER_SETTINGS ParseArgs(const std::vector<std::string>& args)
-{
+CONVERTER_SETTINGS ParseArgs(const std::vector<std::string>& args) {
   std::vector<OdString> argv = {W("dv2023")};
   for (const auto& a : args) argv.push_back(W(a));
   CONVERTER_SETTINGS s;
@@ -30,29 +33,25 @@ CONVERTER_SETTINGS ParseArgs(const std::vector<std::string>& args)
 }
 
 template <size_t K>
-std::string Bytes(const char (&a)[K])
-{
+std::string Bytes(const char (&a)[K]) {
   return std::string(a, K - 1);
 }
 
 struct TempDir {
   fs::path path;
-  TempDir()
-  {
+  TempDir() {
     char tmpl[] = "/tmp/dv-conva-XXXXXX";
     path = mkdtemp(tmpl);
   }
   ~TempDir() { fs::remove_all(path); }
-  std::string file(const std::string& name, const std::string& content) const
-  {
+  std::string file(const std::string& name, const std::string& content) const {
     std::ofstream(path / name, std::ios::binary) << content;
     return (path / name).string();
   }
 };
-} // namespace
+}  // namespace
 
-TEST(PreParse, PositionalInputOutputAndFormat)
-{
+TEST(PreParse, PositionalInputOutputAndFormat) {
   CONVERTER_SETTINGS s = ParseArgs({"in.dwg", "out.svg", "-f=png"});
   EXPECT_EQ(N(s.inputFile), "in.dwg");
   EXPECT_EQ(N(s.outputFile), "out.svg");
@@ -67,8 +66,7 @@ TEST(PreParse, PositionalInputOutputAndFormat)
   EXPECT_EQ(N(s.outputFile), "in.pdf");
 }
 
-TEST(PreParse, AbsolutePathsAndBlanksStayFileNames)
-{
+TEST(PreParse, AbsolutePathsAndBlanksStayFileNames) {
   CONVERTER_SETTINGS s = ParseArgs({"/home/user/my plan.dwg", "/tmp/out dir/plan.svg"});
   EXPECT_EQ(N(s.inputFile), "/home/user/my plan.dwg");
   EXPECT_EQ(N(s.outputFile), "/tmp/out dir/plan.svg");
@@ -77,21 +75,21 @@ TEST(PreParse, AbsolutePathsAndBlanksStayFileNames)
   EXPECT_EQ(s.background, 3);
 }
 
-TEST(PreParse, LooseValuesAttachAndEscapesDecode)
-{
+TEST(PreParse, LooseValuesAttachAndEscapesDecode) {
   CONVERTER_SETTINGS s = ParseArgs({"-i=a.dwg", "-layers_off", "0", "A"});
   EXPECT_EQ(N(s.layersOff), "0=A");
   s = ParseArgs({"a.dwg", "b.svg", "-WM_CON=%2526x%2520y"});
   EXPECT_EQ(N(s.watermarkText), "&x y");
-  s = ParseArgs({"a.dwg", "b.svg", "\xE2\x80\x93" "f=png"});
+  s = ParseArgs({"a.dwg", "b.svg",
+                 "\xE2\x80\x93"
+                 "f=png"});
   EXPECT_EQ(s.outputFormat, 2001);
   s = ParseArgs({"-I", "-B=3"});
   EXPECT_EQ(N(s.inputFile), "-B=3");
   EXPECT_EQ(s.background, 255);
 }
 
-TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment)
-{
+TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment) {
   setenv("CTBFILE", "/etc/mono.ctb", 1);
   CONVERTER_SETTINGS s = ParseArgs({"/data/in/plan.dwg", "/data/out/plan.svg", "-SUB"});
   EXPECT_EQ(N(s.inputDirectory), "/data/in/");
@@ -104,27 +102,19 @@ TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment)
   unsetenv("CTBFILE");
 }
 
-TEST(PreParse, EmptyFirstArgumentIsAnError)
-{
+TEST(PreParse, EmptyFirstArgumentIsAnError) {
   EXPECT_THROW(ParseArgs({""}), std::out_of_range);
 }
 
-TEST(PreParse, SplitOptionArgument)
-{
+TEST(PreParse, SplitOptionArgument) {
   struct Case {
     std::u16string text, name, value;
     int number;
   } cases[] = {
-    {u"B=\"\"7\"\"", u"B", u"7", 7},
-    {u"X=ON", u"X", u"", 1},
-    {u"X=on", u"X", u"", 1},
-    {u"X=False", u"X", u"", 0},
-    {u"X=-12", u"X", u"-12", -12},
-    {u"X=1.5", u"X", u"1.5", 0},
-    {u"X=70000", u"X", u"70000", 70000},
-    {u"X=12ab", u"X", u"12ab", 0},
-    {u"LAYOUT=Sheet=1", u"LAYOUT", u"Sheet=1", 0},
-    {u"NAME", u"NAME", u"", 0},
+      {u"B=\"\"7\"\"", u"B", u"7", 7},     {u"X=ON", u"X", u"", 1},       {u"X=on", u"X", u"", 1},
+      {u"X=False", u"X", u"", 0},          {u"X=-12", u"X", u"-12", -12}, {u"X=1.5", u"X", u"1.5", 0},
+      {u"X=70000", u"X", u"70000", 70000}, {u"X=12ab", u"X", u"12ab", 0}, {u"LAYOUT=Sheet=1", u"LAYOUT", u"Sheet=1", 0},
+      {u"NAME", u"NAME", u"", 0},
   };
   for (const auto& c : cases) {
     std::u16string name, value;
@@ -136,31 +126,33 @@ TEST(PreParse, SplitOptionArgument)
   }
 }
 
-TEST(PreParse, NormaliseFolderPath)
-{
-  std::pair<std::u16string, std::u16string> cases[] = {
-    {u"C:\\fonts ", u"C:\\fonts\\"}, {u"C:/a/b", u"C:/a/b/"}, {u"C:\\dir\\\"", u"C:\\dir\\\\"},
-    {u"C:\\dir\\", u"C:\\dir\\"}, {u"fonts", u"fonts/"}, {u"   ", u""}, {u"", u""}};
+TEST(PreParse, NormaliseFolderPath) {
+  std::pair<std::u16string, std::u16string> cases[] = {{u"C:\\fonts ", u"C:\\fonts\\"},
+                                                       {u"C:/a/b", u"C:/a/b/"},
+                                                       {u"C:\\dir\\\"", u"C:\\dir\\\\"},
+                                                       {u"C:\\dir\\", u"C:\\dir\\"},
+                                                       {u"fonts", u"fonts/"},
+                                                       {u"   ", u""},
+                                                       {u"", u""}};
   for (auto [in, out] : cases) {
     NormaliseFolderPath(in);
     EXPECT_EQ(in, out);
   }
 }
 
-TEST(OutputName, DerivedFromInputFolderAndFormat)
-{
+TEST(OutputName, DerivedFromInputFolderAndFormat) {
   TempDir t;
   struct Case {
     std::string input, folder;
     int code;
     std::string output;
   } cases[] = {
-    {"C:\\in\\plan.dwg", "", 1016, "C:\\in\\plan.svg"},
-    {"/data/in/plan.dxf", t.path.string() + "/o/", 1007, t.path.string() + "/o/plan.pdf"},
-    {"dir.old/plan", "", 1016, "dir.old/plan.svg"},
-    {"C:\\in.old\\plan", "", 1016, "C:\\in.old\\plan.svg"},
-    {"plan.dwg", "", 1003, "plan"},
-    {".hidden", "", 1016, ".hidden.svg"},
+      {"C:\\in\\plan.dwg", "", 1016, "C:\\in\\plan.svg"},
+      {"/data/in/plan.dxf", t.path.string() + "/o/", 1007, t.path.string() + "/o/plan.pdf"},
+      {"dir.old/plan", "", 1016, "dir.old/plan.svg"},
+      {"C:\\in.old\\plan", "", 1016, "C:\\in.old\\plan.svg"},
+      {"plan.dwg", "", 1003, "plan"},
+      {".hidden", "", 1016, ".hidden.svg"},
   };
   for (const auto& c : cases) {
     OdString out;
@@ -170,8 +162,7 @@ TEST(OutputName, DerivedFromInputFolderAndFormat)
   EXPECT_TRUE(fs::is_directory(t.path / "o"));
 }
 
-TEST(TextUtils, SplittingAndPaths)
-{
+TEST(TextUtils, SplittingAndPaths) {
   std::vector<std::string> pieces;
   SplitText("a;b;", pieces, ';');
   EXPECT_EQ(pieces, (std::vector<std::string>{"a", "b", ""}));
@@ -197,8 +188,7 @@ TEST(TextUtils, SplittingAndPaths)
   EXPECT_EQ(N(GetFileExtension(W("dir.old/plan"))), "");
 }
 
-TEST(TextUtils, CaseFoldingAndTrimming)
-{
+TEST(TextUtils, CaseFoldingAndTrimming) {
   OdString t = W("Café|x");
   EXPECT_TRUE(FoldToPlainLetters(t));
   EXPECT_EQ(N(t), "Cafe_x");
@@ -210,8 +200,7 @@ TEST(TextUtils, CaseFoldingAndTrimming)
   EXPECT_TRUE(IEquals("ÄBC", "äbc"));
 }
 
-TEST(TextUtils, EscapeNonAscii)
-{
+TEST(TextUtils, EscapeNonAscii) {
   EXPECT_EQ(EscapeNonAscii(W("AéB"), false, W("&#x"), W(";")), "A&#x00E9;B");
   EXPECT_EQ(EscapeNonAscii(W("é\u0100"), true, W("&#x"), W(";")), "é&#x0100;");
   EXPECT_EQ(EscapeNonAscii(W("\t"), true, W("&#x"), W(";")), "&#x0009;");
@@ -221,8 +210,7 @@ TEST(TextUtils, EscapeNonAscii)
   EXPECT_EQ(EscapeNonAscii(W("\\U+12"), false, W("&#x"), W(";")), "\\U+12");
 }
 
-TEST(TextUtils, DecodeUnicodeEscapes)
-{
+TEST(TextUtils, DecodeUnicodeEscapes) {
   OdString t = W("x\\u00e9y");
   DecodeUnicodeEscapes(t);
   EXPECT_EQ(N(t), "xéy");
@@ -234,8 +222,7 @@ TEST(TextUtils, DecodeUnicodeEscapes)
   EXPECT_EQ(N(t), "a\\uzz b");
 }
 
-TEST(ValueParsing, NumbersAndNames)
-{
+TEST(ValueParsing, NumbersAndNames) {
   CONVERTER_SETTINGS s;
   EXPECT_EQ(s.ReadDecimal(W("2.5")), 2.5);
   EXPECT_EQ(s.ReadDecimal(W("abc")), 0.0);
@@ -263,8 +250,7 @@ TEST(ValueParsing, NumbersAndNames)
   VariableList.clear();
 }
 
-TEST(Console, OnceOnlyAndVerboseRules)
-{
+TEST(Console, OnceOnlyAndVerboseRules) {
   PrintedMessages.clear();
   testing::internal::CaptureStdout();
   PrintMessageOnce("same");
@@ -284,8 +270,7 @@ TEST(Console, OnceOnlyAndVerboseRules)
             "same\nInput DWF File: a.dwf\nsame\nScale: 0.3\nCount: -3\nNarrow: abc\n");
 }
 
-TEST(Console, CriticalErrorsLogBesideTheOutput)
-{
+TEST(Console, CriticalErrorsLogBesideTheOutput) {
   TempDir t;
   SetCriticalErrorsLogDirectory(W(t.path.string() + "/out.svg"));
   testing::internal::CaptureStdout();
@@ -303,22 +288,23 @@ TEST(Console, CriticalErrorsLogBesideTheOutput)
   EXPECT_EQ(l2.substr(24), "  Empty");
 }
 
-TEST(FileChecks, VersionDetection)
-{
+TEST(FileChecks, VersionDetection) {
   TempDir t;
   struct Case {
     std::string name, content;
     int code;
   } cases[] = {
-    {"a.dwg", "AC1032\x01\x02", 2018},
-    {"b.DWG", "AC1015", 2000},
-    {"c.dwg", "AC1001 old", -999},
-    {"d.dwg", "hello world\n", -999},
-    {"e.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n AC1015 \n", 2000},
-    {"f.dxf", "  0\r\nSECTION\r\n  9\r\n$acadver\r\n  1\r\nAC1027\r\n", 2013},
-    {"g.dxf", "  0\nSECTION\n  0\nEOF\n", -999},
-    {"h.dxf", Bytes("AutoCAD Binary DXF\r\n\x1a\0") + Bytes("\0\0SECTION\0\x02\0HEADER\0\x09\0$ACADVER\0\x01\0AC1024\0"), 2010},
-    {"i.dwgx", "AC1032", -2},
+      {"a.dwg", "AC1032\x01\x02", 2018},
+      {"b.DWG", "AC1015", 2000},
+      {"c.dwg", "AC1001 old", -999},
+      {"d.dwg", "hello world\n", -999},
+      {"e.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n AC1015 \n", 2000},
+      {"f.dxf", "  0\r\nSECTION\r\n  9\r\n$acadver\r\n  1\r\nAC1027\r\n", 2013},
+      {"g.dxf", "  0\nSECTION\n  0\nEOF\n", -999},
+      {"h.dxf",
+       Bytes("AutoCAD Binary DXF\r\n\x1a\0") + Bytes("\0\0SECTION\0\x02\0HEADER\0\x09\0$ACADVER\0\x01\0AC1024\0"),
+       2010},
+      {"i.dwgx", "AC1032", -2},
   };
   testing::internal::CaptureStdout();
   for (const auto& c : cases) EXPECT_EQ(DetectDrawingVersion(W(t.file(c.name, c.content))), c.code) << c.name;
@@ -332,8 +318,7 @@ TEST(FileChecks, VersionDetection)
   EXPECT_NE(console.find("Input File is not a DWG File: "), std::string::npos);
 }
 
-TEST(FileChecks, ReadTextFileAndCheckPath)
-{
+TEST(FileChecks, ReadTextFileAndCheckPath) {
   TempDir t;
   std::string text;
   EXPECT_EQ(ReadTextFile(t.file("three", "abc"), text), 3);
@@ -350,8 +335,7 @@ TEST(FileChecks, ReadTextFileAndCheckPath)
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "FileName \"" + t.path.string() + "\" is a directory\n");
 }
 
-TEST(WorkspaceFile, AddsXrefFolders)
-{
+TEST(WorkspaceFile, AddsXrefFolders) {
   TempDir t;
   std::string ws = t.file("ws.txt",
                           "# MS_RFDIR > D:\\refs\n"
@@ -375,8 +359,7 @@ TEST(WorkspaceFile, AddsXrefFolders)
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Server Path Not Defined\n");
 }
 
-TEST(CodePages, NamesAndDefaultFonts)
-{
+TEST(CodePages, NamesAndDefaultFonts) {
   ASSERT_EQ(CodePageNames.size(), 46u);
   EXPECT_EQ(CodePageNames[19], "CP_DOS864");
   EXPECT_EQ(CodePageDefaultFonts[19].second, "simplified arabic");
@@ -387,8 +370,7 @@ TEST(CodePages, NamesAndDefaultFonts)
   EXPECT_EQ(CodePageNames[30], "CP_ANSI_1252");
 }
 
-TEST(OptionHelp, TableLayout)
-{
+TEST(OptionHelp, TableLayout) {
   EXPECT_EQ(OptionHelpRowCount(), 246);
   testing::internal::CaptureStdout();
   PrintOptionHelp();
@@ -396,24 +378,25 @@ TEST(OptionHelp, TableLayout)
   EXPECT_EQ(out.rfind(std::string(24, ' ') + "Parameters\n" + std::string(75, '=') + "\n", 0), 0u);
   EXPECT_NE(out.find("\nI" + std::string(18, ' ') + "   " + "  Input File\n"), std::string::npos);
   EXPECT_NE(out.find("\nVN=*LAYOUTSONLY*   "), std::string::npos);
-  EXPECT_NE(out.find(std::string(24, ' ') + "Output Encoding Parameters\n" + std::string(24, ' ') + std::string(26, '-') + "\n"),
+  EXPECT_NE(out.find(std::string(24, ' ') + "Output Encoding Parameters\n" + std::string(24, ' ') +
+                     std::string(26, '-') + "\n"),
             std::string::npos);
   EXPECT_NE(out.find("\nDENY=ED "), std::string::npos);
-  EXPECT_NE(out.find("\nJSR                *R   Alias for Raster-based Javascript Output (-F=JSR)\n"), std::string::npos);
+  EXPECT_NE(out.find("\nJSR                *R   Alias for Raster-based Javascript Output (-F=JSR)\n"),
+            std::string::npos);
   EXPECT_NE(out.find("\nZ" + std::string(23, ' ') + "Reset All Parameters\n"), std::string::npos);
   EXPECT_NE(out.find("License Notices"), std::string::npos);
 }
 
-TEST(FileChecks, VersionOfEveryTestDrawing)
-{
+TEST(FileChecks, VersionOfEveryTestDrawing) {
   const char* source = std::getenv("DV_SOURCE_DIR");
   if (!source) GTEST_SKIP() << "DV_SOURCE_DIR not set";
   fs::path data = fs::path(source) / ".." / "shared" / "testdata";
   std::ifstream manifest(data / "MANIFEST.tsv");
   if (!manifest) GTEST_SKIP() << "no test drawings";
-  const std::pair<const char*, int> codes[] = {
-    {"AC1003", 8}, {"AC1004", 9}, {"AC1006", 10}, {"AC1009", 11}, {"AC1012", 13}, {"AC1014", 14},
-    {"AC1015", 2000}, {"AC1018", 2004}, {"AC1021", 2007}, {"AC1024", 2010}, {"AC1027", 2013}, {"AC1032", 2018}};
+  const std::pair<const char*, int> codes[] = {{"AC1003", 8},    {"AC1004", 9},    {"AC1006", 10},   {"AC1009", 11},
+                                               {"AC1012", 13},   {"AC1014", 14},   {"AC1015", 2000}, {"AC1018", 2004},
+                                               {"AC1021", 2007}, {"AC1024", 2010}, {"AC1027", 2013}, {"AC1032", 2018}};
   std::string line;
   std::getline(manifest, line);
   int checked = 0, binary = 0;

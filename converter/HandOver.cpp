@@ -5,11 +5,12 @@
 #include "ProgramEntry.h"
 
 namespace {
-std::string UpperNarrow(const OdString& s) { return Utf16ToUtf8(UpperCase(U16(s))); }
-} // namespace
+std::string UpperNarrow(const OdString& s) {
+  return Utf16ToUtf8(UpperCase(U16(s)));
+}
+}  // namespace
 
-void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFileName)
-{
+void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFileName) {
   if (!logFileName.isEmpty()) c.SetLogFile(logFileName);
   if (!s.IsCtbFileNameEmpty()) {
     // The engine's setters print the plot style file and output name in verbose mode.
@@ -29,8 +30,10 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
 
   // Metric units choose DIN sheets, imperial units ANSI sheets.
   int units = s.GetInputUnits();
-  if (s.drawingSizeMode == 0 && (units == 5 || units == 6 || units == 8)) s.drawingSizeMode = 1;
-  else if (s.drawingSizeMode == 1 && units >= 1 && units <= 4) s.drawingSizeMode = 0;
+  if (s.drawingSizeMode == 0 && (units == 5 || units == 6 || units == 8))
+    s.drawingSizeMode = 1;
+  else if (s.drawingSizeMode == 1 && units >= 1 && units <= 4)
+    s.drawingSizeMode = 0;
   c.SetPaperSize(s.GetPaperSize());
   c.SetDrawingSizeMode(s.GetDrawingSizeMode());
   c.SetBackground(s.GetBackground());
@@ -42,14 +45,31 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
 
   double factor = c.paperUnitsPerInch;
   switch (units) {
-  case 0: case 1: case 4: factor = 1.0; break;
-  case 2: factor = 1.0 / 12.0; break;
-  case 3: factor = 1.0 / 36.0; break;
-  case 5: factor = 25.4; break;
-  case 6: factor = 2.54; break;
-  case 7: factor = 0.0254; break;
-  case 8: factor = 0.254; break;
-  default: break;
+    case 0:
+    case 1:
+    case 4:
+      factor = 1.0;
+      break;
+    case 2:
+      factor = 1.0 / 12.0;
+      break;
+    case 3:
+      factor = 1.0 / 36.0;
+      break;
+    case 5:
+      factor = 25.4;
+      break;
+    case 6:
+      factor = 2.54;
+      break;
+    case 7:
+      factor = 0.0254;
+      break;
+    case 8:
+      factor = 0.254;
+      break;
+    default:
+      break;
   }
   c.SetInputUnits(units, factor);
   c.SetAutoTrim(s.GetAutoTrim());
@@ -114,12 +134,23 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   c.SetPresetType(s.GetPresetMode());
   if (s.GetHandleAllLayers()) c.SetHandleAllLayers(true);
   switch (s.GetUnicodeLanguage()) {
-  case 0: break;
-  case 2: c.SetFontName("SimSun"); break;
-  case 3: c.SetFontName("Yu Gothic"); break;
-  case 4: c.SetFontName("HYGothic"); break;
-  case 5: c.SetFontName("david"); break;
-  default: c.SetFontName("Arial Unicode"); break;
+    case 0:
+      break;
+    case 2:
+      c.SetFontName("SimSun");
+      break;
+    case 3:
+      c.SetFontName("Yu Gothic");
+      break;
+    case 4:
+      c.SetFontName("HYGothic");
+      break;
+    case 5:
+      c.SetFontName("david");
+      break;
+    default:
+      c.SetFontName("Arial Unicode");
+      break;
   }
   if (s.HasBlockAttributes()) c.SetBlockAttributes(s.GetBlockAttributes());
   c.SetJsonOptionValue(s.GetJsonFile());

@@ -12,100 +12,93 @@
 
 OdString primaryFontFolder;
 
-namespace
-{
+namespace {
 using U = std::u16string;
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 // Later of the last "\" and the last "/"; -1 when there is none.
-int LastSeparator(const U& path)
-{
+int LastSeparator(const U& path) {
   for (size_t i = path.size(); i > 0; --i)
-    if (IsSeparator(path[i - 1]))
-      return static_cast<int>(i - 1);
+    if (IsSeparator(path[i - 1])) return static_cast<int>(i - 1);
   return -1;
 }
 
-int FirstSeparator(const U& path)
-{
+int FirstSeparator(const U& path) {
   for (size_t i = 0; i < path.size(); ++i)
-    if (IsSeparator(path[i]))
-      return static_cast<int>(i);
+    if (IsSeparator(path[i])) return static_cast<int>(i);
   return -1;
 }
 
-bool EqualNoCase(const U& a, const U& b) { return ICompare(a, b) == 0; }
+bool EqualNoCase(const U& a, const U& b) {
+  return ICompare(a, b) == 0;
+}
 
-U Lower(const U& s) { return LowerText(s); }
+U Lower(const U& s) {
+  return LowerText(s);
+}
 
-bool StartsWith(const U& s, const char16_t* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const U& s, const char16_t* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
 
 // The text before the last separator when that separator is at index 1 or later.
-bool FolderPart(const U& path, U& folder)
-{
+bool FolderPart(const U& path, U& folder) {
   int s = LastSeparator(path);
-  if (s < 1)
-    return false;
+  if (s < 1) return false;
   folder = path.substr(0, static_cast<size_t>(s));
   return true;
 }
 
 // At least four characters and the fourth from the end is ".".
-bool HasExtension(const U& name) { return name.size() >= 4 && name[name.size() - 4] == u'.'; }
+bool HasExtension(const U& name) {
+  return name.size() >= 4 && name[name.size() - 4] == u'.';
+}
 
-bool IsRegularFile(const std::string& path)
-{
+bool IsRegularFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void AddUnique(std::vector<OdString>& list, int& count, const U& entry, const char* traceLabel)
-{
+void AddUnique(std::vector<OdString>& list, int& count, const U& entry, const char* traceLabel) {
   for (const OdString& e : list)
-    if (EqualNoCase(U16(e), entry))
-      return;
+    if (EqualNoCase(U16(e), entry)) return;
   PrintTraceOdString(traceLabel, OdStr(entry));
   list.push_back(OdStr(entry));
   ++count;
 }
 
 // Pieces of a ";"-separated list; a text without ";" is one piece.
-std::vector<U> SplitList(const U& text)
-{
+std::vector<U> SplitList(const U& text) {
   std::vector<U> pieces;
   size_t start = 0;
   for (;;) {
     size_t p = text.find(u';', start);
     pieces.push_back(text.substr(start, p == U::npos ? U::npos : p - start));
-    if (p == U::npos)
-      break;
+    if (p == U::npos) break;
     start = p + 1;
   }
   return pieces;
 }
 
-bool ContainsAny(const U& text, std::initializer_list<const char16_t*> parts)
-{
+bool ContainsAny(const U& text, std::initializer_list<const char16_t*> parts) {
   for (const char16_t* p : parts)
-    if (text.find(p) != U::npos)
-      return true;
+    if (text.find(p) != U::npos) return true;
   return false;
 }
 }  // namespace
 
-void appendPathPart(OdString& base, const OdString& name)
-{
+void appendPathPart(OdString& base, const OdString& name) {
   U b = U16(base);
   U n = U16(name);
-  if (n.empty())
-    return;
+  if (n.empty()) return;
   if (b.empty()) {
     base = name;
     return;
   }
-  if (!IsSeparator(b.back()))
-    b.push_back(u'/');
+  if (!IsSeparator(b.back())) b.push_back(u'/');
   if (StartsWith(n, u"..")) {
     b.pop_back();
     int s = LastSeparator(b);
@@ -122,77 +115,61 @@ void appendPathPart(OdString& base, const OdString& name)
 MyServices::MyServices() = default;
 MyServices::~MyServices() = default;
 
-MyServices& HostServices()
-{
+MyServices& HostServices() {
   static OdStaticRxObject<MyServices> services;
   return services;
 }
 
-OdString HostFindFile(const OdString& name) { return HostServices().findFile(name, nullptr, kDefault); }
+OdString HostFindFile(const OdString& name) {
+  return HostServices().findFile(name, nullptr, kDefault);
+}
 
-void MyServices::addXrefSearchPath(const OdString& folder)
-{
+void MyServices::addXrefSearchPath(const OdString& folder) {
   U f = U16(folder);
-  if (f.empty())
-    return;
-  if (!IsSeparator(f.back()))
-    f.push_back(u'/');
+  if (f.empty()) return;
+  if (!IsSeparator(f.back())) f.push_back(u'/');
   AddUnique(m_xrefSearchPaths, m_xrefSearchPathCount, f, "Add to XPath");
 }
 
-void MyServices::addFontSearchPath(const OdString& folder)
-{
+void MyServices::addFontSearchPath(const OdString& folder) {
   U f = U16(folder);
-  if (f.empty())
-    return;
-  if (primaryFontFolder.isEmpty())
-    primaryFontFolder = folder;
-  if (!IsSeparator(f.back()))
-    f.push_back(u'/');
+  if (f.empty()) return;
+  if (primaryFontFolder.isEmpty()) primaryFontFolder = folder;
+  if (!IsSeparator(f.back())) f.push_back(u'/');
   AddUnique(m_fontSearchPaths, m_fontSearchPathCount, f, "Add to fontPath");
 }
 
-void MyServices::setXrefSearchPaths(const OdString& list)
-{
+void MyServices::setXrefSearchPaths(const OdString& list) {
   m_xrefSearchPaths.clear();
   m_xrefSearchPathCount = 0;
-  for (const U& piece : SplitList(U16(list)))
-    addXrefSearchPath(OdStr(piece));
+  for (const U& piece : SplitList(U16(list))) addXrefSearchPath(OdStr(piece));
 }
 
-void MyServices::setFontSearchPaths(const OdString& list)
-{
+void MyServices::setFontSearchPaths(const OdString& list) {
   m_fontSearchPaths.clear();
   m_fontSearchPathCount = 0;
   primaryFontFolder = OdString();
-  for (const U& piece : SplitList(U16(list)))
-    addFontSearchPath(OdStr(piece));
+  for (const U& piece : SplitList(U16(list))) addFontSearchPath(OdStr(piece));
 }
 
-void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& input, const OdString& program)
-{
+void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& input, const OdString& program) {
   const U paths[3] = {U16(input), U16(working), U16(program)};
   for (const U& p : paths) {
     U folder;
-    if (FolderPart(p, folder))
-      addXrefSearchPath(OdStr(folder));
+    if (FolderPart(p, folder)) addXrefSearchPath(OdStr(folder));
   }
   // No folder at all (no user folders, no path with a folder): nothing to resolve.
-  if (m_xrefSearchPaths.empty())
-    return;
+  if (m_xrefSearchPaths.empty()) return;
   U first = U16(m_xrefSearchPaths.front());
-  if ((!first.empty() && first[0] == u'/') || first.find(u':') != U::npos)
-    return;  // absolute
+  if ((!first.empty() && first[0] == u'/') || first.find(u':') != U::npos) return;  // absolute
   if (StartsWith(first, u"..") && FirstSeparator(first) == 2) {
     OdString entry = OdStr(first.substr(3));
     for (const U& p : paths) {
       U up;
-      if (!FolderPart(p, up))
-        continue;
+      if (!FolderPart(p, up)) continue;
       // The folder above may be the root folder itself.
       int s = LastSeparator(up);
-      if (s < 0)
-        continue;
+      if (s < 0) continue;
       OdString base = OdStr(up.substr(0, static_cast<size_t>(s) + 1));
       appendPathPart(base, entry);
       addXrefSearchPath(base);
@@ -201,8 +178,7 @@ void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& i
     OdString entry = OdStr(first.substr(2));
     for (const U& p : paths) {
       int s = LastSeparator(p);
-      if (s < 1)
-        continue;
+      if (s < 1) continue;
       OdString base = OdStr(p.substr(0, static_cast<size_t>(s) + 1));
       appendPathPart(base, entry);
       addXrefSearchPath(base);
@@ -228,29 +204,22 @@ void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& i
   }
 }
 
-OdString MyServices::baseFindFile(const OdString& name) const
-{
+OdString MyServices::baseFindFile(const OdString& name) const {
   std::string path = ToUtf8(name);
-  if (path.empty())
-    return OdString();
+  if (path.empty()) return OdString();
   for (char& c : path)
-    if (c == '\\')
-      c = '/';
+    if (c == '\\') c = '/';
   // A drive letter names a folder of another machine: never found directly.
-  if (path.size() >= 2 && path[1] == ':' &&
-      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
+  if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
     return OdString();
-  if (IsRegularFile(path))
-    return FromUtf8(path);
+  if (IsRegularFile(path)) return FromUtf8(path);
   // Drawings name files as Windows would: match the file name ignoring case.
   size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (fileName.empty())
-    return OdString();
+  if (fileName.empty()) return OdString();
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir)
-    return OdString();
+  if (!dir) return OdString();
   std::u16string wanted = Utf8ToUtf16(fileName);
   std::string match;
   while (struct dirent* entry = ::readdir(dir)) {
@@ -266,32 +235,25 @@ OdString MyServices::baseFindFile(const OdString& name) const
   return match.empty() ? OdString() : FromUtf8(match);
 }
 
-OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* database, int hint)
-{
+OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* database, int hint) {
   (void)database;
   U name = U16(fileName);
-  if (name.empty())
-    return fileName;
-  if (EqualNoCase(name, u".ttf") || EqualNoCase(name, u".shx"))
-    return OdString();
-  for (size_t p = name.find(u".shx.shx"); p != U::npos; p = name.find(u".shx.shx", p))
-    name.replace(p, 8, u".shx");
+  if (name.empty()) return fileName;
+  if (EqualNoCase(name, u".ttf") || EqualNoCase(name, u".shx")) return OdString();
+  for (size_t p = name.find(u".shx.shx"); p != U::npos; p = name.find(u".shx.shx", p)) name.replace(p, 8, u".shx");
 
   // The name is taken with its folder unless the REPO mode asks for the file name
   // alone.
   int s = LastPathSeparator(OdStr(name));
-  if (s >= 0 && repoModeActive)
-    name = name.substr(static_cast<size_t>(s) + 1);
+  if (s >= 0 && repoModeActive) name = name.substr(static_cast<size_t>(s) + 1);
   if (!repoModeActive) {
     OdString found = baseFindFile(OdStr(name));
-    if (!found.isEmpty())
-      return found;
+    if (!found.isEmpty()) return found;
   }
   WriteTraceLine("-------------------------------------");
 
   s = LastPathSeparator(OdStr(name));
-  if (!(StartsWith(name, u".") && !repoModeActive) && s >= 0)
-    name = name.substr(static_cast<size_t>(s) + 1);
+  if (!(StartsWith(name, u".") && !repoModeActive) && s >= 0) name = name.substr(static_cast<size_t>(s) + 1);
   if (!HasExtension(name)) {
     if (hint == kTrueTypeFontFile)
       name += u".ttf";
@@ -310,8 +272,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   PrintTraceOdString("File Not Found", OdStr(name));
   U filePart = name;
   s = LastPathSeparator(OdStr(name));
-  if (!StartsWith(name, u".") && s >= 0)
-    filePart = name.substr(static_cast<size_t>(s) + 1);
+  if (!StartsWith(name, u".") && s >= 0) filePart = name.substr(static_cast<size_t>(s) + 1);
 
   U lower = Lower(name);
   bool searchReferences = false;
@@ -341,8 +302,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
       if (found.isEmpty() && !ContainsAny(filePart, {u".dwg", u".dxf", u".dgn"})) {
         for (const char16_t* ext : {u".dwg", u".dxf", u".dgn"}) {
           found = baseFindFile(OdStr(U16(candidate) + ext));
-          if (!found.isEmpty())
-            break;
+          if (!found.isEmpty()) break;
         }
       }
       if (!found.isEmpty()) {
@@ -382,11 +342,9 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   return OdString();
 }
 
-bool MyServices::readPassword(std::FILE* input, OdString& password)
-{
+bool MyServices::readPassword(std::FILE* input, OdString& password) {
   password = OdString();
-  if (!input)
-    return false;
+  if (!input) return false;
   // At most nine characters of the line, then one more character (the end of the
   // line, or the tenth character of a longer line); the rest stays unread.
   std::string typed;
@@ -401,28 +359,22 @@ bool MyServices::readPassword(std::FILE* input, OdString& password)
     typed.push_back(static_cast<char>(c));
     // A character is one code point: continuation bytes join the one before.
     int next;
-    while ((next = std::fgetc(input)) != EOF && (next & 0xC0) == 0x80)
-      typed.push_back(static_cast<char>(next));
-    if (next != EOF)
-      std::ungetc(next, input);
+    while ((next = std::fgetc(input)) != EOF && (next & 0xC0) == 0x80) typed.push_back(static_cast<char>(next));
+    if (next != EOF) std::ungetc(next, input);
     ++taken;
   }
-  if (!lineEnded)
-    std::fgetc(input);
-  if (!typed.empty() && typed.back() == '\r')
-    typed.pop_back();
+  if (!lineEnded) std::fgetc(input);
+  if (!typed.empty() && typed.back() == '\r') typed.pop_back();
   password = OdStr(UpperCase(Utf8ToUtf16(typed)));
   return !password.isEmpty();
 }
 
-bool MyServices::requestPassword(const OdString& drawingName, bool isXref, OdString& password)
-{
+bool MyServices::requestPassword(const OdString& drawingName, bool isXref, OdString& password) {
   (void)isXref;
   password = OdString();
   WriteConsoleText("Enter password to open drawing: " + ToUtf8(drawingName) + "\n");
   // Only a terminal is asked, with the typed characters not echoed.
-  if (!::isatty(STDIN_FILENO))
-    return false;
+  if (!::isatty(STDIN_FILENO)) return false;
   struct termios saved;
   bool haveTerminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
   if (haveTerminal) {
@@ -438,25 +390,27 @@ bool MyServices::requestPassword(const OdString& drawingName, bool isXref, OdStr
   return ok;
 }
 
-void MyServices::reportWarning(const char* group, const OdString& text)
-{
+void MyServices::reportWarning(const char* group, const OdString& text) {
   (void)group;
   (void)text;
 }
 
-void MyServices::reportError(const char* group, const OdError& error) { reportWarning(group, error.description()); }
+void MyServices::reportError(const char* group, const OdError& error) {
+  reportWarning(group, error.description());
+}
 
-void MyServices::reportError(const OdError& error) { reportWarning(nullptr, error.description()); }
+void MyServices::reportError(const OdError& error) {
+  reportWarning(nullptr, error.description());
+}
 
-void MyServices::reportResult(OdResult code) { reportWarning(nullptr, OdError(code).description()); }
+void MyServices::reportResult(OdResult code) {
+  reportWarning(nullptr, OdError(code).description());
+}
 
-namespace
-{
-OdRxObjectPtr ImporterOf(const char* moduleName)
-{
+namespace {
+OdRxObjectPtr ImporterOf(const char* moduleName) {
   OdRxDynamicLinker* linker = odrxDynamicLinker();
-  if (!linker)
-    return OdRxObjectPtr();
+  if (!linker) return OdRxObjectPtr();
   // The import modules come with the import support of later builds; until then
   // no module of these names makes an importer.
   linker->loadModule(FromUtf8(moduleName), true);
@@ -464,25 +418,26 @@ OdRxObjectPtr ImporterOf(const char* moduleName)
 }
 }  // namespace
 
-OdRxObjectPtr createDwfImporter() { return ImporterOf("TD_Dwf7Import"); }
-OdRxObjectPtr createDgnImporter() { return ImporterOf("DI_VurAvavuz"); }
+OdRxObjectPtr createDwfImporter() {
+  return ImporterOf("TD_Dwf7Import");
+}
+OdRxObjectPtr createDgnImporter() {
+  return ImporterOf("DI_VurAvavuz");
+}
 
-OdRxVariantPtr VariantValue(OdInt32 value)
-{
+OdRxVariantPtr VariantValue(OdInt32 value) {
   OdRxVariantPtr v = OdRxVariant::createObject();
   v->setInt32(value);
   return v;
 }
 
-OdRxVariantPtr VariantValue(double value)
-{
+OdRxVariantPtr VariantValue(double value) {
   OdRxVariantPtr v = OdRxVariant::createObject();
   v->setDouble(value);
   return v;
 }
 
-void MyServices::disableOutput(bool flag)
-{
+void MyServices::disableOutput(bool flag) {
   (void)flag;
   m_meter.disableOutput();
 }

@@ -20,8 +20,8 @@ class OdDbBaseDatabase;
 // What the SDK looks for.
 enum FindFileHint : int {
   kDefault = 0,
-  kFontFile = 1,          // any font
-  kCompiledShapeFile = 2, // SHX
+  kFontFile = 1,           // any font
+  kCompiledShapeFile = 2,  // SHX
   kTrueTypeFontFile = 3,
 };
 

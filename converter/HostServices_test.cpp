@@ -11,38 +11,35 @@
 
 #include "Converter.h"
 
-namespace
-{
-OdString W(const std::string& text) { return FromUtf8(text); }
-std::string N(const OdString& s) { return ToUtf8(s); }
+namespace {
+OdString W(const std::string& text) {
+  return FromUtf8(text);
+}
+std::string N(const OdString& s) {
+  return ToUtf8(s);
+}
 
-std::vector<std::string> Narrow(const std::vector<OdString>& list)
-{
+std::vector<std::string> Narrow(const std::vector<OdString>& list) {
   std::vector<std::string> out;
-  for (const OdString& s : list)
-    out.push_back(N(s));
+  for (const OdString& s : list) out.push_back(N(s));
   return out;
 }
 
 // A scratch folder below the working folder, removed at the end.
-class HostServicesTest : public ::testing::Test
-{
+class HostServicesTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     root = std::string(cwd) + "/hostsvc_" + std::to_string(getpid()) + "/";
     mkdir(root.c_str(), 0755);
     repoModeActive = false;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     repoModeActive = false;
     std::system(("rm -rf '" + root + "'").c_str());
   }
-  void Make(const std::string& relative)
-  {
+  void Make(const std::string& relative) {
     std::string path = root + relative;
     for (size_t p = path.find('/', root.size()); p != std::string::npos; p = path.find('/', p + 1))
       mkdir(path.substr(0, p).c_str(), 0755);
@@ -52,21 +49,19 @@ protected:
 };
 }  // namespace
 
-TEST(HostPaths, AppendPathPart)
-{
-  struct Case
-  {
+TEST(HostPaths, AppendPathPart) {
+  struct Case {
     const char* base;
     const char* name;
     const char* result;
   } cases[] = {
-    {"/c/a/b/", "../x.dwg", "/c/a/x.dwg"},
-    {"/c/a/b", "./x.dwg", "/c/a/b/x.dwg"},
-    {"/c/a/", "/x.dwg", "/c/a/x.dwg"},
-    {"", "x.dwg", "x.dwg"},
-    {"c:\\a\\b\\", "..\\x.dwg", "c:\\a\\x.dwg"},
-    {"c:\\a\\b\\c\\", "..\\..\\x", "c:\\a\\b\\..\\x"},
-    {"/c/a/", "", "/c/a/"},
+      {"/c/a/b/", "../x.dwg", "/c/a/x.dwg"},
+      {"/c/a/b", "./x.dwg", "/c/a/b/x.dwg"},
+      {"/c/a/", "/x.dwg", "/c/a/x.dwg"},
+      {"", "x.dwg", "x.dwg"},
+      {"c:\\a\\b\\", "..\\x.dwg", "c:\\a\\x.dwg"},
+      {"c:\\a\\b\\c\\", "..\\..\\x", "c:\\a\\b\\..\\x"},
+      {"/c/a/", "", "/c/a/"},
   };
   for (const Case& c : cases) {
     OdString base = W(c.base);
@@ -75,8 +70,7 @@ TEST(HostPaths, AppendPathPart)
   }
 }
 
-TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase)
-{
+TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase) {
   OdStaticRxObject<MyServices> services;
   services.setXrefSearchPaths(W("A;b\\;a;;B\\"));
   EXPECT_EQ(Narrow(services.xrefSearchPaths()), (std::vector<std::string>{"A/", "b\\"}));
@@ -88,8 +82,7 @@ TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase)
   EXPECT_EQ(Narrow(services.fontSearchPaths()), (std::vector<std::string>{"/x/fonts/", "/y/"}));
 }
 
-TEST(HostPaths, BuildXrefSearchPaths)
-{
+TEST(HostPaths, BuildXrefSearchPaths) {
   OdStaticRxObject<MyServices> plain;
   plain.buildXrefSearchPaths(W("/work/job"), W("/in/"), W("/prog/conv"));
   EXPECT_EQ(Narrow(plain.xrefSearchPaths()), (std::vector<std::string>{"/in/", "/work/", "/prog/"}));
@@ -103,9 +96,8 @@ TEST(HostPaths, BuildXrefSearchPaths)
   OdStaticRxObject<MyServices> dotted;
   dotted.setXrefSearchPaths(W("./refs"));
   dotted.buildXrefSearchPaths(W("/work/job"), W("/in/"), W("/prog/conv"));
-  EXPECT_EQ(Narrow(dotted.xrefSearchPaths()),
-            (std::vector<std::string>{"./refs/", "/in/", "/work/", "/prog/", "/in/refs/", "/work/refs/",
-                                      "/prog/refs/"}));
+  EXPECT_EQ(Narrow(dotted.xrefSearchPaths()), (std::vector<std::string>{"./refs/", "/in/", "/work/", "/prog/",
+                                                                        "/in/refs/", "/work/refs/", "/prog/refs/"}));
 
   // Nothing to add at all: an empty list is allowed.
   OdStaticRxObject<MyServices> empty;
@@ -113,8 +105,7 @@ TEST(HostPaths, BuildXrefSearchPaths)
   EXPECT_TRUE(empty.xrefSearchPaths().empty());
 }
 
-TEST_F(HostServicesTest, FindsFontsAlongTheFontFolders)
-{
+TEST_F(HostServicesTest, FindsFontsAlongTheFontFolders) {
   Make("fonts/romans.shx");
   Make("b/only.shx");
   Make("a/other.ttf");
@@ -129,8 +120,7 @@ TEST_F(HostServicesTest, FindsFontsAlongTheFontFolders)
   EXPECT_TRUE(services.findFile(OdString(), nullptr, kDefault).isEmpty());
 }
 
-TEST_F(HostServicesTest, FindsReferencesAlongTheReferenceFolders)
-{
+TEST_F(HostServicesTest, FindsReferencesAlongTheReferenceFolders) {
   Make("refs/Ref.DWG");
   Make("refs/logo.dxf");
   Make("fonts/ref.dwg");
@@ -151,20 +141,18 @@ TEST_F(HostServicesTest, FindsReferencesAlongTheReferenceFolders)
   EXPECT_EQ(N(services.findFile(W(root + "fonts/ref.dwg"))), root + "refs/Ref.DWG");
 }
 
-TEST(HostPasswords, ReadsNineCharactersUpperCase)
-{
-  struct Case
-  {
+TEST(HostPasswords, ReadsNineCharactersUpperCase) {
+  struct Case {
     const char* typed;
     const char* password;
     bool result;
     const char* rest;
   } cases[] = {
-    {"secret\n", "SECRET", true, ""},
-    {"abcdefghijkl\n", "ABCDEFGHI", true, "kl\n"},
-    {"\n", "", false, ""},
-    {"", "", false, ""},
-    {"\xc3\xa9t\xc3\xa9\n", "\xc3\x89T\xc3\x89", true, ""},
+      {"secret\n", "SECRET", true, ""},
+      {"abcdefghijkl\n", "ABCDEFGHI", true, "kl\n"},
+      {"\n", "", false, ""},
+      {"", "", false, ""},
+      {"\xc3\xa9t\xc3\xa9\n", "\xc3\x89T\xc3\x89", true, ""},
   };
   for (const Case& c : cases) {
     std::string data = c.typed;
@@ -180,18 +168,15 @@ TEST(HostPasswords, ReadsNineCharactersUpperCase)
   }
 }
 
-TEST(HostPasswords, NoTerminalNoPassword)
-{
-  if (isatty(STDIN_FILENO))
-    GTEST_SKIP() << "standard input is a terminal";
+TEST(HostPasswords, NoTerminalNoPassword) {
+  if (isatty(STDIN_FILENO)) GTEST_SKIP() << "standard input is a terminal";
   OdStaticRxObject<MyServices> services;
   OdString password = W("old");
   EXPECT_FALSE(services.requestPassword(W("plan.dwg"), false, password));
   EXPECT_TRUE(password.isEmpty());
 }
 
-TEST(HostServicesParts, ImportersVariantsAndWarnings)
-{
+TEST(HostServicesParts, ImportersVariantsAndWarnings) {
   // A build without the import modules gives no importer and no exception.
   EXPECT_NO_THROW(EXPECT_TRUE(createDwfImporter().isNull()));
   EXPECT_NO_THROW(EXPECT_TRUE(createDgnImporter().isNull()));
@@ -199,11 +184,9 @@ TEST(HostServicesParts, ImportersVariantsAndWarnings)
   EXPECT_EQ(VariantValue(2.5)->getDouble(), 2.5);
 
   // Warnings reach reportWarning with the error's description and print nothing.
-  struct Recording : MyServices
-  {
+  struct Recording : MyServices {
     std::vector<std::string> seen;
-    void reportWarning(const char* group, const OdString& text) override
-    {
+    void reportWarning(const char* group, const OdString& text) override {
       seen.push_back(std::string(group ? group : "-") + ":" + ToUtf8(text));
     }
   };

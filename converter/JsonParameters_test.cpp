@@ -10,20 +10,22 @@
 #include "JsonParameters.h"
 
 namespace {
-std::string N(const OdString& s) { return ToUtf8(s); }
+std::string N(const OdString& s) {
+  return ToUtf8(s);
+}
 
-CONVERTER_SETTINGS Apply(const std::string& json)
-{
+CONVERTER_SETTINGS Apply(const std::string& json) {
   CONVERTER_SETTINGS s;
   s.jsonFile = json;
   s.ReadJsonParameters();
   return s;
 }
 
-std::string General(const std::string& members) { return "{\"General\":{" + members + "}}"; }
+std::string General(const std::string& members) {
+  return "{\"General\":{" + members + "}}";
+}
 
-std::string ErrorOf(const std::string& json)
-{
+std::string ErrorOf(const std::string& json) {
   try {
     Apply(json);
   } catch (const JsonParameterError& e) {
@@ -31,113 +33,110 @@ std::string ErrorOf(const std::string& json)
   }
   return "";
 }
-} // namespace
+}  // namespace
 
-TEST(JsonGeneral, FilesFormatsAndSwitches)
-{
+TEST(JsonGeneral, FilesFormatsAndSwitches) {
   struct Case {
     std::string members;
     std::function<bool(const CONVERTER_SETTINGS&)> check;
   } cases[] = {
-    {"\"inputfile\":\"a b.dwg\"", [](auto& s) { return N(s.inputFile) == "a b.dwg"; }},
-    {"\"InputFilex\":\"a.dwg\"", [](auto& s) { return s.inputFile.isEmpty(); }},
-    {"\"InputFile\":\"a\",\"INPUTFILE\":\"b\"", [](auto& s) { return N(s.inputFile) == "b"; }},
-    {"\"OutputFile\":\"C:\\\\out\\\\x.svg\"", [](auto& s) { return N(s.outputFile) == "C:\\out\\x.svg"; }},
-    {"\"Format\":\"svg\"", [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.6; }},
-    {"\"Format\":\"TIFFG4\"", [](auto& s) { return s.outputFormat == 2103; }},
-    {"\"Format\":\"CCITT\"", [](auto& s) { return s.outputFormat == 2103; }},
-    {"\"Format\":\"DWG\"", [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.5; }},
-    {"\"CSV\":\"\"", [](auto& s) { return s.csvOutput; }},
-    {"\"CSV\":\"TRUE\"", [](auto& s) { return s.csvOutput; }},
-    {"\"CSV\":true,\"csv\":\"false\"", [](auto& s) { return !s.csvOutput; }},
-    {"\"CSV\":true,\"csv\":\"yes\"", [](auto& s) { return s.csvOutput; }},
-    {"\"NETWORK\":true,\"network\":\"off\"", [](auto& s) { return !s.network; }},
-    {"\"VERSION\":\"12abc\"", [](auto& s) { return s.outputVersion == 12; }},
-    {"\"VER\":12", [](auto& s) { return s.outputVersion == 12; }},
-    {"\"Brightness\":3", [](auto& s) { return s.brightness == 3.0 && s.brightnessGiven; }},
-    {"\"Brightness\":\"0.25\"", [](auto& s) { return s.brightness == 0.25; }},
-    {"\"QUIET\":false", [](auto& s) { return s.quiet == 0; }},
-    {"\"Q\":\"0\"", [](auto& s) { return s.quiet == 1; }},
-    {"\"CheckClosed\":false", [](auto& s) { return s.checkClosed; }},
-    {"\"language\":\"japanese\"", [](auto& s) { return s.unicodeLanguage == 3; }},
-    {"\"language\":\"\"", [](auto& s) { return s.unicodeLanguage == 1; }},
-    {"\"language\":\"klingon\"", [](auto& s) { return s.unicodeLanguage == 0; }},
-    {"\"TREATAS\":\"pcf\"", [](auto& s) { return s.treatAs == 1021; }},
-    {"\"Log\":\"run.log\"", [](auto& s) { return s.createLog && N(s.logFileName) == "run.log"; }},
-    {"\"Regex\":\"a b\"", [](auto& s) { return s.regex == "a b"; }},
-    {"\"Font\":\"Helvetica\"", [](auto& s) { return N(s.defaultFont) == "Helvetica"; }},
+      {"\"inputfile\":\"a b.dwg\"", [](auto& s) { return N(s.inputFile) == "a b.dwg"; }},
+      {"\"InputFilex\":\"a.dwg\"", [](auto& s) { return s.inputFile.isEmpty(); }},
+      {"\"InputFile\":\"a\",\"INPUTFILE\":\"b\"", [](auto& s) { return N(s.inputFile) == "b"; }},
+      {"\"OutputFile\":\"C:\\\\out\\\\x.svg\"", [](auto& s) { return N(s.outputFile) == "C:\\out\\x.svg"; }},
+      {"\"Format\":\"svg\"", [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.6; }},
+      {"\"Format\":\"TIFFG4\"", [](auto& s) { return s.outputFormat == 2103; }},
+      {"\"Format\":\"CCITT\"", [](auto& s) { return s.outputFormat == 2103; }},
+      {"\"Format\":\"DWG\"", [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.5; }},
+      {"\"CSV\":\"\"", [](auto& s) { return s.csvOutput; }},
+      {"\"CSV\":\"TRUE\"", [](auto& s) { return s.csvOutput; }},
+      {"\"CSV\":true,\"csv\":\"false\"", [](auto& s) { return !s.csvOutput; }},
+      {"\"CSV\":true,\"csv\":\"yes\"", [](auto& s) { return s.csvOutput; }},
+      {"\"NETWORK\":true,\"network\":\"off\"", [](auto& s) { return !s.network; }},
+      {"\"VERSION\":\"12abc\"", [](auto& s) { return s.outputVersion == 12; }},
+      {"\"VER\":12", [](auto& s) { return s.outputVersion == 12; }},
+      {"\"Brightness\":3", [](auto& s) { return s.brightness == 3.0 && s.brightnessGiven; }},
+      {"\"Brightness\":\"0.25\"", [](auto& s) { return s.brightness == 0.25; }},
+      {"\"QUIET\":false", [](auto& s) { return s.quiet == 0; }},
+      {"\"Q\":\"0\"", [](auto& s) { return s.quiet == 1; }},
+      {"\"CheckClosed\":false", [](auto& s) { return s.checkClosed; }},
+      {"\"language\":\"japanese\"", [](auto& s) { return s.unicodeLanguage == 3; }},
+      {"\"language\":\"\"", [](auto& s) { return s.unicodeLanguage == 1; }},
+      {"\"language\":\"klingon\"", [](auto& s) { return s.unicodeLanguage == 0; }},
+      {"\"TREATAS\":\"pcf\"", [](auto& s) { return s.treatAs == 1021; }},
+      {"\"Log\":\"run.log\"", [](auto& s) { return s.createLog && N(s.logFileName) == "run.log"; }},
+      {"\"Regex\":\"a b\"", [](auto& s) { return s.regex == "a b"; }},
+      {"\"Font\":\"Helvetica\"", [](auto& s) { return N(s.defaultFont) == "Helvetica"; }},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.check(Apply(General(c.members)))) << c.members;
 }
 
-TEST(JsonGeneral, PageSpaceUnitsAndAppearance)
-{
+TEST(JsonGeneral, PageSpaceUnitsAndAppearance) {
   struct Case {
     std::string members;
     std::function<bool(const CONVERTER_SETTINGS&)> check;
   } cases[] = {
-    {"\"View\":\"Plan\"", [](auto& s) { return N(s.viewName) == "*Plan*"; }},
-    {"\"View\":\"*ALL*\"", [](auto& s) { return N(s.viewName) == "*ALL*"; }},
-    {"\"View\":\"\"", [](auto& s) { return N(s.viewName) == "**"; }},
-    {"\"View\":2", [](auto& s) { return N(s.viewName) == "2" && s.spaceMode == 13; }},
-    {"\"SpaceMode\":\"first\"", [](auto& s) { return N(s.viewName) == "*FIRSTLAYOUT*" && s.spaceMode == 10; }},
-    {"\"SP\":\"PAPER\"", [](auto& s) { return s.viewName.isEmpty() && s.spaceMode == 2; }},
-    {"\"SpaceMode\":\"other\"", [](auto& s) { return N(s.viewName) == "*MODELONLY*" && s.spaceMode == 11; }},
-    {"\"DIN\":\"A3\"", [](auto& s) { return s.paperSize == 9 && s.drawingSizeMode == 1; }},
-    {"\"DIN\":\"X\"", [](auto& s) { return s.paperSize == 6; }},
-    {"\"A4\":\"any\"", [](auto& s) { return s.paperSize == 10; }},
-    {"\"DIN\":4", [](auto& s) { return s.paperSize == 10; }},
-    {"\"A\":2147483647", [](auto& s) { return s.paperSize == 2147483647; }},
-    {"\"ARCH\":\"c\"", [](auto& s) { return s.paperSize == 14 && s.drawingSizeMode == 0; }},
-    {"\"ANSI\":\"\"", [](auto& s) { return s.paperSize == 1; }},
-    {"\"RSZ\":\"1200\"", [](auto& s) { return s.width == 1200 && s.height == 1200; }},
-    {"\"WIDTH\":799.9", [](auto& s) { return s.width == 799; }},
-    {"\"Orientation\":\"LANDSCAPE\"", [](auto& s) { return s.orientation == 1; }},
-    {"\"Orientation\":\"2\"", [](auto& s) { return s.orientation == 1; }},
-    {"\"ORNT\":-1", [](auto& s) { return s.orientation == -1; }},
-    {"\"UNITS\":\"metre\"", [](auto& s) { return s.inputUnits == 8; }},
-    {"\"UNITS\":\"parsec\"", [](auto& s) { return s.inputUnits == 0; }},
-    {"\"UNITS\":12", [](auto& s) { return s.inputUnits == 0; }},
-    {"\"UNITS\":9", [](auto& s) { return s.inputUnits == 9; }},
-    {"\"EXTENTS\":\"no\"", [](auto& s) { return s.zoomExtents; }},
-    {"\"EXT\":true,\"EXTENTS\":\"false\"", [](auto& s) { return !s.zoomExtents; }},
-    {"\"MinimumLineWidth\":\"0.35\"", [](auto& s) { return s.minLineWidth == 0.35; }},
-    {"\"LineWidthScale\":2", [](auto& s) { return s.lineWidthScale == 2.0; }},
-    {"\"background\":\"grey\"", [](auto& s) { return s.background == 254; }},
-    {"\"b\":\"7\"", [](auto& s) { return s.background == 7; }},
-    {"\"Background\":7", [](auto& s) { return s.background == 7; }},
-    {"\"GREY\":\"x\",\"GRAYSCALE\":false", [](auto& s) { return s.colorMode == 2; }},
-    {"\"BW\":false", [](auto& s) { return s.colorMode == 0; }},
-    {"\"MONO\":\"\"", [](auto& s) { return s.colorMode == 1; }},
-    {"\"NOTEXTSCALE\":\"on\"", [](auto& s) { return !s.GetTextScale(); }},
+      {"\"View\":\"Plan\"", [](auto& s) { return N(s.viewName) == "*Plan*"; }},
+      {"\"View\":\"*ALL*\"", [](auto& s) { return N(s.viewName) == "*ALL*"; }},
+      {"\"View\":\"\"", [](auto& s) { return N(s.viewName) == "**"; }},
+      {"\"View\":2", [](auto& s) { return N(s.viewName) == "2" && s.spaceMode == 13; }},
+      {"\"SpaceMode\":\"first\"", [](auto& s) { return N(s.viewName) == "*FIRSTLAYOUT*" && s.spaceMode == 10; }},
+      {"\"SP\":\"PAPER\"", [](auto& s) { return s.viewName.isEmpty() && s.spaceMode == 2; }},
+      {"\"SpaceMode\":\"other\"", [](auto& s) { return N(s.viewName) == "*MODELONLY*" && s.spaceMode == 11; }},
+      {"\"DIN\":\"A3\"", [](auto& s) { return s.paperSize == 9 && s.drawingSizeMode == 1; }},
+      {"\"DIN\":\"X\"", [](auto& s) { return s.paperSize == 6; }},
+      {"\"A4\":\"any\"", [](auto& s) { return s.paperSize == 10; }},
+      {"\"DIN\":4", [](auto& s) { return s.paperSize == 10; }},
+      {"\"A\":2147483647", [](auto& s) { return s.paperSize == 2147483647; }},
+      {"\"ARCH\":\"c\"", [](auto& s) { return s.paperSize == 14 && s.drawingSizeMode == 0; }},
+      {"\"ANSI\":\"\"", [](auto& s) { return s.paperSize == 1; }},
+      {"\"RSZ\":\"1200\"", [](auto& s) { return s.width == 1200 && s.height == 1200; }},
+      {"\"WIDTH\":799.9", [](auto& s) { return s.width == 799; }},
+      {"\"Orientation\":\"LANDSCAPE\"", [](auto& s) { return s.orientation == 1; }},
+      {"\"Orientation\":\"2\"", [](auto& s) { return s.orientation == 1; }},
+      {"\"ORNT\":-1", [](auto& s) { return s.orientation == -1; }},
+      {"\"UNITS\":\"metre\"", [](auto& s) { return s.inputUnits == 8; }},
+      {"\"UNITS\":\"parsec\"", [](auto& s) { return s.inputUnits == 0; }},
+      {"\"UNITS\":12", [](auto& s) { return s.inputUnits == 0; }},
+      {"\"UNITS\":9", [](auto& s) { return s.inputUnits == 9; }},
+      {"\"EXTENTS\":\"no\"", [](auto& s) { return s.zoomExtents; }},
+      {"\"EXT\":true,\"EXTENTS\":\"false\"", [](auto& s) { return !s.zoomExtents; }},
+      {"\"MinimumLineWidth\":\"0.35\"", [](auto& s) { return s.minLineWidth == 0.35; }},
+      {"\"LineWidthScale\":2", [](auto& s) { return s.lineWidthScale == 2.0; }},
+      {"\"background\":\"grey\"", [](auto& s) { return s.background == 254; }},
+      {"\"b\":\"7\"", [](auto& s) { return s.background == 7; }},
+      {"\"Background\":7", [](auto& s) { return s.background == 7; }},
+      {"\"GREY\":\"x\",\"GRAYSCALE\":false", [](auto& s) { return s.colorMode == 2; }},
+      {"\"BW\":false", [](auto& s) { return s.colorMode == 0; }},
+      {"\"MONO\":\"\"", [](auto& s) { return s.colorMode == 1; }},
+      {"\"NOTEXTSCALE\":\"on\"", [](auto& s) { return !s.GetTextScale(); }},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.check(Apply(General(c.members)))) << c.members;
 }
 
-TEST(JsonGeneral, LayersBlocksAttributesAndWatermark)
-{
+TEST(JsonGeneral, LayersBlocksAttributesAndWatermark) {
   struct Case {
     std::string members;
     std::function<bool(const CONVERTER_SETTINGS&)> check;
   } cases[] = {
-    {"\"handlelayers\":\"*all*\"", [](auto& s) { return s.handleAllLayers && s.handleLayers.isEmpty(); }},
-    {"\"handlelayer\":\"A;B\"", [](auto& s) { return !s.handleAllLayers && N(s.handleLayers) == "A;B"; }},
-    {"\"NoBlocks\":\"x\"", [](auto& s) { return !s.createBlocks; }},
-    {"\"Blocks\":\"ignore\"", [](auto& s) { return !s.createBlocks; }},
-    {"\"NoBlocks\":\"\",\"Blocks\":\"yes\"", [](auto& s) { return s.createBlocks; }},
-    {"\"CreateBlocks\":false", [](auto& s) { return !s.createBlocks; }},
-    {"\"BATTR\":\"\"", [](auto& s) { return N(s.blankAttributes) == "**EMPTY**"; }},
-    {"\"WM_Angle\":\"90d\"", [](auto& s) { return std::abs(s.watermarkAngle - 1.57077) < 1e-12; }},
-    {"\"WM_Angle\":\"90D\"", [](auto& s) { return s.watermarkAngle == 90.0; }},
-    {"\"WM_Angle\":90", [](auto& s) { return s.watermarkAngle == 90.0; }},
-    {"\"WM_X\":12.5", [](auto& s) { return s.watermarkX == "12.500000"; }},
-    {"\"WM_X\":12", [](auto& s) { return s.watermarkX == "12"; }},
-    {"\"WM_YPos\":\"3 mm\"", [](auto& s) { return s.watermarkY == "3 mm"; }},
-    {"\"WM_Color\":\"3\"", [](auto& s) { return s.watermarkColor == 3; }},
-    {"\"WM_Height\":2", [](auto& s) { return s.watermarkHeight == 2.0; }},
-    {"\"WM_Content\":\"Draft copy\"", [](auto& s) { return N(s.watermarkText) == "Draft copy"; }},
-    {"\"HANDLEBASED\":false", [](auto& s) { return !s.handleBased; }},
-    {"\"ia\":\"\"", [](auto& s) { return s.includeAttributes; }},
+      {"\"handlelayers\":\"*all*\"", [](auto& s) { return s.handleAllLayers && s.handleLayers.isEmpty(); }},
+      {"\"handlelayer\":\"A;B\"", [](auto& s) { return !s.handleAllLayers && N(s.handleLayers) == "A;B"; }},
+      {"\"NoBlocks\":\"x\"", [](auto& s) { return !s.createBlocks; }},
+      {"\"Blocks\":\"ignore\"", [](auto& s) { return !s.createBlocks; }},
+      {"\"NoBlocks\":\"\",\"Blocks\":\"yes\"", [](auto& s) { return s.createBlocks; }},
+      {"\"CreateBlocks\":false", [](auto& s) { return !s.createBlocks; }},
+      {"\"BATTR\":\"\"", [](auto& s) { return N(s.blankAttributes) == "**EMPTY**"; }},
+      {"\"WM_Angle\":\"90d\"", [](auto& s) { return std::abs(s.watermarkAngle - 1.57077) < 1e-12; }},
+      {"\"WM_Angle\":\"90D\"", [](auto& s) { return s.watermarkAngle == 90.0; }},
+      {"\"WM_Angle\":90", [](auto& s) { return s.watermarkAngle == 90.0; }},
+      {"\"WM_X\":12.5", [](auto& s) { return s.watermarkX == "12.500000"; }},
+      {"\"WM_X\":12", [](auto& s) { return s.watermarkX == "12"; }},
+      {"\"WM_YPos\":\"3 mm\"", [](auto& s) { return s.watermarkY == "3 mm"; }},
+      {"\"WM_Color\":\"3\"", [](auto& s) { return s.watermarkColor == 3; }},
+      {"\"WM_Height\":2", [](auto& s) { return s.watermarkHeight == 2.0; }},
+      {"\"WM_Content\":\"Draft copy\"", [](auto& s) { return N(s.watermarkText) == "Draft copy"; }},
+      {"\"HANDLEBASED\":false", [](auto& s) { return !s.handleBased; }},
+      {"\"ia\":\"\"", [](auto& s) { return s.includeAttributes; }},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.check(Apply(General(c.members)))) << c.members;
   T2mMode = false;
@@ -146,16 +145,17 @@ TEST(JsonGeneral, LayersBlocksAttributesAndWatermark)
   T2mMode = false;
 }
 
-TEST(JsonGeneral, WrongValuesNameTheKey)
-{
+TEST(JsonGeneral, WrongValuesNameTheKey) {
   EXPECT_EQ(ErrorOf(General("\"InputFile\":null")),
             "JSON parameter \"InputFile\": a null, object or out-of-range number value is not accepted");
   EXPECT_EQ(ErrorOf(General("\"InputFile\":3")), "JSON parameter \"InputFile\": a whole number value is not accepted");
   EXPECT_EQ(ErrorOf(General("\"VERSION\":\"x12\"")), "JSON parameter \"VERSION\": invalid stoi argument (\"x12\")");
   EXPECT_EQ(ErrorOf(General("\"Margin\":\"99999999999\"")),
             "JSON parameter \"Margin\": stoi argument out of range (\"99999999999\")");
-  EXPECT_EQ(ErrorOf(General("\"WM_Height\":\"tall\"")), "JSON parameter \"WM_Height\": invalid stod argument (\"tall\")");
-  EXPECT_EQ(ErrorOf(General("\"VERSION\":12.0")), "JSON parameter \"VERSION\": a fractional number value is not accepted");
+  EXPECT_EQ(ErrorOf(General("\"WM_Height\":\"tall\"")),
+            "JSON parameter \"WM_Height\": invalid stod argument (\"tall\")");
+  EXPECT_EQ(ErrorOf(General("\"VERSION\":12.0")),
+            "JSON parameter \"VERSION\": a fractional number value is not accepted");
   EXPECT_NE(ErrorOf("{\"General\":{\"InputFile\":\"a\",}}").find("does not parse"), std::string::npos);
   EXPECT_NE(ErrorOf("{\"General\": {\"InputFile\": \"C:\\dir\"}}").find("does not parse"), std::string::npos);
   EXPECT_EQ(ErrorOf("{\"General\":[1]}"), "JSON parameter section \"General\" must be an object");
@@ -165,8 +165,7 @@ TEST(JsonGeneral, WrongValuesNameTheKey)
   EXPECT_EQ(ErrorOf(General("\"Unknown\":null")), "");
 }
 
-TEST(JsonReader, DocumentsAsTheyStand)
-{
+TEST(JsonReader, DocumentsAsTheyStand) {
   // Blanks inside strings stay; an escaped quote is an ordinary character.
   CONVERTER_SETTINGS s = Apply(" { \"General\" : { \"WM_Content\" : \"say \\\"hi\\\" now\" } } ");
   EXPECT_EQ(N(s.watermarkText), "say \"hi\" now");
@@ -182,8 +181,7 @@ TEST(JsonReader, DocumentsAsTheyStand)
   EXPECT_EQ(s.background, 2);
 }
 
-TEST(JsonReader, FileAndEmptyDocuments)
-{
+TEST(JsonReader, FileAndEmptyDocuments) {
   char tmpl[] = "/tmp/dv-conva-json-XXXXXX";
   std::string dir = mkdtemp(tmpl);
   std::string file = dir + "/p arams.json";
@@ -202,10 +200,10 @@ TEST(JsonReader, FileAndEmptyDocuments)
   std::filesystem::remove_all(dir);
 }
 
-TEST(JsonSections, LayersBlocksAndVariables)
-{
-  CONVERTER_SETTINGS s = Apply("{\"Layers\":{\"LayersOff\":[\"A\",\"B\"],\"On\":\"C;D\",\"PartOn\":[],"
-                               "\"RL\":\"R1\",\"TextLayer\":[\"T\"],\"TL\":[\"T2\"],\"Unknown\":[\"x\"]}}");
+TEST(JsonSections, LayersBlocksAndVariables) {
+  CONVERTER_SETTINGS s = Apply(
+      "{\"Layers\":{\"LayersOff\":[\"A\",\"B\"],\"On\":\"C;D\",\"PartOn\":[],"
+      "\"RL\":\"R1\",\"TextLayer\":[\"T\"],\"TL\":[\"T2\"],\"Unknown\":[\"x\"]}}");
   EXPECT_EQ(N(s.layersOff), "A;B");
   EXPECT_EQ(N(s.layersOn), "C;D");
   EXPECT_TRUE(s.partialOn.isEmpty());
@@ -213,9 +211,10 @@ TEST(JsonSections, LayersBlocksAndVariables)
   EXPECT_EQ(N(s.tLayers), "T2");
   EXPECT_NE(ErrorOf("{\"Layers\":{\"Off\":5}}").find("\"Off\""), std::string::npos);
 
-  s = Apply("{\"Blocks\":{\"Attributes\":{\"W\":\"1\"},\"Blockname\":\"Door\",\"Attributes\":"
-            "{\"W\":\"90\",\"E\":\"\",\"H\":{\"tag\":\"HT\",\"value\":\"7\"},\"X\":{\"tag\":\"only\"}},"
-            "\"HANDLE\":\"2A\",\"blockname\":\"Win\",\"attributes\":{\"W\":{\"Tag\":\"W\",\"VALUE\":\"5\"}}}}");
+  s = Apply(
+      "{\"Blocks\":{\"Attributes\":{\"W\":\"1\"},\"Blockname\":\"Door\",\"Attributes\":"
+      "{\"W\":\"90\",\"E\":\"\",\"H\":{\"tag\":\"HT\",\"value\":\"7\"},\"X\":{\"tag\":\"only\"}},"
+      "\"HANDLE\":\"2A\",\"blockname\":\"Win\",\"attributes\":{\"W\":{\"Tag\":\"W\",\"VALUE\":\"5\"}}}}");
   ASSERT_EQ(s.blockAttributes.rules().size(), 2u);
   EXPECT_EQ(s.blockAttributes.rules()[0].blockName, "door");
   EXPECT_EQ(s.blockAttributes.rules()[0].attributes.size(), 2u);
@@ -223,8 +222,9 @@ TEST(JsonSections, LayersBlocksAndVariables)
   EXPECT_EQ(s.blockAttributes.rules()[1].handle, "2A");
 
   VariableList.clear();
-  Apply("{\"Variables\":{\"Room\":\"Kitchen\",\"Area\":{\"prefix\":\"A=\",\"VALUE\":\"12\",\"n\":2.5},"
-        "\"ROOM\":{\"value\":\"Hall\",\"big\":99999999999}}}");
+  Apply(
+      "{\"Variables\":{\"Room\":\"Kitchen\",\"Area\":{\"prefix\":\"A=\",\"VALUE\":\"12\",\"n\":2.5},"
+      "\"ROOM\":{\"value\":\"Hall\",\"big\":99999999999}}}");
   ASSERT_EQ(VariableList.size(), 2u);
   EXPECT_EQ(VariableList[0].name, "Room");
   EXPECT_EQ(VariableList[0].value, "Hall");
@@ -235,13 +235,12 @@ TEST(JsonSections, LayersBlocksAndVariables)
   VariableList.clear();
 }
 
-TEST(JsonReader, CommandLineOrderDecides)
-{
+TEST(JsonReader, CommandLineOrderDecides) {
   char tmpl[] = "/tmp/dv-conva-order-XXXXXX";
   std::string dir = mkdtemp(tmpl);
   std::string file = dir + "/params.json";
   std::ofstream(file) << "{\"General\":{\"background\":\"RED\",\"Format\":\"PNG\"}}";
-  std::vector<OdString> argv = {FromUtf8("dv2023"), FromUtf8("in.dwg"), FromUtf8("out.png"),
+  std::vector<OdString> argv = {FromUtf8("dv2023"), FromUtf8("in.dwg"),        FromUtf8("out.png"),
                                 FromUtf8("-F=PDF"), FromUtf8("-JSON=" + file), FromUtf8("-B=0")};
   CONVERTER_SETTINGS s;
   s.PreParseCommandLine(static_cast<int>(argv.size()), argv.data());
@@ -250,15 +249,13 @@ TEST(JsonReader, CommandLineOrderDecides)
   std::filesystem::remove_all(dir);
 }
 
-TEST(JsonReader, DeeplyNestedDocumentIsNoDanger)
-{
+TEST(JsonReader, DeeplyNestedDocumentIsNoDanger) {
   std::string deep = "[" + std::string(200000, '[') + std::string(200000, ']') + ",{\"General\":{\"B\":\"4\"}}]";
   EXPECT_EQ(Apply(deep).background, 4);
   EXPECT_NE(ErrorOf(std::string(200000, '[')).find("does not parse"), std::string::npos);
 }
 
-TEST(JsonReader, FindJsonMember)
-{
+TEST(JsonReader, FindJsonMember) {
   rapidjson::Document doc;
   doc.Parse("{\"General\":1,\"general\":2}");
   rapidjson::Value::ConstMemberIterator it;

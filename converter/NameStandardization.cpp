@@ -34,8 +34,10 @@ void StandardizeName(WString& name) {
       continue;
     }
     char16_t c = name[i];
-    if (c >= 160 && c <= 191) name[i] = u'_';
-    else if (c >= 192 && c <= 255) name[i] = static_cast<char16_t>(kLatin1Table[c - 192]);
+    if (c >= 160 && c <= 191)
+      name[i] = u'_';
+    else if (c >= 192 && c <= 255)
+      name[i] = static_cast<char16_t>(kLatin1Table[c - 192]);
     ++i;
   }
 }

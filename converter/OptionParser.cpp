@@ -19,15 +19,13 @@ struct Option {
   int number;
 
   bool is(const char* word) const { return IEqualsWide(name, AsciiU16(word)); }
-  bool any(std::initializer_list<const char*> words) const
-  {
+  bool any(std::initializer_list<const char*> words) const {
     for (const char* w : words)
       if (is(w)) return true;
     return false;
   }
   bool headIs(const char* word) const { return IEqualsWide(head, AsciiU16(word)); }
-  bool begins(const char* word) const
-  {
+  bool begins(const char* word) const {
     std::u16string w = AsciiU16(word);
     return name.size() >= w.size() && name.compare(0, w.size(), w) == 0;
   }
@@ -37,16 +35,14 @@ struct Option {
   std::string narrow() const { return Utf16ToUtf8(value); }
   double decimal() const { return s.ReadDecimal(OdStr(value)); }
   double decimalOrNumber() const { return value.empty() ? static_cast<double>(number) : decimal(); }
-  OdString folder() const
-  {
+  OdString folder() const {
     std::u16string f = value;
     NormaliseFolderPath(f);
     return OdStr(f);
   }
   // "last item": the text after the last "," (when one stands after the first
   // character), read as a decimal.
-  double lastItem() const
-  {
+  double lastItem() const {
     std::u16string t = value;
     size_t comma = t.rfind(u',');
     if (comma != std::u16string::npos && comma > 0) t = t.substr(comma + 1);
@@ -54,55 +50,56 @@ struct Option {
   }
 };
 
-bool IsNumberText(const std::u16string& v)
-{
+bool IsNumberText(const std::u16string& v) {
   if (v.empty()) return false;
   for (char16_t c : v)
     if (std::u16string(u".-0123456789").find(c) == std::u16string::npos) return false;
   return true;
 }
 
-int ColourWord(const std::u16string& v, int current)
-{
-  static const struct { const char* word; int index; } words[] = {
-    {"BLACK", 0}, {"RED", 1}, {"YELLOW", 2}, {"GREEN", 3}, {"CYAN", 4}, {"BLUE", 5},
-    {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
+int ColourWord(const std::u16string& v, int current) {
+  static const struct {
+    const char* word;
+    int index;
+  } words[] = {{"BLACK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},  {"CYAN", 4},
+               {"BLUE", 5},  {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
   for (const auto& w : words)
     if (IEqualsWide(v, AsciiU16(w.word))) return w.index;
   return current;
 }
 
-int UnitWord(const std::u16string& v, bool decimetre)
-{
-  static const struct { const char* word; int code; } words[] = {
-    {"IN", 1}, {"INCH", 1}, {"INCHES", 1}, {"FT", 2}, {"FOOT", 2}, {"FEET", 2}, {"Y", 3}, {"YD", 3},
-    {"YARD", 3}, {"YARDS", 3}, {"MI", 4}, {"MILE", 4}, {"MM", 5}, {"CM", 6}, {"M", 8}, {"MT", 8},
-    {"METER", 8}, {"METRE", 8}};
+int UnitWord(const std::u16string& v, bool decimetre) {
+  static const struct {
+    const char* word;
+    int code;
+  } words[] = {{"IN", 1}, {"INCH", 1}, {"INCHES", 1}, {"FT", 2},    {"FOOT", 2},  {"FEET", 2},
+               {"Y", 3},  {"YD", 3},   {"YARD", 3},   {"YARDS", 3}, {"MI", 4},    {"MILE", 4},
+               {"MM", 5}, {"CM", 6},   {"M", 8},      {"MT", 8},    {"METER", 8}, {"METRE", 8}};
   for (const auto& w : words)
     if (IEqualsWide(v, AsciiU16(w.word))) return w.code;
   if (decimetre && IEqualsWide(v, u"DM")) return 7;
   return 0;
 }
 
-void SetSpace(CONVERTER_SETTINGS& s, int mode)
-{
-  static const char16_t* names[] = {nullptr, nullptr, nullptr, u"*ALL*", u"*ALLPAPER*", u"*ALLMODEL*",
-                                    u"*LAYOUTSONLY*", u"*VIEWSONLY*", u"*NOLAST*", u"*BASIC*",
-                                    u"*FIRSTLAYOUT*", u"*MODELONLY*"};
+void SetSpace(CONVERTER_SETTINGS& s, int mode) {
+  static const char16_t* names[] = {nullptr,       nullptr,       nullptr,          u"*ALL*",
+                                    u"*ALLPAPER*", u"*ALLMODEL*", u"*LAYOUTSONLY*", u"*VIEWSONLY*",
+                                    u"*NOLAST*",   u"*BASIC*",    u"*FIRSTLAYOUT*", u"*MODELONLY*"};
   s.spaceMode = mode;
   if (mode >= 3 && mode <= 11) s.viewName = OdStr(names[mode]);
 }
 
-void ApplyLanguageValue(Option& o)
-{
+void ApplyLanguageValue(Option& o) {
   if (o.value.empty()) {
     PrintMessageOnce("Unrecognized Default Unicode Language");
     return;
   }
   std::u16string two = o.value.substr(0, 2);
-  static const struct { const char* code; int language; } codes[] = {
-    {"EN", 1}, {"ES", 8}, {"SP", 8}, {"GE", 6}, {"DE", 6}, {"FR", 7}, {"CH", 2},
-    {"JA", 3}, {"JP", 3}, {"KO", 4}, {"KR", 4}, {"HE", 5}, {"HB", 5}};
+  static const struct {
+    const char* code;
+    int language;
+  } codes[] = {{"EN", 1}, {"ES", 8}, {"SP", 8}, {"GE", 6}, {"DE", 6}, {"FR", 7}, {"CH", 2},
+               {"JA", 3}, {"JP", 3}, {"KO", 4}, {"KR", 4}, {"HE", 5}, {"HB", 5}};
   for (const auto& c : codes)
     if (IEqualsWide(two, AsciiU16(c.code))) {
       o.s.unicodeLanguage = c.language;
@@ -110,9 +107,9 @@ void ApplyLanguageValue(Option& o)
     }
 }
 
-void ApplyDpi(Option& o)
-{
-  if (o.value.empty()) o.s.dpi = o.number;
+void ApplyDpi(Option& o) {
+  if (o.value.empty())
+    o.s.dpi = o.number;
   else if (o.value[0] != u'?') {
     double d = o.decimal();
     o.s.dpi = std::isfinite(d) && std::fabs(d) < 2147483647.0 ? static_cast<int>(d) : 0;
@@ -120,8 +117,7 @@ void ApplyDpi(Option& o)
   o.s.dpiGiven = true;
 }
 
-void ApplyHandleLayers(Option& o)
-{
+void ApplyHandleLayers(Option& o) {
   if (o.valueIs("*ALL*")) {
     o.s.handleAllLayers = true;
     o.s.handleLayers = OdString();
@@ -131,11 +127,12 @@ void ApplyHandleLayers(Option& o)
   }
 }
 
-void ApplyLayersOff(Option& o)
-{
+void ApplyLayersOff(Option& o) {
   auto& s = o.s;
-  if (s.layersOn.isEmpty()) s.layersOff = o.text();
-  else PrintMessageOnce("Layers Off and Layers On are mutually exclusive, ignoring second defined: Layers Off");
+  if (s.layersOn.isEmpty())
+    s.layersOff = o.text();
+  else
+    PrintMessageOnce("Layers Off and Layers On are mutually exclusive, ignoring second defined: Layers Off");
   if (!s.partialOn.isEmpty() || !s.partialOff.isEmpty()) {
     PrintMessageOnce("Layers Off and Part On/Off are mutually exclusive, ignoring Part On/Off");
     s.partialOn = OdString();
@@ -143,11 +140,12 @@ void ApplyLayersOff(Option& o)
   }
 }
 
-void ApplyLayersOn(Option& o)
-{
+void ApplyLayersOn(Option& o) {
   auto& s = o.s;
-  if (s.layersOff.isEmpty()) s.layersOn = o.text();
-  else PrintMessageOnce("Layers Off and Layers On are mutually exclusive, ignoring second defined: Layers On");
+  if (s.layersOff.isEmpty())
+    s.layersOn = o.text();
+  else
+    PrintMessageOnce("Layers Off and Layers On are mutually exclusive, ignoring second defined: Layers On");
   if (!s.partialOn.isEmpty() || !s.partialOff.isEmpty()) {
     PrintMessageOnce("Layers On and Part On/Off are mutually exclusive, ignoring Part On/Off");
     s.partialOn = OdString();
@@ -155,8 +153,7 @@ void ApplyLayersOn(Option& o)
   }
 }
 
-void PrintFormatList()
-{
+void PrintFormatList() {
   ConsoleLine("");
   for (const char* line : {"<<< Output Format List >>>", "pdf - Acrobat PDF", "png - Portable Network Graphics",
                            "jpg - Joint Photographers Expert Group", "gif - Graphics Interchange Format",
@@ -167,8 +164,7 @@ void PrintFormatList()
 }
 
 // F: number, "?" list or format word. Returns End when the call ends.
-Flow ApplyFormat(Option& o)
-{
+Flow ApplyFormat(Option& o) {
   auto& s = o.s;
   if (o.number != 0) {
     s.outputFormat = o.number;
@@ -183,18 +179,23 @@ Flow ApplyFormat(Option& o)
   if (!v.empty() && v[0] == u'.') v.erase(0, 1);
   if (v.size() > 6) return Flow::End;
   v = UpperCase(v);
-  static const struct { const char* word; int code; int colorMode; bool svg; } words[] = {
-    {"SVG", 1016, -1, true}, {"SVGZ", 1017, -1, true}, {"SSVG", 1018, -1, true}, {"EXT", 1019, -1, false},
-    {"PDF", 1007, -1, false}, {"DXF", 1014, -1, false}, {"DWG", 1013, -1, false}, {"DWF", 1000, -1, false},
-    {"WMF", 1003, -1, false}, {"TXT", 1020, -1, false}, {"TEXT", 1020, -1, false}, {"DXFB", 1015, -1, false},
-    {"JPG", 2000, -1, false}, {"JPEG", 2000, -1, false}, {"JPG0", 2000, -1, false}, {"TIFF", 2003, -1, false},
-    {"TIF", 2003, -1, false}, {"GIF", 2002, -1, false}, {"BMP", 2014, -1, false}, {"WMFR", 2004, -1, false},
-    {"PSD", 2005, -1, false}, {"PNG", 2001, -1, false}, {"JSR", 2018, -1, false}, {"TGA", 2006, -1, false},
-    {"EPSR", 2007, -1, false}, {"SUN", 2008, -1, false}, {"WPG", 2009, -1, false}, {"PCT", 2010, -1, false},
-    {"PICT", 2010, -1, false}, {"GEM", 2011, -1, false}, {"MPNT", 2012, -1, false}, {"PCX", 2013, -1, false},
-    {"AWD", 2100, -1, false}, {"CALS", 2101, 1, false}, {"G4", 2102, 1, false}, {"CCITT", 2103, 1, false},
-    {"RPDF", 1007, -1, false}, {"FAX", 2105, -1, false}, {"IOCA", 2106, -1, false}, {"IOCAMO", 2107, -1, false},
-    {"WINFAX", 2108, -1, false}};
+  static const struct {
+    const char* word;
+    int code;
+    int colorMode;
+    bool svg;
+  } words[] = {
+      {"SVG", 1016, -1, true},    {"SVGZ", 1017, -1, true},  {"SSVG", 1018, -1, true},  {"EXT", 1019, -1, false},
+      {"PDF", 1007, -1, false},   {"DXF", 1014, -1, false},  {"DWG", 1013, -1, false},  {"DWF", 1000, -1, false},
+      {"WMF", 1003, -1, false},   {"TXT", 1020, -1, false},  {"TEXT", 1020, -1, false}, {"DXFB", 1015, -1, false},
+      {"JPG", 2000, -1, false},   {"JPEG", 2000, -1, false}, {"JPG0", 2000, -1, false}, {"TIFF", 2003, -1, false},
+      {"TIF", 2003, -1, false},   {"GIF", 2002, -1, false},  {"BMP", 2014, -1, false},  {"WMFR", 2004, -1, false},
+      {"PSD", 2005, -1, false},   {"PNG", 2001, -1, false},  {"JSR", 2018, -1, false},  {"TGA", 2006, -1, false},
+      {"EPSR", 2007, -1, false},  {"SUN", 2008, -1, false},  {"WPG", 2009, -1, false},  {"PCT", 2010, -1, false},
+      {"PICT", 2010, -1, false},  {"GEM", 2011, -1, false},  {"MPNT", 2012, -1, false}, {"PCX", 2013, -1, false},
+      {"AWD", 2100, -1, false},   {"CALS", 2101, 1, false},  {"G4", 2102, 1, false},    {"CCITT", 2103, 1, false},
+      {"RPDF", 1007, -1, false},  {"FAX", 2105, -1, false},  {"IOCA", 2106, -1, false}, {"IOCAMO", 2107, -1, false},
+      {"WINFAX", 2108, -1, false}};
   s.outputFormat = 0;
   for (const auto& w : words) {
     if (v == AsciiU16(w.word)) {
@@ -207,18 +208,20 @@ Flow ApplyFormat(Option& o)
   return Flow::NextGroup;
 }
 
-void ApplyTreatAs(Option& o)
-{
+void ApplyTreatAs(Option& o) {
   auto& s = o.s;
   s.treatAs = 0;
-  if (o.valueIs("DGN") || o.valueIs("PCF")) s.treatAs = 1021;
-  else if (o.valueIs("DWF")) s.treatAs = 1000;
-  else if (o.valueIs("DWG")) s.treatAs = 1013;
-  else if (o.valueIs("DXF")) s.treatAs = 1014;
+  if (o.valueIs("DGN") || o.valueIs("PCF"))
+    s.treatAs = 1021;
+  else if (o.valueIs("DWF"))
+    s.treatAs = 1000;
+  else if (o.valueIs("DWG"))
+    s.treatAs = 1013;
+  else if (o.valueIs("DXF"))
+    s.treatAs = 1014;
 }
 
-void ApplyPreset(Option& o)
-{
+void ApplyPreset(Option& o) {
   auto& s = o.s;
   static const char* presets[] = {"24x36BW", "24x36Color", "PO_24x36FieldEng", "PO_24x36NoStamp"};
   if (o.value.empty() || IsNumberText(o.value)) {
@@ -237,85 +240,153 @@ void ApplyPreset(Option& o)
   s.presetMode = 0;
 }
 
-void ErrorNoValue(const char* option) { ConsoleLine(std::string("ERROR: No Value given for ") + option + " parameter"); }
+void ErrorNoValue(const char* option) {
+  ConsoleLine(std::string("ERROR: No Value given for ") + option + " parameter");
+}
 
 // Two-letter names.
-void TwoLetter(Option& o)
-{
+void TwoLetter(Option& o) {
   auto& s = o.s;
-  if (o.is("AU")) s.autoTrim = true;
-  else if (o.is("AL")) s.allLayers = true;
-  else if (o.is("TT")) s.toolTips = true;
-  else if (o.is("BR")) { s.brightness = o.decimalOrNumber(); s.brightnessGiven = true; }
-  else if (o.is("BW")) s.colorMode = 1;
-  else if (o.valueIs("G4")) { s.outputFormat = 2102; s.colorMode = 1; }
-  else if (o.any({"IB", "BO"})) s.ignoreBlocks = o.text();
-  else if (o.is("BA")) s.blankAttributes = o.text();
-  else if (o.any({"IA", "AA"})) s.includeAttributes = true;
-  else if (o.is("GS")) s.colorMode = 2;
-  else if (o.is("RL")) s.rLayers = o.text();
-  else if (o.is("SH")) s.solidHatch = o.text();
-  else if (o.is("BN")) s.blockName = o.text();
-  else if (o.is("TG")) s.attributeName = o.text();
-  else if (o.is("SL")) s.slSwitch = true;
-  else if (o.is("TL")) s.tLayers = o.text();
-  else if (o.is("RX")) s.regex = o.narrow();
-  else if (o.is("HL")) ApplyHandleLayers(o);
-  else if (o.is("LA")) s.listArea = true;
-  else if (o.any({"DE", "GE"})) s.unicodeLanguage = 6;
-  else if (o.any({"SP", "ES"})) s.unicodeLanguage = 8;
-  else if (o.is("HE")) s.unicodeLanguage = 5;
-  else if (o.any({"JP", "JA"})) s.unicodeLanguage = 3;
-  else if (o.any({"KR", "KO"})) s.unicodeLanguage = 4;
-  else if (o.is("FR")) s.unicodeLanguage = 7;
-  else if (o.is("CH")) s.unicodeLanguage = 2;
-  else if (o.any({"EN", "UK"})) s.unicodeLanguage = 1;
-  else if (o.is("HP")) s.precision = o.number;
-  else if (o.is("PG")) s.pageNumber = o.number;
-  else if (o.is("ID")) s.inputDirectory = o.folder();
-  else if (o.is("RE")) s.repository = true;
-  else if (o.is("CQ")) s.colorQuantization = o.number;
-  else if (o.is("DF")) s.defaultFont = o.text();
-  else if (o.is("DI")) s.defaultItalicFont = o.text();
-  else if (o.is("BL")) s.breakByLayer = true;
-  else if (o.is("HB")) s.handleBased = true;
-  else if (o.is("FS")) { if (!o.value.empty()) s.minFontSize = o.decimal(); else if (o.number != 0) s.minFontSize = o.number; }
-  else if (o.is("LW")) { if (!o.value.empty()) s.lineWidthScale = o.decimal(); else if (o.number != 0) s.lineWidthScale = o.number; }
-  else if (o.is("MA")) s.margin = o.number;
-  else if (o.is("JS")) { s.outputFormat = 1023; s.precision = 2; s.width = 3000; s.height = 3000; s.minLineWidth = 0.6; }
-  else if (o.is("MD")) { if (o.value.empty()) ErrorNoValue("MD"); }
-  else if (o.is("MG")) { if (o.value.empty()) ErrorNoValue("MG"); }
-  else if (o.is("ML")) { if (o.value.empty()) ErrorNoValue("ML"); else s.minLineWidth = o.lastItem(); }
-  else if (o.is("NW")) s.network = true;
-  else if (o.is("OD")) s.outputDirectory = o.folder();
-  else if (o.is("ST")) s.strokeText = true;
+  if (o.is("AU"))
+    s.autoTrim = true;
+  else if (o.is("AL"))
+    s.allLayers = true;
+  else if (o.is("TT"))
+    s.toolTips = true;
+  else if (o.is("BR")) {
+    s.brightness = o.decimalOrNumber();
+    s.brightnessGiven = true;
+  } else if (o.is("BW"))
+    s.colorMode = 1;
+  else if (o.valueIs("G4")) {
+    s.outputFormat = 2102;
+    s.colorMode = 1;
+  } else if (o.any({"IB", "BO"}))
+    s.ignoreBlocks = o.text();
+  else if (o.is("BA"))
+    s.blankAttributes = o.text();
+  else if (o.any({"IA", "AA"}))
+    s.includeAttributes = true;
+  else if (o.is("GS"))
+    s.colorMode = 2;
+  else if (o.is("RL"))
+    s.rLayers = o.text();
+  else if (o.is("SH"))
+    s.solidHatch = o.text();
+  else if (o.is("BN"))
+    s.blockName = o.text();
+  else if (o.is("TG"))
+    s.attributeName = o.text();
+  else if (o.is("SL"))
+    s.slSwitch = true;
+  else if (o.is("TL"))
+    s.tLayers = o.text();
+  else if (o.is("RX"))
+    s.regex = o.narrow();
+  else if (o.is("HL"))
+    ApplyHandleLayers(o);
+  else if (o.is("LA"))
+    s.listArea = true;
+  else if (o.any({"DE", "GE"}))
+    s.unicodeLanguage = 6;
+  else if (o.any({"SP", "ES"}))
+    s.unicodeLanguage = 8;
+  else if (o.is("HE"))
+    s.unicodeLanguage = 5;
+  else if (o.any({"JP", "JA"}))
+    s.unicodeLanguage = 3;
+  else if (o.any({"KR", "KO"}))
+    s.unicodeLanguage = 4;
+  else if (o.is("FR"))
+    s.unicodeLanguage = 7;
+  else if (o.is("CH"))
+    s.unicodeLanguage = 2;
+  else if (o.any({"EN", "UK"}))
+    s.unicodeLanguage = 1;
+  else if (o.is("HP"))
+    s.precision = o.number;
+  else if (o.is("PG"))
+    s.pageNumber = o.number;
+  else if (o.is("ID"))
+    s.inputDirectory = o.folder();
+  else if (o.is("RE"))
+    s.repository = true;
+  else if (o.is("CQ"))
+    s.colorQuantization = o.number;
+  else if (o.is("DF"))
+    s.defaultFont = o.text();
+  else if (o.is("DI"))
+    s.defaultItalicFont = o.text();
+  else if (o.is("BL"))
+    s.breakByLayer = true;
+  else if (o.is("HB"))
+    s.handleBased = true;
+  else if (o.is("FS")) {
+    if (!o.value.empty())
+      s.minFontSize = o.decimal();
+    else if (o.number != 0)
+      s.minFontSize = o.number;
+  } else if (o.is("LW")) {
+    if (!o.value.empty())
+      s.lineWidthScale = o.decimal();
+    else if (o.number != 0)
+      s.lineWidthScale = o.number;
+  } else if (o.is("MA"))
+    s.margin = o.number;
+  else if (o.is("JS")) {
+    s.outputFormat = 1023;
+    s.precision = 2;
+    s.width = 3000;
+    s.height = 3000;
+    s.minLineWidth = 0.6;
+  } else if (o.is("MD")) {
+    if (o.value.empty()) ErrorNoValue("MD");
+  } else if (o.is("MG")) {
+    if (o.value.empty()) ErrorNoValue("MG");
+  } else if (o.is("ML")) {
+    if (o.value.empty())
+      ErrorNoValue("ML");
+    else
+      s.minLineWidth = o.lastItem();
+  } else if (o.is("NW"))
+    s.network = true;
+  else if (o.is("OD"))
+    s.outputDirectory = o.folder();
+  else if (o.is("ST"))
+    s.strokeText = true;
   else if (o.name.size() == 2 && o.name[0] == u'A' && o.name[1] >= u'0' && o.name[1] <= u'5') {
     s.paperSize = 6 + (o.name[1] - u'0');
     s.drawingSizeMode = 1;
-  }
-  else if (o.name.size() == 2 && o.name[0] == u'U' && o.name[1] >= u'A' && o.name[1] <= u'E') s.paperSize = 1 + (o.name[1] - u'A');
+  } else if (o.name.size() == 2 && o.name[0] == u'U' && o.name[1] >= u'A' && o.name[1] <= u'E')
+    s.paperSize = 1 + (o.name[1] - u'A');
   else if (o.is("US")) {
-    if (o.value.empty()) s.paperSize = o.number;
-    else if (o.value[0] >= u'A' && o.value[0] <= u'E') s.paperSize = 1 + (o.value[0] - u'A');
-  }
-  else if (o.is("UN")) s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, false);
-  else if (o.is("CM")) s.inputUnits = 6;
-  else if (o.is("MM")) s.inputUnits = 5;
+    if (o.value.empty())
+      s.paperSize = o.number;
+    else if (o.value[0] >= u'A' && o.value[0] <= u'E')
+      s.paperSize = 1 + (o.value[0] - u'A');
+  } else if (o.is("UN"))
+    s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, false);
+  else if (o.is("CM"))
+    s.inputUnits = 6;
+  else if (o.is("MM"))
+    s.inputUnits = 5;
   else if (o.is("XP")) {
     std::u16string v = o.value;
     if (v.empty() || v.back() != u'\\') v.push_back(u'\\');
     s.xrefPath = OdStr(v);
-  }
-  else if (o.is("TA")) ApplyTreatAs(o);
-  else if (o.is("VN")) s.viewName = o.text();
+  } else if (o.is("TA"))
+    ApplyTreatAs(o);
+  else if (o.is("VN"))
+    s.viewName = o.text();
 }
 
-Flow WatermarkTests(Option& o)
-{
+Flow WatermarkTests(Option& o) {
   auto& s = o.s;
-  if (o.any({"WM_SIZE", "WM_HEIGHT"})) s.watermarkHeight = o.decimalOrNumber();
+  if (o.any({"WM_SIZE", "WM_HEIGHT"}))
+    s.watermarkHeight = o.decimalOrNumber();
   else if (o.is("WM_ANGLE")) {
-    if (o.value.empty()) ErrorNoValue("WM_ANGLE");
+    if (o.value.empty())
+      ErrorNoValue("WM_ANGLE");
     else {
       double a = o.decimal();
       size_t d = o.value.find(u'd');
@@ -324,266 +395,428 @@ Flow WatermarkTests(Option& o)
       if (degrees) a *= 0.017453;
       s.watermarkAngle = a;
     }
-  }
-  else if (o.begins("WM_CON")) s.watermarkText = o.text();
-  else if (o.begins("WM_X")) s.watermarkX = o.narrow();
-  else if (o.begins("WM_Y")) s.watermarkY = o.narrow();
-  else if (o.any({"WM_FONT", "WM_TEXTSTYLE", "WM_STYLE"})) s.watermarkTextStyle = o.narrow();
-  else if (o.begins("WM_ANC")) s.watermarkAnchor = o.narrow();
-  else if (o.begins("WM_LAY")) s.watermarkLayout = o.narrow();
+  } else if (o.begins("WM_CON"))
+    s.watermarkText = o.text();
+  else if (o.begins("WM_X"))
+    s.watermarkX = o.narrow();
+  else if (o.begins("WM_Y"))
+    s.watermarkY = o.narrow();
+  else if (o.any({"WM_FONT", "WM_TEXTSTYLE", "WM_STYLE"}))
+    s.watermarkTextStyle = o.narrow();
+  else if (o.begins("WM_ANC"))
+    s.watermarkAnchor = o.narrow();
+  else if (o.begins("WM_LAY"))
+    s.watermarkLayout = o.narrow();
   else if (o.begins("WM_COL")) {
     s.watermarkColor = o.number;
     if (!s.watermarkRgb.empty()) {
       s.watermarkRgb.clear();
       PrintMessageOnce("wm_color and wm_rgb are mutually exclusive, wm_color is used");
     }
-  }
-  else if (o.begins("WM_RGB")) {
-    if (s.watermarkColor == 7) s.watermarkRgb = o.narrow();
-    else PrintMessageOnce("wm_color and wm_rgb are mutually exclusive, wm_color is used");
+  } else if (o.begins("WM_RGB")) {
+    if (s.watermarkColor == 7)
+      s.watermarkRgb = o.narrow();
+    else
+      PrintMessageOnce("wm_color and wm_rgb are mutually exclusive, wm_color is used");
   }
   return Flow::SkipGroup;
 }
 
-Flow GroupA(Option& o)
-{
+Flow GroupA(Option& o) {
   auto& s = o.s;
   if (o.is("B") || o.headIs("BAC") || o.headIs("BGD")) {
-    if (o.value.size() <= 1 || IsNumberText(o.value)) s.background = o.number;
-    else s.background = ColourWord(o.value, s.background);
-  }
-  else if (o.is("DEBUG")) DebugMode = true;
-  else if (o.is("NOBLOCKS")) s.createBlocks = false;
-  else if (o.is("CLEAN")) CleanMode = true;
-  else if (o.is("T2M")) T2mMode = true;
-  else if (o.is("LISTAREA")) s.listArea = true;
-  else if (o.headIs("LAN") || o.is("LANGUAGE")) ApplyLanguageValue(o);
-  else if (o.any({"ENGLISH", "ENG"})) s.unicodeLanguage = 1;
-  else if (o.any({"CHINESE", "CHIN"})) s.unicodeLanguage = 2;
-  else if (o.any({"KOREAN", "KOR"})) s.unicodeLanguage = 4;
-  else if (o.any({"JAPANESE", "JAP"})) s.unicodeLanguage = 3;
-  else if (o.any({"HEBREW", "HEB"})) s.unicodeLanguage = 5;
-  else if (o.any({"GERMAN", "GER", "DEUTCH"})) s.unicodeLanguage = 6;
-  else if (o.is("FRENCH")) s.unicodeLanguage = 7;
-  else if (o.is("SPANISH")) s.unicodeLanguage = 8;
-  else if (o.is("FONT")) s.defaultFont = o.text();
-  else if (o.is("ITALIC")) s.defaultItalicFont = o.text();
-  else if (o.is("POSTFIX")) s.postfix = true;
-  else if (o.is("JSUnicode")) s.jsUnicode = true;
-  else if (o.is("BLACK")) s.background = 0;
-  else if (o.is("WHITE")) s.background = 255;
-  else if (o.is("CTB")) s.ctbFileName = o.text();
-  else if (o.any({"VORLAND", "VRL"})) ApplyPreset(o);
-  else if (o.any({"TLTAG", "BNA"})) s.attributeName = o.text();
-  else if (o.is("TLPOSTFIX")) DuplicatePostfix = o.narrow();
-  else if (o.is("UNIFIED")) { s.unified = true; SetSpace(s, 9); }
-  else if (o.is("COMPARE")) s.compareFile = o.text();
-  else if (o.begins("COMPAREATTR")) CompareAttrMode = true;
-  else if (o.begins("SAMESI")) SameSiMode = true;
-  else if (o.is("MYSQL")) s.mysqlMode = true;
-  else if (o.is("DPI")) ApplyDpi(o);
-  else if (o.is("EFR")) EfrMode = true;
-  else if (o.any({"HIS", "HISTORY"})) PrintProgramHistory();
-  else if (o.is("F")) return ApplyFormat(o);
-  else if (o.begins("TOOLT")) s.toolTips = true;
-  else if (o.begins("CHECKC")) s.checkClosed = true;
-  else if (o.begins("BRIGHT")) { s.brightness = o.decimalOrNumber(); s.brightnessGiven = true; }
-  else if (o.begins("PAGENUMBER")) s.pageNumber = o.number;
-  else if (o.begins("WM_")) return WatermarkTests(o);
-  else if (o.is("AUTOTRIM")) s.autoTrim = true;
-  else if (o.is("ALLLAYERS")) s.allLayers = true;
-  else if (o.any({"NOTEXTSCALE", "NOTS"})) s.noTextScale = true;
-  else if (o.is("LOG")) { s.createLog = true; s.logFileName = o.text(); }
-  else if (o.is("REGEX")) s.regex = o.narrow();
-  else if (o.is("MARGIN")) s.margin = o.number;
-  else if (o.is("NETWORK")) s.network = true;
-  else if (o.any({"IGNORE_BLOCK", "IGNORE_BLOCKS"})) s.ignoreBlocks = o.text();
-  else if (o.any({"LOFF", "LAYER_OFF", "LAYERS_OFF"})) ApplyLayersOff(o);
-  else if (o.any({"LON", "LAYER_ON", "LAYERS_ON"})) ApplyLayersOn(o);
+    if (o.value.size() <= 1 || IsNumberText(o.value))
+      s.background = o.number;
+    else
+      s.background = ColourWord(o.value, s.background);
+  } else if (o.is("DEBUG"))
+    DebugMode = true;
+  else if (o.is("NOBLOCKS"))
+    s.createBlocks = false;
+  else if (o.is("CLEAN"))
+    CleanMode = true;
+  else if (o.is("T2M"))
+    T2mMode = true;
+  else if (o.is("LISTAREA"))
+    s.listArea = true;
+  else if (o.headIs("LAN") || o.is("LANGUAGE"))
+    ApplyLanguageValue(o);
+  else if (o.any({"ENGLISH", "ENG"}))
+    s.unicodeLanguage = 1;
+  else if (o.any({"CHINESE", "CHIN"}))
+    s.unicodeLanguage = 2;
+  else if (o.any({"KOREAN", "KOR"}))
+    s.unicodeLanguage = 4;
+  else if (o.any({"JAPANESE", "JAP"}))
+    s.unicodeLanguage = 3;
+  else if (o.any({"HEBREW", "HEB"}))
+    s.unicodeLanguage = 5;
+  else if (o.any({"GERMAN", "GER", "DEUTCH"}))
+    s.unicodeLanguage = 6;
+  else if (o.is("FRENCH"))
+    s.unicodeLanguage = 7;
+  else if (o.is("SPANISH"))
+    s.unicodeLanguage = 8;
+  else if (o.is("FONT"))
+    s.defaultFont = o.text();
+  else if (o.is("ITALIC"))
+    s.defaultItalicFont = o.text();
+  else if (o.is("POSTFIX"))
+    s.postfix = true;
+  else if (o.is("JSUnicode"))
+    s.jsUnicode = true;
+  else if (o.is("BLACK"))
+    s.background = 0;
+  else if (o.is("WHITE"))
+    s.background = 255;
+  else if (o.is("CTB"))
+    s.ctbFileName = o.text();
+  else if (o.any({"VORLAND", "VRL"}))
+    ApplyPreset(o);
+  else if (o.any({"TLTAG", "BNA"}))
+    s.attributeName = o.text();
+  else if (o.is("TLPOSTFIX"))
+    DuplicatePostfix = o.narrow();
+  else if (o.is("UNIFIED")) {
+    s.unified = true;
+    SetSpace(s, 9);
+  } else if (o.is("COMPARE"))
+    s.compareFile = o.text();
+  else if (o.begins("COMPAREATTR"))
+    CompareAttrMode = true;
+  else if (o.begins("SAMESI"))
+    SameSiMode = true;
+  else if (o.is("MYSQL"))
+    s.mysqlMode = true;
+  else if (o.is("DPI"))
+    ApplyDpi(o);
+  else if (o.is("EFR"))
+    EfrMode = true;
+  else if (o.any({"HIS", "HISTORY"}))
+    PrintProgramHistory();
+  else if (o.is("F"))
+    return ApplyFormat(o);
+  else if (o.begins("TOOLT"))
+    s.toolTips = true;
+  else if (o.begins("CHECKC"))
+    s.checkClosed = true;
+  else if (o.begins("BRIGHT")) {
+    s.brightness = o.decimalOrNumber();
+    s.brightnessGiven = true;
+  } else if (o.begins("PAGENUMBER"))
+    s.pageNumber = o.number;
+  else if (o.begins("WM_"))
+    return WatermarkTests(o);
+  else if (o.is("AUTOTRIM"))
+    s.autoTrim = true;
+  else if (o.is("ALLLAYERS"))
+    s.allLayers = true;
+  else if (o.any({"NOTEXTSCALE", "NOTS"}))
+    s.noTextScale = true;
+  else if (o.is("LOG")) {
+    s.createLog = true;
+    s.logFileName = o.text();
+  } else if (o.is("REGEX"))
+    s.regex = o.narrow();
+  else if (o.is("MARGIN"))
+    s.margin = o.number;
+  else if (o.is("NETWORK"))
+    s.network = true;
+  else if (o.any({"IGNORE_BLOCK", "IGNORE_BLOCKS"}))
+    s.ignoreBlocks = o.text();
+  else if (o.any({"LOFF", "LAYER_OFF", "LAYERS_OFF"}))
+    ApplyLayersOff(o);
+  else if (o.any({"LON", "LAYER_ON", "LAYERS_ON"}))
+    ApplyLayersOn(o);
   else if (o.any({"PON", "PART_ON", "PARTON"})) {
-    if (s.layersOn.isEmpty() && s.layersOff.isEmpty()) s.partialOn = o.text();
-    else PrintMessageOnce("Layers Off/On and Part On are mutually exclusive, ignoring Part On");
+    if (s.layersOn.isEmpty() && s.layersOff.isEmpty())
+      s.partialOn = o.text();
+    else
+      PrintMessageOnce("Layers Off/On and Part On are mutually exclusive, ignoring Part On");
+  } else if (o.any({"POFF", "PART_OFF", "PARTOFF"})) {
+    if (s.layersOn.isEmpty() && s.layersOff.isEmpty())
+      s.partialOff = o.text();
+    else
+      PrintMessageOnce("Layers Off/On and Part Off are mutually exclusive, ignoring Part Off");
+  } else if (o.is("ALL"))
+    SetSpace(s, 3);
+  else if (o.is("NOLAST"))
+    SetSpace(s, 8);
+  else if (o.is("MODELONLY"))
+    SetSpace(s, 11);
+  else if (o.is("BASIC"))
+    SetSpace(s, 9);
+  else if (o.is("ALLPAPER"))
+    SetSpace(s, 4);
+  else if (o.is("ALLMODEL"))
+    SetSpace(s, 5);
+  else if (o.any({"LAYOUTSONLY", "ONLYLAYOUTS"}))
+    SetSpace(s, 6);
+  else if (o.any({"FIRSTLAYOUT", "FIRSTSHEET", "FIRST"}))
+    SetSpace(s, 10);
+  else if (o.any({"VIEWSONLY", "ONLYVIEWS"}))
+    SetSpace(s, 7);
+  else if (o.is("csv")) {
+    s.csvOutput = true;
+    if (!o.value.empty()) s.csvFileName = o.text();
+  } else if (o.is("savedwg"))
+    s.saveDwg = true;
+  else if (o.is("DWF"))
+    s.outputFormat = 1000;
+  else if (o.is("PDF"))
+    s.outputFormat = 1007;
+  else if (o.is("SVG"))
+    s.outputFormat = 1016;
+  else if (o.is("SVGZ"))
+    s.outputFormat = 1017;
+  else if (o.any({"SSVG", "SIMPLESVG"}))
+    s.outputFormat = 1018;
+  else if (o.any({"VERBOSE", "TRACE"}))
+    VerboseMode = true;
+  else if (o.any({"REPO", "REPOSITORY"}))
+    s.repository = true;
+  else if (o.begins("QUANT"))
+    s.colorQuantization = o.number;
+  else if (o.is("HLALL")) {
+    s.handleAllLayers = true;
+    s.handleLayers = OdString();
+  } else if (o.any({"handlelayer", "handlelayers", "hlayers"}))
+    ApplyHandleLayers(o);
+  else if (o.any({"red", "redline"})) {
+    s.redline = true;
+    s.redlineFile = o.text();
   }
-  else if (o.any({"POFF", "PART_OFF", "PARTOFF"})) {
-    if (s.layersOn.isEmpty() && s.layersOff.isEmpty()) s.partialOff = o.text();
-    else PrintMessageOnce("Layers Off/On and Part Off are mutually exclusive, ignoring Part Off");
-  }
-  else if (o.is("ALL")) SetSpace(s, 3);
-  else if (o.is("NOLAST")) SetSpace(s, 8);
-  else if (o.is("MODELONLY")) SetSpace(s, 11);
-  else if (o.is("BASIC")) SetSpace(s, 9);
-  else if (o.is("ALLPAPER")) SetSpace(s, 4);
-  else if (o.is("ALLMODEL")) SetSpace(s, 5);
-  else if (o.any({"LAYOUTSONLY", "ONLYLAYOUTS"})) SetSpace(s, 6);
-  else if (o.any({"FIRSTLAYOUT", "FIRSTSHEET", "FIRST"})) SetSpace(s, 10);
-  else if (o.any({"VIEWSONLY", "ONLYVIEWS"})) SetSpace(s, 7);
-  else if (o.is("csv")) { s.csvOutput = true; if (!o.value.empty()) s.csvFileName = o.text(); }
-  else if (o.is("savedwg")) s.saveDwg = true;
-  else if (o.is("DWF")) s.outputFormat = 1000;
-  else if (o.is("PDF")) s.outputFormat = 1007;
-  else if (o.is("SVG")) s.outputFormat = 1016;
-  else if (o.is("SVGZ")) s.outputFormat = 1017;
-  else if (o.any({"SSVG", "SIMPLESVG"})) s.outputFormat = 1018;
-  else if (o.any({"VERBOSE", "TRACE"})) VerboseMode = true;
-  else if (o.any({"REPO", "REPOSITORY"})) s.repository = true;
-  else if (o.begins("QUANT")) s.colorQuantization = o.number;
-  else if (o.is("HLALL")) { s.handleAllLayers = true; s.handleLayers = OdString(); }
-  else if (o.any({"handlelayer", "handlelayers", "hlayers"})) ApplyHandleLayers(o);
-  else if (o.any({"red", "redline"})) { s.redline = true; s.redlineFile = o.text(); }
   return Flow::NextGroup;
 }
 
-Flow GroupB(Option& o, const std::u16string& rawOption)
-{
+Flow GroupB(Option& o, const std::u16string& rawOption) {
   auto& s = o.s;
-  if (o.any({"UnicodeFileName", "ufn"})) UnicodeFileNameMode = true;
-  else if (o.is("handlebased")) s.handleBased = true;
+  if (o.any({"UnicodeFileName", "ufn"}))
+    UnicodeFileNameMode = true;
+  else if (o.is("handlebased"))
+    s.handleBased = true;
   else if (o.is("lwmin")) {
-    if (!o.value.empty()) s.minLineWidth = o.lastItem();
-    else if (o.number != 0) s.minLineWidth = o.number;
-    else ErrorNoValue("LWMIN");
-  }
-  else if (o.is("fsmin")) { if (o.value.empty()) ErrorNoValue("FS"); else s.minFontSize = o.lastItem(); }
-  else if (o.any({"JPG", "JPEG", "JPG0"})) s.outputFormat = 2000;
-  else if (o.any({"TIFF", "TIF"})) s.outputFormat = 2003;
-  else if (o.is("CCITT")) { s.outputFormat = 2103; s.colorMode = 1; }
-  else if (o.is("RPDF")) { s.outputFormat = 2017; s.colorMode = 1; }
-  else if (o.is("GIF")) s.outputFormat = 2002;
-  else if (o.is("PNG")) s.outputFormat = 2001;
-  else if (o.any({"CAL", "CALS"})) { s.outputFormat = 2101; s.colorMode = 1; }
-  else if (o.valueIs("G4")) { s.outputFormat = 2102; s.colorMode = 1; }
-  else if (o.is("JSR")) s.outputFormat = 2018;
+    if (!o.value.empty())
+      s.minLineWidth = o.lastItem();
+    else if (o.number != 0)
+      s.minLineWidth = o.number;
+    else
+      ErrorNoValue("LWMIN");
+  } else if (o.is("fsmin")) {
+    if (o.value.empty())
+      ErrorNoValue("FS");
+    else
+      s.minFontSize = o.lastItem();
+  } else if (o.any({"JPG", "JPEG", "JPG0"}))
+    s.outputFormat = 2000;
+  else if (o.any({"TIFF", "TIF"}))
+    s.outputFormat = 2003;
+  else if (o.is("CCITT")) {
+    s.outputFormat = 2103;
+    s.colorMode = 1;
+  } else if (o.is("RPDF")) {
+    s.outputFormat = 2017;
+    s.colorMode = 1;
+  } else if (o.is("GIF"))
+    s.outputFormat = 2002;
+  else if (o.is("PNG"))
+    s.outputFormat = 2001;
+  else if (o.any({"CAL", "CALS"})) {
+    s.outputFormat = 2101;
+    s.colorMode = 1;
+  } else if (o.valueIs("G4")) {
+    s.outputFormat = 2102;
+    s.colorMode = 1;
+  } else if (o.is("JSR"))
+    s.outputFormat = 2018;
   else if (o.any({"LAY", "LAYOUT"})) {
     size_t eq = rawOption.find(u'=');
     s.layoutName = OdStr(eq == std::u16string::npos ? std::u16string() : rawOption.substr(eq + 1));
     s.spaceMode = 12;
-  }
-  else if (o.any({"EXT", "EXTENTS"})) s.zoomExtents = true;
-  else if (o.is("NOEXTENTS")) s.zoomExtents = false;
+  } else if (o.any({"EXT", "EXTENTS"}))
+    s.zoomExtents = true;
+  else if (o.is("NOEXTENTS"))
+    s.zoomExtents = false;
   else if (o.is("PREC")) {
     if (!o.value.empty()) {
       o.value = UpperCase(o.value);
-      if (o.valueIs("HIGH") || o.valueIs("HI") || o.valueIs("2")) s.precision = 2;
-      else if (o.valueIs("MEDIUM") || o.valueIs("MED") || o.valueIs("1")) s.precision = 1;
-      else if (o.valueIs("LOW") || o.valueIs("0")) s.precision = 0;
+      if (o.valueIs("HIGH") || o.valueIs("HI") || o.valueIs("2"))
+        s.precision = 2;
+      else if (o.valueIs("MEDIUM") || o.valueIs("MED") || o.valueIs("1"))
+        s.precision = 1;
+      else if (o.valueIs("LOW") || o.valueIs("0"))
+        s.precision = 0;
     } else if (o.number >= 0 && o.number <= 8) {
       s.precision = o.number;
     }
-  }
-  else if (o.is("HIGH")) s.precision = 2;
-  else if (o.is("MEDIUM")) s.precision = 1;
-  else if (o.is("LOW")) s.precision = 0;
-  else if (o.any({"Q", "QUIET"})) s.quiet = 1;
+  } else if (o.is("HIGH"))
+    s.precision = 2;
+  else if (o.is("MEDIUM"))
+    s.precision = 1;
+  else if (o.is("LOW"))
+    s.precision = 0;
+  else if (o.any({"Q", "QUIET"}))
+    s.quiet = 1;
   else if (o.any({"ORNT", "R"})) {
-    if (o.number >= -1 && o.number <= 1) s.orientation = o.number;
-    else PrintMessageOnceInt("Invalid parameter for Originatation", o.number);
-  }
-  else if (o.is("LANDSCAPE")) s.orientation = 1;
-  else if (o.is("PORTRAIT")) s.orientation = 0;
-  else if (o.is("LAST")) s.spaceMode = 0;
-  else if (o.is("MONO")) s.colorMode = 1;
-  else if (o.any({"GRAY", "GREY", "GRAYSCALE", "GREYSCALE"})) s.colorMode = 2;
-  else if (o.is("MODEL")) s.spaceMode = 1;
-  else if (o.is("PAPER")) s.spaceMode = 2;
-  else if (o.is("SUB")) s.processSubdirectories = true;
-  else if (o.is("STROKE")) s.strokeText = true;
-  else if (o.is("LIST")) s.listViews = true;
-  else if (o.is("TOL")) { s.tolerance = o.decimalOrNumber(); s.toleranceGiven = true; }
-  else if (o.is("A")) s.paperSize = DinPaperSize(o.number);
+    if (o.number >= -1 && o.number <= 1)
+      s.orientation = o.number;
+    else
+      PrintMessageOnceInt("Invalid parameter for Originatation", o.number);
+  } else if (o.is("LANDSCAPE"))
+    s.orientation = 1;
+  else if (o.is("PORTRAIT"))
+    s.orientation = 0;
+  else if (o.is("LAST"))
+    s.spaceMode = 0;
+  else if (o.is("MONO"))
+    s.colorMode = 1;
+  else if (o.any({"GRAY", "GREY", "GRAYSCALE", "GREYSCALE"}))
+    s.colorMode = 2;
+  else if (o.is("MODEL"))
+    s.spaceMode = 1;
+  else if (o.is("PAPER"))
+    s.spaceMode = 2;
+  else if (o.is("SUB"))
+    s.processSubdirectories = true;
+  else if (o.is("STROKE"))
+    s.strokeText = true;
+  else if (o.is("LIST"))
+    s.listViews = true;
+  else if (o.is("TOL")) {
+    s.tolerance = o.decimalOrNumber();
+    s.toleranceGiven = true;
+  } else if (o.is("A"))
+    s.paperSize = DinPaperSize(o.number);
   return Flow::NextGroup;
 }
 
-Flow GroupC(Option& o)
-{
+Flow GroupC(Option& o) {
   auto& s = o.s;
   const std::u16string& n = o.name;
-  if (o.is("LWTEXT")) LwTextMode = true;
+  if (o.is("LWTEXT"))
+    LwTextMode = true;
   else if (o.begins("DIN")) {
-    if (n.size() == 4 && n[3] >= u'0' && n[3] <= u'5') s.paperSize = 6 + (n[3] - u'0');
-    else return Flow::SkipGroup;
-  }
-  else if (o.begins("LETTER")) s.paperSize = 1;
-  else if (o.begins("LEGAL")) s.paperSize = 18;
-  else if (o.begins("TABLOID") || o.begins("LEDGER")) s.paperSize = 2;
+    if (n.size() == 4 && n[3] >= u'0' && n[3] <= u'5')
+      s.paperSize = 6 + (n[3] - u'0');
+    else
+      return Flow::SkipGroup;
+  } else if (o.begins("LETTER"))
+    s.paperSize = 1;
+  else if (o.begins("LEGAL"))
+    s.paperSize = 18;
+  else if (o.begins("TABLOID") || o.begins("LEDGER"))
+    s.paperSize = 2;
   else if (o.begins("US")) {
-    if (n.size() == 3 && n[2] >= u'A' && n[2] <= u'E') s.paperSize = 1 + (n[2] - u'A');
-    else return Flow::SkipGroup;
-  }
-  else if (o.begins("ARCH")) {
+    if (n.size() == 3 && n[2] >= u'A' && n[2] <= u'E')
+      s.paperSize = 1 + (n[2] - u'A');
+    else
+      return Flow::SkipGroup;
+  } else if (o.begins("ARCH")) {
     std::u16string rest = n.substr(4);
     if (!rest.empty() && rest[0] == u'_') rest.erase(0, 1);
-    if (rest.size() == 1 && rest[0] >= u'A' && rest[0] <= u'E') s.paperSize = 12 + (rest[0] - u'A');
-    else return Flow::SkipGroup;
-  }
-  else if (o.begins("ALCOA")) s.paperSize = 17;
-  else if (o.any({"UNIT", "UNITS"})) s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, true);
-  else if (o.any({"INCH", "INCHES"})) s.inputUnits = 1;
-  else if (o.any({"FOOT", "FEET"})) s.inputUnits = 2;
-  else if (o.any({"YARD", "YARDS"})) s.inputUnits = 3;
-  else if (o.any({"MILE", "MILES"})) s.inputUnits = 4;
-  else if (o.any({"METER", "METRE", "M"})) s.inputUnits = 8;
-  else if (o.any({"METERS", "METRES"})) s.inputUnits = 8;
-  else if (o.any({"NOUNINIT", "NUI"})) s.uninitialiseSdk = false;
-  else if (o.is("VER")) s.outputVersion = o.number;
+    if (rest.size() == 1 && rest[0] >= u'A' && rest[0] <= u'E')
+      s.paperSize = 12 + (rest[0] - u'A');
+    else
+      return Flow::SkipGroup;
+  } else if (o.begins("ALCOA"))
+    s.paperSize = 17;
+  else if (o.any({"UNIT", "UNITS"}))
+    s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, true);
+  else if (o.any({"INCH", "INCHES"}))
+    s.inputUnits = 1;
+  else if (o.any({"FOOT", "FEET"}))
+    s.inputUnits = 2;
+  else if (o.any({"YARD", "YARDS"}))
+    s.inputUnits = 3;
+  else if (o.any({"MILE", "MILES"}))
+    s.inputUnits = 4;
+  else if (o.any({"METER", "METRE", "M"}))
+    s.inputUnits = 8;
+  else if (o.any({"METERS", "METRES"}))
+    s.inputUnits = 8;
+  else if (o.any({"NOUNINIT", "NUI"}))
+    s.uninitialiseSdk = false;
+  else if (o.is("VER"))
+    s.outputVersion = o.number;
   else if (o.any({"BATTR", "BLANKATTRIBUTES"})) {
     if (o.value.empty()) o.value = u"**EMPTY**";
     s.blankAttributes = o.text();
-  }
-  else if (o.any({"INVISIBLE_ATTRIBUTES", "ALL_ATTRIBUTES"})) s.includeAttributes = true;
-  else if (o.any({"SPATH", "SERVERPATH"})) s.serverPath = o.folder();
-  else if (o.any({"WKSP", "WORKSPACE"})) s.workspaceFile = o.text();
-  else if (o.any({"XPATH", "XREFPATH"})) s.xrefPath = o.folder();
+  } else if (o.any({"INVISIBLE_ATTRIBUTES", "ALL_ATTRIBUTES"}))
+    s.includeAttributes = true;
+  else if (o.any({"SPATH", "SERVERPATH"}))
+    s.serverPath = o.folder();
+  else if (o.any({"WKSP", "WORKSPACE"}))
+    s.workspaceFile = o.text();
+  else if (o.any({"XPATH", "XREFPATH"}))
+    s.xrefPath = o.folder();
   return Flow::NextGroup;
 }
 
-Flow GroupD(Option& o)
-{
+Flow GroupD(Option& o) {
   auto& s = o.s;
-  if (o.any({"FPATH", "FONTPATH"})) s.fontPath = o.folder();
+  if (o.any({"FPATH", "FONTPATH"}))
+    s.fontPath = o.folder();
   else if (o.is("VIEW")) {
     s.viewName = o.value.empty() ? FromUtf8(std::to_string(o.number)) : o.text();
     s.spaceMode = 13;
+  } else if (o.is("BLOCKS")) {
+    if (o.value.empty())
+      s.createBlocks = o.number != 0;
+    else if (o.valueIs("IGNORE") || o.valueIs("OFF") || o.valueIs("NO"))
+      s.createBlocks = false;
+    else if (o.valueIs("ON") || o.valueIs("YES"))
+      s.createBlocks = true;
+  } else if (o.is("BLOCKNAME")) {
+    if (!o.value.empty()) s.blockName = o.text();
+  } else if (o.any({"BLOCKNAMELAYER", "BNL"})) {
+    if (!o.value.empty()) s.blockNameLayer = o.text();
+  } else if (o.is("SOLIDHATCH")) {
+    if (!o.value.empty()) s.solidHatch = o.text();
+  } else if (o.is("TAG")) {
+    if (!o.value.empty()) s.attributeName = o.text();
   }
-  else if (o.is("BLOCKS")) {
-    if (o.value.empty()) s.createBlocks = o.number != 0;
-    else if (o.valueIs("IGNORE") || o.valueIs("OFF") || o.valueIs("NO")) s.createBlocks = false;
-    else if (o.valueIs("ON") || o.valueIs("YES")) s.createBlocks = true;
-  }
-  else if (o.is("BLOCKNAME")) { if (!o.value.empty()) s.blockName = o.text(); }
-  else if (o.any({"BLOCKNAMELAYER", "BNL"})) { if (!o.value.empty()) s.blockNameLayer = o.text(); }
-  else if (o.is("SOLIDHATCH")) { if (!o.value.empty()) s.solidHatch = o.text(); }
-  else if (o.is("TAG")) { if (!o.value.empty()) s.attributeName = o.text(); }
   return Flow::NextGroup;
 }
 
-void GroupE(Option& o)
-{
+void GroupE(Option& o) {
   auto& s = o.s;
-  if (o.is("DRAWSZ")) s.drawingSizeMode = (o.number >= 0 && o.number <= 2) ? o.number : 0;
+  if (o.is("DRAWSZ"))
+    s.drawingSizeMode = (o.number >= 0 && o.number <= 2) ? o.number : 0;
   else if (o.is("JSON")) {
     s.jsonFile = o.narrow();
     s.ReadJsonParameters();
-  }
-  else if (o.any({"POINTCIRCLE", "PTC"})) s.pointCircle = 1;
-  else if (o.is("TREATAS")) ApplyTreatAs(o);
-  else if (o.is("ANSI")) s.drawingSizeMode = 0;
-  else if (o.is("DIN")) s.drawingSizeMode = 1;
-  else if (o.is("PTS")) s.drawingSizeMode = 2;
-  else if (o.any({"RWD", "WIDTH"})) s.width = o.number;
-  else if (o.any({"RHT", "HEIGHT"})) s.height = o.number;
-  else if (o.any({"RSZ", "SIZE"})) { s.width = o.number; s.height = o.number; }
-  else if (o.is("LTS")) s.lineTypeScale = o.decimalOrNumber();
+  } else if (o.any({"POINTCIRCLE", "PTC"}))
+    s.pointCircle = 1;
+  else if (o.is("TREATAS"))
+    ApplyTreatAs(o);
+  else if (o.is("ANSI"))
+    s.drawingSizeMode = 0;
+  else if (o.is("DIN"))
+    s.drawingSizeMode = 1;
+  else if (o.is("PTS"))
+    s.drawingSizeMode = 2;
+  else if (o.any({"RWD", "WIDTH"}))
+    s.width = o.number;
+  else if (o.any({"RHT", "HEIGHT"}))
+    s.height = o.number;
+  else if (o.any({"RSZ", "SIZE"})) {
+    s.width = o.number;
+    s.height = o.number;
+  } else if (o.is("LTS"))
+    s.lineTypeScale = o.decimalOrNumber();
   else if (!o.name.empty() && (o.name[0] == u'*' || o.name[0] == u'R')) {
-    if (o.is("*RWD")) s.width = o.number;
-    else if (o.is("*RHT")) s.height = o.number;
-    else if (o.any({"*RDPI", "RDPI"})) ApplyDpi(o);
+    if (o.is("*RWD"))
+      s.width = o.number;
+    else if (o.is("*RHT"))
+      s.height = o.number;
+    else if (o.any({"*RDPI", "RDPI"}))
+      ApplyDpi(o);
   }
 }
 
-} // namespace
+}  // namespace
 
-int CONVERTER_SETTINGS::ApplyCommandLineOption(OdString& name, int number, OdString& value)
-{
+int CONVERTER_SETTINGS::ApplyCommandLineOption(OdString& name, int number, OdString& value) {
   Option o{*this, UpperCase(U16(name)), {}, U16(value), number};
   name = OdStr(o.name);
   o.head = o.name.substr(0, 3);

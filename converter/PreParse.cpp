@@ -6,8 +6,7 @@
 #include "FrontEnd.h"
 #include "ValueParsing.h"
 
-void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number)
-{
+void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();
   size_t eq = text.find(u'=');
   if (eq == std::u16string::npos) {
@@ -29,8 +28,7 @@ void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16stri
   }
 }
 
-void NormaliseFolderPath(std::u16string& path)
-{
+void NormaliseFolderPath(std::u16string& path) {
   if (path.empty()) return;
   size_t back = path.rfind(u'\\');
   size_t slash = path.rfind(u'/');
@@ -44,26 +42,26 @@ void NormaliseFolderPath(std::u16string& path)
   path.push_back(separator);
 }
 
-void NormaliseFolderPath(OdString& path)
-{
+void NormaliseFolderPath(OdString& path) {
   std::u16string p = U16(path);
   NormaliseFolderPath(p);
   path = OdStr(p);
 }
 
-static bool StartsWithDash(const std::u16string& t) { return !t.empty() && t[0] == u'-'; }
+static bool StartsWithDash(const std::u16string& t) {
+  return !t.empty() && t[0] == u'-';
+}
 
-int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv)
-{
+int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
   static const std::u16string endMarker = u" ";
   std::vector<std::u16string> tokens;
   // 1. Decode every argument.
   for (int i = 1; i < argc; ++i) {
     std::u16string t = U16(argv[i]);
     t = ReplaceAll(t, u"%20", u" ");
-    static const char16_t* codes[][2] = {{u"%21", u"!"}, {u"%22", u"\""}, {u"%23", u"#"}, {u"%24", u"$"},
-                                         {u"%25", u"%"}, {u"%26", u"&"}, {u"%27", u"'"}, {u"%28", u"("},
-                                         {u"%29", u")"}};
+    static const char16_t* codes[][2] = {{u"%21", u"!"}, {u"%22", u"\""}, {u"%23", u"#"},
+                                         {u"%24", u"$"}, {u"%25", u"%"},  {u"%26", u"&"},
+                                         {u"%27", u"'"}, {u"%28", u"("},  {u"%29", u")"}};
     for (const auto& c : codes) t = ReplaceAll(t, c[0], c[1]);
     if (!t.empty() && (t[0] == 0x2013 || t[0] == 0x2014)) t[0] = u'-';
     tokens.push_back(t);
@@ -175,8 +173,10 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv)
     sep = FindLastSeparatorU16(inFile);
     if (!inFile.empty() && sep >= 0) inFile = inFile.substr(static_cast<size_t>(sep + 1));
     std::u16string out = U16(outputDirectory), outFile = U16(outputFile);
-    if (out.empty()) out = in;
-    else if ((sep = FindLastSeparatorU16(out)) >= 0) out.resize(static_cast<size_t>(sep + 1));
+    if (out.empty())
+      out = in;
+    else if ((sep = FindLastSeparatorU16(out)) >= 0)
+      out.resize(static_cast<size_t>(sep + 1));
     sep = FindLastSeparatorU16(outFile);
     if (!outFile.empty() && sep >= 0) outFile = outFile.substr(static_cast<size_t>(sep + 1));
     inputDirectory = OdStr(in);

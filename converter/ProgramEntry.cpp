@@ -36,16 +36,14 @@ namespace {
 bool GsModuleLoaded = false;
 
 // The system services handed to the SDK runtime.
-ExSystemServices& SystemServices()
-{
+ExSystemServices& SystemServices() {
   static OdStaticRxObject<ExSystemServices> services;
   return services;
 }
 
 const std::string kRule(75, '=');
 
-std::u16string CleanQuotedPath(std::u16string p)
-{
+std::u16string CleanQuotedPath(std::u16string p) {
   while (!p.empty() && p.front() == u'"') p.erase(0, 1);
   while (!p.empty() && p.back() == u'"') p.pop_back();
   return ReplaceAll(p, u"//", u"/");
@@ -53,16 +51,14 @@ std::u16string CleanQuotedPath(std::u16string p)
 
 // Writable test of the file system (the path's "\" taken as "/"). An entry
 // without any write permission bit counts as read-only, also for the superuser.
-bool Writable(const std::string& path)
-{
+bool Writable(const std::string& path) {
   std::string p = FileSystemPath(path);
   struct stat st {};
   if (stat(p.c_str(), &st) != 0) return false;
   return (st.st_mode & 0222) != 0 && access(p.c_str(), W_OK) == 0;
 }
 
-void PrintBanner()
-{
+void PrintBanner() {
   std::cout << kRule << std::endl;
   std::cout << std::string(22, ' ') << "Drafvane 2023 " << VersionTag << std::endl;
   std::cout << "Drawing converter for SVG, PDF, raster images and drawing files." << std::endl;
@@ -72,21 +68,21 @@ void PrintBanner()
   std::cout << kRule << std::endl;
 }
 
-void SetProgramLocation(const OdString& argument0)
-{
+void SetProgramLocation(const OdString& argument0) {
   // The program's own path comes from the system; argument 0 is the fallback.
   std::string exe;
   std::vector<char> buffer(4096);
   ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n > 0) exe.assign(buffer.data(), static_cast<size_t>(n));
-  else exe = ToUtf8(argument0);
+  if (n > 0)
+    exe.assign(buffer.data(), static_cast<size_t>(n));
+  else
+    exe = ToUtf8(argument0);
   ProgramPath = FromUtf8(exe);
   ProgramDirectory = exe;
 }
 
 // Runs the converter branch; returns the exit status.
-int RunConverterBranch(CONVERTER_SETTINGS& settings, const OdString& logFileName)
-{
+int RunConverterBranch(CONVERTER_SETTINGS& settings, const OdString& logFileName) {
   Converter converter;
   HandOverSettings(converter, settings, logFileName);
   if (settings.GetRedline()) {
@@ -105,8 +101,7 @@ int RunConverterBranch(CONVERTER_SETTINGS& settings, const OdString& logFileName
   return 0;
 }
 
-int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clock::time_point start)
-{
+int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clock::time_point start) {
   CONVERTER_SETTINGS settings;
   settings.ResetToDefaults();
   settings.PreParseCommandLine(argc, argv);
@@ -128,14 +123,16 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
     // A folder of that name cannot be rewritten as the output file either.
     if (!Writable(outputText) || DirectoryExists(settings.GetOutputFile())) {
       PrintMessageOnceString(
-        "Can not rewrite output file. Check if file is in use or directory permissions don't allow write", outputText);
+          "Can not rewrite output file. Check if file is in use or directory permissions don't allow write",
+          outputText);
       return -668;
     }
   } else {
     std::string outDir, outBase, outExt;
     SplitNarrowPath(outputText, outDir, outBase, outExt);
     while (!outDir.empty() && outDir.front() == '"') outDir.erase(0, 1);
-    while (!outDir.empty() && (outDir.back() == '"' || outDir.back() == '/' || outDir.back() == '\\')) outDir.pop_back();
+    while (!outDir.empty() && (outDir.back() == '"' || outDir.back() == '/' || outDir.back() == '\\'))
+      outDir.pop_back();
     if (outDir.empty()) outDir = outputText.size() > 0 && (outputText[0] == '/' || outputText[0] == '\\') ? "/" : ".";
     if (!Writable(outDir)) {
       PrintMessageOnceString("Can not write to output directory. Check directory permissions", outDir);
@@ -163,8 +160,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
 
   if (settings.quiet == 0) PrintBanner();
 
-  for (int i = 1; i < argc; ++i)
-    PrintVerboseString("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
+  for (int i = 1; i < argc; ++i) PrintVerboseString("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
 
   // The input's folder, tested after its quote characters were removed.
   OdString cleanDir;
@@ -195,8 +191,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   PrintVerbose("Close TG Library");
   odSdkUninitialize();
 
-  double seconds =
-    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::ostringstream line;
   line << "Elapsed Time: " << seconds << " seconds";
   ConsoleLine("");
@@ -208,17 +203,15 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   PrintMessageOnce("\nDrafvane Finished Successfully\n");
   return 0;
 }
-} // namespace
+}  // namespace
 
-int FailureExitStatus(int engineCode)
-{
+int FailureExitStatus(int engineCode) {
   // An exit status is read modulo 256: a code whose low byte is 0 would look like success.
   if ((engineCode & 0xFF) == 0) return 1;
   return engineCode;
 }
 
-OdString ConverterLogFileName(const CONVERTER_SETTINGS& settings)
-{
+OdString ConverterLogFileName(const CONVERTER_SETTINGS& settings) {
   std::u16string name = U16(settings.GetLogFileName());
   if (name.empty()) name = U16(settings.GetOutputFile());
   if (name.empty()) name = U16(settings.GetInputFile());
@@ -238,28 +231,34 @@ OdString ConverterLogFileName(const CONVERTER_SETTINGS& settings)
   return OdStr(name);
 }
 
-void AssertionHandler(const char* expression, const char* fileName, int lineNumber)
-{
+void AssertionHandler(const char* expression, const char* fileName, int lineNumber) {
   if (!DebugMode) return;
   std::cout << "\nAssertion Failed: " << expression << "\nfile: " << fileName << "\nline: " << lineNumber << "\n"
             << std::flush;
 }
 
-void odSdkInitialize(OdRxSystemServices* services) { odrxInitRuntime(services); }
+void odSdkInitialize(OdRxSystemServices* services) {
+  odrxInitRuntime(services);
+}
 
 // Raises eNotInitializedYet when there is no initialisation to end.
-void odSdkUninitialize() { odrxUninitRuntime(); }
+void odSdkUninitialize() {
+  odrxUninitRuntime();
+}
 
-void odGsInitModule() { GsModuleLoaded = true; }
-void odGsUninitModule() { GsModuleLoaded = false; }
+void odGsInitModule() {
+  GsModuleLoaded = true;
+}
+void odGsUninitModule() {
+  GsModuleLoaded = false;
+}
 
 bool RecalculateExtents(DrawingExtents& e, double b1MinX, double b1MinY, double b1MinZ, double b1MaxX, double b1MaxY,
                         double b1MaxZ, double b2MinX, double b2MinY, double b2MinZ, double b2MaxX, double b2MaxY,
-                        double b2MaxZ)
-{
+                        double b2MaxZ) {
   bool valid = e.maxX >= e.minX && e.maxY >= e.minY && e.maxZ >= e.minZ && b1MaxX >= b1MinX && b1MaxY >= b1MinY &&
-               b1MaxZ >= b1MinZ && b2MaxX >= b2MinX && b2MaxY >= b2MinY && b2MaxZ >= b2MinZ &&
-               b1MaxX - b1MinX > 0 && b1MaxY - b1MinY > 0;
+               b1MaxZ >= b1MinZ && b2MaxX >= b2MinX && b2MaxY >= b2MinY && b2MaxZ >= b2MinZ && b1MaxX - b1MinX > 0 &&
+               b1MaxY - b1MinY > 0;
   if (!valid) {
     PrintMessageOnce("Unable to Recalculate DWG Extents");
     return false;
@@ -277,13 +276,11 @@ bool RecalculateExtents(DrawingExtents& e, double b1MinX, double b1MinY, double 
   return true;
 }
 
-void SetIgnoredBlockNames(OdString names)
-{
+void SetIgnoredBlockNames(OdString names) {
   SplitTextByString(IgnoredBlockNames, ";", ToUtf8(names));
 }
 
-int wmain(int argc, const OdString* argv)
-{
+int wmain(int argc, const OdString* argv) {
   auto start = std::chrono::steady_clock::now();
   SelectConsoleFont();
   std::setlocale(LC_ALL, "");
@@ -295,8 +292,10 @@ int wmain(int argc, const OdString* argv)
     return 1;
   }
   int sep = FindLastPathSeparator(ProgramDirectory);
-  if (sep >= 1) ProgramDirectory.resize(static_cast<size_t>(sep + 1));
-  else ProgramDirectory.clear();
+  if (sep >= 1)
+    ProgramDirectory.resize(static_cast<size_t>(sep + 1));
+  else
+    ProgramDirectory.clear();
 
   odSetAssertCallback(AssertionHandler);
   odSdkInitialize(&SystemServices());

@@ -5,17 +5,20 @@
 #include "ProgramEntry.h"
 
 namespace {
-std::string N(const OdString& s) { return ToUtf8(s); }
-OdString W(const std::string& s) { return FromUtf8(s); }
-} // namespace
+std::string N(const OdString& s) {
+  return ToUtf8(s);
+}
+OdString W(const std::string& s) {
+  return FromUtf8(s);
+}
+}  // namespace
 
-TEST(HandOver, UnitsChooseTheSheetFamily)
-{
+TEST(HandOver, UnitsChooseTheSheetFamily) {
   struct Case {
     int units, mode, expectedMode;
     double factor;
-  } cases[] = {{5, 0, 1, 25.4}, {6, 0, 1, 2.54}, {8, 0, 1, 0.254}, {7, 0, 0, 0.0254},
-               {2, 1, 0, 1.0 / 12.0}, {3, 1, 0, 1.0 / 36.0}, {0, 1, 1, 1.0}, {1, 2, 2, 1.0}};
+  } cases[] = {{5, 0, 1, 25.4},       {6, 0, 1, 2.54},       {8, 0, 1, 0.254}, {7, 0, 0, 0.0254},
+               {2, 1, 0, 1.0 / 12.0}, {3, 1, 0, 1.0 / 36.0}, {0, 1, 1, 1.0},   {1, 2, 2, 1.0}};
   for (const auto& c : cases) {
     CONVERTER_SETTINGS s;
     s.inputUnits = c.units;
@@ -29,8 +32,7 @@ TEST(HandOver, UnitsChooseTheSheetFamily)
   }
 }
 
-TEST(HandOver, ListsFontsAndSwitches)
-{
+TEST(HandOver, ListsFontsAndSwitches) {
   CONVERTER_SETTINGS s;
   s.layersOff = W("A;B");
   s.rLayers = W("R");
@@ -68,17 +70,16 @@ TEST(HandOver, ListsFontsAndSwitches)
   EXPECT_EQ(conv2.outputVersion, 2013);
 }
 
-TEST(ProgramEntry, ConverterLogFileName)
-{
+TEST(ProgramEntry, ConverterLogFileName) {
   struct Case {
     std::string log, output, input, expected;
   } cases[] = {
-    {"", "out.svg", "in.png", "out.log"},
-    {"", "out", "in.png", "out.log"},
-    {"", "dir.v2/out", "in.png", "dir.v2/out.log"},
-    {"run.log", "out.svg", "in.png", "run.log"},
-    {"", "", "in.png", "in.log"},
-    {"", "plan.log", "in.png", "plan.log.log"},
+      {"", "out.svg", "in.png", "out.log"},
+      {"", "out", "in.png", "out.log"},
+      {"", "dir.v2/out", "in.png", "dir.v2/out.log"},
+      {"run.log", "out.svg", "in.png", "run.log"},
+      {"", "", "in.png", "in.log"},
+      {"", "plan.log", "in.png", "plan.log.log"},
   };
   for (const auto& c : cases) {
     CONVERTER_SETTINGS s;
@@ -89,8 +90,7 @@ TEST(ProgramEntry, ConverterLogFileName)
   }
 }
 
-TEST(ProgramEntry, FailedConversionsNeverExitWithZero)
-{
+TEST(ProgramEntry, FailedConversionsNeverExitWithZero) {
   EXPECT_EQ(FailureExitStatus(1), 1);
   EXPECT_EQ(FailureExitStatus(-666), -666);
   EXPECT_EQ(FailureExitStatus(-256), 1);
@@ -98,8 +98,7 @@ TEST(ProgramEntry, FailedConversionsNeverExitWithZero)
   EXPECT_NE(FailureExitStatus(-1000) & 0xFF, 0);
 }
 
-TEST(ProgramEntry, RecalculateExtents)
-{
+TEST(ProgramEntry, RecalculateExtents) {
   DrawingExtents e{0, 0, 0, 100, 50, 0};
   EXPECT_TRUE(RecalculateExtents(e, 10, 10, 0, 20, 20, 0, 5, 10, 0, 20, 25, 0));
   EXPECT_DOUBLE_EQ(e.minX, -50);
@@ -122,8 +121,7 @@ TEST(ProgramEntry, RecalculateExtents)
   EXPECT_EQ(bad.minX, 10);
 }
 
-TEST(ProgramEntry, IgnoredBlockNames)
-{
+TEST(ProgramEntry, IgnoredBlockNames) {
   IgnoredBlockNames.clear();
   SetIgnoredBlockNames(W("A;B;;C"));
   EXPECT_EQ(IgnoredBlockNames, (std::vector<std::string>{"A", "B", "", "C"}));

@@ -6,38 +6,32 @@
 
 #include "HostServices.h"
 
-namespace
-{
-std::string Captured(const std::function<void()>& action)
-{
+namespace {
+std::string Captured(const std::function<void()>& action) {
   testing::internal::CaptureStdout();
   action();
   return testing::internal::GetCapturedStdout();
 }
 }  // namespace
 
-TEST(ProgressMeters, DgnMeterPrintsEveryPercentStepAboveThreshold)
-{
+TEST(ProgressMeters, DgnMeterPrintsEveryPercentStepAboveThreshold) {
   OdExDgnHostAppProgressMeter meter;
   std::string out = Captured([&] {
     meter.start(FromUtf8("Loading"));
     meter.setLimit(200);
-    for (int i = 0; i < 200; ++i)
-      meter.advance();
+    for (int i = 0; i < 200; ++i) meter.advance();
     meter.stop();
   });
   EXPECT_EQ(out.rfind("------- Started Loading\nMeter Limit: 200\nProgress: 1.00%\nProgress: 2.00%\n", 0), 0u);
   EXPECT_NE(out.find("Progress: 100.00%\n------- Stopped\n"), std::string::npos);
   size_t lines = 0;
-  for (char c : out)
-    lines += c == '\n';
+  for (char c : out) lines += c == '\n';
   EXPECT_EQ(lines, 3u + 100u);
   EXPECT_EQ(meter.count(), 200);
   EXPECT_EQ(meter.lastReported(), 200);
 }
 
-TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
-{
+TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing) {
   OdExDgnHostAppProgressMeter zero;
   std::string out = Captured([&] {
     zero.setLimit(0);
@@ -50,8 +44,7 @@ TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
   out = Captured([&] {
     quiet.start(FromUtf8("x"));
     quiet.setLimit(10);
-    for (int i = 0; i < 5; ++i)
-      quiet.advance();
+    for (int i = 0; i < 5; ++i) quiet.advance();
     quiet.stop();
   });
   EXPECT_EQ(out, "");
@@ -72,8 +65,7 @@ TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing)
   EXPECT_EQ(out, "------- Started Regen\n");
 }
 
-TEST(ProgressMeters, AssertionsReportOnlyInDebugMode)
-{
+TEST(ProgressMeters, AssertionsReportOnlyInDebugMode) {
   std::string out = Captured([] { reportAssertion("a == b", "file.cpp", 12); });
   EXPECT_EQ(out, "");
 }

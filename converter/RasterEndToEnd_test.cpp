@@ -14,35 +14,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
-{
-struct Result
-{
+namespace {
+struct Result {
   int status = -1;
   std::string out;
 };
 
-Result RunProgram(const std::string& arguments)
-{
+Result RunProgram(const std::string& arguments) {
   Result r;
   FILE* p = popen(("bin/dv2023 " + arguments + " 2>&1 </dev/null").c_str(), "r");
-  if (!p)
-    return r;
+  if (!p) return r;
   std::array<char, 4096> buffer{};
   size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0)
-    r.out.append(buffer.data(), n);
+  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
   int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
 
-int Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+int Shell(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str());
+}
 
-std::string Quote(const std::string& text) { return "'" + text + "'"; }
+std::string Quote(const std::string& text) {
+  return "'" + text + "'";
+}
 
-std::string ReadAll(const std::string& path)
-{
+std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -50,8 +48,7 @@ std::string ReadAll(const std::string& path)
 }
 
 // Green on the left, white on the right, 64 x 48.
-void MakeImage(const std::string& path, FREE_IMAGE_FORMAT format)
-{
+void MakeImage(const std::string& path, FREE_IMAGE_FORMAT format) {
   FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
   for (unsigned y = 0; y < 48; ++y)
     for (unsigned x = 0; x < 64; ++x) {
@@ -63,28 +60,26 @@ void MakeImage(const std::string& path, FREE_IMAGE_FORMAT format)
 }
 
 // The colour of a pixel of a PNG file (x from the left, y from the top).
-RGBQUAD PixelOf(const std::string& png, unsigned x, unsigned y)
-{
+RGBQUAD PixelOf(const std::string& png, unsigned x, unsigned y) {
   RGBQUAD c{};
   FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, png.c_str(), 0);
-  if (!bitmap)
-    return c;
+  if (!bitmap) return c;
   FreeImage_GetPixelColor(bitmap, x, FreeImage_GetHeight(bitmap) - 1 - y, &c);
   FreeImage_Unload(bitmap);
   return c;
 }
 
-bool IsGreen(const RGBQUAD& c) { return c.rgbGreen > 120 && c.rgbRed < 60 && c.rgbBlue < 60; }
+bool IsGreen(const RGBQUAD& c) {
+  return c.rgbGreen > 120 && c.rgbRed < 60 && c.rgbBlue < 60;
+}
 }  // namespace
 
-TEST(RasterEndToEnd, ImageInputsOpenInRealViewers)
-{
+TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
   std::string folder = std::string(cwd) + "/raster e2e " + std::to_string(getpid()) + "/";
   mkdir(folder.c_str(), 0755);
-  struct Input
-  {
+  struct Input {
     const char* name;
     FREE_IMAGE_FORMAT format;
   } inputs[] = {{"in.png", FIF_PNG}, {"in.jpg", FIF_JPEG}, {"in.tif", FIF_TIFF}};

@@ -13,18 +13,15 @@
 #include "EngineConsole.h"
 #include "HostServices.h"
 
-namespace
-{
-bool Exists(const std::string& path)
-{
+namespace {
+bool Exists(const std::string& path) {
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 // Directory (with its trailing separator), base name and extension of a narrow
 // path; "\U+" escapes are no separators.
-void SplitNarrow(const std::string& path, std::string& directory, std::string& base, std::string& extension)
-{
+void SplitNarrow(const std::string& path, std::string& directory, std::string& base, std::string& extension) {
   int s = LastPathSeparatorNarrow(path);
   directory = s >= 0 ? path.substr(0, static_cast<size_t>(s) + 1) : std::string();
   std::string name = s >= 0 ? path.substr(static_cast<size_t>(s) + 1) : path;
@@ -38,42 +35,32 @@ void SplitNarrow(const std::string& path, std::string& directory, std::string& b
   }
 }
 
-bool EqualsNoCaseAscii(const std::string& a, const std::string& b)
-{
-  if (a.size() != b.size())
-    return false;
+bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z')
-      x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z')
-      y = static_cast<char>(y - 'A' + 'a');
-    if (x != y)
-      return false;
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
   }
   return true;
 }
 
-FREE_IMAGE_FORMAT FormatOf(const std::string& path)
-{
+FREE_IMAGE_FORMAT FormatOf(const std::string& path) {
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN)
-    fif = FreeImage_GetFIFFromFilename(path.c_str());
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
   return fif;
 }
 
 // Drawings name files as Windows would: "\" becomes "/" where a path reaches the
 // file system.
-std::string FileSystemForm(std::string path)
-{
+std::string FileSystemForm(std::string path) {
   for (char& c : path)
-    if (c == '\\')
-      c = '/';
+    if (c == '\\') c = '/';
   return path;
 }
 
-bool TryCandidate(const std::string& candidate, std::string& found)
-{
+bool TryCandidate(const std::string& candidate, std::string& found) {
   std::string fs = FileSystemForm(candidate);
   if (Exists(fs)) {
     found = fs;
@@ -83,8 +70,7 @@ bool TryCandidate(const std::string& candidate, std::string& found)
 }
 }  // namespace
 
-void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message)
-{
+void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message) {
   if (format != FIF_UNKNOWN) {
     const char* name = FreeImage_GetFormatFromFIF(format);
     PrintOnceText("Error in Raster File, Format", name ? name : "");
@@ -92,77 +78,61 @@ void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message)
   PrintOnce(message ? message : "");
 }
 
-namespace
-{
+namespace {
 // The TIFF library behind the image library prints its own warnings and errors on
 // standard error; its TIFF reader asks it for EXIF tags it does not know, one
 // "Internal error" line each, on every TIFF file. A real failure reaches us as a
 // failed load (and its message), so the library's own lines are switched off. The
 // library is reached by name: it is loaded with the image library.
-void SilenceTiffLibrary()
-{
+void SilenceTiffLibrary() {
   using Handler = void (*)(const char*, const char*, va_list);
   using Setter = Handler (*)(Handler);
   for (const char* name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
-    if (void* symbol = ::dlsym(RTLD_DEFAULT, name))
-      reinterpret_cast<Setter>(symbol)(nullptr);
+    if (void* symbol = ::dlsym(RTLD_DEFAULT, name)) reinterpret_cast<Setter>(symbol)(nullptr);
 }
 }  // namespace
 
-void InstallRasterMessageHandler()
-{
+void InstallRasterMessageHandler() {
   FreeImage_SetOutputMessage(ReportRasterMessage);
   SilenceTiffLibrary();
 }
 
 bool FindRasterImageFile(bool skipDirect, std::string& found, const std::string& imagePath,
-                         const OdString& referencePath)
-{
+                         const OdString& referencePath) {
   found.clear();
-  if (!skipDirect && TryCandidate(imagePath, found))
-    return true;
+  if (!skipDirect && TryCandidate(imagePath, found)) return true;
   std::string d, b, e;
   SplitNarrow(imagePath, d, b, e);
-  if (TryCandidate(b + "." + e, found))
-    return true;
+  if (TryCandidate(b + "." + e, found)) return true;
   std::string r, rb, re;
   SplitNarrow(ToUtf8(referencePath), r, rb, re);
-  if (TryCandidate(r + b + ".png", found))
-    return true;
-  if (!EqualsNoCaseAscii(e, "png") && TryCandidate(r + b + "." + e, found))
-    return true;
+  if (TryCandidate(r + b + ".png", found)) return true;
+  if (!EqualsNoCaseAscii(e, "png") && TryCandidate(r + b + "." + e, found)) return true;
   for (char& c : d)
-    if (c == '/')
-      c = '\\';
+    if (c == '/') c = '\\';
   if (d.rfind("..\\", 0) == 0) {
     std::string parent = r.empty() ? std::string() : r.substr(0, r.size() - 1);
     int s = LastPathSeparatorNarrow(parent);
     parent = s >= 0 ? parent.substr(0, static_cast<size_t>(s) + 1) : std::string();
-    if (TryCandidate(parent + d.substr(3) + "/" + b + "." + e, found))
-      return true;
+    if (TryCandidate(parent + d.substr(3) + "/" + b + "." + e, found)) return true;
   } else if (d.rfind(".\\", 0) == 0) {
-    if (TryCandidate(r + d.substr(2) + "/" + b + "." + e, found))
-      return true;
+    if (TryCandidate(r + d.substr(2) + "/" + b + "." + e, found)) return true;
   }
-  if (d.find(":\\") != std::string::npos)
-    return false;
+  if (d.find(":\\") != std::string::npos) return false;
   return TryCandidate(r + b + "." + e, found);
 }
 
-FIBITMAP* LoadRasterFile(const std::string& path)
-{
+FIBITMAP* LoadRasterFile(const std::string& path) {
   InstallRasterMessageHandler();
   FREE_IMAGE_FORMAT fif = FormatOf(path);
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
-    return nullptr;
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
   // The header first, where the format allows it: an image whose stated size is
   // beyond the pixel cap is refused before any pixel memory is taken.
   if (FreeImage_FIFSupportsNoPixels(fif)) {
     FIBITMAP* header = FreeImage_Load(fif, path.c_str(), FIF_LOAD_NOPIXELS);
-    if (!header)
-      return nullptr;
+    if (!header) return nullptr;
     unsigned long long pixels =
-      static_cast<unsigned long long>(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+        static_cast<unsigned long long>(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (pixels == 0 || pixels > kMaxImagePixels) {
       PrintOnceString("Raster image too large", path);
@@ -172,20 +142,16 @@ FIBITMAP* LoadRasterFile(const std::string& path)
   return FreeImage_Load(fif, path.c_str(), 0);
 }
 
-bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, FREE_IMAGE_FORMAT format)
-{
-  if (!bitmap)
-    return false;
+bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, FREE_IMAGE_FORMAT format) {
+  if (!bitmap) return false;
   FREE_IMAGE_FORMAT fif = format != FIF_UNKNOWN ? format : FreeImage_GetFIFFromFilename(target.c_str());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(fif))
-    return false;
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(fif)) return false;
   std::vector<FIBITMAP*> owned;
   FIBITMAP* source = bitmap;
   // 16-bit, float and CMYK pixels: brought to 8 bits per channel unless the format
   // stores them as they are.
-  if (dv::needsStandardConversion(source) &&
-      !(FreeImage_FIFSupportsExportType(fif, FreeImage_GetImageType(source)) &&
-        FreeImage_GetColorType(source) != FIC_CMYK)) {
+  if (dv::needsStandardConversion(source) && !(FreeImage_FIFSupportsExportType(fif, FreeImage_GetImageType(source)) &&
+                                               FreeImage_GetColorType(source) != FIC_CMYK)) {
     source = dv::makeDisplayBitmap(source);
     owned.push_back(source);
   }
@@ -193,8 +159,7 @@ bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, 
     int depth = static_cast<int>(FreeImage_GetBPP(source));
     if (quantize && (depth == 24 || depth == 32)) {
       FIBITMAP* palette = FreeImage_ColorQuantize(source, FIQ_LFPQUANT);
-      if (!palette)
-        palette = FreeImage_ColorQuantize(source, FIQ_NNQUANT);
+      if (!palette) palette = FreeImage_ColorQuantize(source, FIQ_NNQUANT);
       source = palette;
       owned.push_back(source);
     } else if (!FreeImage_FIFSupportsExportBPP(fif, depth)) {
@@ -221,28 +186,24 @@ bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, 
     }
   }
   for (FIBITMAP* b : owned)
-    if (b)
-      FreeImage_Unload(b);
+    if (b) FreeImage_Unload(b);
   return ok;
 }
 
-bool GetRasterImageSize(const std::string& path, int& width, int& height)
-{
+bool GetRasterImageSize(const std::string& path, int& width, int& height) {
   if (!Exists(path)) {
     PrintOnceString("Input Raster File Not Found", path);
     return false;
   }
   FIBITMAP* bitmap = LoadRasterFile(path);
-  if (!bitmap)
-    return false;
+  if (!bitmap) return false;
   width = static_cast<int>(FreeImage_GetWidth(bitmap));
   height = static_cast<int>(FreeImage_GetHeight(bitmap));
   FreeImage_Unload(bitmap);
   return true;
 }
 
-bool FlipRasterFile(const std::string& source, const std::string& target, bool keepTarget, std::string* flipped)
-{
+bool FlipRasterFile(const std::string& source, const std::string& target, bool keepTarget, std::string* flipped) {
   if (!Exists(source)) {
     PrintOnceString("Input Raster File Not Found", source);
     return false;
@@ -253,30 +214,25 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
     std::string d, b, e;
     SplitNarrow(source, d, b, e);
     destination = dv::createTemporaryFile(e.empty() ? std::string() : "." + e);
-    if (destination.empty())
-      return false;
+    if (destination.empty()) return false;
   }
   FIBITMAP* bitmap = LoadRasterFile(source);
   if (!bitmap) {
-    if (!keepTarget)
-      std::remove(destination.c_str());
+    if (!keepTarget) std::remove(destination.c_str());
     return false;
   }
   bool ok = FreeImage_FlipVertical(bitmap) != FALSE && SaveRasterFile(bitmap, destination, false);
   FreeImage_Unload(bitmap);
   if (!ok) {
     PrintOnceText("Error loading or converter raster file", source);
-    if (!keepTarget)
-      std::remove(destination.c_str());
+    if (!keepTarget) std::remove(destination.c_str());
     return false;
   }
-  if (flipped)
-    *flipped = destination;
+  if (flipped) *flipped = destination;
   return true;
 }
 
-bool ConvertToPng(int brightness, const std::string& target, const std::string& source)
-{
+bool ConvertToPng(int brightness, const std::string& target, const std::string& source) {
   PrintTraceString("ConvertToPNG", source);
   std::string path = source;
   if (!Exists(path)) {
@@ -287,8 +243,7 @@ bool ConvertToPng(int brightness, const std::string& target, const std::string& 
     }
   }
   FIBITMAP* bitmap = LoadRasterFile(path);
-  if (!bitmap)
-    return false;
+  if (!bitmap) return false;
   if (brightness != 50) {
     PrintOnceInt("Adjusting brightness", brightness);
     FIBITMAP* adjustable = bitmap;
@@ -299,12 +254,10 @@ bool ConvertToPng(int brightness, const std::string& target, const std::string& 
     }
     if (!bitmap || !FreeImage_AdjustBrightness(bitmap, (brightness - 50) * 2.0))
       PrintOnce("Error adjusting brightness");
-    if (!bitmap)
-      return false;
+    if (!bitmap) return false;
   }
   bool ok = SaveRasterFile(bitmap, target, false);
-  if (!ok)
-    PrintOnceText("Error loading or converter raster file", source);
+  if (!ok) PrintOnceText("Error loading or converter raster file", source);
   FreeImage_Unload(bitmap);
   return ok;
 }

@@ -45,5 +45,4 @@ FIBITMAP* LoadRasterFile(const std::string& path);
 // failure.
 // `format` overrides the format of the target's extension. Depths the format
 // cannot take are converted (24 bits, or an 8-bit palette for GIF).
-bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize,
-                    FREE_IMAGE_FORMAT format = FIF_UNKNOWN);
+bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, FREE_IMAGE_FORMAT format = FIF_UNKNOWN);

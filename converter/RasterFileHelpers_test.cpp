@@ -9,31 +9,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
-class RasterFilesTest : public ::testing::Test
-{
+namespace {
+class RasterFilesTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     root = std::string(cwd) + "/rasterfiles_" + std::to_string(getpid()) + "/";
-    for (const char* f : {"", "work", "work/dwg", "work/img", "work/dwg/sub"})
-      mkdir((root + f).c_str(), 0755);
+    for (const char* f : {"", "work", "work/dwg", "work/img", "work/dwg/sub"}) mkdir((root + f).c_str(), 0755);
   }
   void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
   void Touch(const std::string& relative) { std::ofstream(root + relative) << "x"; }
-  std::string ReadAll(const std::string& path)
-  {
+  std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
   // A 2 x 2 image: the bottom row dark grey, the top row light grey.
-  std::string MakeImage(const std::string& relative)
-  {
+  std::string MakeImage(const std::string& relative) {
     FIBITMAP* bitmap = FreeImage_Allocate(2, 2, 24);
     for (unsigned x = 0; x < 2; ++x) {
       RGBQUAD dark{40, 40, 40, 0}, light{200, 200, 200, 0};
@@ -45,8 +39,7 @@ protected:
     FreeImage_Unload(bitmap);
     return path;
   }
-  RGBQUAD Pixel(const std::string& path, unsigned x, unsigned y)
-  {
+  RGBQUAD Pixel(const std::string& path, unsigned x, unsigned y) {
     RGBQUAD c{};
     FIBITMAP* b = FreeImage_Load(FreeImage_GetFileType(path.c_str(), 0), path.c_str(), 0);
     if (b) {
@@ -59,8 +52,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(RasterFilesTest, FindRasterImageFileTriesTheDrawingsFolders)
-{
+TEST_F(RasterFilesTest, FindRasterImageFileTriesTheDrawingsFolders) {
   OdString reference = FromUtf8(root + "work/dwg/site.dwg");
   std::string found;
   // The name beside the drawing, as PNG first.
@@ -88,8 +80,7 @@ TEST_F(RasterFilesTest, FindRasterImageFileTriesTheDrawingsFolders)
   EXPECT_EQ(found, direct);
 }
 
-TEST_F(RasterFilesTest, FlipNeverRewritesTheUsersImage)
-{
+TEST_F(RasterFilesTest, FlipNeverRewritesTheUsersImage) {
   std::string source = MakeImage("work/img/a.png");
   std::string before = ReadAll(source);
   std::string flipped;
@@ -104,8 +95,7 @@ TEST_F(RasterFilesTest, FlipNeverRewritesTheUsersImage)
   EXPECT_FALSE(FlipRasterFile(root + "missing.png", target, true));
 }
 
-TEST_F(RasterFilesTest, ConvertToPngReportsSuccessAndAdjustsBrightness)
-{
+TEST_F(RasterFilesTest, ConvertToPngReportsSuccessAndAdjustsBrightness) {
   std::string source = MakeImage("work/img/a.bmp");
   std::string same = root + "work/img/same.png";
   std::string bright = root + "work/img/bright.png";
@@ -127,25 +117,21 @@ TEST_F(RasterFilesTest, ConvertToPngReportsSuccessAndAdjustsBrightness)
   EXPECT_FALSE(GetRasterImageSize(root + "missing.png", w, h));
 }
 
-TEST_F(RasterFilesTest, ImagesBeyondThePixelCapAreRefused)
-{
+TEST_F(RasterFilesTest, ImagesBeyondThePixelCapAreRefused) {
   // A PNG whose header states 100000 x 100000 pixels.
   auto chunk = [](const std::string& type, const std::string& data) {
     std::string out;
     uint32_t n = static_cast<uint32_t>(data.size());
-    for (int i = 3; i >= 0; --i)
-      out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
     std::string body = type + data;
     out += body;
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-    for (int i = 3; i >= 0; --i)
-      out.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
     return out;
   };
   std::string ihdr;
   for (uint32_t v : {100000u, 100000u})
-    for (int i = 3; i >= 0; --i)
-      ihdr.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 3; i >= 0; --i) ihdr.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
   ihdr += std::string("\x08\x02\x00\x00\x00", 5);
   std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
   std::string path = root + "bomb.png";

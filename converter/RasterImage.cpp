@@ -5,26 +5,21 @@
 #include "DvImageFiles.h"
 #include "OdError.h"
 
-OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth)
-{
-  if (width > 0xFFFFFFFFull || depth > 64)
-    return 0;
+OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth) {
+  if (width > 0xFFFFFFFFull || depth > 64) return 0;
   OdUInt64 bytes = (width * depth + 7) / 8;
   OdUInt64 row = (bytes + 3) / 4 * 4;
   return row > 0xFFFFFFFFull ? 0 : row;
 }
 
-OdSmartPtr<OdExGiRasterImage> OdExGiRasterImage::cloneImage() const
-{
+OdSmartPtr<OdExGiRasterImage> OdExGiRasterImage::cloneImage() const {
   OdSmartPtr<OdExGiRasterImage> copy = OdRxObjectImpl<OdExGiRasterImage>::createObject();
   copy->copyFrom(*this);
   return copy;
 }
 
-void OdExGiRasterImage::copyFrom(const OdExGiRasterImage& other)
-{
-  if (&other == this)
-    return;
+void OdExGiRasterImage::copyFrom(const OdExGiRasterImage& other) {
+  if (&other == this) return;
   m_width = other.m_width;
   m_height = other.m_height;
   m_depth = other.m_depth;
@@ -40,44 +35,37 @@ void OdExGiRasterImage::copyFrom(const OdExGiRasterImage& other)
   m_module = other.m_module;
 }
 
-OdGiRasterImage::Units OdExGiRasterImage::defaultResolution(double& xPelsPerUnit, double& yPelsPerUnit) const
-{
+OdGiRasterImage::Units OdExGiRasterImage::defaultResolution(double& xPelsPerUnit, double& yPelsPerUnit) const {
   xPelsPerUnit = m_xResolution;
   yPelsPerUnit = m_yResolution;
   return m_unit;
 }
 
-OdUInt32 OdExGiRasterImage::color(OdUInt32 colorIndex) const
-{
+OdUInt32 OdExGiRasterImage::color(OdUInt32 colorIndex) const {
   OdUInt64 end = (static_cast<OdUInt64>(colorIndex) + 1) * 4;
-  if (end > m_palette.size())
-    throw OdError_InvalidIndex();
+  if (end > m_palette.size()) throw OdError_InvalidIndex();
   const OdUInt8* e = m_palette.data() + static_cast<size_t>(colorIndex) * 4;
   return static_cast<OdUInt32>(e[2]) | (static_cast<OdUInt32>(e[1]) << 8) | (static_cast<OdUInt32>(e[0]) << 16) |
          (static_cast<OdUInt32>(e[3]) << 24);
 }
 
-void OdExGiRasterImage::paletteData(OdUInt8* bytes) const
-{
-  if (bytes && !m_palette.empty())
-    std::memcpy(bytes, m_palette.data(), m_palette.size());
+void OdExGiRasterImage::paletteData(OdUInt8* bytes) const {
+  if (bytes && !m_palette.empty()) std::memcpy(bytes, m_palette.data(), m_palette.size());
 }
 
-OdUInt32 OdExGiRasterImage::scanLineSize() const { return static_cast<OdUInt32>(rasterRowSize(m_width, m_depth)); }
+OdUInt32 OdExGiRasterImage::scanLineSize() const {
+  return static_cast<OdUInt32>(rasterRowSize(m_width, m_depth));
+}
 
-void OdExGiRasterImage::scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const
-{
+void OdExGiRasterImage::scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const {
   OdUInt64 row = scanLineSize();
   OdUInt64 start = static_cast<OdUInt64>(firstLine) * row;
   OdUInt64 count = static_cast<OdUInt64>(numLines) * row;
-  if (start + count > m_pixels.size())
-    throw OdError_InvalidIndex();
-  if (buffer && count)
-    std::memcpy(buffer, m_pixels.data() + start, static_cast<size_t>(count));
+  if (start + count > m_pixels.size()) throw OdError_InvalidIndex();
+  if (buffer && count) std::memcpy(buffer, m_pixels.data() + start, static_cast<size_t>(count));
 }
 
-OdGiRasterImage::PixelFormatInfo OdExGiRasterImage::pixelFormat() const
-{
+OdGiRasterImage::PixelFormatInfo OdExGiRasterImage::pixelFormat() const {
   PixelFormatInfo f;
   auto set = [&f](OdUInt8 r, OdUInt8 g, OdUInt8 b, OdUInt8 a, OdUInt8 alphaBits, OdUInt8 bits, OdUInt8 bpp) {
     f.redOffset = r;
@@ -101,16 +89,13 @@ OdGiRasterImage::PixelFormatInfo OdExGiRasterImage::pixelFormat() const
   return f;
 }
 
-bool OdExGiRasterImage::setFromBitmap(FIBITMAP* source)
-{
-  if (!source || !FreeImage_HasPixels(source))
-    return false;
+bool OdExGiRasterImage::setFromBitmap(FIBITMAP* source) {
+  if (!source || !FreeImage_HasPixels(source)) return false;
   FIBITMAP* converted = nullptr;
   FIBITMAP* bitmap = source;
   if (dv::needsStandardConversion(source)) {
     converted = dv::makeDisplayBitmap(source);
-    if (!converted)
-      return false;
+    if (!converted) return false;
     bitmap = converted;
   }
   m_unit = kMeter;
@@ -132,13 +117,11 @@ bool OdExGiRasterImage::setFromBitmap(FIBITMAP* source)
   m_pixels.assign(pitch * m_height, 0);
   for (unsigned y = 0; y < m_height; ++y)
     std::memcpy(m_pixels.data() + pitch * y, FreeImage_GetScanLine(bitmap, static_cast<int>(y)), pitch);
-  if (converted)
-    FreeImage_Unload(converted);
+  if (converted) FreeImage_Unload(converted);
   return true;
 }
 
-void OdGiSwappedRBImage::paletteData(OdUInt8* bytes) const
-{
+void OdGiSwappedRBImage::paletteData(OdUInt8* bytes) const {
   OdUInt32 n = m_image->numColors();
   for (OdUInt32 i = 0; i < n; ++i) {
     OdUInt32 c = m_image->color(i);
@@ -149,13 +132,11 @@ void OdGiSwappedRBImage::paletteData(OdUInt8* bytes) const
   }
 }
 
-const OdUInt8* OdGiSwappedRBImage::scanLinesAddress() const
-{
+const OdUInt8* OdGiSwappedRBImage::scanLinesAddress() const {
   return m_image->colorDepth() > 8 ? nullptr : m_image->scanLinesAddress();
 }
 
-void OdGiSwappedRBImage::scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const
-{
+void OdGiSwappedRBImage::scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const {
   OdUInt32 depth = m_image->colorDepth();
   if (depth <= 8) {
     m_image->scanLines(buffer, firstLine, numLines);
@@ -180,8 +161,7 @@ void OdGiSwappedRBImage::scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32
   }
 }
 
-OdGiRasterImage::PixelFormatInfo OdGiSwappedRBImage::pixelFormat() const
-{
+OdGiRasterImage::PixelFormatInfo OdGiSwappedRBImage::pixelFormat() const {
   PixelFormatInfo in = m_image->pixelFormat();
   PixelFormatInfo out;
   auto set = [&out](OdUInt8 r, OdUInt8 b, OdUInt8 a, OdUInt8 alphaBits, OdUInt8 bpp) {

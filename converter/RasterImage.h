@@ -10,8 +10,7 @@
 #include "GiRasterImage.h"
 #include "RxObject.h"
 
-class OdExGiRasterImage : public OdGiRasterImageParam
-{
+class OdExGiRasterImage : public OdGiRasterImageParam {
 public:
   OdExGiRasterImage() = default;
 
@@ -70,8 +69,7 @@ OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth);
 
 // Presents an image with red and blue exchanged. It holds no reference: it lives
 // only while its caller holds the underlying image.
-class OdGiSwappedRBImage : public OdGiRasterImageParam
-{
+class OdGiSwappedRBImage : public OdGiRasterImageParam {
 public:
   explicit OdGiSwappedRBImage(const OdGiRasterImage* image = nullptr) : m_image(image) {}
 

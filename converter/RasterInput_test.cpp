@@ -18,43 +18,40 @@
 #include "Converter.h"
 #include "RasterSvg.h"
 
-namespace
-{
-OdString W(const std::string& text) { return FromUtf8(text); }
+namespace {
+OdString W(const std::string& text) {
+  return FromUtf8(text);
+}
 
-std::string ReadAll(const std::string& path)
-{
+std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-bool Exists(const std::string& path)
-{
+bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
 }
 
-std::set<std::string> Listing(const std::string& folder)
-{
+std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
   if (DIR* d = opendir(folder.c_str())) {
     while (dirent* e = readdir(d))
-      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-        names.insert(e->d_name);
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
     closedir(d);
   }
   return names;
 }
 
-int Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+int Shell(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str());
+}
 
-class RasterInputTest : public ::testing::Test
-{
+class RasterInputTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     root = std::string(cwd) + "/rasterin_" + std::to_string(getpid()) + "/";
@@ -66,8 +63,7 @@ protected:
   void TearDown() override { std::system(("chmod -R u+w '" + root + "'; rm -rf '" + root + "'").c_str()); }
 
   // A 40 x 30 image: red left half, blue right half.
-  std::string MakeImage(const std::string& name, FREE_IMAGE_FORMAT format)
-  {
+  std::string MakeImage(const std::string& name, FREE_IMAGE_FORMAT format) {
     FIBITMAP* bitmap = FreeImage_Allocate(40, 30, 24);
     for (unsigned y = 0; y < 30; ++y)
       for (unsigned x = 0; x < 40; ++x) {
@@ -80,15 +76,13 @@ protected:
     return path;
   }
 
-  int Convert(const std::string& input, const std::string& output, int format)
-  {
+  int Convert(const std::string& input, const std::string& output, int format) {
     Converter converter;
     converter.SetOutputName(W(output));
     converter.SetOutputFormat(format);
     converter.inputReady = true;
     int result = converter.PrepareInput(W(input));
-    if (result == 0)
-      result = converter.StartConversion();
+    if (result == 0) result = converter.StartConversion();
     converter.ReleaseAfterConversion(false);
     return result;
   }
@@ -97,10 +91,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg)
-{
-  struct Input
-  {
+TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg) {
+  struct Input {
     const char* name;
     FREE_IMAGE_FORMAT format;
   } inputs[] = {{"plan one.png", FIF_PNG}, {"photo.jpg", FIF_JPEG}, {"scan.tif", FIF_TIFF}};
@@ -155,8 +147,7 @@ TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg)
   }
 }
 
-TEST_F(RasterInputTest, SvgzIsGzipOfTheDocument)
-{
+TEST_F(RasterInputTest, SvgzIsGzipOfTheDocument) {
   std::string input = MakeImage("a.tif", FIF_TIFF);
   std::string out = root + "out dir/b.SVGZ";
   ASSERT_EQ(Convert(input, out, 1017), 0);
@@ -165,8 +156,7 @@ TEST_F(RasterInputTest, SvgzIsGzipOfTheDocument)
   std::string text;
   char buffer[4096];
   int n;
-  while ((n = gzread(gz, buffer, sizeof(buffer))) > 0)
-    text.append(buffer, static_cast<size_t>(n));
+  while ((n = gzread(gz, buffer, sizeof(buffer))) > 0) text.append(buffer, static_cast<size_t>(n));
   gzclose(gz);
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
   EXPECT_NE(text.find("<g id=\"layer_a\" display=\"inline\">"), std::string::npos);
@@ -180,8 +170,7 @@ TEST_F(RasterInputTest, SvgzIsGzipOfTheDocument)
   EXPECT_FALSE(Exists(root + "out dir/c.SvgZ"));
 }
 
-TEST_F(RasterInputTest, FailuresLeaveNoOutput)
-{
+TEST_F(RasterInputTest, FailuresLeaveNoOutput) {
   std::string input = MakeImage("a.png", FIF_PNG);
   std::string junk = root + "in/junk.jpg";
   std::ofstream(junk) << "not an image at all";
@@ -203,8 +192,7 @@ TEST_F(RasterInputTest, FailuresLeaveNoOutput)
   EXPECT_TRUE(Exists(input));
 }
 
-TEST_F(RasterInputTest, DriverDispatchAndResults)
-{
+TEST_F(RasterInputTest, DriverDispatchAndResults) {
   std::string dwg = root + "in/plan.dwg";
   std::ofstream(dwg) << "AC1032";
   // Same input and output, ignoring case.
@@ -235,19 +223,17 @@ TEST_F(RasterInputTest, DriverDispatchAndResults)
   EXPECT_FALSE(Exists(root + "out dir/none.pdf"));
 }
 
-TEST_F(RasterInputTest, PdfPaperSizesFitTheImage)
-{
+TEST_F(RasterInputTest, PdfPaperSizesFitTheImage) {
   std::string input = MakeImage("wide.png", FIF_PNG);  // 40 x 30, landscape
-  struct Case
-  {
+  struct Case {
     int paper;
     int orientation;
     const char* size;
   } cases[] = {
-    {10, -1, "841.89 x 595.276 pts"},  // A4, automatic: landscape for a wide image
-    {10, 0, "595.276 x 841.89 pts"},   // A4 portrait
-    {1, 1, "792 x 612 pts"},           // letter landscape
-    {0, 0, "60 x 50 pts"},             // no paper: the image and margins of 10
+      {10, -1, "841.89 x 595.276 pts"},  // A4, automatic: landscape for a wide image
+      {10, 0, "595.276 x 841.89 pts"},   // A4 portrait
+      {1, 1, "792 x 612 pts"},           // letter landscape
+      {0, 0, "60 x 50 pts"},             // no paper: the image and margins of 10
   };
   for (const Case& c : cases) {
     Converter converter;
@@ -264,8 +250,7 @@ TEST_F(RasterInputTest, PdfPaperSizesFitTheImage)
   }
 }
 
-TEST(ConverterRun, StartConversionResults)
-{
+TEST(ConverterRun, StartConversionResults) {
   Converter converter;
   EXPECT_EQ(converter.StartConversion(), -666);
   converter.inputReady = true;
@@ -278,8 +263,7 @@ TEST(ConverterRun, StartConversionResults)
   EXPECT_EQ(converter.pdfPageNumber, -1);
 }
 
-TEST(ConverterRun, AppendingSettersSplitTheirLists)
-{
+TEST(ConverterRun, AppendingSettersSplitTheirLists) {
   Converter converter;
   converter.AddLayersOff(W("A;B"));
   converter.AddLayersOff(W("C"));
@@ -293,8 +277,7 @@ TEST(ConverterRun, AppendingSettersSplitTheirLists)
   EXPECT_EQ(converter.requestedWidth, 640);
 }
 
-TEST(ConverterRun, LogFileTakesTheConsoleUntilRelease)
-{
+TEST(ConverterRun, LogFileTakesTheConsoleUntilRelease) {
   std::string log = "convlog_" + std::to_string(getpid()) + ".log";
   std::streambuf* console = std::cout.rdbuf();
   {
@@ -309,8 +292,7 @@ TEST(ConverterRun, LogFileTakesTheConsoleUntilRelease)
   std::remove(log.c_str());
 }
 
-TEST(RasterSvgParts, SizesAndLayerNames)
-{
+TEST(RasterSvgParts, SizesAndLayerNames) {
   int w = 0, h = 0;
   LimitImageSize(3000, 1500, 2500, w, h);
   EXPECT_EQ(w, 2500);

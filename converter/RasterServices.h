@@ -10,34 +10,29 @@
 
 // Four-character codes: the first character in the low byte, three-letter codes
 // end with a blank.
-constexpr OdUInt32 rasterCode(const char (&text)[5])
-{
+constexpr OdUInt32 rasterCode(const char (&text)[5]) {
   return static_cast<OdUInt32>(static_cast<unsigned char>(text[0])) |
          (static_cast<OdUInt32>(static_cast<unsigned char>(text[1])) << 8) |
          (static_cast<OdUInt32>(static_cast<unsigned char>(text[2])) << 16) |
          (static_cast<OdUInt32>(static_cast<unsigned char>(text[3])) << 24);
 }
 
-namespace RasterType
-{
+namespace RasterType {
 constexpr OdUInt32 kBmp = rasterCode("BMP "), kJpeg = rasterCode("JPEG"), kPng = rasterCode("PNG "),
                    kTiff = rasterCode("TIFF"), kGif = rasterCode("GIF "), kTga = rasterCode("TGA ");
 }
-namespace RasterOption
-{
+namespace RasterOption {
 constexpr OdUInt32 kFormat = rasterCode("FMT "), kNoTransform = rasterCode("NTFR"),
                    kTiffCompression = rasterCode("TCMP"), kJpegQuality = rasterCode("JQTY"),
                    kRescale = rasterCode("RSCL"), kWidth = rasterCode("WDTH"), kHeight = rasterCode("HGHT"),
-                   kDither = rasterCode("DITH"), kTransparentColor = rasterCode("TCLR"),
-                   kColorTo8 = rasterCode("CTO8"), kWuQuantizer = rasterCode("WUCQ"),
-                   kNeuQuantizer = rasterCode("NNQ ");
+                   kDither = rasterCode("DITH"), kTransparentColor = rasterCode("TCLR"), kColorTo8 = rasterCode("CTO8"),
+                   kWuQuantizer = rasterCode("WUCQ"), kNeuQuantizer = rasterCode("NNQ ");
 }
 
 // Largest image the module reads or makes (pixels).
 constexpr OdUInt64 kMaxRasterPixels = 1ull << 28;
 
-class ExRasterModule : public OdRxRasterServices
-{
+class ExRasterModule : public OdRxRasterServices {
 public:
   ExRasterModule() = default;
 

@@ -13,19 +13,19 @@
 #include "OdError.h"
 #include "OdFileBuf.h"
 
-namespace
-{
-OdString W(const std::string& text) { return FromUtf8(text); }
-
-std::string Scratch(const std::string& name) { return "rastersvc_" + std::to_string(getpid()) + "_" + name; }
-
-void Put32(std::string& s, uint32_t v)
-{
-  for (int i = 0; i < 4; ++i)
-    s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+namespace {
+OdString W(const std::string& text) {
+  return FromUtf8(text);
 }
-void Put16(std::string& s, uint16_t v)
-{
+
+std::string Scratch(const std::string& name) {
+  return "rastersvc_" + std::to_string(getpid()) + "_" + name;
+}
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void Put16(std::string& s, uint16_t v) {
   s.push_back(static_cast<char>(v & 0xFF));
   s.push_back(static_cast<char>(v >> 8));
 }
@@ -35,8 +35,7 @@ void Put16(std::string& s, uint16_t v)
 // and the pixel bytes.
 std::string Bmp(int32_t width, int32_t height, uint16_t bpp, uint32_t compression, const std::string& extra,
                 const std::string& pixels, uint32_t headerSize = 40, uint32_t fileSizeField = 0,
-                const uint32_t* headerMasks = nullptr)
-{
+                const uint32_t* headerMasks = nullptr) {
   std::string s = "BM";
   uint32_t offset = 14 + headerSize + static_cast<uint32_t>(extra.size());
   Put32(s, fileSizeField ? fileSizeField : offset + static_cast<uint32_t>(pixels.size()));
@@ -53,30 +52,24 @@ std::string Bmp(int32_t width, int32_t height, uint16_t bpp, uint32_t compressio
   Put32(s, 2835);
   Put32(s, 0);
   Put32(s, 0);
-  for (uint32_t i = 40; i < headerSize; i += 4)
-    Put32(s, headerMasks && i < 56 ? headerMasks[(i - 40) / 4] : 0);
+  for (uint32_t i = 40; i < headerSize; i += 4) Put32(s, headerMasks && i < 56 ? headerMasks[(i - 40) / 4] : 0);
   return s + extra + pixels;
 }
 
-std::string WriteFile(const std::string& name, const std::string& bytes)
-{
+std::string WriteFile(const std::string& name, const std::string& bytes) {
   std::string path = Scratch(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
 
-class RasterServicesTest : public ::testing::Test
-{
+class RasterServicesTest : public ::testing::Test {
 protected:
   void SetUp() override { module.startModule(); }
-  void TearDown() override
-  {
+  void TearDown() override {
     module.stopModule();
-    for (const std::string& f : files)
-      std::remove(f.c_str());
+    for (const std::string& f : files) std::remove(f.c_str());
   }
-  OdGiRasterImagePtr Load(const std::string& name, const std::string& bytes, const OdUInt32* options = nullptr)
-  {
+  OdGiRasterImagePtr Load(const std::string& name, const std::string& bytes, const OdUInt32* options = nullptr) {
     files.push_back(WriteFile(name, bytes));
     return module.loadImageFromFile(W(files.back()), options);
   }
@@ -84,16 +77,14 @@ protected:
   std::vector<std::string> files;
 };
 
-std::vector<OdUInt8> Rows(const OdGiRasterImage* image)
-{
+std::vector<OdUInt8> Rows(const OdGiRasterImage* image) {
   std::vector<OdUInt8> rows(static_cast<size_t>(image->scanLineSize()) * image->pixelHeight());
   image->scanLines(rows.data(), 0, image->pixelHeight());
   return rows;
 }
 }  // namespace
 
-TEST(RasterImage, DefaultsRowSizesPaletteAndLayout)
-{
+TEST(RasterImage, DefaultsRowSizesPaletteAndLayout) {
   OdExGiRasterImagePtr image = OdRxObjectImpl<OdExGiRasterImage>::createObject();
   EXPECT_EQ(image->pixelWidth(), 0u);
   EXPECT_EQ(image->colorDepth(), 0u);
@@ -128,13 +119,10 @@ TEST(RasterImage, DefaultsRowSizesPaletteAndLayout)
   EXPECT_EQ(copy->m_pixels, image->m_pixels);
 }
 
-TEST(RasterImage, SwappedViewExchangesRedAndBlue)
-{
+TEST(RasterImage, SwappedViewExchangesRedAndBlue) {
   // An image that reports red-first pixels.
-  struct RedFirst : OdExGiRasterImage
-  {
-    PixelFormatInfo pixelFormat() const override
-    {
+  struct RedFirst : OdExGiRasterImage {
+    PixelFormatInfo pixelFormat() const override {
       PixelFormatInfo f;
       f.redOffset = 0;
       f.numRedBits = 8;
@@ -163,8 +151,7 @@ TEST(RasterImage, SwappedViewExchangesRedAndBlue)
   EXPECT_EQ(f.bitsPerPixel, 24);
 }
 
-TEST_F(RasterServicesTest, BmpTopDownEqualsBottomUp)
-{
+TEST_F(RasterServicesTest, BmpTopDownEqualsBottomUp) {
   // 2 x 2, 24 bits: rows of 8 bytes.
   std::string bottom = std::string("\x01\x02\x03\x04\x05\x06\0\0", 8);
   std::string top = std::string("\x0a\x0b\x0c\x0d\x0e\x0f\0\0", 8);
@@ -180,8 +167,7 @@ TEST_F(RasterServicesTest, BmpTopDownEqualsBottomUp)
   EXPECT_EQ(x, 2835);
 }
 
-TEST_F(RasterServicesTest, BmpShortPixelData)
-{
+TEST_F(RasterServicesTest, BmpShortPixelData) {
   std::string pixels(3 * 12, '\x7f');  // 3 x 3, 24 bits: rows of 12 bytes
   EXPECT_FALSE(Load("short5.bmp", Bmp(3, 3, 24, 0, "", pixels.substr(0, pixels.size() - 5))).isNull());
   // Nine bytes short, and a header file size below the width: the stream's end.
@@ -194,8 +180,7 @@ TEST_F(RasterServicesTest, BmpShortPixelData)
   EXPECT_TRUE(module.loadImageFromFile(W(files.back())).isNull());
 }
 
-TEST_F(RasterServicesTest, BmpBitFieldsAndLargeHeaders)
-{
+TEST_F(RasterServicesTest, BmpBitFieldsAndLargeHeaders) {
   // 16-bit 5-6-5 bit fields: one white pixel.
   std::string masks;
   Put32(masks, 0xF800);
@@ -231,8 +216,7 @@ TEST_F(RasterServicesTest, BmpBitFieldsAndLargeHeaders)
   EXPECT_EQ(image->color(1), 0x00FF00u);
 }
 
-TEST_F(RasterServicesTest, HostileBmpsAreRefusedOrContained)
-{
+TEST_F(RasterServicesTest, HostileBmpsAreRefusedOrContained) {
   // Sizes far beyond the pixel cap, negative widths, odd depths, unknown headers.
   EXPECT_TRUE(Load("huge.bmp", Bmp(0x7FFFFFFF, 0x7FFFFFFF, 24, 0, "", "")).isNull());
   EXPECT_TRUE(Load("neg.bmp", Bmp(-5, 5, 24, 0, "", std::string(100, 'x'))).isNull());
@@ -244,8 +228,8 @@ TEST_F(RasterServicesTest, HostileBmpsAreRefusedOrContained)
 
   // RLE8 runs and absolute blocks that overrun rows and the image stay inside it.
   std::string rle;
-  rle += std::string("\xff\x05", 2);                 // a run far longer than the row
-  rle += std::string("\x00\x02\xff\xff", 4);         // a delta far outside
+  rle += std::string("\xff\x05", 2);          // a run far longer than the row
+  rle += std::string("\x00\x02\xff\xff", 4);  // a delta far outside
   rle += std::string("\x00\x06\x01\x02\x03\x04\x05\x06", 8);
   rle += std::string("\x00\x01", 2);
   OdGiRasterImagePtr image = Load("rle.bmp", Bmp(3, 2, 8, 1, std::string(8, '\0'), rle));
@@ -261,8 +245,7 @@ TEST_F(RasterServicesTest, HostileBmpsAreRefusedOrContained)
   EXPECT_THROW(image->color(200), OdError);
 }
 
-TEST_F(RasterServicesTest, FreeImageFormatsOptionsAndTypes)
-{
+TEST_F(RasterServicesTest, FreeImageFormatsOptionsAndTypes) {
   FIBITMAP* bitmap = FreeImage_Allocate(4, 3, 24);
   std::string jpg = Scratch("a.jpg"), png = Scratch("a.png");
   files.push_back(jpg);
@@ -312,8 +295,7 @@ TEST_F(RasterServicesTest, FreeImageFormatsOptionsAndTypes)
   EXPECT_EQ(module.typeOfFile(W(Scratch("missing.png"))), -1);
 }
 
-TEST_F(RasterServicesTest, SixteenBitImagesSaveToFormatsWithoutThatDepth)
-{
+TEST_F(RasterServicesTest, SixteenBitImagesSaveToFormatsWithoutThatDepth) {
   // A plain 16-bit (5-5-5) BMP: PNG and JPEG hold no 16-bit pixels, so the image is
   // widened before it is written, never handed over as it is.
   std::string pixels = std::string("\x00\x7c\xe0\x03\0\0", 6) + std::string("\x1f\x00\xff\x7f\0\0", 6);

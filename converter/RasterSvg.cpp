@@ -13,19 +13,27 @@
 const char* const kMakerWebAddress = "https://www.quillmont.example";
 const char* const kViewerNamespace = "https://www.quillmont.example/vzjs";
 
-namespace
-{
+namespace {
 // Text of an XML attribute value.
-std::string AttributeText(const std::string& text)
-{
+std::string AttributeText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
       default:
         // Control characters are not allowed in XML 1.0 attribute values.
         if (static_cast<unsigned char>(c) >= 0x20)
@@ -38,12 +46,10 @@ std::string AttributeText(const std::string& text)
 }
 }  // namespace
 
-void LimitImageSize(int width, int height, int limit, int& shownWidth, int& shownHeight)
-{
+void LimitImageSize(int width, int height, int limit, int& shownWidth, int& shownHeight) {
   shownWidth = width;
   shownHeight = height;
-  if ((width > height ? width : height) <= limit)
-    return;
+  if ((width > height ? width : height) <= limit) return;
   if (width >= height) {
     shownWidth = limit;
     shownHeight = static_cast<int>(static_cast<double>(height) * limit / width + 0.99);
@@ -53,13 +59,11 @@ void LimitImageSize(int width, int height, int limit, int& shownWidth, int& show
   }
 }
 
-std::string RasterLayerName(const std::string& pngPath)
-{
+std::string RasterLayerName(const std::string& pngPath) {
   int s = LastPathSeparatorNarrow(pngPath);
   std::string name = s >= 0 ? pngPath.substr(static_cast<size_t>(s) + 1) : pngPath;
   size_t dot = name.rfind('.');
-  if (dot != std::string::npos)
-    name = name.substr(0, dot);
+  if (dot != std::string::npos) name = name.substr(0, dot);
   ReplaceAll(name, " ", "_");
   ReplaceAll(name, "-", "_");
   ReplaceAll(name, "%", "_");
@@ -67,18 +71,15 @@ std::string RasterLayerName(const std::string& pngPath)
   return name;
 }
 
-bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, const std::string& layerName)
-{
+bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, const std::string& layerName) {
   int width = 0, height = 0;
-  if (!GetRasterImageSize(pngPath, width, height))
-    return false;
+  if (!GetRasterImageSize(pngPath, width, height)) return false;
   int w = 0, h = 0;
   LimitImageSize(width, height, 2500, w, h);
   const std::string& layer = layerName;
 
   std::string temporary = dv::createTemporaryBeside(svgPath);
-  if (temporary.empty())
-    return false;
+  if (temporary.empty()) return false;
   bool ok = false;
   {
     std::fstream out(temporary, std::ios::out | std::ios::trunc);
@@ -93,8 +94,7 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
           << "<svg contentScriptType = \"text/ecmascript\" xmlns:xlink = \"http://www.w3.org/1999/xlink\" "
           << "zoomAndPan = \"magnify\" contentStyleType = \"text/css\" preserveAspectRatio = \"xMidYMid meet\" "
           << "width = \"" << W << "\" height = \"" << H << "\" viewBox = \"0 0 " << W << " " << H << "\" "
-          << "version = \"1.1\" xmlns = \"http://www.w3.org/2000/svg\" xmlns:vzjs = \"" << kViewerNamespace
-          << "\" >\n"
+          << "version = \"1.1\" xmlns = \"http://www.w3.org/2000/svg\" xmlns:vzjs = \"" << kViewerNamespace << "\" >\n"
           << "<g id=\"vz_main_drawing\">\n"
           << "<g id=\"layer_" << AttributeText(devsvc::IdToken(layer)) << "\" display=\"inline\">\n"
           << "<image x=\"0\" y=\"0\" width=\"" << W << "\" height=\"" << H
@@ -114,9 +114,7 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
     std::remove(temporary.c_str());
     return false;
   }
-  if (!dv::replaceWithTemporary(temporary, svgPath))
-    return false;
-  if (deletePngAfterUse)
-    std::remove(pngPath.c_str());
+  if (!dv::replaceWithTemporary(temporary, svgPath)) return false;
+  if (deletePngAfterUse) std::remove(pngPath.c_str());
   return true;
 }

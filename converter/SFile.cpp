@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-SFILE::~SFILE() { CloseFile(); }
+SFILE::~SFILE() {
+  CloseFile();
+}
 
 bool SFILE::OpenFile(const std::string& path) {
   CloseFile();

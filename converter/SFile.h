@@ -9,7 +9,7 @@
 #include "SvgMemoryFile.h"
 
 class SFILE {
- public:
+public:
   SFILE() = default;
   virtual ~SFILE();
   SFILE(const SFILE&) = delete;
@@ -22,7 +22,7 @@ class SFILE {
   bool FileIsOpen() const { return fd_ >= 0; }
   DocStream& Stream() { return stream_; }
 
- private:
+private:
   DocStream stream_;
   std::string path_;
   std::string temp_;

@@ -48,7 +48,9 @@ bool SMEMORYFILE::Close() {
   return ok;
 }
 
-bool SMEMORYFILE::WriteCompressed() { return WriteGzipFile(fileName_, document_.Text()); }
+bool SMEMORYFILE::WriteCompressed() {
+  return WriteGzipFile(fileName_, document_.Text());
+}
 
 // Writes through a gzip stream onto an open descriptor in chunks, checking every result.
 static bool GzipToTemp(const std::string& target, const std::string& temp, const char* data, size_t size,

@@ -13,7 +13,7 @@
 // notation with six significant digits until fixed notation or another precision is
 // set. Numbers are written with the runtime's formatter (three-digit exponents).
 class DocStream {
- public:
+public:
   DocStream& operator<<(const std::string& text) {
     buffer_ += text;
     return *this;
@@ -59,7 +59,7 @@ class DocStream {
   std::string& Buffer() { return buffer_; }
   void Clear() { buffer_.clear(); }
 
- private:
+private:
   std::string buffer_;
   bool fixed_ = false;
   int precision_ = 6;
@@ -68,7 +68,7 @@ class DocStream {
 // Second base of DRAWSVG: keeps the document in memory; Close writes it in one piece
 // (gzip-compressed for a ".svgz" name) by a temporary name that is renamed into place.
 class SMEMORYFILE {
- public:
+public:
   SMEMORYFILE() = default;
   virtual ~SMEMORYFILE() = default;
 
@@ -81,7 +81,7 @@ class SMEMORYFILE {
   std::string BufferedText() const { return document_.Text(); }
   DocStream& Document() { return document_; }
 
- protected:
+protected:
   DocStream document_;
   std::string fileName_;
   bool open_ = false;

@@ -20,7 +20,9 @@ TRANS_BASE2*& CurrentDevice() {
   return device;
 }
 
-static std::string HandleText(uint64_t handle) { return FormatC("%llX", static_cast<unsigned long long>(handle)); }
+static std::string HandleText(uint64_t handle) {
+  return FormatC("%llX", static_cast<unsigned long long>(handle));
+}
 
 bool PolylineElement::PolylineBounds(double box[4]) {
   if (points.size() < 2) return false;
@@ -56,10 +58,10 @@ bool PolylineElement::PolylineBounds(double box[4]) {
 TRANS_BASE2::TRANS_BASE2() {
   PrintTrace("Define Generic Defaults");
   PrintTrace("Define Color Table");
-  static const uint16_t table[16][3] = {{0, 0, 0},     {255, 0, 0},     {0, 255, 0},   {255, 255, 0},
-                                        {0, 0, 255},   {255, 0, 255},   {0, 255, 255}, {255, 255, 255},
+  static const uint16_t table[16][3] = {{0, 0, 0},       {255, 0, 0},     {0, 255, 0},   {255, 255, 0},
+                                        {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255},
                                         {192, 192, 192}, {128, 128, 128}, {128, 0, 128}, {0, 128, 0},
-                                        {128, 0, 0},   {128, 128, 0},   {0, 0, 128},   {0, 128, 128}};
+                                        {128, 0, 0},     {128, 128, 0},   {0, 0, 128},   {0, 128, 128}};
   for (const auto& e : table) colorTable.push_back(Rgb{e[0], e[1], e[2]});
   colorCount = 16;
   SetColor(7);
@@ -81,8 +83,7 @@ TRANS_BASE2::~TRANS_BASE2() {
   try {
     WriteUnmappedFonts();
     FlushCsv();
-  } catch (...) {
-  }
+  } catch (...) {}
   for (const auto& f : tempFiles) std::remove(f.c_str());
   if (CurrentDevice() == this) CurrentDevice() = nullptr;
 }
@@ -130,7 +131,9 @@ bool TRANS_BASE2::SetBaseFileName(WString& name) {
   return false;
 }
 
-void TRANS_BASE2::SetEntityHandle(uint64_t handle) { entityHandle = HandleText(handle); }
+void TRANS_BASE2::SetEntityHandle(uint64_t handle) {
+  entityHandle = HandleText(handle);
+}
 
 void TRANS_BASE2::SetEntityArea(double value, uint64_t handle) {
   if (!areaOption) return;
@@ -166,7 +169,9 @@ bool TRANS_BASE2::IsLayerOn(const std::string& name) {
   return !it->second.off && !it->second.frozen;
 }
 
-bool TRANS_BASE2::IsTextLayer(const WString& name) const { return ListContains(textLayers, ToNarrow(name)); }
+bool TRANS_BASE2::IsTextLayer(const WString& name) const {
+  return ListContains(textLayers, ToNarrow(name));
+}
 
 bool TRANS_BASE2::AddViewport(int32_t number, int64_t value, double x1, double y1, double x2, double y2) {
   if (number != static_cast<int32_t>(viewports.size()) + 1) return true;
@@ -216,7 +221,8 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
   contrastIndex = -1;
   DeviceLists().usedColors.clear();
   auto add = [this](int r, int g, int b) {
-    if (backgroundIndex < 0 && r == 255 && g == 255 && b == 255) backgroundIndex = static_cast<int32_t>(colorTable.size());
+    if (backgroundIndex < 0 && r == 255 && g == 255 && b == 255)
+      backgroundIndex = static_cast<int32_t>(colorTable.size());
     if (contrastIndex < 0 && r == 0 && g == 0 && b == 0) contrastIndex = static_cast<int32_t>(colorTable.size());
     colorTable.push_back(Rgb{static_cast<uint16_t>(r), static_cast<uint16_t>(g), static_cast<uint16_t>(b)});
   };
@@ -226,7 +232,8 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)
       for (int b = 0; b < 6; ++b) add(r * 51, g * 51, b * 51);
-  static const int grays[20] = {0, 13, 26, 40, 53, 67, 80, 93, 107, 120, 134, 147, 161, 174, 187, 201, 214, 228, 241, 255};
+  static const int grays[20] = {0,   13,  26,  40,  53,  67,  80,  93,  107, 120,
+                                134, 147, 161, 174, 187, 201, 214, 228, 241, 255};
   for (int v : grays) add(v, v, v);
   static const int last[10][3] = {{255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
                                   {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
@@ -390,8 +397,10 @@ static void AddUsedColor(int32_t index) {
 int32_t TRANS_BASE2::SetColor(int32_t index) {
   try {
     if (paletteDefined) {
-      if (index == backgroundIndex) index = contrastIndex;
-      else AddUsedColor(index);
+      if (index == backgroundIndex)
+        index = contrastIndex;
+      else
+        AddUsedColor(index);
       entityColor = currentColor = index;
       return 0;
     }
@@ -422,7 +431,8 @@ int32_t TRANS_BASE2::SetColor(int32_t index) {
 int32_t TRANS_BASE2::SetColorRGB(int16_t red, int16_t green, int16_t blue) {
   for (size_t i = 0; i < colorTable.size(); ++i) {
     const Rgb& c = colorTable[i];
-    if (c.r == static_cast<uint16_t>(red) && c.g == static_cast<uint16_t>(green) && c.b == static_cast<uint16_t>(blue)) {
+    if (c.r == static_cast<uint16_t>(red) && c.g == static_cast<uint16_t>(green) &&
+        c.b == static_cast<uint16_t>(blue)) {
       entityColor = currentColor = static_cast<int32_t>(i);
       return static_cast<int32_t>(i);
     }
@@ -459,8 +469,8 @@ std::string TRANS_BASE2::GetColorName(int32_t index) const {
     int r, g, b;
     const char* name;
   };
-  static const Named names[] = {{0, 0, 0, "black"},     {0, 0, 255, "blue"},    {0, 255, 0, "green"},
-                                {0, 255, 255, "cyan"},  {255, 0, 0, "red"},     {255, 0, 255, "magenta"},
+  static const Named names[] = {{0, 0, 0, "black"},      {0, 0, 255, "blue"},     {0, 255, 0, "green"},
+                                {0, 255, 255, "cyan"},   {255, 0, 0, "red"},      {255, 0, 255, "magenta"},
                                 {255, 255, 0, "yellow"}, {255, 255, 255, "white"}};
   for (const auto& n : names)
     if (c.r == n.r && c.g == n.g && c.b == n.b) return n.name;
@@ -594,9 +604,9 @@ int TRANS_BASE2::SetPathAttributes() {
 int TRANS_BASE2::DrawLine(double x1, double y1, double x2, double y2, const WString& linetype, double ltScale,
                           uint8_t continuous, double width, bool fixedWidth) {
   try {
-    bool longEnough = (std::fabs(x1 - x2) >= minSize || std::fabs(y1 - y2) >= minSize) &&
-                      (std::fabs((x2 - x1) * coordinateScale) >= minSize ||
-                       std::fabs((y2 - y1) * coordinateScale) >= minSize);
+    bool longEnough =
+        (std::fabs(x1 - x2) >= minSize || std::fabs(y1 - y2) >= minSize) &&
+        (std::fabs((x2 - x1) * coordinateScale) >= minSize || std::fabs((y2 - y1) * coordinateScale) >= minSize);
     if (!longEnough) return 0;
     for (int32_t i = 0; i < recentLineCount; ++i) {
       const LineElement& s = recentLines[static_cast<size_t>(i)];
@@ -661,8 +671,8 @@ int TRANS_BASE2::DrawArc(const WString& linetype, uint8_t continuous, int32_t fi
   return 0;
 }
 
-int TRANS_BASE2::DrawCircle(uint8_t filled, const WString& linetype, uint8_t continuous, int32_t fixedWidth,
-                            double cx, double cy, double radius, double ltScale, double width) {
+int TRANS_BASE2::DrawCircle(uint8_t filled, const WString& linetype, uint8_t continuous, int32_t fixedWidth, double cx,
+                            double cy, double radius, double ltScale, double width) {
   try {
     if (!(radius >= minSize)) return 0;
     const double s = coordinateScale;
@@ -689,8 +699,8 @@ int TRANS_BASE2::DrawCircle(uint8_t filled, const WString& linetype, uint8_t con
 }
 
 int TRANS_BASE2::DrawEllipse(double cx, double cy, double, double, double rotation, const WString& linetype,
-                             double ltScale, uint8_t continuous, double width, int32_t fixedWidth,
-                             double majorRadius, double minorRadius) {
+                             double ltScale, uint8_t continuous, double width, int32_t fixedWidth, double majorRadius,
+                             double minorRadius) {
   try {
     if (!(majorRadius >= minSize && minorRadius >= minSize)) return 0;
     const double s = coordinateScale;
@@ -719,9 +729,9 @@ int TRANS_BASE2::DrawEllipse(double cx, double cy, double, double, double rotati
     p.kind = 2;
     StoreHead(p, linetype, ltScale, continuous, width, fixedWidth ? 1 : 0);
     for (double t = 0.0; t <= 6.283185; t += 0.098174765625) {
-      p.points.push_back(DrawPoint{
-          s * cx + std::cos(t) * std::cos(rotation) * f + std::sin(t) * std::cos(rotation - 1.570796) * g,
-          s * cy + std::cos(t) * std::sin(rotation) * f + std::sin(t) * std::sin(rotation - 1.570796) * g});
+      p.points.push_back(
+          DrawPoint{s * cx + std::cos(t) * std::cos(rotation) * f + std::sin(t) * std::cos(rotation - 1.570796) * g,
+                    s * cy + std::cos(t) * std::sin(rotation) * f + std::sin(t) * std::sin(rotation - 1.570796) * g});
     }
     p.pointCount = static_cast<int32_t>(p.points.size());
     p.closed = 1;
@@ -744,7 +754,8 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
     PolylineElement p;
     p.kind = 2;
     p.points.push_back(DrawPoint{points[0].x * s, points[0].y * s});
-    p.closed = (points.size() >= 4 && points.front().x == points.back().x && points.front().y == points.back().y) ? 1 : 0;
+    p.closed =
+        (points.size() >= 4 && points.front().x == points.back().x && points.front().y == points.back().y) ? 1 : 0;
     DrawPoint lastKept = points[0];
     bool lastSkipped = false;
     const bool layerUsed = currentLayer && currentLayer->used;
@@ -775,8 +786,10 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
       viewportFrames.push_back(box);
     }
     if (secondaryGroup) secondaryGroup->polylines.push_back(p);
-    if (fill) currentColourGroup->fills.push_back(std::move(p));
-    else currentColourGroup->polylines.push_back(std::move(p));
+    if (fill)
+      currentColourGroup->fills.push_back(std::move(p));
+    else
+      currentColourGroup->polylines.push_back(std::move(p));
   } catch (...) {
     ReportErrorOnce("Problem in DrawPolyline");
   }
@@ -795,9 +808,9 @@ static int32_t ImageTypeOf(const std::string& fileName) {
 
 static bool FlipImageFile(const std::string& fileName);
 
-int TRANS_BASE2::DrawImage(const std::string& fileName, int32_t pixelWidth, int32_t pixelHeight, double x1,
-                           double y1, double x2, double y2, const std::vector<DrawPoint>& clipPoints,
-                           uint8_t temporaryFile, double rotation) {
+int TRANS_BASE2::DrawImage(const std::string& fileName, int32_t pixelWidth, int32_t pixelHeight, double x1, double y1,
+                           double x2, double y2, const std::vector<DrawPoint>& clipPoints, uint8_t temporaryFile,
+                           double rotation) {
   try {
     if (y1 > y2) {
       FlipImageFile(fileName);
@@ -924,9 +937,12 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
     // A view that is empty (or degenerate in both directions) is left unscaled, so
     // that no infinite or undefined coordinate reaches a document.
     if (!std::isfinite(l) || !(l > 0)) {
-      if (std::isfinite(SX) && SX > 0) l = SX;
-      else if (std::isfinite(SY) && SY > 0) l = SY;
-      else l = 1.0;
+      if (std::isfinite(SX) && SX > 0)
+        l = SX;
+      else if (std::isfinite(SY) && SY > 0)
+        l = SY;
+      else
+        l = 1.0;
     }
     if (!std::isfinite(DX)) DX = 0;
     if (!std::isfinite(DY)) DY = 0;
@@ -943,7 +959,8 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
       PrintLine("");
       PrintLine("Existing Frame");
       PrintLine("CX: " + FormatNumber(CX, false, 6) + "    CY: " + FormatNumber(CY, false, 6));
-      PrintLine("LLX: " + FormatNumber(CX - l * DX * 0.5, false, 6) + "    LLY: " + FormatNumber(CY - l * DY * 0.5, false, 6));
+      PrintLine("LLX: " + FormatNumber(CX - l * DX * 0.5, false, 6) +
+                "    LLY: " + FormatNumber(CY - l * DY * 0.5, false, 6));
       PrintLine("");
       PrintLine("Recentered Frame");
       PrintLine("CX: " + FormatNumber(W * 0.5, false, 6) + "    CY: " + FormatNumber(H * 0.5, false, 6));
@@ -1059,10 +1076,10 @@ std::string TRANS_BASE2::GetUnitFormatName() const {
 }
 
 std::string TRANS_BASE2::GetUnitsName() const {
-  static const char* names[] = {"Undefined",   "Inches",       "Feet",           "Miles",          "Millimeters",
-                                "Centimeters", "Meters",       "Kilometers",     "Microinches",    "Mils",
-                                "Yards",       "Angstroms",    "Nanometers",     "Microns",        "Decimeters",
-                                "Dekameters",  "Hectometers",  "Gigameters",     "Astronomical",   "LightYears",
+  static const char* names[] = {"Undefined",   "Inches",         "Feet",           "Miles",          "Millimeters",
+                                "Centimeters", "Meters",         "Kilometers",     "Microinches",    "Mils",
+                                "Yards",       "Angstroms",      "Nanometers",     "Microns",        "Decimeters",
+                                "Dekameters",  "Hectometers",    "Gigameters",     "Astronomical",   "LightYears",
                                 "Parsecs",     "US Survey Feet", "US Survey Inch", "US Survey Yard", "US Survey Mile"};
   if (insertionUnits >= 0 && insertionUnits <= 24) return names[insertionUnits];
   return std::string();
@@ -1070,9 +1087,9 @@ std::string TRANS_BASE2::GetUnitsName() const {
 
 bool TRANS_BASE2::GetPaperSizeForType(int32_t type, int32_t format, int32_t orient, double& width,
                                       double& height) const {
-  static const double sizes[18][2] = {{8.5, 11},  {11, 17},   {17, 22},   {22, 34},   {34, 44},  {841, 1189},
+  static const double sizes[18][2] = {{8.5, 11},  {11, 17},   {17, 22},   {22, 34},   {34, 44},   {841, 1189},
                                       {594, 841}, {420, 594}, {297, 420}, {210, 297}, {148, 210}, {9, 12},
-                                      {12, 18},   {18, 24},   {24, 36},   {36, 48},   {30, 36},  {8.5, 14}};
+                                      {12, 18},   {18, 24},   {24, 36},   {36, 48},   {30, 36},   {8.5, 14}};
   if (type < 1 || type > 18) return false;
   double s = sizes[type - 1][0], l = sizes[type - 1][1];
   if (format == 1007) {
@@ -1107,8 +1124,8 @@ void TRANS_BASE2::SetLineWidthScale(double value) {
 }
 
 bool TRANS_BASE2::InitLineWeights() {
-  static const std::pair<int32_t, int> keys[14] = {{0, 0},   {13, 1},  {30, 2},   {40, 3},   {53, 4},
-                                                   {70, 5},  {80, 6},  {100, 7},  {106, 8},  {120, 9},
+  static const std::pair<int32_t, int> keys[14] = {{0, 0},    {13, 1},   {30, 2},   {40, 3},  {53, 4},
+                                                   {70, 5},   {80, 6},   {100, 7},  {106, 8}, {120, 9},
                                                    {140, 10}, {158, 11}, {200, 14}, {211, 15}};
   for (const auto& [key, entry] : keys) lineWeights[key] = Engine().penTable[entry];
   return true;
@@ -1142,10 +1159,10 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
     if (AllMessagesOn()) PrintLine("     Using Font Name: " + family);
     WString t = text;
     static const char16_t* const pairs[16][2] = {
-        {u"%2Edwg", u".dwg"}, {u"%2Edxf", u".dxf"}, {u"%2Edgn", u".dgn"}, {u"\\'", u"'"},       {u"\\\"", u"\""},
-        {u"''", u"\""},       {u"\\(", u"("},       {u"\\)", u")"},       {u"\\U+", u"**u"},   {u"\\'", u"**'"},
-        {u"\\\"", u"**\""},  {u"\\", u"\\\\"},     {u"**u", u"\\u"},     {u"**'", u"\\'"},    {u"**\"", u"\\\""},
-        {u"\\\\M+19900", u"\\u2122"}};
+        {u"%2Edwg", u".dwg"}, {u"%2Edxf", u".dxf"}, {u"%2Edgn", u".dgn"}, {u"\\'", u"'"},
+        {u"\\\"", u"\""},     {u"''", u"\""},       {u"\\(", u"("},       {u"\\)", u")"},
+        {u"\\U+", u"**u"},    {u"\\'", u"**'"},     {u"\\\"", u"**\""},   {u"\\", u"\\\\"},
+        {u"**u", u"\\u"},     {u"**'", u"\\'"},     {u"**\"", u"\\\""},   {u"\\\\M+19900", u"\\u2122"}};
     for (const auto& p : pairs) ReplaceAllW(t, p[0], p[1]);
     const double s = coordinateScale;
     UpdateExtents(s * x, s * y, true);
@@ -1182,8 +1199,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
     double fx = (0.8 * std::sin(th) * H * k + std::cos(th) * H * k * 0.67 * n) * s * 0.6 + s * x;
     double fy = (std::sin(th) * H * k * 0.67 * n + std::cos(th) * H * k * 0.8) * s * 0.6 + s * y;
     if (std::isfinite(fx) && std::isfinite(fy)) UpdateExtents(fx, fy, true);
-  } catch (...) {
-  }
+  } catch (...) {}
   return 0;
 }
 
@@ -1237,9 +1253,13 @@ bool TRANS_BASE2::IsStrokeFont(const WString& file) const {
   return ListContainsIgnoreCase(strokeFonts, n);
 }
 
-std::string TRANS_BASE2::FontMapPath() const { return Engine().programDirectory + "dv_font_map.txt"; }
+std::string TRANS_BASE2::FontMapPath() const {
+  return Engine().programDirectory + "dv_font_map.txt";
+}
 
-std::string TRANS_BASE2::UnmappedFontsPath() const { return ReportDirectory() + "dv_unmapped_fonts.txt"; }
+std::string TRANS_BASE2::UnmappedFontsPath() const {
+  return ReportDirectory() + "dv_unmapped_fonts.txt";
+}
 
 // Locale-free reading of a decimal number; unreadable text reads as 0.
 static double ReadDecimal(const std::string& text) {
@@ -1379,10 +1399,18 @@ void TRANS_BASE2::SetTextLayers(const WString& text) {
   SetList(textLayers, text);
   RebuildPairs(*this);
 }
-void TRANS_BASE2::SetAllButTheseLayers(const WString& text) { SetList(allButTheseLayers, text); }
-void TRANS_BASE2::SetOnlyTheseLayers(const WString& text) { SetList(onlyTheseLayers, text); }
-void TRANS_BASE2::SetNeverTheseLayers(const WString& text) { SetList(neverTheseLayers, text); }
-void TRANS_BASE2::SetAlsoTheseLayers(const WString& text) { SetList(alsoTheseLayers, text); }
+void TRANS_BASE2::SetAllButTheseLayers(const WString& text) {
+  SetList(allButTheseLayers, text);
+}
+void TRANS_BASE2::SetOnlyTheseLayers(const WString& text) {
+  SetList(onlyTheseLayers, text);
+}
+void TRANS_BASE2::SetNeverTheseLayers(const WString& text) {
+  SetList(neverTheseLayers, text);
+}
+void TRANS_BASE2::SetAlsoTheseLayers(const WString& text) {
+  SetList(alsoTheseLayers, text);
+}
 
 void TRANS_BASE2::SetBlockNames(const WString& text) {
   blockNameText = UpperW(text);
@@ -1434,9 +1462,9 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
       for (auto& g : layer.groups)
         for (auto& fg : g.fontGroups)
           for (auto& t : fg.texts) {
-            bool counts = t.isLabel ||
-                          (!roomLabelTagText.empty() &&
-                           std::find(roomLabelTags.begin(), roomLabelTags.end(), t.tag) != roomLabelTags.end());
+            bool counts =
+                t.isLabel || (!roomLabelTagText.empty() &&
+                              std::find(roomLabelTags.begin(), roomLabelTags.end(), t.tag) != roomLabelTags.end());
             if (!counts) continue;
             if (PointInPolygon(t.x, t.y, poly)) {
               label = ToNarrow(t.text);
@@ -1572,8 +1600,8 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   std::string group = currentAttributeGroupName.empty()
                           ? std::string()
                           : ToNarrow(currentAttributeGroupName) + "_" + std::to_string(attributeGroupCounter);
-  csvBuffer += "vz_" + std::to_string(number) + "," + handle + "," + secondHandle + "," + className + ",\"" + group +
-               "\"\n";
+  csvBuffer +=
+      "vz_" + std::to_string(number) + "," + handle + "," + secondHandle + "," + className + ",\"" + group + "\"\n";
 }
 
 void TRANS_BASE2::FlushCsv() {
@@ -1613,7 +1641,10 @@ int32_t TRANS_BASE2::CurrentPageFor(const ViewRecord& view, const WString& docum
 
 bool TRANS_BASE2::ReportIfEmptyView(const ViewRecord& view) {
   if (view.extents[3] - view.extents[1] > 0 && view.extents[2] - view.extents[0] > 0) return false;
-  WString label = view.kind == 0 ? u"LastSavedView." : view.kind == 1 ? u"ModelSpace" : view.kind == 2 ? u"PaperSpace" : view.name;
+  WString label = view.kind == 0   ? u"LastSavedView."
+                  : view.kind == 1 ? u"ModelSpace"
+                  : view.kind == 2 ? u"PaperSpace"
+                                   : view.name;
   PrintLabelledOnce("Empty View", label);
   return true;
 }

@@ -76,7 +76,7 @@ struct ImageElement {
   std::vector<DrawPoint> clipPoints;
   uint8_t temporaryFile = 0;
   std::string fileName;
-  int32_t imageType = 0;  // 1 png, 2 gif, 3 jpg, 4 tif, 5 bmp, 0 other
+  int32_t imageType = 0;       // 1 png, 2 gif, 3 jpg, 4 tif, 5 bmp, 0 other
   double imageRotation = 0.0;  // radians
 };
 
@@ -200,7 +200,7 @@ struct FontMapEntry {
 };
 
 class TRANS_BASE2 {
- public:
+public:
   TRANS_BASE2();
   virtual ~TRANS_BASE2();
   TRANS_BASE2(const TRANS_BASE2&) = delete;
@@ -296,16 +296,15 @@ class TRANS_BASE2 {
                uint8_t continuous, double width, bool fixedWidth);
   int DrawArc(const WString& linetype, uint8_t continuous, int32_t fixedWidth, double cx, double cy, double radius,
               double startAngle, double endAngle, double linetypeScale, double width);
-  int DrawCircle(uint8_t filled, const WString& linetype, uint8_t continuous, int32_t fixedWidth, double cx,
-                 double cy, double radius, double linetypeScale, double width);
+  int DrawCircle(uint8_t filled, const WString& linetype, uint8_t continuous, int32_t fixedWidth, double cx, double cy,
+                 double radius, double linetypeScale, double width);
   int DrawEllipse(double cx, double cy, double unused1, double unused2, double rotation, const WString& linetype,
                   double linetypeScale, uint8_t continuous, double width, int32_t fixedWidth, double majorRadius,
                   double minorRadius);
-  int DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill, const WString& linetype,
-                   double linetypeScale, uint8_t continuous, double width, int32_t fixedWidth);
-  int DrawImage(const std::string& fileName, int32_t pixelWidth, int32_t pixelHeight, double x1, double y1,
-                double x2, double y2, const std::vector<DrawPoint>& clipPoints, uint8_t temporaryFile,
-                double rotation);
+  int DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill, const WString& linetype, double linetypeScale,
+                   uint8_t continuous, double width, int32_t fixedWidth);
+  int DrawImage(const std::string& fileName, int32_t pixelWidth, int32_t pixelHeight, double x1, double y1, double x2,
+                double y2, const std::vector<DrawPoint>& clipPoints, uint8_t temporaryFile, double rotation);
   bool AddPoint(double x, double y);
   void AddTextLabel(const WString& text, double x, double y, double x2, double y2, uint8_t used);
   void UpdateExtents(double x, double y, bool mark);
@@ -327,9 +326,8 @@ class TRANS_BASE2 {
 
   // ---- text ----
   int DrawText(double x, double y, double alignX, double alignY, const WString& text, double rotation,
-               double widthFactor, double secondFactor, const std::string& fontFile,
-               const std::string& alternativeFont, double height, uint8_t bold, uint8_t italic,
-               int32_t decoration, uint8_t isLabel);
+               double widthFactor, double secondFactor, const std::string& fontFile, const std::string& alternativeFont,
+               double height, uint8_t bold, uint8_t italic, int32_t decoration, uint8_t isLabel);
   TextFontGroup* SetFont(const std::string& name, const std::string& alternative, double height);
   bool FindFontMapping(const WString& name, WString& second, double& a, double& b);
   bool IsStrokeFont(const WString& file) const;
@@ -518,21 +516,20 @@ class TRANS_BASE2 {
   WString currentAttributeGroupName;
   int32_t attributeGroupCounter = 0;
 
- protected:
+protected:
   // The id prefix in force; document coordinates (y downwards) of drawing coordinates.
   std::string P() const { return idPrefixOption ? idPrefix : std::string(); }
   std::string X(double v) { return p2x(v - allExtents[0]); }
   std::string Y(double v) { return p2y(allExtents[3] - v); }
-  void StoreHead(DrawElement& element, const WString& linetype, double linetypeScale, uint8_t continuous,
-                 double width, uint8_t fixed);
+  void StoreHead(DrawElement& element, const WString& linetype, double linetypeScale, uint8_t continuous, double width,
+                 uint8_t fixed);
   bool AddLine(std::vector<DrawPoint>& pending, std::vector<LineElement>* destination, const WString& linetype,
                int32_t fixedWidth, double linetypeScale, double width);
-  bool AddPolyline(std::vector<DrawPoint>& pending, std::vector<PolylineElement>* destination,
-                   const WString& linetype, int32_t fixedWidth, double linetypeScale, double width);
+  bool AddPolyline(std::vector<DrawPoint>& pending, std::vector<PolylineElement>* destination, const WString& linetype,
+                   int32_t fixedWidth, double linetypeScale, double width);
   template <class Element, class FillPoints>
-  bool StorePendingElement(std::vector<Element>* destination, const char* caller, int32_t kind,
-                           const WString& linetype, int32_t fixedWidth, double linetypeScale, double width,
-                           FillPoints fillPoints);
+  bool StorePendingElement(std::vector<Element>* destination, const char* caller, int32_t kind, const WString& linetype,
+                           int32_t fixedWidth, double linetypeScale, double width, FillPoints fillPoints);
   void FlushCsv();
 
   std::vector<std::string> linkedLabels_;

@@ -18,16 +18,14 @@ using namespace devsvc;
 namespace {
 
 class DeviceBaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = devtest::FreshDeviceTestFolder("transbase2_test_files");
-  }
+protected:
+  void SetUp() override { dir_ = devtest::FreshDeviceTestFolder("transbase2_test_files"); }
   std::filesystem::path dir_;
 };
 
 // A device that answers like a writer for ellipses, to compare with the base.
 class EllipseDevice : public TRANS_BASE2 {
- public:
+public:
   bool SupportsEllipses() override { return true; }
 };
 
@@ -97,7 +95,7 @@ TEST_F(DeviceBaseTest, ColourTables) {
   EXPECT_EQ(p.currentColor, p.contrastIndex);
 
   TRANS_BASE2 g;
-  g.SetColor(251);  // gray ramp
+  g.SetColor(251);               // gray ramp
   EXPECT_EQ(g.currentColor, 0);  // 45,45,45 is nearest to black among the 16 colours
 }
 
@@ -132,10 +130,10 @@ TEST_F(DeviceBaseTest, LinePrimitiveFilters) {
   DRAWSVG d;
   d.DefineView(u"ModelSpace", 1);
   d.minSize = 1.0;
-  d.DrawLine(0, 0, 1.0, 0, u"", 1.0, 1, 0, false);   // exactly minSize: stored
+  d.DrawLine(0, 0, 1.0, 0, u"", 1.0, 1, 0, false);    // exactly minSize: stored
   d.DrawLine(0, 0, 0.5, 0.5, u"", 1.0, 1, 0, false);  // too short: dropped
-  d.DrawLine(0, 0, 1.0, 0, u"", 1.0, 1, 0, false);   // repeat: dropped
-  d.DrawLine(1.0, 0, 0, 0, u"", 1.0, 1, 0, false);   // reversed: stored
+  d.DrawLine(0, 0, 1.0, 0, u"", 1.0, 1, 0, false);    // repeat: dropped
+  d.DrawLine(1.0, 0, 0, 0, u"", 1.0, 1, 0, false);    // reversed: stored
   auto& lines = d.currentColourGroup->lines;
   EXPECT_EQ(lines.size(), 2u);
   // Five other lines push the first one out of the repeat slots.
@@ -191,9 +189,9 @@ TEST_F(DeviceBaseTest, CoordinateTexts) {
     int precision;
     const char* text;
   };
-  const Case cases[] = {{12.0, 2, "12"},     {12.5, 2, "12.5"},  {12.25, 2, "12.25"}, {-0.004, 2, "-0"},
-                        {3.10, 2, "3.1"},    {3.00, 2, "3"},     {0.5, 2, "0.5"},     {12.005, 3, "12.005"},
-                        {10.0, 0, "10"},     {100.0, 2, "100"},  {NAN, 2, "0"},       {INFINITY, 2, "0"}};
+  const Case cases[] = {{12.0, 2, "12"},  {12.5, 2, "12.5"}, {12.25, 2, "12.25"}, {-0.004, 2, "-0"},
+                        {3.10, 2, "3.1"}, {3.00, 2, "3"},    {0.5, 2, "0.5"},     {12.005, 3, "12.005"},
+                        {10.0, 0, "10"},  {100.0, 2, "100"}, {NAN, 2, "0"},       {INFINITY, 2, "0"}};
   for (const auto& c : cases) {
     d.coordinatePrecision = c.precision;
     EXPECT_STREQ(d.p2x(c.v), c.text) << c.v;
@@ -245,8 +243,9 @@ TEST_F(DeviceBaseTest, PaperSizesUnitsAndWidthScale) {
 
 TEST_F(DeviceBaseTest, FontMapAndTexts) {
   TRANS_BASE2 d;
-  d.LoadFontMapText("Romans ==> Arial @ 0.8\nsimplex==>Helvetica\n isocp ==> Courier @ 0.8 , 0.9 \n"
-                    "[stroke]\n  TXT.SHX \n[map]\nlast==>never");
+  d.LoadFontMapText(
+      "Romans ==> Arial @ 0.8\nsimplex==>Helvetica\n isocp ==> Courier @ 0.8 , 0.9 \n"
+      "[stroke]\n  TXT.SHX \n[map]\nlast==>never");
   ASSERT_EQ(d.fontMap.count(u"Romans"), 1u);
   EXPECT_EQ(d.fontMap[u"Romans"].mapped, u"Arial");
   EXPECT_EQ(d.fontMap[u"Romans"].first, 0.8);

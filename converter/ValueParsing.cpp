@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+static bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
-static double ParseDouble(const std::string& text, size_t* consumed, bool* outOfRange)
-{
+static double ParseDouble(const std::string& text, size_t* consumed, bool* outOfRange) {
   if (outOfRange) *outOfRange = false;
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
@@ -21,10 +22,16 @@ static double ParseDouble(const std::string& text, size_t* consumed, bool* outOf
   }
   size_t numStart = i;
   size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') { ++i; ++digits; }
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    ++i;
+    ++digits;
+  }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { ++i; ++digits; }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      ++i;
+      ++digits;
+    }
   }
   if (digits == 0) {
     if (consumed) *consumed = 0;
@@ -49,10 +56,11 @@ static double ParseDouble(const std::string& text, size_t* consumed, bool* outOf
   return negative ? -v : v;
 }
 
-double ReadLeadingDouble(const std::string& text, size_t* consumed) { return ParseDouble(text, consumed, nullptr); }
+double ReadLeadingDouble(const std::string& text, size_t* consumed) {
+  return ParseDouble(text, consumed, nullptr);
+}
 
-double ReadDecimalStrict(const std::string& text)
-{
+double ReadDecimalStrict(const std::string& text) {
   size_t used = 0;
   bool range = false;
   double v = ParseDouble(text, &used, &range);
@@ -61,8 +69,7 @@ double ReadDecimalStrict(const std::string& text)
   return v;
 }
 
-int ReadWholeNumber(const std::string& text)
-{
+int ReadWholeNumber(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
@@ -82,8 +89,7 @@ int ReadWholeNumber(const std::string& text)
   return static_cast<int>(v);
 }
 
-int ReadLeadingInt(const std::u16string& text)
-{
+int ReadLeadingInt(const std::u16string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == u' ' || (text[i] >= 9 && text[i] <= 13))) ++i;
   bool negative = false;
@@ -103,22 +109,19 @@ int ReadLeadingInt(const std::u16string& text)
   return static_cast<int>(v);
 }
 
-int DinPaperSize(int number)
-{
+int DinPaperSize(int number) {
   long long code = static_cast<long long>(number) + 6;
   return code > INT_MAX ? INT_MAX : static_cast<int>(code);
 }
 
-std::string FormatReal(double value)
-{
+std::string FormatReal(double value) {
   int n = std::snprintf(nullptr, 0, "%f", value);
   std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
   if (n > 0) std::snprintf(s.data(), s.size() + 1, "%f", value);
   return s;
 }
 
-void SplitNameValue(std::u16string text, std::u16string& name, std::u16string& value)
-{
+void SplitNameValue(std::u16string text, std::u16string& name, std::u16string& value) {
   value.clear();
   size_t eq = text.find(u'=');
   if (eq == std::u16string::npos) {
@@ -129,8 +132,7 @@ void SplitNameValue(std::u16string text, std::u16string& name, std::u16string& v
   value = text.substr(eq + 1);
 }
 
-static std::string ReplaceParagraphCodes(std::string s)
-{
+static std::string ReplaceParagraphCodes(std::string s) {
   for (const char* from : {"/n", "/P"}) {
     size_t pos = 0;
     while ((pos = s.find(from, pos)) != std::string::npos) {
@@ -141,8 +143,7 @@ static std::string ReplaceParagraphCodes(std::string s)
   return s;
 }
 
-bool FindVariable(std::string name, VARIABLE_ENTRY& entry)
-{
+bool FindVariable(std::string name, VARIABLE_ENTRY& entry) {
   for (const auto& v : VariableList) {
     if (IEquals(v.name, name)) {
       entry.name = v.name;

@@ -4,8 +4,7 @@
 #include "ConsoleOutput.h"
 #include "FrontEnd.h"
 
-int CONVERTER_SETTINGS::ReadWorkspaceFile()
-{
+int CONVERTER_SETTINGS::ReadWorkspaceFile() {
   if (workspaceFile.isEmpty()) return 0;
   static const std::string serverMarker = "MS_RFDIR > (your server path)\\";
   static const std::string folderMarker = "MS_RFDIR > ";

@@ -4,8 +4,7 @@
 
 #include "ProgramEntry.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   std::vector<OdString> arguments;
   arguments.reserve(static_cast<size_t>(argc > 0 ? argc : 0));
   for (int i = 0; i < argc; ++i) arguments.push_back(FromUtf8(argv[i]));

@@ -21,18 +21,18 @@ struct RunResult {
 };
 
 // Quotes one argument for the shell.
-std::string Q(const std::string& a)
-{
+std::string Q(const std::string& a) {
   std::string r = "'";
   for (char c : a) {
-    if (c == '\'') r += "'\\''";
-    else r += c;
+    if (c == '\'')
+      r += "'\\''";
+    else
+      r += c;
   }
   return r + "'";
 }
 
-RunResult runProgram(const std::string& args, const std::string& cwd = "")
-{
+RunResult runProgram(const std::string& args, const std::string& cwd = "") {
   RunResult r;
   std::string program = fs::absolute("bin/dv2023").string();
   std::string cmd = (cwd.empty() ? "" : "cd " + Q(cwd) + " && ") + Q(program) + " " + args + " 2>&1";
@@ -47,37 +47,35 @@ RunResult runProgram(const std::string& args, const std::string& cwd = "")
 }
 
 // The exit status as the shell sees a negative code.
-int Status(int code) { return code & 0xFF; }
+int Status(int code) {
+  return code & 0xFF;
+}
 
-const unsigned char kPng[] = {
-  0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-  0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x3b, 0x96, 0x39, 0x91, 0x00, 0x00, 0x00, 0x10, 0x49,
-  0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x47, 0x0c, 0x38, 0x39, 0x00, 0xf5, 0x31, 0x0b, 0xf5,
-  0x35, 0x7b, 0xfb, 0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const unsigned char kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                              0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x08, 0x02, 0x00, 0x00, 0x00, 0x3b,
+                              0x96, 0x39, 0x91, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+                              0xcf, 0xc0, 0x00, 0x47, 0x0c, 0x38, 0x39, 0x00, 0xf5, 0x31, 0x0b, 0xf5, 0x35, 0x7b, 0xfb,
+                              0x82, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 class ProgramRun : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char tmpl[] = "/tmp/dv-program-XXXXXX";
     dir = mkdtemp(tmpl);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     chmod(dir.c_str(), 0755);
     for (auto& e : fs::recursive_directory_iterator(dir)) chmod(e.path().c_str(), 0755);
     fs::remove_all(dir);
   }
-  std::string png(const std::string& name) const
-  {
+  std::string png(const std::string& name) const {
     fs::path p = fs::path(dir) / name;
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(kPng), sizeof kPng);
     return p.string();
   }
   std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
-  static std::string read(const std::string& file)
-  {
+  static std::string read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -86,17 +84,15 @@ protected:
 
 const std::string kBannerRule = std::string(75, '=');
 
-} // namespace
+}  // namespace
 
-TEST(Program, NoArgumentPrintsUsageAndExitsWithOne)
-{
+TEST(Program, NoArgumentPrintsUsageAndExitsWithOne) {
   RunResult r = runProgram("");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "usage: dv2023 <input file> <output file> <format> <parameters>\n\n");
 }
 
-TEST_F(ProgramRun, MissingInputs)
-{
+TEST_F(ProgramRun, MissingInputs) {
   RunResult r = runProgram(Q(path("missing.dwg")) + " " + Q(path("out.svg")) + " -VERBOSE");
   EXPECT_EQ(r.status, Status(-10));
   EXPECT_NE(r.out.find("Unable to open file"), std::string::npos);
@@ -111,8 +107,7 @@ TEST_F(ProgramRun, MissingInputs)
   EXPECT_EQ(log.find("  Input File Does Not Exist"), 24u);
 }
 
-TEST_F(ProgramRun, UnwritableOutputs)
-{
+TEST_F(ProgramRun, UnwritableOutputs) {
   std::string in = png("in.png");
   std::string out = path("out.svg");
   std::ofstream(out) << "old";
@@ -120,7 +115,8 @@ TEST_F(ProgramRun, UnwritableOutputs)
   RunResult r = runProgram(Q(in) + " " + Q(out));
   EXPECT_EQ(r.status, Status(-668));
   EXPECT_NE(r.out.find("Can not rewrite output file. Check if file is in use or directory permissions don't allow "
-                       "write: " + out),
+                       "write: " +
+                       out),
             std::string::npos);
   EXPECT_EQ(r.out.find(kBannerRule), std::string::npos);
   EXPECT_EQ(read(out), "old");
@@ -133,8 +129,7 @@ TEST_F(ProgramRun, UnwritableOutputs)
             std::string::npos);
 }
 
-TEST_F(ProgramRun, OptionHelpFormatListAndHistory)
-{
+TEST_F(ProgramRun, OptionHelpFormatListAndHistory) {
   std::string in = png("in.png");
   RunResult r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -?");
   EXPECT_NE(r.out.find(std::string(24, ' ') + "Parameters\n"), std::string::npos);
@@ -146,8 +141,7 @@ TEST_F(ProgramRun, OptionHelpFormatListAndHistory)
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(ProgramRun, RasterInputsWithAwkwardNames)
-{
+TEST_F(ProgramRun, RasterInputsWithAwkwardNames) {
   // Relative paths, blanks and UTF-8 in the names; the usage line's own form.
   png("sub dir/pl\xC3\xA4n 1.png");
   RunResult r = runProgram(Q("sub dir/pl\xC3\xA4n 1.png") + " " + Q("sub dir/out \xC3\xA4.svg") + " svg", dir);
@@ -169,8 +163,7 @@ TEST_F(ProgramRun, RasterInputsWithAwkwardNames)
   EXPECT_EQ(read(path("abs.pdf")).substr(0, 5), "%PDF-");
 }
 
-TEST_F(ProgramRun, QuotedInputWithDoubledSlash)
-{
+TEST_F(ProgramRun, QuotedInputWithDoubledSlash) {
   std::string in = png("q.png");
   std::string quoted = "\"" + dir + "//q.png\"";
   RunResult r = runProgram(Q(quoted) + " " + Q(path("q.svg")));
@@ -178,8 +171,7 @@ TEST_F(ProgramRun, QuotedInputWithDoubledSlash)
   EXPECT_TRUE(fs::exists(path("q.svg")));
 }
 
-TEST_F(ProgramRun, DrawingInputThatCannotBeReadFails)
-{
+TEST_F(ProgramRun, DrawingInputThatCannotBeReadFails) {
   std::string dwg = path("plan.dwg");
   std::ofstream(dwg, std::ios::binary) << "AC1032" << std::string(64, '\0');
   RunResult r = runProgram(Q(dwg) + " " + Q(path("plan.svg")));
@@ -193,22 +185,21 @@ TEST_F(ProgramRun, DrawingInputThatCannotBeReadFails)
   EXPECT_NE(r.out.find("Input File is not a DWG File: " + path("text.dwg")), std::string::npos);
 }
 
-TEST_F(ProgramRun, JsonParameterErrorsNameTheKey)
-{
+TEST_F(ProgramRun, JsonParameterErrorsNameTheKey) {
   std::string in = png("j.png");
   RunResult r = runProgram(Q(in) + " " + Q(path("j.svg")) + " " + Q("-JSON={\"General\":{\"Margin\":\"wide\"}}"));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Error: JSON parameter \"Margin\": invalid stoi argument (\"wide\")"), std::string::npos);
   EXPECT_FALSE(fs::exists(path("j.svg")));
 
-  std::ofstream(path("p.json")) << "{\"General\":{\"Format\":\"PNG\",\"OutputFile\":\"" + path("from json.png") + "\"}}";
+  std::ofstream(path("p.json")) << "{\"General\":{\"Format\":\"PNG\",\"OutputFile\":\"" + path("from json.png") +
+                                       "\"}}";
   r = runProgram(Q(in) + " -JSON " + Q(path("p.json")));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::exists(path("from json.png")));
 }
 
-TEST_F(ProgramRun, ConverterLogBesideTheOutput)
-{
+TEST_F(ProgramRun, ConverterLogBesideTheOutput) {
   std::string in = png("l.png");
   RunResult r = runProgram(Q(in) + " " + Q(path("l out")) + " -F=SVG -LOG -VERBOSE");
   EXPECT_EQ(r.status, 0) << r.out;
@@ -217,8 +208,7 @@ TEST_F(ProgramRun, ConverterLogBesideTheOutput)
   EXPECT_TRUE(fs::exists(path("l out")));
 }
 
-TEST_F(ProgramRun, UnsupportedInputTypeIsNamed)
-{
+TEST_F(ProgramRun, UnsupportedInputTypeIsNamed) {
   // An input whose type the converter does not take ends with a message, not in silence.
   std::string in = png("in.png");
   std::string tiff = path("scan.tiff");
@@ -229,22 +219,21 @@ TEST_F(ProgramRun, UnsupportedInputTypeIsNamed)
   EXPECT_FALSE(fs::exists(path("scan.png")));
 }
 
-TEST_F(ProgramRun, OutputThatIsAFolderIsRefused)
-{
+TEST_F(ProgramRun, OutputThatIsAFolderIsRefused) {
   // An output name that is an existing folder cannot be written as a file.
   std::string in = png("in.png");
   fs::create_directories(path("folder.png"));
   RunResult r = runProgram(Q(in) + " " + Q(path("folder.png")) + " png");
   EXPECT_EQ(r.status, Status(-668));
   EXPECT_NE(r.out.find("Can not rewrite output file. Check if file is in use or directory permissions don't allow "
-                       "write: " + path("folder.png")),
+                       "write: " +
+                       path("folder.png")),
             std::string::npos)
-    << r.out;
+      << r.out;
   EXPECT_TRUE(fs::is_empty(path("folder.png")));
 }
 
-TEST_F(ProgramRun, MissingJsonFileIsNamed)
-{
+TEST_F(ProgramRun, MissingJsonFileIsNamed) {
   // A JSON parameter file that does not exist is named as such, not reported as a parse error.
   std::string in = png("in.png");
   RunResult r = runProgram(Q(in) + " " + Q(path("j.svg")) + " -JSON=" + Q(path("missing.json")));
@@ -252,12 +241,11 @@ TEST_F(ProgramRun, MissingJsonFileIsNamed)
   EXPECT_NE(r.out.find("Error: JSON parameter \"" + path("missing.json") +
                        "\" is neither a readable file nor a JSON document"),
             std::string::npos)
-    << r.out;
+      << r.out;
   EXPECT_FALSE(fs::exists(path("j.svg")));
 }
 
-TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise)
-{
+TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise) {
   // The image library's TIFF reader asks for tags its TIFF library does not know;
   // those complaints are no failure and must not reach the user as "Internal error" lines.
   FreeImage_Initialise(FALSE);
@@ -274,8 +262,7 @@ TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise)
   EXPECT_TRUE(fs::exists(path("scan.png")));
 }
 
-TEST_F(ProgramRun, LongestOutputNameIsWritten)
-{
+TEST_F(ProgramRun, LongestOutputNameIsWritten) {
   // The output is written under a temporary name beside it first: that name must
   // stay within the file-system limit even when the output's own name is at it.
   std::string in = png("in.png");
@@ -286,8 +273,7 @@ TEST_F(ProgramRun, LongestOutputNameIsWritten)
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
-TEST_F(ProgramRun, EngineLinesReachTheConverterLog)
-{
+TEST_F(ProgramRun, EngineLinesReachTheConverterLog) {
   // While the converter log is open, the engine's own console lines go into it too.
   std::string in = png("in.png");
   RunResult r = runProgram(Q(in) + " " + Q(path("out.png")) + " png -LOG -VERBOSE");
@@ -297,8 +283,7 @@ TEST_F(ProgramRun, EngineLinesReachTheConverterLog)
   EXPECT_EQ(r.out.find("Start Conversion"), std::string::npos) << r.out;
 }
 
-TEST_F(ProgramRun, RasterOutputThatCannotBeWrittenIsNamed)
-{
+TEST_F(ProgramRun, RasterOutputThatCannotBeWrittenIsNamed) {
   // A failed write names the output, not the input that was read well.
   std::string in = png("in.png");
   std::string out = path(std::string(300, 'x') + ".png");

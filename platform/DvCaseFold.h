@@ -14,8 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace dv
-{
+namespace dv {
 // Simple case folding of one code point (the identity for most).
 char32_t foldCase(char32_t c);
 // Simple upper-case and lower-case mappings of one code point.
@@ -30,16 +29,14 @@ std::u16string lowerCaseUtf16(std::u16string_view text);
 
 // Compares two UTF-16 texts ignoring case: <0, 0 or >0. Lengths are in units.
 int compareIgnoreCase(const char16_t* a, size_t lengthA, const char16_t* b, size_t lengthB);
-inline int compareIgnoreCase(std::u16string_view a, std::u16string_view b)
-{
+inline int compareIgnoreCase(std::u16string_view a, std::u16string_view b) {
   return compareIgnoreCase(a.data(), a.size(), b.data(), b.size());
 }
 // NUL-terminated forms (null counts as the empty text); the second stops after
 // at most maxCount units of each text.
 int compareIgnoreCase(const char16_t* a, const char16_t* b);
 int compareIgnoreCaseN(const char16_t* a, const char16_t* b, size_t maxCount);
-inline bool equalsIgnoreCase(std::u16string_view a, std::u16string_view b)
-{
+inline bool equalsIgnoreCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && compareIgnoreCase(a, b) == 0;
 }
 

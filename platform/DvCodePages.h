@@ -15,8 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace dv
-{
+namespace dv {
 constexpr uint32_t kCodePageAnsi = 0;        // CP_ACP
 constexpr uint32_t kCodePageOem = 1;         // CP_OEMCP
 constexpr uint32_t kCodePageMac = 2;         // CP_MACCP

@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace dv
-{
-namespace crypto
-{
+namespace dv {
+namespace crypto {
 typedef std::vector<uint8_t> Bytes;
 
 bool md5(const uint8_t* data, size_t size, uint8_t digest[16]);
@@ -27,9 +25,8 @@ bool encodeOctetString(const uint8_t* data, size_t size, Bytes& encoded);
 bool decodeOctetString(const uint8_t* data, size_t size, Bytes& decoded);
 
 // A certificate as the SDK describes it.
-struct Certificate
-{
-  std::string subject;    // simple display name (common name, else the first name entry)
+struct Certificate {
+  std::string subject;  // simple display name (common name, else the first name entry)
   std::string issuer;
   std::string serialHex;  // lower-case, most significant byte first
   time_t notBefore = 0;

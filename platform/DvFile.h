@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace dv
-{
+namespace dv {
 // A regular file opened for reading, its whole content mapped.
-class MappedFile
-{
+class MappedFile {
 public:
   MappedFile() = default;
   ~MappedFile();
@@ -35,18 +33,16 @@ private:
 };
 
 // How a file opened for writing comes into being.
-enum class CreationMode
-{
-  kCreateNew,         // fails when the file exists
-  kCreateAlways,      // a new file, replacing any existing one
-  kOpenExisting,      // fails when the file does not exist; content kept
-  kOpenAlways,        // existing content kept, else a new file
-  kTruncateExisting   // fails when the file does not exist; content dropped
+enum class CreationMode {
+  kCreateNew,        // fails when the file exists
+  kCreateAlways,     // a new file, replacing any existing one
+  kOpenExisting,     // fails when the file does not exist; content kept
+  kOpenAlways,       // existing content kept, else a new file
+  kTruncateExisting  // fails when the file does not exist; content dropped
 };
 
 // A regular file opened for writing (and reading back), with a write buffer.
-class WritableFile
-{
+class WritableFile {
 public:
   WritableFile() = default;
   ~WritableFile();  // discards an uncommitted new file
@@ -76,8 +72,8 @@ private:
   bool flush();
 
   int m_fd = -1;
-  std::string m_path;        // requested name
-  std::string m_tempPath;    // temporary name of a new file, empty otherwise
+  std::string m_path;      // requested name
+  std::string m_tempPath;  // temporary name of a new file, empty otherwise
   uint64_t m_position = 0;
   uint64_t m_length = 0;
   std::vector<uint8_t> m_buffer;  // bytes not yet written, starting at m_bufferStart

@@ -9,32 +9,25 @@
 #include <unistd.h>
 #include <vector>
 
-namespace dv
-{
-namespace
-{
-std::string folderOf(const std::string& path)
-{
+namespace dv {
+namespace {
+std::string folderOf(const std::string& path) {
   size_t p = path.find_last_of('/');
-  if (p == std::string::npos)
-    return std::string();
+  if (p == std::string::npos) return std::string();
   return path.substr(0, p + 1);
 }
 
-std::string fileNameOf(const std::string& path)
-{
+std::string fileNameOf(const std::string& path) {
   size_t p = path.find_last_of('/');
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-std::string makeFromPattern(std::string pattern, int suffixLength, std::string* error)
-{
+std::string makeFromPattern(std::string pattern, int suffixLength, std::string* error) {
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   int fd = suffixLength > 0 ? mkstemps(buffer.data(), suffixLength) : mkstemp(buffer.data());
   if (fd < 0) {
-    if (error)
-      *error = std::strerror(errno);
+    if (error) *error = std::strerror(errno);
     return std::string();
   }
   ::close(fd);
@@ -42,19 +35,14 @@ std::string makeFromPattern(std::string pattern, int suffixLength, std::string* 
 }
 }  // namespace
 
-bool needsStandardConversion(FIBITMAP* bitmap)
-{
-  if (!bitmap)
-    return false;
-  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP)
-    return true;
+bool needsStandardConversion(FIBITMAP* bitmap) {
+  if (!bitmap) return false;
+  if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) return true;
   return FreeImage_GetColorType(bitmap) == FIC_CMYK;
 }
 
-FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
-{
-  if (!source || !FreeImage_HasPixels(source))
-    return nullptr;
+FIBITMAP* makeDisplayBitmap(FIBITMAP* source) {
+  if (!source || !FreeImage_HasPixels(source)) return nullptr;
   FIBITMAP* standard = nullptr;
   FREE_IMAGE_TYPE type = FreeImage_GetImageType(source);
   switch (type) {
@@ -76,13 +64,10 @@ FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
       unsigned width = FreeImage_GetWidth(source);
       unsigned height = FreeImage_GetHeight(source);
       standard = FreeImage_Allocate(static_cast<int>(width), static_cast<int>(height), 32);
-      if (!standard)
-        return nullptr;
+      if (!standard) return nullptr;
       auto level = [](float v) {
-        if (!(v > 0.0f))
-          return static_cast<BYTE>(0);
-        if (v >= 1.0f)
-          return static_cast<BYTE>(255);
+        if (!(v > 0.0f)) return static_cast<BYTE>(0);
+        if (v >= 1.0f) return static_cast<BYTE>(255);
         return static_cast<BYTE>(v * 255.0f + 0.5f);
       };
       for (unsigned y = 0; y < height; ++y) {
@@ -103,8 +88,7 @@ FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
       standard = FreeImage_ConvertToStandardType(source, TRUE);
       break;
   }
-  if (!standard)
-    return nullptr;
+  if (!standard) return nullptr;
 
   // CMYK data loaded raw: turn into RGB with the plain complement formula.
   if (FreeImage_GetImageType(standard) == FIT_BITMAP && FreeImage_GetColorType(standard) == FIC_CMYK &&
@@ -132,53 +116,44 @@ FIBITMAP* makeDisplayBitmap(FIBITMAP* source)
 
   bool transparent = FreeImage_IsTransparent(standard) != FALSE;
   unsigned bpp = FreeImage_GetBPP(standard);
-  if ((transparent && bpp == 32) || (!transparent && bpp == 24))
-    return standard;
+  if ((transparent && bpp == 32) || (!transparent && bpp == 24)) return standard;
   FIBITMAP* result = transparent ? FreeImage_ConvertTo32Bits(standard) : FreeImage_ConvertTo24Bits(standard);
   FreeImage_Unload(standard);
   return result;
 }
 
-std::string createTemporaryBeside(const std::string& target, std::string* error)
-{
+std::string createTemporaryBeside(const std::string& target, std::string* error) {
   // The temporary name adds 8 characters to the target's: a name near the
   // file-system limit is shortened so that the temporary one still fits.
   std::string name = fileNameOf(target);
-  if (name.size() > 200)
-    name.resize(200);
+  if (name.size() > 200) name.resize(200);
   std::string pattern = folderOf(target) + "." + name + ".XXXXXX";
   return makeFromPattern(pattern, 0, error);
 }
 
-std::string createTemporaryFile(const std::string& suffix)
-{
+std::string createTemporaryFile(const std::string& suffix) {
   const char* tmp = std::getenv("TMPDIR");
   std::string folder = (tmp && *tmp) ? tmp : "/tmp";
-  if (folder.back() != '/')
-    folder += '/';
+  if (folder.back() != '/') folder += '/';
   return makeFromPattern(folder + "dv2023-XXXXXX" + suffix, static_cast<int>(suffix.size()), nullptr);
 }
 
-bool replaceWithTemporary(const std::string& temporary, const std::string& target, std::string* error)
-{
+bool replaceWithTemporary(const std::string& temporary, const std::string& target, std::string* error) {
   // mkstemp made the file 0600; give the output the usual permissions.
   mode_t mask = umask(0);
   umask(mask);
   ::chmod(temporary.c_str(), 0666 & ~mask);
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    if (error)
-      *error = std::strerror(errno);
+    if (error) *error = std::strerror(errno);
     std::remove(temporary.c_str());
     return false;
   }
   return true;
 }
 
-bool copyWholeFile(const std::string& source, const std::string& target)
-{
+bool copyWholeFile(const std::string& source, const std::string& target) {
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0)
-    return false;
+  if (in < 0) return false;
   struct stat st;
   if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(in);
@@ -194,19 +169,16 @@ bool copyWholeFile(const std::string& source, const std::string& target)
   std::vector<char> buffer(1 << 16);
   while (ok) {
     ssize_t n = ::read(in, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR)
-      continue;
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ok = false;
       break;
     }
-    if (n == 0)
-      break;
+    if (n == 0) break;
     ssize_t done = 0;
     while (done < n) {
       ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR)
-        continue;
+      if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
         ok = false;
         break;
@@ -215,8 +187,7 @@ bool copyWholeFile(const std::string& source, const std::string& target)
     }
   }
   ::close(in);
-  if (out >= 0 && ::close(out) != 0)
-    ok = false;
+  if (out >= 0 && ::close(out) != 0) ok = false;
   if (!ok) {
     std::remove(temporary.c_str());
     return false;

@@ -7,8 +7,7 @@
 
 #include <string>
 
-namespace dv
-{
+namespace dv {
 // A new standard bitmap (FIT_BITMAP) of 24 bits per pixel, or 32 when the source
 // carries transparency, made from any bitmap FreeImage can hold: palette and grey
 // images, 16-bit, float and RGB(A)16/float images, CMYK (converted to RGB). The
@@ -29,8 +28,7 @@ std::string createTemporaryFile(const std::string& suffix);
 
 // Moves the finished temporary file onto the target (replacing it). On failure the
 // temporary file is removed and false returned.
-bool replaceWithTemporary(const std::string& temporary, const std::string& target,
-                          std::string* error = nullptr);
+bool replaceWithTemporary(const std::string& temporary, const std::string& target, std::string* error = nullptr);
 
 // Copies a file byte for byte; false (and no target) on any read or write error.
 bool copyWholeFile(const std::string& source, const std::string& target);

@@ -15,42 +15,32 @@
 #include <exception>
 #include <vector>
 
-namespace dv
-{
-namespace
-{
+namespace dv {
+namespace {
 // Numbers in content streams: fixed notation, no exponent, trailing zeros cut.
-std::string pdfNumber(double v)
-{
-  if (!std::isfinite(v))
-    v = 0;
+std::string pdfNumber(double v) {
+  if (!std::isfinite(v)) v = 0;
   char buffer[64];
   std::snprintf(buffer, sizeof(buffer), "%.4f", v);
   std::string s(buffer);
-  while (!s.empty() && s.back() == '0')
-    s.pop_back();
-  if (!s.empty() && s.back() == '.')
-    s.pop_back();
-  if (s == "-0")
-    s = "0";
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
   return s;
 }
 
-bool deflate(const std::string& data, std::string& out)
-{
+bool deflate(const std::string& data, std::string& out) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   out.resize(size);
   int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
                      static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
-  if (rc != Z_OK)
-    return false;
+  if (rc != Z_OK) return false;
   out.resize(size);
   return true;
 }
 }  // namespace
 
-struct PdfDocument::Impl
-{
+struct PdfDocument::Impl {
   QPDF pdf;
   QPDFObjectHandle page;
   std::string content;
@@ -64,8 +54,7 @@ struct PdfDocument::Impl
   double toPdfY(double y, double h) const { return origin == 1 ? height - y - h : y; }
 };
 
-PdfDocument::PdfDocument() : m_impl(std::make_unique<Impl>())
-{
+PdfDocument::PdfDocument() : m_impl(std::make_unique<Impl>()) {
   Impl& d = *m_impl;
   d.pdf.emptyPDF();
   d.page = d.pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /Resources << /XObject << >> >> >>"));
@@ -75,29 +64,33 @@ PdfDocument::PdfDocument() : m_impl(std::make_unique<Impl>())
 
 PdfDocument::~PdfDocument() = default;
 
-bool PdfDocument::setPageDimensions(double width, double height)
-{
+bool PdfDocument::setPageDimensions(double width, double height) {
   if (!(std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0)) {
     m_impl->error = "invalid page size";
     return false;
   }
   m_impl->width = width;
   m_impl->height = height;
-  m_impl->page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 " + pdfNumber(width) + " " + pdfNumber(height) + "]"));
+  m_impl->page.replaceKey("/MediaBox",
+                          QPDFObjectHandle::parse("[0 0 " + pdfNumber(width) + " " + pdfNumber(height) + "]"));
   return true;
 }
 
-double PdfDocument::pageWidth() const { return m_impl->width; }
-double PdfDocument::pageHeight() const { return m_impl->height; }
+double PdfDocument::pageWidth() const {
+  return m_impl->width;
+}
+double PdfDocument::pageHeight() const {
+  return m_impl->height;
+}
 
-void PdfDocument::setOrigin(int origin) { m_impl->origin = origin == 1 ? 1 : 0; }
+void PdfDocument::setOrigin(int origin) {
+  m_impl->origin = origin == 1 ? 1 : 0;
+}
 
-int PdfDocument::addImageFromFile(const std::string& path)
-{
+int PdfDocument::addImageFromFile(const std::string& path) {
   Impl& d = *m_impl;
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN)
-    fif = FreeImage_GetFIFFromFilename(path.c_str());
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
     d.error = "unknown image format: " + path;
     return 0;
@@ -119,8 +112,7 @@ int PdfDocument::addImageFromFile(const std::string& path)
   std::string rgb;
   std::string mask;
   rgb.reserve(static_cast<size_t>(w) * h * 3);
-  if (alpha)
-    mask.reserve(static_cast<size_t>(w) * h);
+  if (alpha) mask.reserve(static_cast<size_t>(w) * h);
   unsigned step = alpha ? 4 : 3;
   // FreeImage keeps the bottom row first; PDF images start with the top row.
   for (unsigned row = 0; row < h; ++row) {
@@ -130,8 +122,7 @@ int PdfDocument::addImageFromFile(const std::string& path)
       rgb.push_back(static_cast<char>(px[FI_RGBA_RED]));
       rgb.push_back(static_cast<char>(px[FI_RGBA_GREEN]));
       rgb.push_back(static_cast<char>(px[FI_RGBA_BLUE]));
-      if (alpha)
-        mask.push_back(static_cast<char>(px[FI_RGBA_ALPHA]));
+      if (alpha) mask.push_back(static_cast<char>(px[FI_RGBA_ALPHA]));
     }
   }
   FreeImage_Unload(bitmap);
@@ -154,8 +145,8 @@ int PdfDocument::addImageFromFile(const std::string& path)
       }
       QPDFObjectHandle smask = QPDFObjectHandle::newStream(&d.pdf, packedMask);
       smask.replaceDict(QPDFObjectHandle::parse(
-        "<< /Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
-        " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode >>"));
+          "<< /Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " + std::to_string(h) +
+          " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode >>"));
       image.getDict().replaceKey("/SMask", smask);
     }
     ++d.imageCount;
@@ -168,8 +159,7 @@ int PdfDocument::addImageFromFile(const std::string& path)
   return d.imageCount;
 }
 
-bool PdfDocument::drawImage(double x, double y, double width, double height)
-{
+bool PdfDocument::drawImage(double x, double y, double width, double height) {
   Impl& d = *m_impl;
   if (d.selectedImage.empty()) {
     d.error = "no image selected";
@@ -180,20 +170,17 @@ bool PdfDocument::drawImage(double x, double y, double width, double height)
   return true;
 }
 
-bool PdfDocument::drawLine(double x1, double y1, double x2, double y2)
-{
+bool PdfDocument::drawLine(double x1, double y1, double x2, double y2) {
   Impl& d = *m_impl;
   d.content += "q 1 w " + pdfNumber(x1) + " " + pdfNumber(d.toPdfY(y1, 0)) + " m " + pdfNumber(x2) + " " +
                pdfNumber(d.toPdfY(y2, 0)) + " l S Q\n";
   return true;
 }
 
-bool PdfDocument::saveToFile(const std::string& path)
-{
+bool PdfDocument::saveToFile(const std::string& path) {
   Impl& d = *m_impl;
   std::string temporary = createTemporaryBeside(path, &d.error);
-  if (temporary.empty())
-    return false;
+  if (temporary.empty()) return false;
   try {
     d.page.replaceKey("/Contents", QPDFObjectHandle::newStream(&d.pdf, d.content));
     QPDFWriter writer(d.pdf, temporary.c_str());
@@ -208,5 +195,7 @@ bool PdfDocument::saveToFile(const std::string& path)
   return replaceWithTemporary(temporary, path, &d.error);
 }
 
-const std::string& PdfDocument::lastError() const { return m_impl->error; }
+const std::string& PdfDocument::lastError() const {
+  return m_impl->error;
+}
 }  // namespace dv

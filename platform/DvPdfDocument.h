@@ -7,12 +7,10 @@
 #include <memory>
 #include <string>
 
-namespace dv
-{
-class PdfDocument
-{
+namespace dv {
+class PdfDocument {
 public:
-  PdfDocument();   // a new document with one empty page of 612 x 792 points
+  PdfDocument();  // a new document with one empty page of 612 x 792 points
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;

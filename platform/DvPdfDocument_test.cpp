@@ -11,30 +11,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
-std::string scratchFolder()
-{
+namespace {
+std::string scratchFolder() {
   std::string folder = "pdfdoc_test_" + std::to_string(getpid()) + "/";
   mkdir(folder.c_str(), 0755);
   return folder;
 }
 
 // A red image of the given size, saved in the format its name asks for.
-void writeRedImage(const std::string& path, int width, int height, int bpp)
-{
+void writeRedImage(const std::string& path, int width, int height, int bpp) {
   FIBITMAP* bitmap = FreeImage_Allocate(width, height, bpp);
   ASSERT_NE(bitmap, nullptr);
   RGBQUAD red{0, 0, 255, 255};
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      FreeImage_SetPixelColor(bitmap, x, y, &red);
+    for (int x = 0; x < width; ++x) FreeImage_SetPixelColor(bitmap, x, y, &red);
   ASSERT_TRUE(FreeImage_Save(FreeImage_GetFIFFromFilename(path.c_str()), bitmap, path.c_str(), 0));
   FreeImage_Unload(bitmap);
 }
 
-std::string readAll(const std::string& path)
-{
+std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -42,8 +37,7 @@ std::string readAll(const std::string& path)
 }
 }  // namespace
 
-TEST(PdfDocument, ImagePageRendersWithPdfViewer)
-{
+TEST(PdfDocument, ImagePageRendersWithPdfViewer) {
   std::string folder = scratchFolder();
   std::string png = folder + "red.png";
   writeRedImage(png, 40, 20, 24);
@@ -69,8 +63,7 @@ TEST(PdfDocument, ImagePageRendersWithPdfViewer)
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-TEST(PdfDocument, UnreadableImageAndBadPageAreRefused)
-{
+TEST(PdfDocument, UnreadableImageAndBadPageAreRefused) {
   std::string folder = scratchFolder();
   std::string junk = folder + "junk.png";
   std::ofstream(junk) << "not an image";
@@ -86,8 +79,7 @@ TEST(PdfDocument, UnreadableImageAndBadPageAreRefused)
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-TEST(ImageFiles, DisplayBitmapOfDeepAndPaletteImages)
-{
+TEST(ImageFiles, DisplayBitmapOfDeepAndPaletteImages) {
   FIBITMAP* rgb16 = FreeImage_AllocateT(FIT_RGB16, 3, 2);
   ASSERT_NE(rgb16, nullptr);
   FIRGB16* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(rgb16, 0));
@@ -130,8 +122,7 @@ TEST(ImageFiles, DisplayBitmapOfDeepAndPaletteImages)
   EXPECT_EQ(dv::makeDisplayBitmap(nullptr), nullptr);
 }
 
-TEST(ImageFiles, TemporaryBesideTargetIsRenamedIntoPlace)
-{
+TEST(ImageFiles, TemporaryBesideTargetIsRenamedIntoPlace) {
   std::string folder = scratchFolder();
   std::string target = folder + "out.txt";
   std::string temporary = dv::createTemporaryBeside(target);

@@ -12,35 +12,27 @@
 #include <ctime>
 #include <vector>
 
-namespace dv
-{
-std::string temporaryFolder()
-{
+namespace dv {
+std::string temporaryFolder() {
   std::string folder;
   if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp)
     folder = tmp;
   else
     folder = "/tmp";
-  if (!isFolder(folder))
-    return std::string();
-  if (folder.back() != '/')
-    folder += '/';
+  if (!isFolder(folder)) return std::string();
+  if (folder.back() != '/') folder += '/';
   return folder;
 }
 
-namespace
-{
+namespace {
 // Reads the user database entry of the effective user into the buffer.
-bool userEntry(passwd& entry, std::vector<char>& buffer)
-{
+bool userEntry(passwd& entry, std::vector<char>& buffer) {
   long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   buffer.resize(hint > 0 ? static_cast<size_t>(hint) : 1024);
-  for (;;)
-  {
+  for (;;) {
     passwd* result = nullptr;
     int rc = ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result);
-    if (rc == ERANGE && buffer.size() < (1u << 20))
-    {
+    if (rc == ERANGE && buffer.size() < (1u << 20)) {
       buffer.resize(buffer.size() * 2);
       continue;
     }
@@ -49,41 +41,31 @@ bool userEntry(passwd& entry, std::vector<char>& buffer)
 }
 }  // namespace
 
-std::string accountUserName()
-{
+std::string accountUserName() {
   passwd entry{};
   std::vector<char> buffer;
-  if (userEntry(entry, buffer) && entry.pw_name && *entry.pw_name)
-    return entry.pw_name;
-  if (const char* user = std::getenv("USER"); user && *user)
-    return user;
+  if (userEntry(entry, buffer) && entry.pw_name && *entry.pw_name) return entry.pw_name;
+  if (const char* user = std::getenv("USER"); user && *user) return user;
   return std::string();
 }
 
-std::string displayUserName()
-{
+std::string displayUserName() {
   passwd entry{};
   std::vector<char> buffer;
-  if (!userEntry(entry, buffer) || !entry.pw_gecos)
-    return std::string();
+  if (!userEntry(entry, buffer) || !entry.pw_gecos) return std::string();
   std::string gecos = entry.pw_gecos;
   size_t comma = gecos.find(',');
-  if (comma != std::string::npos)
-    gecos.resize(comma);
+  if (comma != std::string::npos) gecos.resize(comma);
   return gecos;
 }
 
-bool newGuid(GuidParts& guid)
-{
+bool newGuid(GuidParts& guid) {
   uint8_t bytes[16];
   size_t got = 0;
-  while (got < sizeof(bytes))
-  {
+  while (got < sizeof(bytes)) {
     ssize_t n = ::getrandom(bytes + got, sizeof(bytes) - got, 0);
-    if (n < 0)
-    {
-      if (errno == EINTR)
-        continue;
+    if (n < 0) {
+      if (errno == EINTR) continue;
       return false;
     }
     got += static_cast<size_t>(n);
@@ -94,85 +76,62 @@ bool newGuid(GuidParts& guid)
                static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
   guid.data2 = static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
   guid.data3 = static_cast<uint16_t>(bytes[6] << 8 | bytes[7]);
-  for (int i = 0; i < 8; ++i)
-    guid.data4[i] = bytes[8 + i];
+  for (int i = 0; i < 8; ++i) guid.data4[i] = bytes[8 + i];
   return true;
 }
 
-std::optional<std::string> environmentValue(const std::string& name)
-{
-  if (name.empty() || name.find('=') != std::string::npos)
-    return std::nullopt;
+std::optional<std::string> environmentValue(const std::string& name) {
+  if (name.empty() || name.find('=') != std::string::npos) return std::nullopt;
   const char* value = std::getenv(name.c_str());
-  if (!value)
-    return std::nullopt;
+  if (!value) return std::nullopt;
   return std::string(value);
 }
 
-bool setEnvironmentValue(const std::string& name, const std::string& value)
-{
-  if (name.empty() || name.find('=') != std::string::npos)
-    return false;
+bool setEnvironmentValue(const std::string& name, const std::string& value) {
+  if (name.empty() || name.find('=') != std::string::npos) return false;
   return ::setenv(name.c_str(), value.c_str(), 1) == 0;
 }
 
-bool canAccessFile(const std::string& path, int accessCheck)
-{
-  struct stat st{};
-  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-    return false;
+bool canAccessFile(const std::string& path, int accessCheck) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   int mode = F_OK;
-  if (accessCheck & kAccessRead)
-    mode |= R_OK;
-  if (accessCheck & kAccessWrite)
-    mode |= W_OK;
+  if (accessCheck & kAccessRead) mode |= R_OK;
+  if (accessCheck & kAccessWrite) mode |= W_OK;
   return ::access(path.c_str(), mode) == 0;
 }
 
-int64_t fileCreationTime(const std::string& path)
-{
-  struct statx stx{};
-  if (path.empty() ||
-      ::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &stx) != 0)
-    return -1;
-  if (stx.stx_mask & STATX_BTIME)
-    return stx.stx_btime.tv_sec;
+int64_t fileCreationTime(const std::string& path) {
+  struct statx stx {};
+  if (path.empty() || ::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &stx) != 0) return -1;
+  if (stx.stx_mask & STATX_BTIME) return stx.stx_btime.tv_sec;
   return stx.stx_mtime.tv_sec;
 }
 
-int64_t fileModificationTime(const std::string& path)
-{
-  struct stat st{};
-  if (path.empty() || ::stat(path.c_str(), &st) != 0)
-    return -1;
+int64_t fileModificationTime(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return -1;
   return st.st_mtime;
 }
 
-int64_t fileSize(const std::string& path)
-{
-  struct stat st{};
-  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-    return -1;
+int64_t fileSize(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
   return st.st_size;
 }
 
-bool isFolder(const std::string& path)
-{
-  struct stat st{};
+bool isFolder(const std::string& path) {
+  struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-uint64_t monotonicMilliseconds()
-{
+uint64_t monotonicMilliseconds() {
   using namespace std::chrono;
-  return static_cast<uint64_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-namespace
-{
-CalendarTime brokenDown(bool local)
-{
+namespace {
+CalendarTime brokenDown(bool local) {
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
   time_t seconds = ts.tv_sec;
@@ -194,25 +153,21 @@ CalendarTime brokenDown(bool local)
 }
 }  // namespace
 
-CalendarTime currentLocalTime()
-{
+CalendarTime currentLocalTime() {
   return brokenDown(true);
 }
 
-CalendarTime currentUniversalTime()
-{
+CalendarTime currentUniversalTime() {
   return brokenDown(false);
 }
 
-int64_t currentUnixTime()
-{
+int64_t currentUnixTime() {
   timespec ts{};
   ::clock_gettime(CLOCK_REALTIME, &ts);
   return ts.tv_sec;
 }
 
-int32_t timeZoneBiasMinutes(int64_t unixTime)
-{
+int32_t timeZoneBiasMinutes(int64_t unixTime) {
   time_t seconds = static_cast<time_t>(unixTime);
   tm parts{};
   ::localtime_r(&seconds, &parts);

@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace dv
-{
+namespace dv {
 // The temporary folder: TMPDIR when set and non-empty, else "/tmp". Empty when
 // that folder does not exist. The text ends in "/" when it is not empty.
 std::string temporaryFolder();
@@ -22,8 +21,7 @@ std::string displayUserName();
 
 // A new random GUID (version 4) in its natural parts. False when the system
 // delivers no random bytes.
-struct GuidParts
-{
+struct GuidParts {
   uint32_t data1 = 0;
   uint16_t data2 = 0;
   uint16_t data3 = 0;
@@ -36,13 +34,7 @@ std::optional<std::string> environmentValue(const std::string& name);
 bool setEnvironmentValue(const std::string& name, const std::string& value);
 
 // File information. Times are seconds since 1970-01-01 UTC.
-enum AccessCheck : int
-{
-  kAccessExists = 0,
-  kAccessWrite = 2,
-  kAccessRead = 4,
-  kAccessReadWrite = 6
-};
+enum AccessCheck : int { kAccessExists = 0, kAccessWrite = 2, kAccessRead = 4, kAccessReadWrite = 6 };
 // True when the path names an existing file (not a folder) that allows the access.
 bool canAccessFile(const std::string& path, int accessCheck);
 // Creation time (birth time where the file system records it, else the
@@ -57,12 +49,11 @@ bool isFolder(const std::string& path);
 // Milliseconds of the monotonic clock (for elapsed times only).
 uint64_t monotonicMilliseconds();
 // Calendar time broken down, as the local time zone or UTC gives it.
-struct CalendarTime
-{
+struct CalendarTime {
   int year = 0;
-  int month = 0;       // 1..12
-  int dayOfWeek = 0;   // 0 = Sunday
-  int day = 0;         // 1..31
+  int month = 0;      // 1..12
+  int dayOfWeek = 0;  // 0 = Sunday
+  int day = 0;        // 1..31
   int hour = 0;
   int minute = 0;
   int second = 0;

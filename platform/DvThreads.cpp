@@ -7,24 +7,19 @@
 #include <chrono>
 #include <thread>
 
-namespace dv
-{
-uint32_t currentThreadId()
-{
+namespace dv {
+uint32_t currentThreadId() {
   // Cached per thread: the id of a thread never changes while it lives.
   thread_local const uint32_t id = static_cast<uint32_t>(::gettid());
   return id;
 }
 
-void yieldThread()
-{
+void yieldThread() {
   ::sched_yield();
 }
 
-void sleepMilliseconds(uint32_t milliseconds)
-{
-  if (milliseconds == 0)
-  {
+void sleepMilliseconds(uint32_t milliseconds) {
+  if (milliseconds == 0) {
     ::sched_yield();
     return;
   }

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace dv
-{
+namespace dv {
 // A critical section: recursive, entered and left by the same thread.
 using CriticalSection = std::recursive_mutex;
 

@@ -12,42 +12,36 @@
 #include "DvText.h"
 #include "DvThreads.h"
 
-namespace
-{
-std::string readWhole(const std::string& path)
-{
+namespace {
+std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
 
-std::string scratchPath(const char* name)
-{
+std::string scratchPath(const char* name) {
   return dv::temporaryFolder() + "dv_platform_" + std::to_string(::getpid()) + "_" + name;
 }
 }  // namespace
 
-TEST(PlatformText, Utf8RoundTripAndMalformedInput)
-{
+TEST(PlatformText, Utf8RoundTripAndMalformedInput) {
   std::u16string wide = u"a\u00e9\u4e2d\U0001F600";
   EXPECT_EQ(dv::utf8ToUtf16(dv::utf16ToUtf8(wide)), wide);
-  EXPECT_EQ(dv::utf16ToUtf8(u"x\xD800y"), "x\xEF\xBF\xBDy");          // lone surrogate
-  EXPECT_EQ(dv::utf8ToUtf16("\xC0\xAF"), u"\xFFFD\xFFFD");            // overlong form
-  EXPECT_EQ(dv::utf8ToUtf16("ab\xE4\xB8"), u"ab\xFFFD");              // truncated at the end
-  EXPECT_EQ(dv::utf8ToUtf16("\xED\xA0\x80z"), u"\xFFFDz");            // encoded surrogate
+  EXPECT_EQ(dv::utf16ToUtf8(u"x\xD800y"), "x\xEF\xBF\xBDy");  // lone surrogate
+  EXPECT_EQ(dv::utf8ToUtf16("\xC0\xAF"), u"\xFFFD\xFFFD");    // overlong form
+  EXPECT_EQ(dv::utf8ToUtf16("ab\xE4\xB8"), u"ab\xFFFD");      // truncated at the end
+  EXPECT_EQ(dv::utf8ToUtf16("\xED\xA0\x80z"), u"\xFFFDz");    // encoded surrogate
 }
 
-TEST(PlatformSystem, TemporaryFolderEndsInSeparator)
-{
+TEST(PlatformSystem, TemporaryFolderEndsInSeparator) {
   std::string folder = dv::temporaryFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(dv::isFolder(folder));
 }
 
-TEST(PlatformSystem, GuidsDifferAndCarryVersion4)
-{
+TEST(PlatformSystem, GuidsDifferAndCarryVersion4) {
   dv::GuidParts a, b;
   ASSERT_TRUE(dv::newGuid(a));
   ASSERT_TRUE(dv::newGuid(b));
@@ -56,21 +50,18 @@ TEST(PlatformSystem, GuidsDifferAndCarryVersion4)
   EXPECT_FALSE(a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3);
 }
 
-TEST(PlatformSystem, EnvironmentSetAndGet)
-{
+TEST(PlatformSystem, EnvironmentSetAndGet) {
   EXPECT_TRUE(dv::setEnvironmentValue("DV_PLATFORM_TEST_VAR", "v\xC3\xA9"));
   EXPECT_EQ(dv::environmentValue("DV_PLATFORM_TEST_VAR").value_or(""), "v\xC3\xA9");
   EXPECT_FALSE(dv::environmentValue("DV_PLATFORM_TEST_VAR_ABSENT").has_value());
   EXPECT_FALSE(dv::setEnvironmentValue("A=B", "x"));
 }
 
-TEST(PlatformSystem, ThreadIdIsTheKernelTaskId)
-{
+TEST(PlatformSystem, ThreadIdIsTheKernelTaskId) {
   EXPECT_EQ(dv::currentThreadId(), static_cast<uint32_t>(::gettid()));
 }
 
-TEST(PlatformFile, NewFileAppearsOnlyWhenCommitted)
-{
+TEST(PlatformFile, NewFileAppearsOnlyWhenCommitted) {
   std::string path = scratchPath("commit.bin");
   ::unlink(path.c_str());
   {
@@ -115,8 +106,7 @@ TEST(PlatformFile, NewFileAppearsOnlyWhenCommitted)
   ::unlink(path.c_str());
 }
 
-TEST(PlatformFile, FoldersAndMissingFilesAreRefused)
-{
+TEST(PlatformFile, FoldersAndMissingFilesAreRefused) {
   dv::MappedFile mapped;
   EXPECT_FALSE(mapped.open(dv::temporaryFolder()));
   EXPECT_FALSE(mapped.open(scratchPath("absent")));

@@ -32,9 +32,15 @@ struct Factor {
   }
 };
 
-Factor cosF() { return {Factor::kCos, 0.0, 0.0}; }
-Factor sinF() { return {Factor::kSin, 0.0, 0.0}; }
-Factor linF(double a, double b) { return {Factor::kLinear, a, b}; }
+Factor cosF() {
+  return {Factor::kCos, 0.0, 0.0};
+}
+Factor sinF() {
+  return {Factor::kSin, 0.0, 0.0};
+}
+Factor linF(double a, double b) {
+  return {Factor::kLinear, a, b};
+}
 
 // coefficient * f(u) * g(v).
 struct Term {
@@ -71,8 +77,7 @@ void evaluateTerms(const OdGePoint3d& origin, const Term* terms, int count, cons
 
 // Unit axis and a unit reference axis perpendicular to it; eInvalidInput for
 // zero or parallel axes.
-void orthonormalAxes(const OdGeVector3d& axis, const OdGeVector3d& ref, OdGeVector3d& unitAxis,
-                     OdGeVector3d& unitRef) {
+void orthonormalAxes(const OdGeVector3d& axis, const OdGeVector3d& ref, OdGeVector3d& unitAxis, OdGeVector3d& unitRef) {
   const double la = axis.length();
   if (!(la > 0.0) || !std::isfinite(la)) throw OdError(eInvalidInput);
   unitAxis = axis / la;
@@ -143,7 +148,9 @@ bool spanIsFullTurn(double start, double end, const OdGeTolerance& tol) {
   return std::fabs(end - start - kTwoPi) <= tol.pointTolerance();
 }
 
-bool nearValue(double a, double b, double t) { return std::fabs(a - b) <= t; }
+bool nearValue(double a, double b, double t) {
+  return std::fabs(a - b) <= t;
+}
 
 // Extents of a surface of revolution over the box: the union of the exact
 // extents of its arcs across the longitude (index lon of the parameters) at
@@ -199,8 +206,8 @@ OdGeExtents3d revolutionExtents(const OdGeSurfaceImpl& s, const OdGeUvBox& box, 
 OdGeSphereImpl::OdGeSphereImpl() : m_startU(-M_PI / 2), m_endU(M_PI / 2), m_startV(-M_PI), m_endV(M_PI) {}
 
 OdGeSphereImpl::OdGeSphereImpl(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis,
-                               const OdGeVector3d& refAxis, double startAngleU, double endAngleU,
-                               double startAngleV, double endAngleV)
+                               const OdGeVector3d& refAxis, double startAngleU, double endAngleU, double startAngleV,
+                               double endAngleV)
     : OdGeSphereImpl() {
   set(radius, center, northAxis, refAxis, startAngleU, endAngleU, startAngleV, endAngleV);
 }
@@ -335,7 +342,9 @@ OdGeExtents3d OdGeSphereImpl::getGeomExtents(const OdGeUvBox& box, const OdGeMat
                            });
 }
 
-bool OdGeSphereImpl::isClosedInV(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startV, m_endV, tol); }
+bool OdGeSphereImpl::isClosedInV(const OdGeTolerance& tol) const {
+  return spanIsFullTurn(m_startV, m_endV, tol);
+}
 
 bool OdGeSphereImpl::setEnvelope(const OdGeInterval& u, const OdGeInterval& v) {
   if (u.isBounded()) setAnglesInU(u.lowerBound(), u.upperBound());
@@ -369,7 +378,8 @@ void OdGeSphereImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, 
   if (!grid) return;
   const double r = std::fabs(m_radius);
   const OdGeVector3d y = longitudeAxis();
-  const Term terms[3] = {{m_refAxis * r, cosF(), cosF()}, {y * r, cosF(), sinF()}, {m_northAxis * r, sinF(), linF(1, 0)}};
+  const Term terms[3] = {
+      {m_refAxis * r, cosF(), cosF()}, {y * r, cosF(), sinF()}, {m_northAxis * r, sinF(), linF(1, 0)}};
   evaluateTerms(m_center, terms, 3, uv, n, grid, nullptr, false);
   // Radial, so that the poles have a normal too.
   if (normal) {
@@ -498,7 +508,9 @@ OdGeVector3d OdGeTorusImpl::secondAxis() const {
   return m_reverseU ? -y : y;
 }
 
-OdGeVector3d OdGeTorusImpl::radial(double u) const { return m_refAxis * std::cos(u) + secondAxis() * std::sin(u); }
+OdGeVector3d OdGeTorusImpl::radial(double u) const {
+  return m_refAxis * std::cos(u) + secondAxis() * std::sin(u);
+}
 
 bool OdGeTorusImpl::isEqualTo(const OdGeEntity3dImpl& otherImpl, const OdGeTolerance& tol) const {
   if (otherImpl.type() != type()) return false;
@@ -538,8 +550,8 @@ OdGeEntity3dImpl& OdGeTorusImpl::translateBy(const OdGeVector3d& v) {
 
 OdGePoint2d OdGeTorusImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance&) const {
   const OdGeVector3d d = point - m_center;
-  const double u = odGeAnalyticNormalizeAngle(angleAbout(d, m_axis, m_refAxis) * (m_reverseU ? -1.0 : 1.0), m_startU,
-                                              m_endU);
+  const double u =
+      odGeAnalyticNormalizeAngle(angleAbout(d, m_axis, m_refAxis) * (m_reverseU ? -1.0 : 1.0), m_startU, m_endU);
   const OdGeVector3d dir = radial(u);
   const OdGeVector3d e = d - dir * m_majorRadius;
   const double v = odGeAnalyticNormalizeAngle(std::atan2(e.dotProduct(m_axis), e.dotProduct(dir)), m_startV, m_endV);
@@ -586,9 +598,13 @@ OdGeExtents3d OdGeTorusImpl::getGeomExtents(const OdGeUvBox& box, const OdGeMatr
                            });
 }
 
-bool OdGeTorusImpl::isClosedInU(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startU, m_endU, tol); }
+bool OdGeTorusImpl::isClosedInU(const OdGeTolerance& tol) const {
+  return spanIsFullTurn(m_startU, m_endU, tol);
+}
 
-bool OdGeTorusImpl::isClosedInV(const OdGeTolerance& tol) const { return spanIsFullTurn(m_startV, m_endV, tol); }
+bool OdGeTorusImpl::isClosedInV(const OdGeTolerance& tol) const {
+  return spanIsFullTurn(m_startV, m_endV, tol);
+}
 
 bool OdGeTorusImpl::setEnvelope(const OdGeInterval& u, const OdGeInterval& v) {
   if (u.isBounded()) setAnglesInU(u.lowerBound(), u.upperBound());

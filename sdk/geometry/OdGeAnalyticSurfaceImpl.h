@@ -20,13 +20,12 @@ class OdGeSurface;
 // parameters). A negative radius stands for an inward normal; the points use
 // its magnitude.
 class OdGeSphereImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeSphereImpl)
 
   OdGeSphereImpl();
-  OdGeSphereImpl(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis,
-                 const OdGeVector3d& refAxis, double startAngleU, double endAngleU, double startAngleV,
-                 double endAngleV);
+  OdGeSphereImpl(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis, const OdGeVector3d& refAxis,
+                 double startAngleU, double endAngleU, double startAngleV, double endAngleV);
   OdGeSphereImpl(const OdGeSphereImpl&) = default;
   OdGeSphereImpl& operator=(const OdGeSphereImpl&) = default;
 
@@ -53,8 +52,8 @@ class OdGeSphereImpl : public OdGeSurfaceImpl {
   using OdGeSurfaceImpl::closestPointTo;
   // On the meridian arc at the point's longitude, or on the nearer of the two
   // end meridians when that longitude lies outside the v range.
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInU(const OdGeTolerance& = odGeGlobalTolerance) const override { return false; }
   // Exact: the union of the meridian arcs' extents at the critical longitudes.
   OdGeExtents3d getGeomExtents(const OdGeUvBox& box, const OdGeMatrix3d* matrix = nullptr) const override;
@@ -93,7 +92,7 @@ class OdGeSphereImpl : public OdGeSurfaceImpl {
   void set(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis, const OdGeVector3d& refAxis,
            double startAngleU, double endAngleU, double startAngleV, double endAngleV);
 
- private:
+private:
   double m_radius = 1.0;
   OdGePoint3d m_center;
   OdGeVector3d m_northAxis = OdGeVector3d::kZAxis;
@@ -111,7 +110,7 @@ class OdGeSphereImpl : public OdGeSurfaceImpl {
 // stands for an inward normal. Tube ranges of self-intersecting shapes are
 // limited to the outer part (apple, lemon).
 class OdGeTorusImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeTorusImpl)
 
   OdGeTorusImpl();
@@ -145,8 +144,8 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
   using OdGeSurfaceImpl::closestPointTo;
   // The nearest of the tube arcs at the point's angle about the axis, at that
   // angle plus π and at the two ends of the u range.
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInU(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInV(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Exact: the union of the tube arcs' extents at the critical angles about
@@ -192,7 +191,7 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
   void set(double majorRadius, double minorRadius, const OdGePoint3d& center, const OdGeVector3d& axis,
            const OdGeVector3d& refAxis, double startAngleU, double endAngleU, double startAngleV, double endAngleV);
 
- private:
+private:
   double m_majorRadius = 2.0;
   double m_minorRadius = 1.0;
   OdGePoint3d m_center;
@@ -209,7 +208,7 @@ class OdGeTorusImpl : public OdGeSurfaceImpl {
 
 // A surface and a (u, v) parameter on it. The surface is not owned.
 class OdGePointOnSurfaceImpl : public OdGeEntity3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePointOnSurfaceImpl)
 
   OdGePointOnSurfaceImpl() = default;
@@ -229,7 +228,7 @@ class OdGePointOnSurfaceImpl : public OdGeEntity3dImpl {
   void setSurface(const OdGeSurface* surface) { m_surface = surface; }
   void setParameter(const OdGePoint2d& param) { m_param = param; }
 
- private:
+private:
   const OdGeSurface* m_surface = nullptr;
   OdGePoint2d m_param;
 };

@@ -51,7 +51,9 @@ TEST(OdGeArcIntersect, CircleWithLinearEntities) {
   OdGeLineSeg3dImpl segment(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0));
   OdGeLineSeg3dImpl shortSegment(OdGePoint3d(-0.5, 0, 0), OdGePoint3d(0.5, 0, 0));
   const Case cases[] = {
-      {"diameter, half circle", circle(OdGePoint3d(0, 0, 0), 1, 0, kPi), &xAxis,
+      {"diameter, half circle",
+       circle(OdGePoint3d(0, 0, 0), 1, 0, kPi),
+       &xAxis,
        {OdGePoint3d(1, 0, 0), OdGePoint3d(-1, 0, 0)}},
       {"diameter, quarter", circle(OdGePoint3d(0, 0, 0), 1, 0, kPi / 2), &xAxis, {OdGePoint3d(1, 0, 0)}},
       {"chord", circle(OdGePoint3d(0, 0, 0), 1), &half, {OdGePoint3d(h, 0.5, 0), OdGePoint3d(-h, 0.5, 0)}},
@@ -118,7 +120,8 @@ TEST(OdGeArcIntersect, CircleWithCircle) {
       {"nested", circle(OdGePoint3d(0, 0, 0), 3), circle(OdGePoint3d(0.5, 0, 0), 1), {}},
       {"coincident", unit, circle(OdGePoint3d(0, 0, 0), 1, 1.0, 2.0), {}},
       {"parallel planes", unit, circle(OdGePoint3d(0, 0, 1), 1), {}},
-      {"perpendicular planes", unit,
+      {"perpendicular planes",
+       unit,
        circle(OdGePoint3d(0, 0, 0), 1, 0, 2 * kPi, OdGeVector3d::kYAxis, OdGeVector3d::kXAxis),
        {OdGePoint3d(1, 0, 0), OdGePoint3d(-1, 0, 0)}},
   };
@@ -150,8 +153,7 @@ TEST(OdGeArcIntersect, ClosestPointsOfCoplanarCircles) {
       {"large around", circle(OdGePoint3d(0, 0, 0), 3), circle(OdGePoint3d(0.5, 0, 0), 1), OdGePoint3d(3, 0, 0),
        OdGePoint3d(1.5, 0, 0)},
       {"apart, reversed normal", circle(OdGePoint3d(0, 0, 5), 1),
-       circle(OdGePoint3d(0, 4, 5), 2, 0, 2 * kPi, -OdGeVector3d::kZAxis), OdGePoint3d(0, 1, 5),
-       OdGePoint3d(0, 2, 5)},
+       circle(OdGePoint3d(0, 4, 5), 2, 0, 2 * kPi, -OdGeVector3d::kZAxis), OdGePoint3d(0, 1, 5), OdGePoint3d(0, 2, 5)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

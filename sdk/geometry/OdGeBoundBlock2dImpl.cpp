@@ -23,7 +23,9 @@ OdGeBoundBlock2dImpl::OdGeBoundBlock2dImpl(const OdGePoint2d& base, const OdGeVe
   set(base, side1, side2);
 }
 
-OdGeEntity2dImpl* OdGeBoundBlock2dImpl::copy() const { return new OdGeBoundBlock2dImpl(*this); }
+OdGeEntity2dImpl* OdGeBoundBlock2dImpl::copy() const {
+  return new OdGeBoundBlock2dImpl(*this);
+}
 
 bool OdGeBoundBlock2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
   if (other.type() != type()) return false;

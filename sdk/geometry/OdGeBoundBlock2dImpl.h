@@ -9,7 +9,7 @@
 // base + s·side1 + t·side2 for s, t in [0, 1]; m_max is kept equal to m_base.
 // A box is valid while m_max >= m_base in both coordinates.
 class OdGeBoundBlock2dImpl : public OdGeEntity2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeBoundBlock2dImpl)
 
   // A box of zero size at the origin.
@@ -41,7 +41,7 @@ class OdGeBoundBlock2dImpl : public OdGeEntity2dImpl {
   bool isBox() const { return m_isBox; }
   bool isValidBox() const { return m_max.x >= m_base.x && m_max.y >= m_base.y; }
 
- private:
+private:
   OdGePoint2d m_base;
   OdGePoint2d m_max;
   OdGeVector2d m_side1;

@@ -8,7 +8,9 @@ namespace {
 
 const OdGeVector3d kAxes[3] = {OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, OdGeVector3d::kZAxis};
 
-bool isExactZero(const OdGeVector3d& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
+bool isExactZero(const OdGeVector3d& v) {
+  return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
+}
 
 // Two directions perpendicular to a, taken from the coordinate axis least
 // aligned with it.
@@ -46,7 +48,9 @@ OdGeBoundBlock3dImpl::OdGeBoundBlock3dImpl(const OdGePoint3d& base, const OdGeVe
   setFromBaseAndSides(base, side1, side2, side3);
 }
 
-OdGeEntity3dImpl* OdGeBoundBlock3dImpl::copy() const { return new OdGeBoundBlock3dImpl(*this); }
+OdGeEntity3dImpl* OdGeBoundBlock3dImpl::copy() const {
+  return new OdGeBoundBlock3dImpl(*this);
+}
 
 bool OdGeBoundBlock3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
   if (other.type() != type()) return false;
@@ -91,7 +95,7 @@ void OdGeBoundBlock3dImpl::getBaseAndSides(OdGePoint3d& base, OdGeVector3d& side
 }
 
 OdGeBoundBlock3dImpl& OdGeBoundBlock3dImpl::setFromBaseAndSides(const OdGePoint3d& base, const OdGeVector3d& s1,
-                                                                 const OdGeVector3d& s2, const OdGeVector3d& s3) {
+                                                                const OdGeVector3d& s2, const OdGeVector3d& s3) {
   const OdGeVector3d sides[3] = {s1, s2, s3};
   double h[3];
   OdGeVector3d ax[3];
@@ -215,7 +219,8 @@ bool OdGeBoundBlock3dImpl::isDisjoint(const OdGeBoundBlock3dImpl& q, const OdGeT
   const OdGeVector3d tv = cb - ca;
   auto separates = [&](const OdGeVector3d& l) {
     double r = t;
-    for (int i = 0; i < 3; ++i) r += std::fabs(ha[i] * m_axes[i].dotProduct(l)) + std::fabs(hb[i] * q.m_axes[i].dotProduct(l));
+    for (int i = 0; i < 3; ++i)
+      r += std::fabs(ha[i] * m_axes[i].dotProduct(l)) + std::fabs(hb[i] * q.m_axes[i].dotProduct(l));
     return std::fabs(tv.dotProduct(l)) > r;
   };
   for (int i = 0; i < 3; ++i)

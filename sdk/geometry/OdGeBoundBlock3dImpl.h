@@ -8,7 +8,7 @@
 // x, y, z. Parallelepiped form: m_pt1 is the centre, m_pt2 holds the
 // half-lengths along the three axes.
 class OdGeBoundBlock3dImpl : public OdGeEntity3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeBoundBlock3dImpl)
 
   // The empty box.
@@ -33,8 +33,7 @@ class OdGeBoundBlock3dImpl : public OdGeEntity3dImpl {
   OdGeBoundBlock3dImpl& scaleBy(double factor, const OdGePoint3d& centre = OdGePoint3d::kOrigin) override;
 
   virtual void getMinMaxPoints(OdGePoint3d& minPt, OdGePoint3d& maxPt) const;
-  virtual void getBaseAndSides(OdGePoint3d& base, OdGeVector3d& side1, OdGeVector3d& side2,
-                               OdGeVector3d& side3) const;
+  virtual void getBaseAndSides(OdGePoint3d& base, OdGeVector3d& side1, OdGeVector3d& side2, OdGeVector3d& side3) const;
   // eInvalidInput (thrown) for parallel or coplanar sides.
   virtual OdGeBoundBlock3dImpl& setFromBaseAndSides(const OdGePoint3d& base, const OdGeVector3d& side1,
                                                     const OdGeVector3d& side2, const OdGeVector3d& side3);
@@ -58,7 +57,7 @@ class OdGeBoundBlock3dImpl : public OdGeEntity3dImpl {
     return b;
   }
 
- private:
+private:
   void centreAndHalves(OdGePoint3d& centre, double h[3]) const;
   void applyRigid(const OdGeMatrix3d& m);
 

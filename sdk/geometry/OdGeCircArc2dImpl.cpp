@@ -8,7 +8,9 @@
 
 namespace {
 
-bool finite2d(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite2d(const OdGePoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // The angle of a vector from the x axis in [0, 2 pi).
 double angleFromXAxis(const OdGeVector2d& v) {
@@ -37,7 +39,9 @@ double OdGeCircArc2dImpl::startAng() const {
   return a;
 }
 
-double OdGeCircArc2dImpl::endAng() const { return startAng() + (endParam() - startParam()); }
+double OdGeCircArc2dImpl::endAng() const {
+  return startAng() + (endParam() - startParam());
+}
 
 bool OdGeCircArc2dImpl::intersectWith(const OdGeCircArc2dImpl& other, int& count, OdGePoint2d& p1, OdGePoint2d& p2,
                                       const OdGeTolerance& tol) const {

@@ -8,7 +8,7 @@
 class OdGeLine2dImpl;
 
 class OdGeCircArc2dImpl : public EllipImpl2d<OdGeCircArc3dImpl> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCircArc2dImpl)
 
   // The unit circle about the origin over [0, 2 pi].
@@ -49,8 +49,7 @@ class OdGeCircArc2dImpl : public EllipImpl2d<OdGeCircArc3dImpl> {
   // The tangent line at a point of the circle (any range or orientation):
   // status 10 and true on the circle; 9 outside and 11 inside, false and the
   // line unchanged.
-  bool tangentWithStatus(const OdGePoint2d& point, OdGeLine2dImpl& line, const OdGeTolerance& tol,
-                         int& status) const;
+  bool tangentWithStatus(const OdGePoint2d& point, OdGeLine2dImpl& line, const OdGeTolerance& tol, int& status) const;
   bool tangent(const OdGePoint2d& point, OdGeLine2dImpl& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The rest of the circle, from the same start point in the other direction.
   OdGeCircArc2dImpl& makeComplement();

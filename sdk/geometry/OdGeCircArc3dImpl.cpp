@@ -21,7 +21,7 @@ OdGeVector3d odGeArbitraryRefVec(const OdGeVector3d& normal) {
   if (n.lengthSqrd() == 0.0) return OdGeVector3d();
   const double lim = 1.0 / 64.0;
   const OdGeVector3d v = (std::fabs(n.x) < lim && std::fabs(n.y) < lim) ? OdGeVector3d::kYAxis.crossProduct(n)
-                                                                         : OdGeVector3d::kZAxis.crossProduct(n);
+                                                                        : OdGeVector3d::kZAxis.crossProduct(n);
   return normalizedAbove(v, 0.0);
 }
 
@@ -274,9 +274,8 @@ bool OdGeCircArc3dImpl::intersectWith(const OdGeCircArc3dImpl& other, int& count
   OdGePoint3d found[2];
   int n = 0;
   bool coincide = false;
-  odGeIntersectCircles3d(m_center, m_majorAxis, m_minorAxis, normal(), m_minorRadius, other.m_center,
-                         other.m_majorAxis, other.m_minorAxis, other.normal(), other.m_minorRadius, found, n, coincide,
-                         tol);
+  odGeIntersectCircles3d(m_center, m_majorAxis, m_minorAxis, normal(), m_minorRadius, other.m_center, other.m_majorAxis,
+                         other.m_minorAxis, other.normal(), other.m_minorRadius, found, n, coincide, tol);
   OdGePoint3d kept[2];
   for (int i = 0; i < n && i < 2; ++i) {
     if (isOnPoint(found[i], tol) && other.isOnPoint(found[i], tol)) kept[count++] = found[i];
@@ -320,8 +319,7 @@ bool insideInterval(const OdGeCircArc3dImpl& arc, double t) {
 }  // namespace
 
 void OdGeCircArc3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
-                                               double& thisParam, double& otherParam,
-                                               const OdGeTolerance& tol) const {
+                                               double& thisParam, double& otherParam, const OdGeTolerance& tol) const {
   if (other.isKindOf(OdGe::kLinearEnt3d)) {
     const OdGeLinearEnt3dImpl* line = dynamic_cast<const OdGeLinearEnt3dImpl*>(&other);
     if (line && closestToLinearInPlane(*line, thisParam, otherParam, tol)) return;

@@ -5,7 +5,7 @@
 #include "OdGeLinearEnt3dImpl.h"
 
 class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCircArc3dImpl)
 
   // The unit circle in the XY plane over [0, 2 pi].

@@ -6,7 +6,7 @@
 namespace {
 
 class CodedErrorContext : public OdErrorContext {
- public:
+public:
   CodedErrorContext() = default;
   void set(OdResult code, const OdString& text) {
     m_code = code;
@@ -15,7 +15,7 @@ class CodedErrorContext : public OdErrorContext {
   OdString description() const override { return m_text; }
   OdResult code() const override { return m_code; }
 
- private:
+private:
   OdResult m_code = eOk;
   OdString m_text;
 };
@@ -28,4 +28,6 @@ void odGeThrowCodedError(OdResult code, const OdString& text) {
   throw OdError(ctx.get());
 }
 
-void odGeThrowCodedError(OdResult code, const char* text) { odGeThrowCodedError(code, OdString(text)); }
+void odGeThrowCodedError(OdResult code, const char* text) {
+  odGeThrowCodedError(code, OdString(text));
+}

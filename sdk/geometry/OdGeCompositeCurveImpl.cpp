@@ -22,18 +22,26 @@ typename Traits::CurveArray copiesOf(const typename Traits::CurveArray& list) {
   return out;
 }
 
-bool finiteVector(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finiteVector(const OdGeVector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finiteVector(const OdGeVector3d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool finiteVector(const OdGeVector2d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
-OdGeCurve3d* OdGeCompositeCurve3dTraits::wrap(OdGeCurve3dImpl* impl) { return odGeWrapCurve3d(impl); }
+OdGeCurve3d* OdGeCompositeCurve3dTraits::wrap(OdGeCurve3dImpl* impl) {
+  return odGeWrapCurve3d(impl);
+}
 
 OdGeCurve3dPtr OdGeCompositeCurve3dTraits::defaultComponent() {
   return std::make_shared<OdGeLineSeg3d>(OdGePoint3d::kOrigin, OdGePoint3d(1.0, 0.0, 0.0));
 }
 
-OdGeCurve2d* OdGeCompositeCurve2dTraits::wrap(OdGeCurve2dImpl* impl) { return odGeWrapCurve2d(impl); }
+OdGeCurve2d* OdGeCompositeCurve2dTraits::wrap(OdGeCurve2dImpl* impl) {
+  return odGeWrapCurve2d(impl);
+}
 
 OdGeCurve2dPtr OdGeCompositeCurve2dTraits::defaultComponent() {
   return std::make_shared<OdGeLineSeg2d>(OdGePoint2d::kOrigin, OdGePoint2d(1.0, 0.0));
@@ -193,9 +201,8 @@ double OdGeCompositeCurveImpl<Traits>::fromComponentParam(double q, int index) c
     odGeErrorFunc(eInvalidInput);
     throw OdError_InvalidIndex();
   }
-  return lengthBefore(index) +
-         component(index).lengthBetween(m_componentIntervals[index].lowerBound(), q,
-                                        odGeGlobalTolerance.pointTolerance());
+  return lengthBefore(index) + component(index).lengthBetween(m_componentIntervals[index].lowerBound(), q,
+                                                              odGeGlobalTolerance.pointTolerance());
 }
 
 template <class Traits>
@@ -254,7 +261,8 @@ OdGeCompositeCurveImpl<Traits>& OdGeCompositeCurveImpl<Traits>::setInterval() {
 
 template <class Traits>
 typename Traits::Point OdGeCompositeCurveImpl<Traits>::closestPointTo(const Entity*, const Point& point, double* param,
-                                                     const OdGeInterval* range, const OdGeTolerance& tol) const {
+                                                                      const OdGeInterval* range,
+                                                                      const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
   int first = 0, last = n - 1;
   double localLo = 0.0, localHi = 0.0;
@@ -303,9 +311,8 @@ typename Traits::Point OdGeCompositeCurveImpl<Traits>::closestPointTo(const Enti
 }
 
 template <class Traits>
-void OdGeCompositeCurveImpl<Traits>::getClosestPointToCurve(const Entity*, const CurveImpl& other,
-                                                      double& thisParam, double& otherParam,
-                                                      const OdGeTolerance& tol) const {
+void OdGeCompositeCurveImpl<Traits>::getClosestPointToCurve(const Entity*, const CurveImpl& other, double& thisParam,
+                                                            double& otherParam, const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
   double best = std::numeric_limits<double>::max();
   int bestIndex = -1;
@@ -329,7 +336,7 @@ void OdGeCompositeCurveImpl<Traits>::getClosestPointToCurve(const Entity*, const
 
 template <class Traits>
 typename Traits::Extents& OdGeCompositeCurveImpl<Traits>::getGeomExtents(Extents& extents, const OdGeInterval& range,
-                                                        const Matrix* matrix) const {
+                                                                         const Matrix* matrix) const {
   extents = Extents();
   OdGeInterval common;
   if (!m_interval.intersectWith(range, common) || !common.isBounded()) {
@@ -365,13 +372,13 @@ typename Traits::Extents& OdGeCompositeCurveImpl<Traits>::getGeomExtents(Extents
 
 template <class Traits>
 bool OdGeCompositeCurveImpl<Traits>::isOnWithParam(const Entity*, const Point& point, double& param,
-                                             const OdGeTolerance& tol) const {
+                                                   const OdGeTolerance& tol) const {
   for (int i = 0; i < static_cast<int>(m_components.size()); ++i) {
     double local = 0.0;
     const CurveImpl& c = component(i);
     if (c.isOnWithParam(m_components[i].get(), point, local, tol)) {
-      param = lengthBefore(i) + c.lengthBetween(m_componentIntervals[i].lowerBound(), local,
-                                                odGeGlobalTolerance.pointTolerance());
+      param = lengthBefore(i) +
+              c.lengthBetween(m_componentIntervals[i].lowerBound(), local, odGeGlobalTolerance.pointTolerance());
       return true;
     }
   }
@@ -380,8 +387,7 @@ bool OdGeCompositeCurveImpl<Traits>::isOnWithParam(const Entity*, const Point& p
 }
 
 template <class Traits>
-double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity*, const Point& point,
-                                         const OdGeTolerance& tol) const {
+double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity*, const Point& point, const OdGeTolerance& tol) const {
   const int n = static_cast<int>(m_components.size());
   if (n == 0) return fromComponentParam(0.0, 0);
   double best = std::numeric_limits<double>::max();
@@ -404,8 +410,8 @@ double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity*, const Point& point
 }
 
 template <class Traits>
-double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity* owner, const Point& point,
-                                         const OdGeInterval* range, const OdGeTolerance& tol) const {
+double OdGeCompositeCurveImpl<Traits>::paramOf(const Entity* owner, const Point& point, const OdGeInterval* range,
+                                               const OdGeTolerance& tol) const {
   if (!range) return paramOf(owner, point, tol);
   double t = 0.0;
   closestPointTo(owner, point, &t, range, tol);
@@ -478,7 +484,7 @@ void OdGeCompositeCurveImpl<Traits>::evaluate(double param, int n, Vector* value
 
 template <class Traits>
 void OdGeCompositeCurveImpl<Traits>::appendSamplePoints(double from, double to, double deviation, PointArray& points,
-                                                  OdGeDoubleArray* params) const {
+                                                        OdGeDoubleArray* params) const {
   const OdUInt32 pointEntry = points.size();
   const OdUInt32 paramEntry = params ? params->size() : 0;
   int i0 = -1, i1 = -1;

@@ -56,7 +56,7 @@ struct OdGeCompositeCurve2dTraits {
 
 template <class Traits>
 class OdGeCompositeCurveImpl : public Traits::CurveImpl {
- public:
+public:
   typedef typename Traits::CurveImpl CurveImpl;
   typedef typename Traits::EntityImpl EntityImpl;
   typedef typename Traits::Entity Entity;
@@ -97,7 +97,8 @@ class OdGeCompositeCurveImpl : public Traits::CurveImpl {
   bool isOnWithParam(const Entity* owner, const Point& point, double& param,
                      const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The component whose clamped parameter of the point lies nearest.
-  double paramOf(const Entity* owner, const Point& point, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  double paramOf(const Entity* owner, const Point& point,
+                 const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   double paramOf(const Entity* owner, const Point& point, const OdGeInterval* range,
                  const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isPeriodic(double&) const override { return false; }
@@ -126,14 +127,14 @@ class OdGeCompositeCurveImpl : public Traits::CurveImpl {
   // chain reports eInvalidInput (then eInvalidIndex is thrown).
   double fromComponentParam(double param, int index) const;
 
- protected:
+protected:
   // Lengths and intervals of the components; zero-length lines and arcs (and
   // null entries) are dropped; the interval becomes [0, total].
   void refreshComponents();
   // A new object of the concrete class, a copy of this one.
   virtual OdGeCompositeCurveImpl* copyComposite() const = 0;
 
- private:
+private:
   const CurveImpl& component(int i) const;
   double totalLength() const;
   double lengthBefore(int i) const;
@@ -148,7 +149,7 @@ extern template class OdGeCompositeCurveImpl<OdGeCompositeCurve3dTraits>;
 extern template class OdGeCompositeCurveImpl<OdGeCompositeCurve2dTraits>;
 
 class OdGeCompositeCurve3dImpl : public OdGeCompositeCurveImpl<OdGeCompositeCurve3dTraits> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCompositeCurve3dImpl)
 
   OdGeCompositeCurve3dImpl() = default;
@@ -162,12 +163,12 @@ class OdGeCompositeCurve3dImpl : public OdGeCompositeCurveImpl<OdGeCompositeCurv
   OdGe::EntityKind type() const override { return OdGe::kCompositeCrv3d; }
   OdGeEntity3dImpl* copy() const override { return new OdGeCompositeCurve3dImpl(*this); }
 
- protected:
+protected:
   OdGeCompositeCurveImpl* copyComposite() const override { return new OdGeCompositeCurve3dImpl(*this); }
 };
 
 class OdGeCompositeCurve2dImpl : public OdGeCompositeCurveImpl<OdGeCompositeCurve2dTraits> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCompositeCurve2dImpl)
 
   OdGeCompositeCurve2dImpl() = default;
@@ -181,6 +182,6 @@ class OdGeCompositeCurve2dImpl : public OdGeCompositeCurveImpl<OdGeCompositeCurv
   OdGe::EntityKind type() const override { return OdGe::kCompositeCrv2d; }
   OdGeEntity2dImpl* copy() const override { return new OdGeCompositeCurve2dImpl(*this); }
 
- protected:
+protected:
   OdGeCompositeCurveImpl* copyComposite() const override { return new OdGeCompositeCurve2dImpl(*this); }
 };

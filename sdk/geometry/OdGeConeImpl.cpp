@@ -143,8 +143,7 @@ OdGePoint2d OdGeConeBaseImpl::paramOfPoint(const OdGePoint3d& point) const {
   const double v = odGeAnalyticNormalizeAngle(std::atan2(y, x), m_startAngle, m_endAngle);
   const double rho = std::sqrt(x * x + y * y);
   const double sign = m_cos < 0.0 ? -1.0 : 1.0;
-  const double u =
-      m_uScale != 0.0 ? sign * (m_cos * m_axis.dotProduct(d) - (m_radius - rho) * m_sin) / m_uScale : 0.0;
+  const double u = m_uScale != 0.0 ? sign * (m_cos * m_axis.dotProduct(d) - (m_radius - rho) * m_sin) / m_uScale : 0.0;
   return OdGePoint2d(u, v);
 }
 
@@ -195,8 +194,8 @@ OdGeConeImpl::OdGeConeImpl(double cosineAngle, double sineAngle, const OdGePoint
 }
 
 OdGeConeImpl::OdGeConeImpl(double cosineAngle, double sineAngle, const OdGePoint3d& baseCenter, double baseRadius,
-                           const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis,
-                           const OdGeInterval& height, double startAngle, double endAngle) {
+                           const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, const OdGeInterval& height,
+                           double startAngle, double endAngle) {
   set(cosineAngle, sineAngle, baseCenter, baseRadius, axisOfSymmetry, refAxis, height, startAngle, endAngle);
 }
 
@@ -247,7 +246,8 @@ bool OdGeConeImpl::project(const OdGeEntity3d*, const OdGePoint3d& point, OdGePo
   OdGeInterval iu, iv;
   getEnvelope(iu, iv);
   const double ua = apexParam();
-  const double uf = std::fabs(iu.lowerBound() - ua) > std::fabs(iu.upperBound() - ua) ? iu.lowerBound() : iu.upperBound();
+  const double uf =
+      std::fabs(iu.lowerBound() - ua) > std::fabs(iu.upperBound() - ua) ? iu.lowerBound() : iu.upperBound();
   const OdGePoint2d uv = paramOfPoint(point);
   OdGeVector3d g = evalPoint(OdGePoint2d(uf, uv.y)) - A;
   if (g.isZeroLength()) return false;

@@ -8,7 +8,7 @@
 #include "OdGeCylinderImpl.h"
 
 class OdGeConeBaseImpl : public OdGeRuledAnalyticImpl {
- public:
+public:
   OdGeConeBaseImpl() = default;
   OdGeConeBaseImpl(const OdGeConeBaseImpl&) = default;
   OdGeConeBaseImpl& operator=(const OdGeConeBaseImpl&) = default;
@@ -50,7 +50,7 @@ class OdGeConeBaseImpl : public OdGeRuledAnalyticImpl {
   // Magnitude stored; the u scale becomes the magnitude.
   void setBaseRadius(double radius);
 
- protected:
+protected:
   double cosAbs() const { return std::fabs(m_cos); }
   double signedSine() const { return m_cos < 0.0 ? -m_sin : m_sin; }
   bool sameCone(const OdGeConeBaseImpl& other, const OdGeTolerance& tol) const;
@@ -64,7 +64,7 @@ class OdGeConeBaseImpl : public OdGeRuledAnalyticImpl {
 };
 
 class OdGeConeImpl : public OdGeConeBaseImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeConeImpl)
 
   // Half angle 45 degrees closing along (0, 1, 0), base radius 2 at the
@@ -83,8 +83,8 @@ class OdGeConeImpl : public OdGeConeBaseImpl {
   OdGeEntity3dImpl* copy() const override { return new OdGeConeImpl(*this); }
   bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   using OdGeSurfaceImpl::closestPointTo;
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Onto the generator at the point's angle, on the surface's side of the
   // apex; false for a point behind the apex.
   bool project(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint3d& projected,
@@ -105,7 +105,7 @@ class OdGeConeImpl : public OdGeConeBaseImpl {
 // Elliptical cone: the section ellipse has the major radius along the major
 // axis and keeps the ratio of the base ellipse.
 class OdGeEllipConeImpl : public OdGeConeBaseImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeEllipConeImpl)
 
   // Half angle 45 degrees closing along (0, 1, 0), unit circular base at the

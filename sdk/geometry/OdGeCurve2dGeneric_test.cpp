@@ -19,14 +19,15 @@ constexpr double kPi = 3.141592653589793;
 
 // Evaluation by formula; sampling by a fixed parameter step.
 class Formula2d : public OdGeCurve2dImpl {
- public:
+public:
   explicit Formula2d(const OdGeInterval& r) : m_range(r) {}
   void getInterval(OdGeInterval& r) const override { r = m_range; }
   bool setInterval(const OdGeInterval& r) override {
     m_range = r;
     return true;
   }
-  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& pts, OdGeDoubleArray* params) const override {
+  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& pts,
+                          OdGeDoubleArray* params) const override {
     const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / 1e-3)));
     for (int k = 0; k <= n; ++k) {
       const double t = from + (to - from) * k / n;
@@ -39,7 +40,7 @@ class Formula2d : public OdGeCurve2dImpl {
 
 // Circle of radius r about c, parameter = angle.
 class Circle2d : public Formula2d {
- public:
+public:
   Circle2d(const OdGeInterval& range, const OdGePoint2d& c = OdGePoint2d(), double r = 2.0)
       : Formula2d(range), m_c(c), m_r(r) {}
   OdGeEntity2dImpl* copy() const override { return new Circle2d(*this); }
@@ -56,7 +57,7 @@ class Circle2d : public Formula2d {
 
 // y = x², parameter = x.
 class Parabola2d : public Formula2d {
- public:
+public:
   using Formula2d::Formula2d;
   OdGeEntity2dImpl* copy() const override { return new Parabola2d(*this); }
   void evaluate(double t, int n, OdGeVector2d* v) const override {
@@ -69,7 +70,7 @@ class Parabola2d : public Formula2d {
 
 // A straight curve with a non-linear parameter: (1, 1) + t³ (1, 2).
 class CubicLine2d : public Formula2d {
- public:
+public:
   using Formula2d::Formula2d;
   OdGeEntity2dImpl* copy() const override { return new CubicLine2d(*this); }
   void evaluate(double t, int n, OdGeVector2d* v) const override {

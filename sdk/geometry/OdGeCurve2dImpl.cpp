@@ -13,7 +13,9 @@
 
 namespace {
 
-bool bothBounded(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
+bool bothBounded(const OdGeInterval& i) {
+  return i.isBoundedBelow() && i.isBoundedAbove();
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ void OdGeCurve2dImpl::getIntervalWithEndPoints(OdGeInterval& range, OdGePoint2d&
   hasEndPoint(e);
 }
 
-void OdGeCurve2dImpl::getInterval(OdGeInterval&) const { reportNotImplemented("OdGeCurve2dImpl::getInterval"); }
+void OdGeCurve2dImpl::getInterval(OdGeInterval&) const {
+  reportNotImplemented("OdGeCurve2dImpl::getInterval");
+}
 
 OdGeCurve2dImpl& OdGeCurve2dImpl::reverseParam() {
   reportNotImplemented("OdGeCurve2dImpl::reverseParam");
@@ -262,8 +266,7 @@ bool OdGeCurve2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirecti
   return polyline.isLinear(linePoint, lineDirection, tol);
 }
 
-bool OdGeCurve2dImpl::area(const OdGeEntity2d*, double from, double to, double& value,
-                           const OdGeTolerance& tol) const {
+bool OdGeCurve2dImpl::area(const OdGeEntity2d*, double from, double to, double& value, const OdGeTolerance& tol) const {
   const double e = tol.pointTolerance();
   OdGeInterval r;
   getInterval(r);
@@ -351,7 +354,9 @@ OdGeCurve3dImpl* OdGeCurve2dImpl::convertTo3d() const {
   return nullptr;
 }
 
-void OdGeCurve2dImpl::convertTo3d(OdGeCurve3dImpl&) const { reportNotImplemented("OdGeCurve2dImpl::convertTo3d"); }
+void OdGeCurve2dImpl::convertTo3d(OdGeCurve3dImpl&) const {
+  reportNotImplemented("OdGeCurve2dImpl::convertTo3d");
+}
 
 OdGeCurve3dImpl* OdGeCurve2dImpl::makeCurve3dOnXYPlane() const {
   std::unique_ptr<OdGeEntity2dImpl> c(copy());
@@ -359,9 +364,8 @@ OdGeCurve3dImpl* OdGeCurve2dImpl::makeCurve3dOnXYPlane() const {
   OdGePlaneImpl* plane = new OdGePlaneImpl();  // the XY plane
   OdGeCurve2dImpl* curve = static_cast<OdGeCurve2dImpl*>(c.release());
   // The view adopts both the copy and its plane (and frees them if it fails).
-  return new OdGeSurfaceCurve2dTo3dImpl(curve, plane,
-                                        OdGeSurfaceCurve2dTo3dImpl::kAdoptCurve |
-                                            OdGeSurfaceCurve2dTo3dImpl::kAdoptSurface);
+  return new OdGeSurfaceCurve2dTo3dImpl(
+      curve, plane, OdGeSurfaceCurve2dTo3dImpl::kAdoptCurve | OdGeSurfaceCurve2dTo3dImpl::kAdoptSurface);
 }
 
 OdGeExtents2d& OdGeCurve2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
@@ -428,7 +432,9 @@ OdGePoint2d OdGeCurve2dImpl::evalPoint(double param) const {
   return OdGePoint2d::kOrigin + values[0];
 }
 
-void OdGeCurve2dImpl::evaluate(double, int, OdGeVector2d*) const { reportNotImplemented("OdGeCurve2dImpl::evaluate"); }
+void OdGeCurve2dImpl::evaluate(double, int, OdGeVector2d*) const {
+  reportNotImplemented("OdGeCurve2dImpl::evaluate");
+}
 
 void OdGeCurve2dImpl::getSamplePointsInRange(double from, double to, double deviation, OdGePoint2dArray& points,
                                              OdGeDoubleArray* params) const {

@@ -25,7 +25,7 @@ class OdGeEntity2d;
 using OdGeCurve2dImplPieces = std::vector<std::unique_ptr<OdGeCurve2dImpl>>;
 
 class OdGeEntity2dImpl {
- public:
+public:
   OdGeEntity2dImpl() = default;
   OdGeEntity2dImpl(const OdGeEntity2dImpl&) = default;
   OdGeEntity2dImpl& operator=(const OdGeEntity2dImpl&) = default;
@@ -45,12 +45,12 @@ class OdGeEntity2dImpl {
   virtual bool isOn(const OdGeEntity2d* owner, const OdGePoint2d& point,
                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
- protected:
+protected:
   void reportNotImplemented(const char* qualifiedOperation) const;
 };
 
 class OdGeCurve2dImpl : public OdGeEntity2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCurve2dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {

@@ -13,7 +13,7 @@ constexpr double kPi = 3.141592653589793;
 
 // A circle arc of radius 2 sampled by a fixed angle step, over a chosen range.
 class Arc2d : public OdGeCurve2dImpl {
- public:
+public:
   explicit Arc2d(const OdGeInterval& r) : m_range(r) {}
   void getInterval(OdGeInterval& r) const override { r = m_range; }
   void evaluate(double t, int n, OdGeVector2d* v) const override {
@@ -22,7 +22,8 @@ class Arc2d : public OdGeCurve2dImpl {
     if (n >= 2) v[2].set(-2 * std::cos(t), -2 * std::sin(t));
     if (n >= 3) v[3].set(2 * std::sin(t), -2 * std::cos(t));
   }
-  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& pts, OdGeDoubleArray* params) const override {
+  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& pts,
+                          OdGeDoubleArray* params) const override {
     const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / 1e-4)));
     for (int k = 0; k <= n; ++k) {
       const double t = from + (to - from) * k / n;

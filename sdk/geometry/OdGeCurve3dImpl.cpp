@@ -15,7 +15,7 @@ namespace {
 
 // An error of a code whose description is a fixed text.
 class OdGeMessageErrorContext : public OdErrorContext {
- public:
+public:
   OdGeMessageErrorContext() = default;
   void set(OdResult code, const char* text) {
     m_code = code;
@@ -24,7 +24,7 @@ class OdGeMessageErrorContext : public OdErrorContext {
   OdString description() const override { return m_text; }
   OdResult code() const override { return m_code; }
 
- private:
+private:
   OdResult m_code = eOk;
   OdString m_text;
 };
@@ -35,7 +35,9 @@ class OdGeMessageErrorContext : public OdErrorContext {
   throw OdError(ctx.get());
 }
 
-bool isBoundedBoth(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
+bool isBoundedBoth(const OdGeInterval& i) {
+  return i.isBoundedBelow() && i.isBoundedAbove();
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ void OdGeCurve3dImpl::getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d&
   hasEndPoint(endPoint);
 }
 
-void OdGeCurve3dImpl::getInterval(OdGeInterval&) const { reportNotImplemented("OdGeCurve3dImpl::getInterval"); }
+void OdGeCurve3dImpl::getInterval(OdGeInterval&) const {
+  reportNotImplemented("OdGeCurve3dImpl::getInterval");
+}
 
 OdGeCurve3dImpl& OdGeCurve3dImpl::reverseParam() {
   reportNotImplemented("OdGeCurve3dImpl::reverseParam");
@@ -228,8 +232,8 @@ bool linearClosestPointShortcut(const OdGeLinearEnt3dImpl& L, const OdGeCurve3dI
 
 }  // namespace
 
-void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other, double& t1,
-                                             double& t2, const OdGeTolerance& tol) const {
+void OdGeCurve3dImpl::getClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl& other, double& t1, double& t2,
+                                             const OdGeTolerance& tol) const {
   // A composite partner answers itself, component by component (the roles
   // of the two parameters swapped back).
   if (other.type() == OdGe::kCompositeCrv3d && type() != OdGe::kCompositeCrv3d) {
@@ -365,8 +369,7 @@ OdGeBoundBlock3dImpl& OdGeCurve3dImpl::orthoBoundBlockInRange(OdGeBoundBlock3dIm
   return block;
 }
 
-OdGeBoundBlock3dImpl& OdGeCurve3dImpl::boundBlockInRange(OdGeBoundBlock3dImpl& block,
-                                                         const OdGeInterval& range) const {
+OdGeBoundBlock3dImpl& OdGeCurve3dImpl::boundBlockInRange(OdGeBoundBlock3dImpl& block, const OdGeInterval& range) const {
   orthoBoundBlockInRange(block, range);
   block.setToBox(false);
   return block;
@@ -764,8 +767,8 @@ bool OdGeCurve3dImpl::getNormalPoint(const OdGePoint3d&, double&, const OdGeTole
   return false;
 }
 
-void OdGeCurve3dImpl::getTrimmedOffset(double, const OdGeVector3d&, std::vector<std::unique_ptr<OdGeCurve3dImpl>>&,
-                                       int, const OdGeTolerance&) const {
+void OdGeCurve3dImpl::getTrimmedOffset(double, const OdGeVector3d&, std::vector<std::unique_ptr<OdGeCurve3dImpl>>&, int,
+                                       const OdGeTolerance&) const {
   reportNotImplemented("OdGeCurve3dImpl::getTrimmedOffset");
 }
 
@@ -785,8 +788,8 @@ OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGeEntity3d*, const OdGeP
   return evalPoint(t);
 }
 
-void OdGeCurve3dImpl::projClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl&, const OdGeVector3d&,
-                                              double&, double&, const OdGeTolerance&) const {
+void OdGeCurve3dImpl::projClosestPointToCurve(const OdGeEntity3d*, const OdGeCurve3dImpl&, const OdGeVector3d&, double&,
+                                              double&, const OdGeTolerance&) const {
   reportNotImplemented("OdGeCurve3dImpl::projClosestPointTo");
 }
 

@@ -18,7 +18,7 @@ class OdGeLine3dImpl;
 class OdGePlaneImpl;
 
 class OdGeCurve3dImpl : public OdGeEntity3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCurve3dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {
@@ -95,7 +95,8 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // The parameter at a length from the datum, walking the sample polyline.
   virtual double paramAtLength(double datumParam, double length, bool forward = true, double tol = 1e-10) const;
   // Area between the curve and its chord over [from, to].
-  virtual bool area(double fromParam, double toParam, double& value, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool area(double fromParam, double toParam, double& value,
+                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isDegenerate(OdGe::EntityKind& kind, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The degenerate entity as a new public entity: not supported generically.
   virtual bool isDegenerate(OdGeEntity3d*& entity, const OdGeTolerance& tol = odGeGlobalTolerance) const;
@@ -199,8 +200,7 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl {
   // when null), starting from param (in and out): the closest-point search
   // over the range.
   virtual void getLocalClosestPoint(const OdGeEntity3d* owner, const OdGePoint3d& point, double& param,
-                                    const OdGeInterval* range,
-                                    const OdGeTolerance& tol = odGeGlobalTolerance) const;
+                                    const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 };
 
 // The pair of end points (one curve's end and the other's closest point to it)

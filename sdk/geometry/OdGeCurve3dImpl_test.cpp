@@ -16,7 +16,7 @@ class RootOnly : public OdGeEntity3dImpl {};
 
 // An entity that supports only transformBy (records the matrix).
 class XformOnly : public OdGeEntity3dImpl {
- public:
+public:
   OdGeEntity3dImpl& transformBy(const OdGeMatrix3d& m) override {
     last = m;
     ++calls;
@@ -30,7 +30,7 @@ enum class Periodic { yes, no, notImplemented };
 
 // Test curve with a chosen shape, interval and periodicity.
 class TestCurve : public OdGeCurve3dImpl {
- public:
+public:
   enum Shape { parabola, circle, loop };
   TestCurve(Shape s, const OdGeInterval& range, Periodic p = Periodic::no) : shape(s), m_range(range), periodic(p) {}
 
@@ -128,7 +128,8 @@ TEST(OdGeEntity3dImpl, NotImplementedReportNamesDeclaringClassAndKind) {
     curve.getSplitCurves(0.5, piece1, piece2);
     ADD_FAILURE();
   } catch (const OdError& e) {
-    EXPECT_EQ(describe(e), codeText(eNotImplementedYet) + " method OdGeCurve3dImpl::getSplitCurves for Ge type kCurve3d");
+    EXPECT_EQ(describe(e),
+              codeText(eNotImplementedYet) + " method OdGeCurve3dImpl::getSplitCurves for Ge type kCurve3d");
   }
   try {
     curve.transformBy(m);

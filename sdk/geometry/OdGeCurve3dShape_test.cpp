@@ -23,9 +23,8 @@ constexpr double kPi = 3.14159265358979323846;
 std::unique_ptr<OdGeNurbCurve3dImpl> nurbOfCircle(const OdGePoint3d& c, const OdGeVector3d& n, double r, double from,
                                                   double to) {
   const OdGeCircArc3d arc(c, n, n.perpVector(), r, from, to);
-  return std::unique_ptr<OdGeNurbCurve3dImpl>(
-      odGeCurve3dToNurbsImpl(static_cast<const OdGeCurve3dImpl*>(arc.impl()), OdGeInterval(), odGeGlobalTolerance,
-                             false));
+  return std::unique_ptr<OdGeNurbCurve3dImpl>(odGeCurve3dToNurbsImpl(static_cast<const OdGeCurve3dImpl*>(arc.impl()),
+                                                                     OdGeInterval(), odGeGlobalTolerance, false));
 }
 
 }  // namespace
@@ -107,10 +106,10 @@ TEST(GeCurve3dShape, StraightCurvesAreCoplanarWithThePlaneTheyLieIn) {
     bool coplanar;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, true},    // crossing at the origin
-      {{0, 0, 0}, {1, 0, 0}, {5, 3, 4}, {7, 3, 4}, true},    // parallel
-      {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, true},    // on one line
-      {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, false},   // skew
+      {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, true},   // crossing at the origin
+      {{0, 0, 0}, {1, 0, 0}, {5, 3, 4}, {7, 3, 4}, true},   // parallel
+      {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, true},   // on one line
+      {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, false},  // skew
   };
   for (const Case& c : cases) {
     const OdGeLineSeg3dImpl l1(c.a0, c.a1), l2(c.b0, c.b1);

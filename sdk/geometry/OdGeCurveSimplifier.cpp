@@ -38,7 +38,9 @@ const T& asPublic(const OdGeCurve3d& curve, T& holder) {
   return holder;
 }
 
-bool finite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finite(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 // Parameters along [lo, hi] through the knot spans inside it: the ends and
 // the distinct knots between them split the range; each piece [F, E] gives
@@ -135,8 +137,8 @@ OdGeSurface* recogniseRevolved(const OdGeRevolvedSurfaceImpl& s, const OdGeToler
       if (!(radius > tol)) return nullptr;
       // The heights of the profile's ends along the axis.
       const double h0 = pStart.z, h1 = pEnd.z;
-      return new OdGeCylinder(radius, base, axis, p.x < 0.0 ? -ref : ref, sampleInterval(std::min(h0, h1), std::max(h0, h1)),
-                              angle0, angle1);
+      return new OdGeCylinder(radius, base, axis, p.x < 0.0 ? -ref : ref,
+                              sampleInterval(std::min(h0, h1), std::max(h0, h1)), angle0, angle1);
     }
     // The base circle at the profile end farther from the axis; the
     // heights of the ends along the axis from it.
@@ -162,17 +164,17 @@ OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeI
       OdGeEllipArc3d holder;
       const OdGeEllipArc3d* e = &asPublic(*curve, holder);
       if (!e->isCircular(tolerance)) return nullptr;
-      auto arc = std::make_unique<OdGeCircArc3d>(e->center(), e->normal(), e->majorAxis(),
-                                                 (e->majorRadius() + e->minorRadius()) / 2.0, e->startAng(),
-                                                 e->endAng());
+      auto arc =
+          std::make_unique<OdGeCircArc3d>(e->center(), e->normal(), e->majorAxis(),
+                                          (e->majorRadius() + e->minorRadius()) / 2.0, e->startAng(), e->endAng());
       // The circle runs over the ellipse's angles; it keeps the ellipse's
       // parameter only when the ellipse measures its parameter from the major
       // axis.
       OdGeInterval a, b;
       e->getInterval(a);
       arc->getInterval(b);
-      keepsParametrization = std::fabs(a.lowerBound() - b.lowerBound()) <= 1e-12 &&
-                             std::fabs(a.upperBound() - b.upperBound()) <= 1e-12;
+      keepsParametrization =
+          std::fabs(a.lowerBound() - b.lowerBound()) <= 1e-12 && std::fabs(a.upperBound() - b.upperBound()) <= 1e-12;
       return arc.release();
     }
     OdGeInterval own;

@@ -15,7 +15,7 @@ class OdGeSurface;
 class OdGeSurfaceImpl;
 
 class OdGeCurveSimplifier {
- public:
+public:
   OdGeCurveSimplifier() = default;
 
   // Both the vector and the point tolerance.

@@ -126,13 +126,13 @@ TEST(OdGeCurveSimplifier, StraightNurbsBecomesSegmentOverItsRange) {
   // A cubic with collinear control points is straight too; moving one point
   // off the line by 1e-6 bends it beyond the tolerance.
   const odGeKnots bez = knots({0, 0, 0, 0, 1, 1, 1, 1});
-  const OdGeNurbCurve3d cubic(3, bez, points({OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 0),
-                                              OdGePoint3d(4, 0, 0)}));
+  const OdGeNurbCurve3d cubic(
+      3, bez, points({OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 0), OdGePoint3d(4, 0, 0)}));
   r.reset(s.simplify(&cubic));
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->evalPoint(1.0).isEqualTo(OdGePoint3d(4, 0, 0), OdGeTolerance(1e-14, 1e-14)));
-  const OdGeNurbCurve3d bent(3, bez, points({OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1e-6, 0), OdGePoint3d(2, 0, 0),
-                                             OdGePoint3d(4, 0, 0)}));
+  const OdGeNurbCurve3d bent(
+      3, bez, points({OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1e-6, 0), OdGePoint3d(2, 0, 0), OdGePoint3d(4, 0, 0)}));
   EXPECT_EQ(s.simplify(&bent), nullptr);
 }
 
@@ -341,7 +341,8 @@ TEST(OdGeCurveSimplifier, RevolvedArcsGiveSpheresAndTori) {
       const auto* sphere = static_cast<const OdGeSphere*>(r.get());
       EXPECT_DOUBLE_EQ(sphere->radius(), 3.0);
       EXPECT_TRUE(sphere->center().isEqualTo(centre, OdGeTolerance(1e-12, 1e-12)));
-      expectSamplesOn(rev, [&](const OdGePoint3d& p) { return p.distanceTo(centre) - 3.0; }, 1e-8);
+      expectSamplesOn(
+          rev, [&](const OdGePoint3d& p) { return p.distanceTo(centre) - 3.0; }, 1e-8);
     } else {
       ASSERT_EQ(r->type(), OdGe::kTorus);
       const auto* torus = static_cast<const OdGeTorus*>(r.get());
@@ -395,7 +396,13 @@ TEST(OdGeCurveSimplifier, RevolvedLinesGiveCylindersAndCones) {
   EXPECT_DOUBLE_EQ(height.upperBound(), 2.5);
   EXPECT_DOUBLE_EQ(angles.lowerBound(), 0.0);
   EXPECT_DOUBLE_EQ(angles.upperBound(), 4.0);
-  expectSamplesOn(cyl, [&](const OdGePoint3d& p) { double h; return radial(p, h) - 2.0; }, 1e-12);
+  expectSamplesOn(
+      cyl,
+      [&](const OdGePoint3d& p) {
+        double h;
+        return radial(p, h) - 2.0;
+      },
+      1e-12);
   expectSameCorners(cyl, *r, 1e-12);
   // Slanted segments, given either way round: cones of half angle 45
   // degrees, narrowing (radius 3 - h) or widening (radius 1 + h) up the axis.
@@ -415,7 +422,12 @@ TEST(OdGeCurveSimplifier, RevolvedLinesGiveCylindersAndCones) {
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->type(), OdGe::kCone);
     expectSamplesOn(
-        con, [&](const OdGePoint3d& p) { double h; const double rho = radial(p, h); return rho - (sl.r0 + sl.slope * h); },
+        con,
+        [&](const OdGePoint3d& p) {
+          double h;
+          const double rho = radial(p, h);
+          return rho - (sl.r0 + sl.slope * h);
+        },
         1e-12);
     expectSameCorners(con, *r, 1e-12);
   }

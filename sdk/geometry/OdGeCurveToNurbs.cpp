@@ -105,8 +105,12 @@ OdGePoint3d hermite(const OdGePoint3d& p0, const OdGeVector3d& d0, const OdGePoi
                      p0.z * h00 + p1.z * h01 + (d0.z * h10 + d1.z * h11) * h);
 }
 
-bool finitePoint(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool finiteVector(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finitePoint(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+bool finiteVector(const OdGeVector3d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Composite chains in 3d: the composite's [lo, hi] walked component by
 // component, each part converted (or approximated from the composite itself
@@ -329,8 +333,7 @@ OdGeNurbCurve3d* odGeCurve3dToNurbs(const OdGeCurve3d* curve, const OdGeInterval
   return odGeWrapNurbCurve3d(n.get());
 }
 
-OdGeNurbCurve3d* odGeCurve3dToNurbsWhole(const OdGeCurve3d* curve, const OdGeTolerance& tol,
-                                         bool sameParametrization) {
+OdGeNurbCurve3d* odGeCurve3dToNurbsWhole(const OdGeCurve3d* curve, const OdGeTolerance& tol, bool sameParametrization) {
   return odGeCurve3dToNurbs(curve, OdGeInterval(), tol, sameParametrization);
 }
 
@@ -342,8 +345,7 @@ OdGeNurbCurve2d* odGeCurve2dToNurbs(const OdGeCurve2d* curve, const OdGeInterval
   return odGeWrapNurbCurve2d(n.get());
 }
 
-OdGeNurbCurve2d* odGeCurve2dToNurbsWhole(const OdGeCurve2d* curve, const OdGeTolerance& tol,
-                                         bool sameParametrization) {
+OdGeNurbCurve2d* odGeCurve2dToNurbsWhole(const OdGeCurve2d* curve, const OdGeTolerance& tol, bool sameParametrization) {
   return odGeCurve2dToNurbs(curve, OdGeInterval(), tol, sameParametrization);
 }
 

@@ -43,12 +43,10 @@ OdGeNurbCurve3dImpl* odGeApproxCurveByNurbsImpl(const OdGeCurve3dImpl* curve, co
 
 OdGeNurbCurve3d* odGeCurve3dToNurbs(const OdGeCurve3d* curve, const OdGeInterval& range, const OdGeTolerance& tol,
                                     bool sameParametrization);
-OdGeNurbCurve3d* odGeCurve3dToNurbsWhole(const OdGeCurve3d* curve, const OdGeTolerance& tol,
-                                         bool sameParametrization);
+OdGeNurbCurve3d* odGeCurve3dToNurbsWhole(const OdGeCurve3d* curve, const OdGeTolerance& tol, bool sameParametrization);
 OdGeNurbCurve2d* odGeCurve2dToNurbs(const OdGeCurve2d* curve, const OdGeInterval& range, const OdGeTolerance& tol,
                                     bool sameParametrization);
-OdGeNurbCurve2d* odGeCurve2dToNurbsWhole(const OdGeCurve2d* curve, const OdGeTolerance& tol,
-                                         bool sameParametrization);
+OdGeNurbCurve2d* odGeCurve2dToNurbsWhole(const OdGeCurve2d* curve, const OdGeTolerance& tol, bool sameParametrization);
 // Public wrappers owning a copy of the given implementation (null for null).
 OdGeNurbCurve3d* odGeWrapNurbCurve3d(const OdGeNurbCurve3dImpl* impl);
 OdGeNurbCurve2d* odGeWrapNurbCurve2d(const OdGeNurbCurve2dImpl* impl);

@@ -236,7 +236,8 @@ TEST(GeCurveToNurbs, DegenerateAndRefusedInputs) {
   const OdGeLine3d line(OdGePoint3d(0, 0, 0), OdGeVector3d::kXAxis);
   EXPECT_EQ(odGeCurve3dToNurbsWhole(&line, odGeGlobalTolerance, false), nullptr);
   // ... but a bounded piece of it is approximated exactly by its cubic.
-  std::unique_ptr<OdGeNurbCurve3d> piece(odGeCurve3dToNurbs(&line, OdGeInterval(-2.0, 5.0), odGeGlobalTolerance, false));
+  std::unique_ptr<OdGeNurbCurve3d> piece(
+      odGeCurve3dToNurbs(&line, OdGeInterval(-2.0, 5.0), odGeGlobalTolerance, false));
   ASSERT_TRUE(piece);
   EXPECT_NEAR(piece->evalPoint(1.5).distanceTo(OdGePoint3d(1.5, 0, 0)), 0.0, 1e-12);
   // A polyline of one point has no NURBS form.

@@ -62,7 +62,9 @@ void odGeAnalyticOrderAngles(double a, double b, double& start, double& end) {
   end = hi;
 }
 
-bool odGeAnalyticAcceptsMatrix(const OdGeMatrix3d& xfm) { return xfm.isUniScaledOrtho() && !xfm.isPerspective(); }
+bool odGeAnalyticAcceptsMatrix(const OdGeMatrix3d& xfm) {
+  return xfm.isUniScaledOrtho() && !xfm.isPerspective();
+}
 
 OdGeVector3d odGeAnalyticUnit(const OdGeVector3d& v) {
   const double len = v.length();
@@ -107,8 +109,7 @@ OdGePoint2d OdGeRuledAnalyticImpl::paramOf(const OdGeEntity3d*, const OdGePoint3
   return uv;
 }
 
-OdGePoint2d OdGeRuledAnalyticImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point,
-                                           const OdGeTolerance&) const {
+OdGePoint2d OdGeRuledAnalyticImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance&) const {
   return paramOfPoint(point);
 }
 
@@ -228,8 +229,8 @@ OdGePoint3d OdGeRuledAnalyticImpl::ruledClosestPoint(const OdGePoint3d& point, O
     return OdGePoint3d::kOrigin + g[0];
   };
   const double t = vr.tolerance();
-  const bool inside = (!vr.isBoundedBelow() || theta >= vr.lowerBound() - t) &&
-                      (!vr.isBoundedAbove() || theta <= vr.upperBound() + t);
+  const bool inside =
+      (!vr.isBoundedBelow() || theta >= vr.lowerBound() - t) && (!vr.isBoundedAbove() || theta <= vr.upperBound() + t);
   if (inside || !vr.isBounded()) {
     uv.set(onGenerator(theta), theta);
   } else {

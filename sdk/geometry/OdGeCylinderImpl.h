@@ -19,8 +19,7 @@ double odGeAnalyticNormalizeAngle(double angle, double start, double end);
 // cos t · x + sin t · w is extreme, after start and end themselves: the
 // angles to test for the extents of circles turned through [start, end].
 // Returns how many of the (at most 8) entries were written.
-int odGeAnalyticExtremeAngles(const OdGeVector3d& x, const OdGeVector3d& w, double start, double end,
-                              double angles[8]);
+int odGeAnalyticExtremeAngles(const OdGeVector3d& x, const OdGeVector3d& w, double start, double end, double angles[8]);
 // The angle pair in increasing order; a span above 2π + 1e-10 (or not a
 // number) gives [-π, π].
 void odGeAnalyticOrderAngles(double a, double b, double& start, double& end);
@@ -39,7 +38,7 @@ void odGeAnalyticSetAxes(const OdGeVector3d& axis, const OdGeVector3d& ref, OdGe
 // interval (axial length units) and the frame. Each class supplies its section
 // and the factor that turns u into the axial coordinate.
 class OdGeRuledAnalyticImpl : public OdGeSurfaceImpl {
- public:
+public:
   OdGeRuledAnalyticImpl() = default;
   OdGeRuledAnalyticImpl(const OdGeRuledAnalyticImpl&) = default;
   OdGeRuledAnalyticImpl& operator=(const OdGeRuledAnalyticImpl&) = default;
@@ -83,7 +82,7 @@ class OdGeRuledAnalyticImpl : public OdGeSurfaceImpl {
   // axis x reference.
   OdGeVector3d perpAxis() const { return m_axis.crossProduct(m_refAxis); }
 
- protected:
+protected:
   // Closest point by the ruled-surface rule: on the generator at the point's
   // angle when that lies in the range, else on the nearer end generator.
   // bounded selects the segment between the lowest and highest u of the box
@@ -92,7 +91,8 @@ class OdGeRuledAnalyticImpl : public OdGeSurfaceImpl {
   // Lengths scaled, directions transformed; a mirror negates the u scale, the
   // height and the axis so that every point keeps its parameters.
   bool transformFrame(const OdGeMatrix3d& xfm, OdGePoint3d& origin, double& scale, bool& mirrored);
-  bool sameFrame(const OdGeRuledAnalyticImpl& other, const OdGeTolerance& scalarTol, const OdGeTolerance& frameTol) const;
+  bool sameFrame(const OdGeRuledAnalyticImpl& other, const OdGeTolerance& scalarTol,
+                 const OdGeTolerance& frameTol) const;
   // The stored height ordered by the sign of the u scale.
   void storeOrderedHeight(const OdGeInterval& height);
 
@@ -110,7 +110,7 @@ class OdGeRuledAnalyticImpl : public OdGeSurfaceImpl {
 // the normal orientation) along the reference direction and b along
 // axis x reference.
 class OdGeCylinderBaseImpl : public OdGeRuledAnalyticImpl {
- public:
+public:
   OdGeCylinderBaseImpl() = default;
   OdGeCylinderBaseImpl(const OdGeCylinderBaseImpl&) = default;
   OdGeCylinderBaseImpl& operator=(const OdGeCylinderBaseImpl&) = default;
@@ -133,7 +133,7 @@ class OdGeCylinderBaseImpl : public OdGeRuledAnalyticImpl {
   // The centre of the section at u.
   OdGePoint3d sectionCentre(double u) const { return m_origin + m_axis * (u * m_uScale); }
 
- protected:
+protected:
   // Magnitude replaced, sign kept; the u scale becomes the magnitude.
   void setRadiusA(double value);
   void setFrame(const OdGePoint3d& origin, const OdGeVector3d& axis, const OdGeVector3d& ref,
@@ -146,7 +146,7 @@ class OdGeCylinderBaseImpl : public OdGeRuledAnalyticImpl {
 };
 
 class OdGeCylinderImpl : public OdGeCylinderBaseImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeCylinderImpl)
 
   // Radius 2 about (0, 1, 0) through the origin, unbounded height, [-π, π].
@@ -164,8 +164,8 @@ class OdGeCylinderImpl : public OdGeCylinderBaseImpl {
   OdGeEntity3dImpl* copy() const override { return new OdGeCylinderImpl(*this); }
   bool isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   using OdGeSurfaceImpl::closestPointTo;
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The foot on the axis-parallel line at the point's height; false outside
   // the height or on the axis.
   bool project(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint3d& projected,
@@ -183,7 +183,7 @@ class OdGeCylinderImpl : public OdGeCylinderBaseImpl {
 };
 
 class OdGeEllipCylinderImpl : public OdGeCylinderBaseImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeEllipCylinderImpl)
 
   OdGeEllipCylinderImpl() = default;

@@ -236,8 +236,7 @@ void EllipImpl2d<A>::getSplitCurves(double param, OdGeCurve2dImpl*& piece1, OdGe
 }
 
 template <class A>
-OdGeBoundBlock2dImpl& EllipImpl2d<A>::boundBlockInRange(OdGeBoundBlock2dImpl& block,
-                                                        const OdGeInterval& range) const {
+OdGeBoundBlock2dImpl& EllipImpl2d<A>::boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const {
   if (!range.isBoundedBelow() || !range.isBoundedAbove()) throw OdError(eInfinite);
   if (!m_arc.majorAxis().isPerpendicularTo(m_arc.minorAxis())) {
     // Oblique axes: the block is that of the same curve on principal axes,
@@ -352,8 +351,8 @@ void OdGeEllipArc2dImpl::setFromCircArc(const OdGeCircArc2dImpl& arc) {
 OdGeEllipArc2dImpl& OdGeEllipArc2dImpl::set(const OdGePoint2d& centre, const OdGeVector2d& majorAxis,
                                             const OdGeVector2d& minorAxis, double majorRadius, double minorRadius,
                                             double startAng, double endAng) {
-  m_arc.set(odGeLiftToXY(centre), odGeLiftToXY(majorAxis), odGeLiftToXY(minorAxis), majorRadius, minorRadius,
-            startAng, endAng);
+  m_arc.set(odGeLiftToXY(centre), odGeLiftToXY(majorAxis), odGeLiftToXY(minorAxis), majorRadius, minorRadius, startAng,
+            endAng);
   return *this;
 }
 

@@ -17,17 +17,25 @@ class OdGeCircArc2dImpl;
 class OdGeLinearEnt2dImpl;
 
 // Lifting to the XY plane and back.
-inline OdGePoint3d odGeLiftToXY(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
-inline OdGeVector3d odGeLiftToXY(const OdGeVector2d& v) { return OdGeVector3d(v.x, v.y, 0.0); }
-inline OdGePoint2d odGeDropZ(const OdGePoint3d& p) { return OdGePoint2d(p.x, p.y); }
-inline OdGeVector2d odGeDropZ(const OdGeVector3d& v) { return OdGeVector2d(v.x, v.y); }
+inline OdGePoint3d odGeLiftToXY(const OdGePoint2d& p) {
+  return OdGePoint3d(p.x, p.y, 0.0);
+}
+inline OdGeVector3d odGeLiftToXY(const OdGeVector2d& v) {
+  return OdGeVector3d(v.x, v.y, 0.0);
+}
+inline OdGePoint2d odGeDropZ(const OdGePoint3d& p) {
+  return OdGePoint2d(p.x, p.y);
+}
+inline OdGeVector2d odGeDropZ(const OdGeVector3d& v) {
+  return OdGeVector2d(v.x, v.y);
+}
 // The 3d matrix that acts on the XY plane as the 2d matrix does and keeps z.
 OdGeMatrix3d odGeLiftToXY(const OdGeMatrix2d& m);
 
 // The 2d arc over its 3d twin Arc3d (OdGeEllipArc3dImpl or OdGeCircArc3dImpl).
 template <class Arc3d>
 class EllipImpl2d : public OdGeCurve2dImpl {
- public:
+public:
   EllipImpl2d() = default;
   EllipImpl2d(const EllipImpl2d&) = default;
   EllipImpl2d& operator=(const EllipImpl2d&) = default;
@@ -128,24 +136,24 @@ class EllipImpl2d : public OdGeCurve2dImpl {
   // to paramToAngle.
   void setAngles(double startAng, double endAng) { m_arc.setAngles(startAng, endAng); }
 
- protected:
+protected:
   // The 3d twin with its fields open to the 2d arc.
   struct Arc : public Arc3d {
     using Arc3d::m_center;
+    using Arc3d::m_endParam;
     using Arc3d::m_majorAxis;
     using Arc3d::m_minorAxis;
     using Arc3d::m_minorRadius;
-    using Arc3d::m_startParam;
-    using Arc3d::m_endParam;
     using Arc3d::m_paramToAngle;
+    using Arc3d::m_startParam;
   };
 
   // Crossings with a 2d linear entity, the ellipse given by its major radius
   // and the ratio R / r. A touching line gives the touching point alone. A
   // point is kept when the entity (unless an infinite line) contains it and
   // it lies on this arc; count holds the number kept.
-  bool intersectWithLinear(const OdGeLinearEnt2dImpl& line, double ratio, int& count, OdGePoint2d& p1,
-                           OdGePoint2d& p2, const OdGeTolerance& tol) const;
+  bool intersectWithLinear(const OdGeLinearEnt2dImpl& line, double ratio, int& count, OdGePoint2d& p1, OdGePoint2d& p2,
+                           const OdGeTolerance& tol) const;
 
   Arc m_arc;
 };
@@ -154,7 +162,7 @@ extern template class EllipImpl2d<OdGeEllipArc3dImpl>;
 extern template class EllipImpl2d<OdGeCircArc3dImpl>;
 
 class OdGeEllipArc2dImpl : public EllipImpl2d<OdGeEllipArc3dImpl> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeEllipArc2dImpl)
 
   // The unit circle over [0, 2 pi].

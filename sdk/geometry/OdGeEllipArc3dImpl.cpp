@@ -90,8 +90,8 @@ bool OdGeEllipArc3dImpl::isOnPoint(const OdGePoint3d& point, const OdGeTolerance
   if (std::fabs(m_minorRadius * m_majorAxis.dotProduct(m_minorAxis)) > tol.pointTolerance())
     obliqueAngle(point, a);
   else
-    a = odGeEllipAngleOf(d.dotProduct(m_majorAxis), d.dotProduct(m_minorAxis), m_majorRadius, m_minorRadius,
-                         startAng(), endAng());
+    a = odGeEllipAngleOf(d.dotProduct(m_majorAxis), d.dotProduct(m_minorAxis), m_majorRadius, m_minorRadius, startAng(),
+                         endAng());
   const double t = a - m_paramToAngle;
   if (!evalPoint(t).isEqualTo(point, tol)) return false;
   if (!std::isfinite(t)) return false;
@@ -181,8 +181,7 @@ double OdGeEllipArc3dImpl::lengthBetween(double fromParam, double toParam, doubl
 }
 
 void OdGeEllipArc3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, const OdGeCurve3dImpl& other,
-                                                double& thisParam, double& otherParam,
-                                                const OdGeTolerance& tol) const {
+                                                double& thisParam, double& otherParam, const OdGeTolerance& tol) const {
   if (other.isKindOf(OdGe::kLinearEnt3d)) {
     const OdGeLinearEnt3dImpl* line = dynamic_cast<const OdGeLinearEnt3dImpl*>(&other);
     if (line && closestToLinearInPlane(*line, thisParam, otherParam, tol)) return;

@@ -6,7 +6,7 @@
 class OdGeCircArc3dImpl;
 
 class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeEllipArc3dImpl)
 
   // The unit circle in the XY plane over [0, 2 pi].
@@ -58,8 +58,7 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
   // Stores the data as given: centre, unit axes, radii, the parameter range
   // and the base angle (parameter + base angle = angle on the ellipse).
   void setDefinition(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
-                     double majorRadius, double minorRadius, double startParam, double endParam,
-                     double paramToAngle) {
+                     double majorRadius, double minorRadius, double startParam, double endParam, double paramToAngle) {
     m_center = centre;
     m_majorAxis = majorAxis;
     m_minorAxis = minorAxis;
@@ -74,7 +73,7 @@ class OdGeEllipArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
     m_majorRadius = std::fabs(r);
   }
 
- private:
+private:
   // The angle of a point on oblique axes (reciprocal basis); false when a
   // denominator vanishes.
   bool obliqueAngle(const OdGePoint3d& point, double& angle) const;

@@ -171,8 +171,7 @@ EllipImpl<B>& EllipImpl<B>::translateBy(const OdGeVector3d& v) {
 }
 
 template <class B>
-void EllipImpl<B>::getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint,
-                                            OdGePoint3d& endPoint) const {
+void EllipImpl<B>::getIntervalWithEndPoints(OdGeInterval& range, OdGePoint3d& startPoint, OdGePoint3d& endPoint) const {
   getInterval(range);
   hasStartPoint(startPoint);
   hasEndPoint(endPoint);
@@ -250,7 +249,8 @@ void EllipImpl<B>::evaluate(double param, int n, OdGeVector3d* values) const {
   const double cycle[4] = {s, c, -s, -c};
   const double R = majorRadius(), r = m_minorRadius;
   const int direct = std::min(n, 3);
-  for (int i = 0; i <= direct; ++i) values[i] = m_majorAxis * (R * cycle[(i + 1) % 4]) + m_minorAxis * (r * cycle[i % 4]);
+  for (int i = 0; i <= direct; ++i)
+    values[i] = m_majorAxis * (R * cycle[(i + 1) % 4]) + m_minorAxis * (r * cycle[i % 4]);
   for (int i = 4; i <= n; ++i) values[i] = values[i - 4];
   values[0] += m_center - OdGePoint3d::kOrigin;
 }
@@ -260,8 +260,8 @@ double EllipImpl<B>::paramOfPoint(const OdGePoint3d& point, const OdGeTolerance&
   const OdGeVector3d n = normal();
   const OdGeVector3d d = point - m_center;
   if (point.isEqualTo(m_center + n * d.dotProduct(n), tol)) return 0.0;
-  const double a = odGeEllipAngleOf(d.dotProduct(m_majorAxis), d.dotProduct(m_minorAxis), majorRadius(),
-                                    m_minorRadius, startAng(), endAng());
+  const double a = odGeEllipAngleOf(d.dotProduct(m_majorAxis), d.dotProduct(m_minorAxis), majorRadius(), m_minorRadius,
+                                    startAng(), endAng());
   return foldIntoRange(a - m_paramToAngle);
 }
 
@@ -508,8 +508,8 @@ OdGeExtents3d& EllipImpl<B>::getGeomExtents(OdGeExtents3d& extents, const OdGeIn
     }
     pm = &inv;
   }
-  extents = odGeEllipArcExtents(m_center, m_majorAxis, m_minorAxis, majorRadius(), m_minorRadius,
-                                s + m_paramToAngle, s + len + m_paramToAngle, pm);
+  extents = odGeEllipArcExtents(m_center, m_majorAxis, m_minorAxis, majorRadius(), m_minorRadius, s + m_paramToAngle,
+                                s + len + m_paramToAngle, pm);
   return extents;
 }
 

@@ -30,7 +30,7 @@ double odGeEllipAngleOf(double x, double y, double R, double r, double lo, doubl
 
 template <class CurveBase>
 class EllipImpl : public CurveBase {
- public:
+public:
   EllipImpl() = default;
   EllipImpl(const EllipImpl&) = default;
   EllipImpl& operator=(const EllipImpl&) = default;
@@ -90,8 +90,8 @@ class EllipImpl : public CurveBase {
   // (within its bounds) and on this arc are kept: count 0 to 2, p1 first; a
   // tangent gives one point. False, with count 0 and the points untouched,
   // when none is kept.
-  bool intersectWithLinear(const OdGeLinearEnt3dImpl& line, double ratio, int& count, OdGePoint3d& p1,
-                           OdGePoint3d& p2, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  bool intersectWithLinear(const OdGeLinearEnt3dImpl& line, double ratio, int& count, OdGePoint3d& p1, OdGePoint3d& p2,
+                           const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // Closest points to a linear entity parallel to the arc's plane, in closed
   // form: the point whose tangent is parallel to the line when the line
@@ -121,10 +121,10 @@ class EllipImpl : public CurveBase {
     m_minorRadius = std::fabs(r);
   }
 
- protected:
+protected:
   // The shared set routine. keepSigns stores axes and radii as passed.
-  void setArc(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
-              double majorRad, double minorRad, double startAng, double endAng, bool keepSigns);
+  void setArc(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis, double majorRad,
+              double minorRad, double startAng, double endAng, bool keepSigns);
   // Points from `from` by steps of h (n steps) by the rotation recurrence.
   void appendByRecurrence(double from, double h, long long n, OdGePoint3dArray& points, OdGeDoubleArray* params) const;
 

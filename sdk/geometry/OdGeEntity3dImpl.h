@@ -18,17 +18,19 @@ class OdGeEntity3d;
 // pool of its own (its size differs) uses the general heap instead of being
 // refused. Deletion sees the size of the object's own class, so each block
 // goes back where it came from.
-#define ODGE_POOLED_OPERATORS(ClassName)                                                         \
-  static void* operator new(size_t size) {                                                      \
+#define ODGE_POOLED_OPERATORS(ClassName)                                                               \
+  static void* operator new(size_t size) {                                                             \
     return size == sizeof(ClassName) ? odGeHeapFor<ClassName>().allocate(size) : ::operator new(size); \
-  }                                                                                              \
-  static void operator delete(void* payload, size_t size) {                                     \
-    if (size == sizeof(ClassName))                                                               \
-      odGeHeapFor<ClassName>().release(payload);                                                 \
-    else                                                                                         \
-      ::operator delete(payload);                                                                \
-  }                                                                                              \
-  static void* operator new(size_t, void* place) { return place; }                              \
+  }                                                                                                    \
+  static void operator delete(void* payload, size_t size) {                                            \
+    if (size == sizeof(ClassName))                                                                     \
+      odGeHeapFor<ClassName>().release(payload);                                                       \
+    else                                                                                               \
+      ::operator delete(payload);                                                                      \
+  }                                                                                                    \
+  static void* operator new(size_t, void* place) {                                                     \
+    return place;                                                                                      \
+  }                                                                                                    \
   static void operator delete(void*, void*) {}
 
 // A public 3d entity owns one object of this family and forwards each call to
@@ -36,7 +38,7 @@ class OdGeEntity3d;
 // not-implemented report (odGeReportNotImplemented) and, when the error
 // callback returns, a neutral result.
 class OdGeEntity3dImpl {
- public:
+public:
   OdGeEntity3dImpl() = default;
   OdGeEntity3dImpl(const OdGeEntity3dImpl&) = default;
   OdGeEntity3dImpl& operator=(const OdGeEntity3dImpl&) = default;
@@ -60,7 +62,7 @@ class OdGeEntity3dImpl {
   virtual bool isOn(const OdGeEntity3d* owner, const OdGePoint3d& point,
                     const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
- protected:
+protected:
   // The not-implemented report naming qualifiedOperation and this object's kind.
   void reportNotImplemented(const char* qualifiedOperation) const;
 };

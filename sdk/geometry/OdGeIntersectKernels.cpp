@@ -38,14 +38,18 @@ bool linePlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal, c
   return true;
 }
 
-bool finitePoint(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool finitePoint2d(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finitePoint(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+bool finitePoint2d(const OdGePoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 }  // namespace
 
-bool odGeIntersectPlanes(const OdGePoint3d& p1, const OdGeVector3d& n1, const OdGePoint3d& p2,
-                         const OdGeVector3d& n2, bool& coincide, OdGePoint3d& linePoint,
-                         OdGeVector3d& lineDirection, const OdGeTolerance& tol) {
+bool odGeIntersectPlanes(const OdGePoint3d& p1, const OdGeVector3d& n1, const OdGePoint3d& p2, const OdGeVector3d& n2,
+                         bool& coincide, OdGePoint3d& linePoint, OdGeVector3d& lineDirection,
+                         const OdGeTolerance& tol) {
   coincide = false;
   // A zero normal does not describe a plane.
   if (!(n1.lengthSqrd() > 0.0) || !(n2.lengthSqrd() > 0.0)) return false;
@@ -66,8 +70,8 @@ bool odGeIntersectPlanes(const OdGePoint3d& p1, const OdGeVector3d& n1, const Od
   return finitePoint(linePoint);
 }
 
-bool odGeIntersectLines3d(const OdGePoint3d& p1, const OdGeVector3d& d1, const OdGePoint3d& p2,
-                          const OdGeVector3d& d2, bool& coincide, OdGePoint3d& point, const OdGeTolerance& tol) {
+bool odGeIntersectLines3d(const OdGePoint3d& p1, const OdGeVector3d& d1, const OdGePoint3d& p2, const OdGeVector3d& d2,
+                          bool& coincide, OdGePoint3d& point, const OdGeTolerance& tol) {
   coincide = false;
   const OdGeVector3d delta = p2 - p1;
   const OdGeVector3d n = d1.crossProduct(d2);
@@ -91,8 +95,8 @@ bool odGeIntersectLines3d(const OdGePoint3d& p1, const OdGeVector3d& d1, const O
   return false;
 }
 
-bool odGeIntersectLines2d(const OdGePoint2d& p1, const OdGeVector2d& d1, const OdGePoint2d& p2,
-                          const OdGeVector2d& d2, bool& coincide, OdGePoint2d& point, const OdGeTolerance& tol) {
+bool odGeIntersectLines2d(const OdGePoint2d& p1, const OdGeVector2d& d1, const OdGePoint2d& p2, const OdGeVector2d& d2,
+                          bool& coincide, OdGePoint2d& point, const OdGeTolerance& tol) {
   coincide = false;
   const OdGeVector2d delta = p2 - p1;
   const double c = d1.crossProduct(d2);
@@ -130,8 +134,8 @@ void odGeProjectPointOnLine(OdGePoint3d& foot, const OdGePoint3d& point, const O
   foot = linePoint + d * (point - linePoint).dotProduct(d);
 }
 
-bool odGeIsPointOnCircle(const OdGePoint3d& point, const OdGePoint3d& centre, const OdGeVector3d& normal,
-                         double radius, double tolValue) {
+bool odGeIsPointOnCircle(const OdGePoint3d& point, const OdGePoint3d& centre, const OdGeVector3d& normal, double radius,
+                         double tolValue) {
   OdGeVector3d n;
   if (!unitOf(normal, tolValue, n)) return false;
   const OdGeVector3d v = point - centre;
@@ -182,9 +186,9 @@ bool odGeClipLineByBox3d(const OdGePoint3d& p, const OdGeVector3d& d, const OdGe
   return true;
 }
 
-bool odGeIntersectCirclePlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
-                              const OdGePoint3d& centre, const OdGeVector3d& circleNormal, double radius,
-                              bool& inPlane, OdGePoint3d points[2], int& count, const OdGeTolerance& tol) {
+bool odGeIntersectCirclePlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal, const OdGePoint3d& centre,
+                              const OdGeVector3d& circleNormal, double radius, bool& inPlane, OdGePoint3d points[2],
+                              int& count, const OdGeTolerance& tol) {
   inPlane = false;
   count = 0;
   const double tp = tol.pointTolerance();
@@ -273,8 +277,8 @@ bool coplanarCircles(const P& c1, double r1, const P& c2, double r2, double d, c
 
 }  // namespace
 
-bool odGeIntersectCircles2d(const OdGePoint2d& c1, double r1, const OdGePoint2d& c2, double r2,
-                            OdGePoint2d points[2], int& count, bool& coincide, const OdGeTolerance& tol) {
+bool odGeIntersectCircles2d(const OdGePoint2d& c1, double r1, const OdGePoint2d& c2, double r2, OdGePoint2d points[2],
+                            int& count, bool& coincide, const OdGeTolerance& tol) {
   count = 0;
   coincide = false;
   const double tp = tol.pointTolerance();
@@ -352,9 +356,9 @@ bool odGeIntersectCircles3d(const OdGePoint3d& c1, const OdGeVector3d& x1, const
   return count > 0;
 }
 
-bool odGeIntersectLineCircle2d(const OdGePoint2d& p, const OdGeVector2d& d, const OdGePoint2d& centre,
-                               double radius, OdGePoint2d* tangentPoint, bool& tangent, OdGePoint2d points[2],
-                               int& count, const OdGeTolerance& tol) {
+bool odGeIntersectLineCircle2d(const OdGePoint2d& p, const OdGeVector2d& d, const OdGePoint2d& centre, double radius,
+                               OdGePoint2d* tangentPoint, bool& tangent, OdGePoint2d points[2], int& count,
+                               const OdGeTolerance& tol) {
   count = 0;
   tangent = false;
   const double tp = tol.pointTolerance();
@@ -467,10 +471,10 @@ bool odGeIntersectLineEllipse3d(const OdGePoint3d& p, const OdGeVector3d& d, con
   return res;
 }
 
-bool odGeIntersectEllipsePlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeU,
-                               const OdGeVector3d& planeV, const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
-                               const OdGeVector3d& minorAxis, double majorRadius, double minorRadius, bool& coplanar,
-                               OdGePoint3d points[2], int& count, const OdGeTolerance& tol) {
+bool odGeIntersectEllipsePlane(const OdGePoint3d& planePoint, const OdGeVector3d& planeU, const OdGeVector3d& planeV,
+                               const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                               double majorRadius, double minorRadius, bool& coplanar, OdGePoint3d points[2],
+                               int& count, const OdGeTolerance& tol) {
   coplanar = false;
   count = 0;
   const double tp = tol.pointTolerance();

@@ -28,11 +28,11 @@ struct CircleCase {
 
 TEST(IntersectKernels, TwoCoplanarCirclesInEveryConfiguration) {
   const CircleCase cases[] = {
-      {0, 5, 8, 5, 2, {4, 4}, {-3, 3}},    // two crossings
-      {0, 5, 4, 3, 2, {4, 4}, {-3, 3}},    // the small circle's centre on the common chord
-      {0, 2, 5, 3, 1, {2, 0}, {0, 0}},     // outer touch
-      {0, 5, 2, 3, 1, {5, 0}, {0, 0}},     // inner touch, circle 2 smaller
-      {0, 3, -2, 5, 1, {3, 0}, {0, 0}},    // inner touch, circle 1 smaller
+      {0, 5, 8, 5, 2, {4, 4}, {-3, 3}},  // two crossings
+      {0, 5, 4, 3, 2, {4, 4}, {-3, 3}},  // the small circle's centre on the common chord
+      {0, 2, 5, 3, 1, {2, 0}, {0, 0}},   // outer touch
+      {0, 5, 2, 3, 1, {5, 0}, {0, 0}},   // inner touch, circle 2 smaller
+      {0, 3, -2, 5, 1, {3, 0}, {0, 0}},  // inner touch, circle 1 smaller
       {0, 5, 6, 3, 2, {13.0 / 3, 13.0 / 3}, {-2.4944382578492941, 2.4944382578492941}},
       // Centres closer than the common chord's half length: the radical form
       // measured from the smaller circle, circle 2 then circle 1 smaller.
@@ -119,19 +119,19 @@ TEST(IntersectKernels, LinesIn2dAnd3d) {
                                     OdGeVector3d(0, 1, 0), coincide, p));
 
   OdGePoint2d q;
-  ASSERT_TRUE(odGeIntersectLines2d(OdGePoint2d(0, 0), OdGeVector2d(1, 1), OdGePoint2d(4, 0), OdGeVector2d(-1, 1),
-                                   coincide, q));
+  ASSERT_TRUE(
+      odGeIntersectLines2d(OdGePoint2d(0, 0), OdGeVector2d(1, 1), OdGePoint2d(4, 0), OdGeVector2d(-1, 1), coincide, q));
   expectPoint(q, 2, 2);
-  EXPECT_FALSE(odGeIntersectLines2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGePoint2d(0, 1), OdGeVector2d(2, 0),
-                                    coincide, q));
+  EXPECT_FALSE(
+      odGeIntersectLines2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGePoint2d(0, 1), OdGeVector2d(2, 0), coincide, q));
   EXPECT_FALSE(coincide);
 
-  EXPECT_TRUE(odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(3, 3, 3), OdGeVector3d(1, 1, 1),
-                                OdGeVector3d(-2, -2, -2)));
-  EXPECT_FALSE(odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(3, 3, 4), OdGeVector3d(1, 1, 1),
-                                 OdGeVector3d(1, 1, 1)));
-  EXPECT_FALSE(odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(1, 1, 1), OdGeVector3d(0, 0, 0),
-                                 OdGeVector3d(1, 1, 1)));
+  EXPECT_TRUE(
+      odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(3, 3, 3), OdGeVector3d(1, 1, 1), OdGeVector3d(-2, -2, -2)));
+  EXPECT_FALSE(
+      odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(3, 3, 4), OdGeVector3d(1, 1, 1), OdGeVector3d(1, 1, 1)));
+  EXPECT_FALSE(
+      odGeLinesCoincide(OdGePoint3d(1, 1, 1), OdGePoint3d(1, 1, 1), OdGeVector3d(0, 0, 0), OdGeVector3d(1, 1, 1)));
 }
 
 TEST(IntersectKernels, PointTestsWithoutErrorReports) {
@@ -172,14 +172,14 @@ TEST(IntersectKernels, BoxClipping) {
   EXPECT_FALSE(odGeClipLineByBox3d(OdGePoint3d(-5, 2, 0.5), OdGeVector3d(1, 0, 0), OdGePoint3d(0, 0, 0),
                                    OdGePoint3d(1, 1, 1), range));
   // A diagonal through the square's corners, backwards.
-  ASSERT_TRUE(odGeClipLineByBox2d(OdGePoint2d(3, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2),
-                                  range));
+  ASSERT_TRUE(
+      odGeClipLineByBox2d(OdGePoint2d(3, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2), range));
   EXPECT_DOUBLE_EQ(range[0], 1.0);
   EXPECT_DOUBLE_EQ(range[1], 3.0);
-  EXPECT_TRUE(odGeClipLineByBox2d(OdGePoint2d(3, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2),
-                                  nullptr));
-  EXPECT_FALSE(odGeClipLineByBox2d(OdGePoint2d(kNaN, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2),
-                                   range));
+  EXPECT_TRUE(
+      odGeClipLineByBox2d(OdGePoint2d(3, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2), nullptr));
+  EXPECT_FALSE(
+      odGeClipLineByBox2d(OdGePoint2d(kNaN, 3), OdGeVector2d(-1, -1), OdGePoint2d(0, 0), OdGePoint2d(2, 2), range));
   double lo = 0, hi = 1;
   EXPECT_FALSE(odGeClipParamRange(0.0, 1.0, lo, hi, 1e-10));
   EXPECT_TRUE(odGeClipParamRange(2.0, 1.0, lo, hi, 1e-10));
@@ -221,8 +221,8 @@ TEST(IntersectKernels, LineAndEllipseLocal) {
   int count = 0;
   bool tangent = true;
   // x² + 4y² = 4.
-  ASSERT_TRUE(odGeIntersectLineEllipseLocal(OdGePoint2d(0, 0), OdGeVector2d(1, 0), 2, 2, &tangentPoint, tangent, pts,
-                                            count));
+  ASSERT_TRUE(
+      odGeIntersectLineEllipseLocal(OdGePoint2d(0, 0), OdGeVector2d(1, 0), 2, 2, &tangentPoint, tangent, pts, count));
   EXPECT_FALSE(tangent);
   ASSERT_EQ(count, 2);
   expectPoint(pts[0], -2, 0);
@@ -231,18 +231,18 @@ TEST(IntersectKernels, LineAndEllipseLocal) {
   EXPECT_TRUE(tangent);
   expectPoint(tangentPoint, 0, 1);
   // A zero direction off the ellipse: false; on the ellipse: the point.
-  EXPECT_FALSE(odGeIntersectLineEllipseLocal(OdGePoint2d(5, 5), OdGeVector2d(0, 0), 2, 2, &tangentPoint, tangent, pts,
-                                             count));
+  EXPECT_FALSE(
+      odGeIntersectLineEllipseLocal(OdGePoint2d(5, 5), OdGeVector2d(0, 0), 2, 2, &tangentPoint, tangent, pts, count));
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(odGeIntersectLineEllipseLocal(OdGePoint2d(0, 1), OdGeVector2d(0, 0), 2, 2, nullptr, tangent, pts, count));
   EXPECT_EQ(count, 1);
   // A slanted line: both points satisfy the ellipse equation.
-  ASSERT_TRUE(odGeIntersectLineEllipseLocal(OdGePoint2d(0.3, -0.2), OdGeVector2d(0.6, 0.8), 2, 2, nullptr, tangent,
-                                            pts, count));
+  ASSERT_TRUE(odGeIntersectLineEllipseLocal(OdGePoint2d(0.3, -0.2), OdGeVector2d(0.6, 0.8), 2, 2, nullptr, tangent, pts,
+                                            count));
   for (int i = 0; i < 2; ++i) EXPECT_NEAR(pts[i].x * pts[i].x + 4 * pts[i].y * pts[i].y, 4.0, 1e-12);
   // Missing the ellipse.
-  EXPECT_FALSE(odGeIntersectLineEllipseLocal(OdGePoint2d(0, 3), OdGeVector2d(1, 0), 2, 2, nullptr, tangent, pts,
-                                             count));
+  EXPECT_FALSE(
+      odGeIntersectLineEllipseLocal(OdGePoint2d(0, 3), OdGeVector2d(1, 0), 2, 2, nullptr, tangent, pts, count));
 }
 
 TEST(IntersectKernels, LineAndCircle2dAndEllipseInFrames) {
@@ -256,8 +256,8 @@ TEST(IntersectKernels, LineAndCircle2dAndEllipseInFrames) {
   odGeIntersectLineCircle2d(OdGePoint2d(-10, 6), OdGeVector2d(1, 0), OdGePoint2d(1, 1), 5, &tp, tangent, pts, count);
   EXPECT_TRUE(tangent);
   expectPoint(tp, 1, 6);
-  EXPECT_FALSE(odGeIntersectLineCircle2d(OdGePoint2d(1, 6), OdGeVector2d(), OdGePoint2d(1, 1), 5, &tp, tangent, pts,
-                                         count));
+  EXPECT_FALSE(
+      odGeIntersectLineCircle2d(OdGePoint2d(1, 6), OdGeVector2d(), OdGePoint2d(1, 1), 5, &tp, tangent, pts, count));
   EXPECT_EQ(count, 1);
 
   // Ellipse centred at (10, 20, 30), major axis along y (radius 4), minor along

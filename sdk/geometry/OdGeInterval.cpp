@@ -62,9 +62,13 @@ bool OdGeInterval::upperEquals(const OdGeInterval& b) const {
   return b.m_boundedAbove && within(m_upperBound, b.m_upperBound, std::max(m_tol, b.m_tol));
 }
 
-bool OdGeInterval::lowerEquals(double x) const { return m_boundedBelow && within(m_lowerBound, x, m_tol); }
+bool OdGeInterval::lowerEquals(double x) const {
+  return m_boundedBelow && within(m_lowerBound, x, m_tol);
+}
 
-bool OdGeInterval::upperEquals(double x) const { return m_boundedAbove && within(m_upperBound, x, m_tol); }
+bool OdGeInterval::upperEquals(double x) const {
+  return m_boundedAbove && within(m_upperBound, x, m_tol);
+}
 
 bool OdGeInterval::isSinglePoint() const {
   return m_boundedBelow && m_boundedAbove && within(m_upperBound - m_lowerBound, 0.0, m_tol);

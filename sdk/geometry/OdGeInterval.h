@@ -8,7 +8,7 @@
 // A closed range whose ends may each be open (unbounded). The stored value of
 // an open end is kept as last written; only equality reads it.
 class OdGeInterval {
- public:
+public:
   OdGeInterval() = default;
   // Both ends bounded. Any arithmetic pair but a leading bool, which selects
   // the one-bound form below.
@@ -75,7 +75,7 @@ class OdGeInterval {
   void getHull(const OdGeInterval& b, OdGeInterval& result) const;
   int subtract(const OdGeInterval& b, OdGeInterval& first, OdGeInterval& second) const;
 
- private:
+private:
   double m_tol = 1e-12;
   double m_upperBound = 0.0;
   double m_lowerBound = 0.0;
@@ -85,7 +85,7 @@ class OdGeInterval {
 
 // The parameter range of a surface: u first, v second.
 class OdGeUvBox {
- public:
+public:
   OdGeUvBox() = default;
   OdGeUvBox(const OdGeInterval& uRange, const OdGeInterval& vRange) {
     intervals[0] = uRange;

@@ -4,8 +4,12 @@
 
 namespace {
 
-OdGeInterval below(double v) { return OdGeInterval(true, v); }
-OdGeInterval above(double v) { return OdGeInterval(false, v); }
+OdGeInterval below(double v) {
+  return OdGeInterval(true, v);
+}
+OdGeInterval above(double v) {
+  return OdGeInterval(false, v);
+}
 
 }  // namespace
 

@@ -23,8 +23,7 @@ void OdGeLightNurbCurve::setFromNurbCurve3d(const OdGeNurbCurve3d& curve) {
 OdGeNurbCurve3d* OdGeLightNurbCurve::copyToNurbCurve3d(double knotTol) const {
   if (isEmpty()) return nullptr;
   const odGeKnots k(knotCount, knots, knotTol);
-  std::unique_ptr<OdGeNurbCurve3d> c(
-      new OdGeNurbCurve3d(degree(), k, points, pointCount, weights, weightCount, false));
+  std::unique_ptr<OdGeNurbCurve3d> c(new OdGeNurbCurve3d(degree(), k, points, pointCount, weights, weightCount, false));
   // A setter that refused the data (through a callback that returns) leaves
   // the curve without control points: no curve then.
   if (c->numControlPoints() != pointCount) return nullptr;
@@ -63,10 +62,16 @@ OdGeNurbCurve3d* OdGeLightNurbCurve::toNurbCurve3d(double knotTol) {
   try {
     c = copyToNurbCurve3d(knotTol);
   } catch (...) {
-    if (allocator) clear(); else reset();
+    if (allocator)
+      clear();
+    else
+      reset();
     throw;
   }
-  if (allocator) clear(); else reset();
+  if (allocator)
+    clear();
+  else
+    reset();
   return c;
 }
 
@@ -102,9 +107,15 @@ OdGeNurbCurve2d* OdGeLightNurbCurve::toNurbCurve2d(double knotTol) {
       if (c->numControlPoints() != pointCount) c.reset();
     }
   } catch (...) {
-    if (allocator) clear(); else reset();
+    if (allocator)
+      clear();
+    else
+      reset();
     throw;
   }
-  if (allocator) clear(); else reset();
+  if (allocator)
+    clear();
+  else
+    reset();
   return c.release();
 }

@@ -49,7 +49,8 @@ int findSpan(double u, int p, const double* knots, int np, double tol) {
 
 // Basis functions and their derivatives up to order nd at u in span
 // (the triangular scheme with the derivative recurrences).
-void basisDerivs(int span, double u, int p, int nd, const double* U, double ders[][OdGeLightNurbCurve::kMaxDegree + 1]) {
+void basisDerivs(int span, double u, int p, int nd, const double* U,
+                 double ders[][OdGeLightNurbCurve::kMaxDegree + 1]) {
   constexpr int M = OdGeLightNurbCurve::kMaxDegree + 1;
   double ndu[M][M];
   double left[M], right[M];
@@ -403,6 +404,10 @@ void adoptBuffer(OdArray<T>& out, void* block, int count) {
 
 }  // namespace
 
-void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count) { adoptBuffer(out, block, count); }
+void odGeAdoptDoubleBuffer(OdArray<double>& out, void* block, int count) {
+  adoptBuffer(out, block, count);
+}
 
-void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count) { adoptBuffer(out, block, count); }
+void odGeAdoptPointBuffer(OdArray<OdGePoint3d>& out, void* block, int count) {
+  adoptBuffer(out, block, count);
+}

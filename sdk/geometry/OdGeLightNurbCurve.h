@@ -14,7 +14,7 @@ class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;
 
 class OdGeLightNurbCurve {
- public:
+public:
   // Largest degree and count the curve accepts.
   static constexpr int kMaxDegree = 32;
   static constexpr int kMaxCount = 1 << 26;
@@ -102,7 +102,7 @@ class OdGeLightNurbCurve {
   // The same, leaving this curve as it is.
   OdGeNurbCurve3d* copyToNurbCurve3d(double knotTol) const;
 
- private:
+private:
   void setOwned(double* k, int nk, OdGePoint3d* p, int np, double* w, int nw);
 };
 

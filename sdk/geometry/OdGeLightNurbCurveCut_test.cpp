@@ -29,8 +29,7 @@ struct Owned : OdGeLightNurbCurve {
 
 // The untrimmed curve through the NURBS kernel: point and first derivative.
 void kernelAt(double t, bool rational, OdGeVector3d out[2]) {
-  ASSERT_TRUE(odGeNurbEvaluate(t, 1, kKnots, 12, kPts, 8, rational ? kWeights : nullptr, rational ? 8 : 0, 1e-12,
-                               out));
+  ASSERT_TRUE(odGeNurbEvaluate(t, 1, kKnots, 12, kPts, 8, rational ? kWeights : nullptr, rational ? 8 : 0, 1e-12, out));
 }
 
 void expectNear(const OdGePoint3d& a, const OdGePoint3d& b, double eps) {
@@ -44,8 +43,8 @@ TEST(LightNurbCurveCut, PiecesInsideOnAndAcrossKnotsMatchTheKernel) {
     double lo, hi;
     std::vector<double> interior;  // knots between the clamped ends
   } cases[] = {
-      {0.3, 0.8, {}},       {1.0, 3.0, {2, 2}},    {1.5, 2.5, {2, 2}}, {0.5, 2.0, {1}},
-      {2.0, 2.5, {}},       {0.0, 3.5, {1, 2, 2, 3}}, {1.0, 4.0, {2, 2, 3}},
+      {0.3, 0.8, {}}, {1.0, 3.0, {2, 2}},       {1.5, 2.5, {2, 2}},    {0.5, 2.0, {1}},
+      {2.0, 2.5, {}}, {0.0, 3.5, {1, 2, 2, 3}}, {1.0, 4.0, {2, 2, 3}},
   };
   for (bool rational : {false, true}) {
     OdGeLightNurbCurve c;
@@ -148,9 +147,9 @@ TEST(LightNurbCurveCut, EndsNearAKnotSnapOntoIt) {
     double start, end;
     int points;
   } cases[] = {
-      {1 + 4e-7, 2 - 4e-7, 1, 2, 4},  // both ends onto knots, no interior knot left
-      {1.5, 2 + 5e-7, 1.5, 2, 4},     // the double knot within tol of the end is dropped
-      {1 - 9e-7, 2.5, 1, 2.5, 6},     // lo onto 1; the double knot stays
+      {1 + 4e-7, 2 - 4e-7, 1, 2, 4},      // both ends onto knots, no interior knot left
+      {1.5, 2 + 5e-7, 1.5, 2, 4},         // the double knot within tol of the end is dropped
+      {1 - 9e-7, 2.5, 1, 2.5, 6},         // lo onto 1; the double knot stays
       {1.5, 2 + 5e-6, 1.5, 2 + 5e-6, 6},  // beyond tol: the knots stay, a short last span
   };
   for (const auto& k : cases) {
@@ -255,11 +254,7 @@ TEST(LightNurbCurveCut, RefusalsComeBeforeAnyAllocation) {
       {5.0, 6.0},          // beyond the end
       {-3.0, -1.0},        // before the start
       {4.0 - 5e-11, 6.0},  // meets the knot range over less than the tolerance
-      {-2.0, 5e-11},
-      {kNaN, 2.0},
-      {1.0, kNaN},
-      {kNaN, kNaN},
-      {inf, inf},
+      {-2.0, 5e-11},      {kNaN, 2.0}, {1.0, kNaN}, {kNaN, kNaN}, {inf, inf},
   };
   for (const auto& r : ranges) {
     // No allocator: a refusal must not reach the allocation (which throws).

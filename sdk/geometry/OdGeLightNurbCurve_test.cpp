@@ -188,13 +188,13 @@ TEST(LightNurbCurve, RefusesBadData) {
     const double* w;
     int nw;
   } cases[] = {
-      {k, 9, 4, nullptr, 0},          // inconsistent knot count: degree 4 with 4 points
-      {k, 5, 4, nullptr, 0},          // degree 0
-      {nanKnots, 8, 4, nullptr, 0},   // NaN knot
-      {downKnots, 8, 4, nullptr, 0},  // decreasing knots
-      {flat, 8, 4, nullptr, 0},       // empty range
-      {kBezierKnots, 8, 4, zeroW, 4}, // zero weight
-      {kBezierKnots, 8, 4, zeroW, 3}, // weight count
+      {k, 9, 4, nullptr, 0},           // inconsistent knot count: degree 4 with 4 points
+      {k, 5, 4, nullptr, 0},           // degree 0
+      {nanKnots, 8, 4, nullptr, 0},    // NaN knot
+      {downKnots, 8, 4, nullptr, 0},   // decreasing knots
+      {flat, 8, 4, nullptr, 0},        // empty range
+      {kBezierKnots, 8, 4, zeroW, 4},  // zero weight
+      {kBezierKnots, 8, 4, zeroW, 3},  // weight count
       {kBezierKnots, 8, -4, nullptr, 0},
   };
   for (const Case& cs : cases) {

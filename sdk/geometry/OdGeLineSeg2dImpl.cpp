@@ -45,7 +45,9 @@ bool OdGeLineSeg2dImpl::isOnAtParam(double t, const OdGeTolerance& tol) const {
   return m_lower - e <= t && t <= m_upper + e;
 }
 
-double OdGeLineSeg2dImpl::length(double) const { return m_direction.length() * (m_upper - m_lower); }
+double OdGeLineSeg2dImpl::length(double) const {
+  return m_direction.length() * (m_upper - m_lower);
+}
 
 double OdGeLineSeg2dImpl::lengthBetween(double from, double to, double) const {
   return m_direction.length() * (to - from);
@@ -91,9 +93,13 @@ void OdGeLineSeg2dImpl::getBisector(OdGeLine2d& line) const {
   line.set(evalPointAtNormalizedParam(0.5), OdGeVector2d(u.x * c - u.y * s, u.x * s + u.y * c));
 }
 
-OdGePoint2d OdGeLineSeg2dImpl::startPoint() const { return m_lower == 0.0 ? m_point : evalPoint(m_lower); }
+OdGePoint2d OdGeLineSeg2dImpl::startPoint() const {
+  return m_lower == 0.0 ? m_point : evalPoint(m_lower);
+}
 
-OdGePoint2d OdGeLineSeg2dImpl::endPoint() const { return m_upper == 1.0 ? m_point + m_direction : evalPoint(m_upper); }
+OdGePoint2d OdGeLineSeg2dImpl::endPoint() const {
+  return m_upper == 1.0 ? m_point + m_direction : evalPoint(m_upper);
+}
 
 void OdGeLineSeg2dImpl::convertTo3d(OdGeCurve3dImpl& target) const {
   if (target.type() != OdGe::kLineSeg3d) throw OdError(eNotThatKindOfClass);

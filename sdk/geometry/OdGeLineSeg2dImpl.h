@@ -8,7 +8,7 @@ class OdGeCurve2d;
 class OdGeLine2d;
 
 class OdGeLineSeg2dImpl : public OdGeLinearEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLineSeg2dImpl)
 
   OdGeLineSeg2dImpl() = default;
@@ -51,8 +51,8 @@ class OdGeLineSeg2dImpl : public OdGeLinearEnt2dImpl {
 
   // Tangent-line constructions: not implemented (report), the object unchanged.
   virtual OdGeLineSeg2dImpl& set(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, bool& success);
-  virtual OdGeLineSeg2dImpl& set(const OdGeCurve2d& curve1, const OdGeCurve2d& curve2, double& param1,
-                                 double& param2, bool& success);
+  virtual OdGeLineSeg2dImpl& set(const OdGeCurve2d& curve1, const OdGeCurve2d& curve2, double& param1, double& param2,
+                                 bool& success);
   virtual OdGeLineSeg2dImpl& setFromPoints(const OdGePoint2d& p1, const OdGePoint2d& p2) {
     return setFromPointVector(p1, p2 - p1);
   }
@@ -64,7 +64,7 @@ class OdGeLineSeg2dImpl : public OdGeLinearEnt2dImpl {
   virtual OdGePoint2d startPoint() const;
   virtual OdGePoint2d endPoint() const;
 
- private:
+private:
   double m_lower = 0.0;
   double m_upper = 1.0;
 };

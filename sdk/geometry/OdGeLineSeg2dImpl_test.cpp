@@ -100,14 +100,14 @@ TEST(OdGeLineSeg2dImpl, IntersectionsOfSegments) {
     OdGePoint2d at;
   };
   const Case cases[] = {
-      {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, {1, 1}},         // crossing diagonals
-      {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false, {2, 0}},        // carrier lines meet beyond the first
-      {{0, 0}, {1, 0}, {1, 0}, {1, 5}, true, {1, 0}},          // T at an end point
-      {{0, 0}, {1, 0}, {1, 0}, {2, 0}, true, {1, 0}},          // colinear, touching ends
-      {{0, 0}, {1, 0}, {2, 0}, {1, 0}, true, {1, 0}},          // colinear, opposed, touching
-      {{0, 0}, {1, 0}, {0.5, 0}, {2, 0}, false, {0, 0}},       // colinear overlap: no single point
-      {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {0, 0}},         // parallel, apart
-      {{0, 0}, {1, 0}, {2, 0}, {3, 0}, false, {0, 0}},         // colinear, disjoint
+      {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, {1, 1}},     // crossing diagonals
+      {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false, {2, 0}},   // carrier lines meet beyond the first
+      {{0, 0}, {1, 0}, {1, 0}, {1, 5}, true, {1, 0}},     // T at an end point
+      {{0, 0}, {1, 0}, {1, 0}, {2, 0}, true, {1, 0}},     // colinear, touching ends
+      {{0, 0}, {1, 0}, {2, 0}, {1, 0}, true, {1, 0}},     // colinear, opposed, touching
+      {{0, 0}, {1, 0}, {0.5, 0}, {2, 0}, false, {0, 0}},  // colinear overlap: no single point
+      {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {0, 0}},    // parallel, apart
+      {{0, 0}, {1, 0}, {2, 0}, {3, 0}, false, {0, 0}},    // colinear, disjoint
   };
   for (const Case& c : cases) {
     const OdGeLineSeg2dImpl a(c.a0, c.a1), b(c.b0, c.b1);

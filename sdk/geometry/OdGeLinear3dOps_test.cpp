@@ -122,7 +122,7 @@ TEST(OdGeLinear3dOps, PlanesMeetLinesAndPlanes) {
   EXPECT_NEAR(std::fabs(common.direction().y), 1.0, 1e-15);
   EXPECT_TRUE(common.isOn(OdGePoint3d(2, -7, 0)));
   EXPECT_FALSE(xy.intersectWith(OdGePlane(OdGePoint3d(0, 0, 3), OdGeVector3d(0, 0, -2)), common));  // parallel
-  EXPECT_FALSE(xy.intersectWith(xy, common));                                                        // coincident
+  EXPECT_FALSE(xy.intersectWith(xy, common));                                                       // coincident
   // Far planes x = 1e8 and y = -1e8 meet along z through (1e8, -1e8, 0).
   ASSERT_TRUE(OdGePlane(OdGePoint3d(1e8, 5, 5), OdGeVector3d(1, 0, 0))
                   .intersectWith(OdGePlane(OdGePoint3d(3, -1e8, 9), OdGeVector3d(0, 1, 0)), common));

@@ -19,8 +19,8 @@ OdGeInterval intervalFromPair(double t0, double t1) {
 }
 
 template <class C, class P, class V>
-std::unique_ptr<C> linearCurve(const P& point, const V& direction, const OdGeInterval& interval,
-                               OdGe::EntityKind line, OdGe::EntityKind ray, OdGe::EntityKind seg) {
+std::unique_ptr<C> linearCurve(const P& point, const V& direction, const OdGeInterval& interval, OdGe::EntityKind line,
+                               OdGe::EntityKind ray, OdGe::EntityKind seg) {
   std::unique_ptr<C> c(new C{line, point, direction, OdGeInterval()});
   c->interval.setUnbounded();
   const bool below = interval.isBoundedBelow(), above = interval.isBoundedAbove();
@@ -59,7 +59,8 @@ bool isoPointAndDirection(const OdGeSurfaceAccess* surface, bool uFixed, double 
 
 }  // namespace
 
-std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineRecord(const OdGeSurfaceAccess* surface, bool uFixed, double value) {
+std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineRecord(const OdGeSurfaceAccess* surface, bool uFixed,
+                                                             double value) {
   OdGePoint3d p;
   OdGeVector3d d;
   if (!isoPointAndDirection(surface, uFixed, value, p, d)) return nullptr;
@@ -69,15 +70,14 @@ std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineRecord(const OdGeSurfaceAc
 }
 
 std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRangeRecord(const OdGeSurfaceAccess* surface, bool uFixed,
-                                                              double value, const OdGeInterval& range) {
+                                                                    double value, const OdGeInterval& range) {
   if (!surface) return nullptr;
   if (surface->isKindOf(OdGe::kNurbSurface)) {
     const double lo = range.lowerBound(), hi = range.upperBound();
-    const OdGePoint3d a =
-        surface->evaluate(uFixed ? OdGePoint2d(value, lo) : OdGePoint2d(lo, value), nullptr, nullptr);
-    const OdGePoint3d b =
-        surface->evaluate(uFixed ? OdGePoint2d(value, hi) : OdGePoint2d(hi, value), nullptr, nullptr);
-    return std::unique_ptr<OdGeLinearCurve3d>(new OdGeLinearCurve3d{OdGe::kLineSeg3d, a, b - a, OdGeInterval(0.0, 1.0)});
+    const OdGePoint3d a = surface->evaluate(uFixed ? OdGePoint2d(value, lo) : OdGePoint2d(lo, value), nullptr, nullptr);
+    const OdGePoint3d b = surface->evaluate(uFixed ? OdGePoint2d(value, hi) : OdGePoint2d(hi, value), nullptr, nullptr);
+    return std::unique_ptr<OdGeLinearCurve3d>(
+        new OdGeLinearCurve3d{OdGe::kLineSeg3d, a, b - a, OdGeInterval(0.0, 1.0)});
   }
   OdGePoint3d p;
   OdGeVector3d d;
@@ -86,22 +86,22 @@ std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRangeRecord(const OdGeSu
 }
 
 std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurveRecord2d(const OdGePoint2d& point, const OdGeVector2d& direction,
-                                                     const OdGeInterval& interval) {
+                                                           const OdGeInterval& interval) {
   return linearCurve<OdGeLinearCurve2d>(point, direction, interval, OdGe::kLine2d, OdGe::kRay2d, OdGe::kLineSeg2d);
 }
 
 std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurveRecord3d(const OdGePoint3d& point, const OdGeVector3d& direction,
-                                                     const OdGeInterval& interval) {
+                                                           const OdGeInterval& interval) {
   return linearCurve<OdGeLinearCurve3d>(point, direction, interval, OdGe::kLine3d, OdGe::kRay3d, OdGe::kLineSeg3d);
 }
 
-std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
-                                                              double t1) {
+std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1,
+                                                                    double t0, double t1) {
   return segmentThroughParams<OdGeLinearCurve2d>(p0, p1, t0, t1, OdGe::kLineSeg2d);
 }
 
-std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
-                                                              double t1) {
+std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1,
+                                                                    double t0, double t1) {
   return segmentThroughParams<OdGeLinearCurve3d>(p0, p1, t0, t1, OdGe::kLineSeg3d);
 }
 
@@ -139,8 +139,8 @@ std::unique_ptr<OdGeLine3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface
   return r ? narrowed<OdGeLine3d>(odGePublicLinearCurve3d(*r)) : nullptr;
 }
 
-std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
-                                                          double value, const OdGeInterval& range) {
+std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed, double value,
+                                                          const OdGeInterval& range) {
   const auto r = odGeStraightIsoLineInRangeRecord(surface, uFixed, value, range);
   return r ? narrowed<OdGeLineSeg3d>(odGePublicLinearCurve3d(*r)) : nullptr;
 }

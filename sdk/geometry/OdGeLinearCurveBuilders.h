@@ -49,8 +49,8 @@ std::unique_ptr<OdGeLine3d> odGeStraightIsoLine(const OdGeSurfaceAccess* surface
 // public form is null for a range open at either end.
 std::unique_ptr<OdGeLinearCurve3d> odGeStraightIsoLineInRangeRecord(const OdGeSurfaceAccess* surface, bool uFixed,
                                                                     double value, const OdGeInterval& range);
-std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed,
-                                                          double value, const OdGeInterval& range);
+std::unique_ptr<OdGeLineSeg3d> odGeStraightIsoLineInRange(const OdGeSurfaceAccess* surface, bool uFixed, double value,
+                                                          const OdGeInterval& range);
 
 // Line, ray or segment by the interval's bounded ends (both: a segment over
 // the interval; upper only: a ray ending at the upper bound; lower only: a

@@ -8,7 +8,7 @@ namespace {
 
 // The plane origin + u·U + v·V.
 class PlaneSurface : public OdGeSurfaceAccess {
- public:
+public:
   OdGePoint3d origin{1, 2, 3};
   OdGeVector3d U{1, 0, 0}, V{0, 2, 0};
   int kind = OdGe::kPlane;

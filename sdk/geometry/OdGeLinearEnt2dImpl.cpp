@@ -294,11 +294,17 @@ bool OdGeLinearEnt2dImpl::overlap(const OdGeLinearEnt2dImpl& other, OdGeLinearEn
   mapped.setUnbounded();
   if (theirs.isBoundedBelow()) {
     const double t = paramOfProjection(other.evalPoint(theirs.lowerBound()), odGeGlobalTolerance);
-    if (same) mapped.setLower(t); else mapped.setUpper(t);
+    if (same)
+      mapped.setLower(t);
+    else
+      mapped.setUpper(t);
   }
   if (theirs.isBoundedAbove()) {
     const double t = paramOfProjection(other.evalPoint(theirs.upperBound()), odGeGlobalTolerance);
-    if (same) mapped.setUpper(t); else mapped.setLower(t);
+    if (same)
+      mapped.setUpper(t);
+    else
+      mapped.setLower(t);
   }
   OdGeInterval common;
   if (!own.intersectWith(mapped, common)) return false;
@@ -360,7 +366,9 @@ void OdGeLinearEnt2dImpl::getPerpLine(const OdGePoint2d& point, OdGeLine2dImpl& 
   line.setFromPointVector(point, OdGeVector2d(m_direction.y, -m_direction.x));
 }
 
-void OdGeLinearEnt2dImpl::getLine(OdGeLine2dImpl& line) const { line.setFromPointVector(m_point, m_direction); }
+void OdGeLinearEnt2dImpl::getLine(OdGeLine2dImpl& line) const {
+  line.setFromPointVector(m_point, m_direction);
+}
 
 void OdGeLine2dImpl::getInterval(OdGeInterval& range) const {
   const double tol = range.tolerance();
@@ -368,8 +376,7 @@ void OdGeLine2dImpl::getInterval(OdGeInterval& range) const {
   range.setTolerance(tol);
 }
 
-double OdGeLine2dImpl::distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
-                                  const OdGeTolerance& tol) const {
+double OdGeLine2dImpl::distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point, const OdGeTolerance& tol) const {
   return point.distanceTo(evalPoint(paramOf(owner, point, tol)));
 }
 

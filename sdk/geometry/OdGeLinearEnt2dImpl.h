@@ -7,7 +7,7 @@
 class OdGeLine2dImpl;
 
 class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLinearEnt2dImpl)
 
   OdGeLinearEnt2dImpl() = default;
@@ -54,8 +54,7 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   // grown by 1e-8 beyond its ends and on both sides; a piece of no length
   // gets a 2e-8 square around its point.
   OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
-  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
-                                               const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
   // The piece over a range bounded on both sides (eInvalidInput, thrown,
   // otherwise), in the coordinates of the matrix when given.
   OdGeExtents2d& getGeomExtents(OdGeExtents2d& extents, const OdGeInterval& range,
@@ -90,13 +89,13 @@ class OdGeLinearEnt2dImpl : public OdGeCurve2dImpl {
   void getPerpLine(const OdGePoint2d& point, OdGeLine2dImpl& line) const;
   void getLine(OdGeLine2dImpl& line) const;
 
- protected:
+protected:
   OdGePoint2d m_point;
   OdGeVector2d m_direction = OdGeVector2d(1.0, 0.0);
 };
 
 class OdGeLine2dImpl : public OdGeLinearEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLine2dImpl)
 
   OdGeLine2dImpl() = default;

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool bounded(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
+bool bounded(const OdGeInterval& i) {
+  return i.isBoundedBelow() && i.isBoundedAbove();
+}
 
 OdGeVector3d unitOrSelf(const OdGeVector3d& v, double tol) {
   const double len = v.length();
@@ -208,8 +210,7 @@ void OdGeLinearEnt3dImpl::getSplitCurves(double t, OdGeCurve3dImpl*& piece1, OdG
   OdGeInterval r;
   getInterval(r);
   const double d = r.tolerance();
-  if (!std::isfinite(t) ||
-      (r.isBoundedBelow() && (t < r.lowerBound() - d || std::fabs(t - r.lowerBound()) <= 1e-10)) ||
+  if (!std::isfinite(t) || (r.isBoundedBelow() && (t < r.lowerBound() - d || std::fabs(t - r.lowerBound()) <= 1e-10)) ||
       (r.isBoundedAbove() && (t > r.upperBound() + d || std::fabs(t - r.upperBound()) <= 1e-10))) {
     piece1 = piece2 = nullptr;
     return;
@@ -335,11 +336,17 @@ bool OdGeLinearEnt3dImpl::overlap(const OdGeLinearEnt3dImpl& other, OdGeLinearEn
   mapped.setUnbounded();
   if (theirs.isBoundedBelow()) {
     const double t = paramOfProjection(other.evalPoint(theirs.lowerBound()), tol);
-    if (same) mapped.setLower(t); else mapped.setUpper(t);
+    if (same)
+      mapped.setLower(t);
+    else
+      mapped.setUpper(t);
   }
   if (theirs.isBoundedAbove()) {
     const double t = paramOfProjection(other.evalPoint(theirs.upperBound()), tol);
-    if (same) mapped.setUpper(t); else mapped.setLower(t);
+    if (same)
+      mapped.setUpper(t);
+    else
+      mapped.setLower(t);
   }
   if (!own.intersectWith(mapped, common)) return false;
   if (common.isBounded()) {
@@ -450,7 +457,9 @@ void OdGeLinearEnt3dImpl::getPerpPlane(const OdGePoint3d& point, OdGePlaneImpl& 
   plane.set(point, m_direction);
 }
 
-void OdGeLinearEnt3dImpl::getLine(OdGeLine3dImpl& line) const { line.setFromPointVector(pointOnLine(), direction()); }
+void OdGeLinearEnt3dImpl::getLine(OdGeLine3dImpl& line) const {
+  line.setFromPointVector(pointOnLine(), direction());
+}
 
 OdGeVector3d OdGeLinearEnt3dImpl::direction() const {
   return unitOrSelf(m_direction, odGeGlobalTolerance.vectorTolerance());
@@ -510,7 +519,9 @@ bool OdGeLineSeg3dImpl::isOnAtParam(double t, const OdGeTolerance& tol) const {
   return m_lower - c <= t && t <= m_upper + c;
 }
 
-double OdGeLineSeg3dImpl::length(double) const { return m_direction.length() * (m_upper - m_lower); }
+double OdGeLineSeg3dImpl::length(double) const {
+  return m_direction.length() * (m_upper - m_lower);
+}
 
 double OdGeLineSeg3dImpl::lengthBetween(double from, double to, double) const {
   return m_direction.length() * (to - from);
@@ -613,8 +624,8 @@ bool OdGeLinearEnt3dImpl::isOn(const OdGePlanarEntImpl&, const OdGeTolerance&) c
   return false;
 }
 
-bool OdGeLinearEnt3dImpl::projIntersectWith(const OdGeLinearEnt3dImpl&, const OdGeVector3d&, OdGePoint3d&,
-                                            OdGePoint3d&, const OdGeTolerance&) const {
+bool OdGeLinearEnt3dImpl::projIntersectWith(const OdGeLinearEnt3dImpl&, const OdGeVector3d&, OdGePoint3d&, OdGePoint3d&,
+                                            const OdGeTolerance&) const {
   reportNotImplemented("OdGeLinearEnt3dImpl::projIntersectWith");
   return false;
 }

@@ -13,7 +13,7 @@ class OdGePlaneImpl;
 class OdGeLine3dImpl;
 
 class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLinearEnt3dImpl)
 
   OdGeLinearEnt3dImpl() = default;
@@ -133,13 +133,13 @@ class OdGeLinearEnt3dImpl : public OdGeCurve3dImpl {
     vector = m_direction;
   }
 
- protected:
+protected:
   OdGePoint3d m_point;
   OdGeVector3d m_direction = OdGeVector3d::kXAxis;
 };
 
 class OdGeLine3dImpl : public OdGeLinearEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLine3dImpl)
 
   OdGeLine3dImpl() = default;
@@ -170,7 +170,7 @@ class OdGeLine3dImpl : public OdGeLinearEnt3dImpl {
 };
 
 class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeLineSeg3dImpl)
 
   OdGeLineSeg3dImpl() = default;
@@ -226,7 +226,7 @@ class OdGeLineSeg3dImpl : public OdGeLinearEnt3dImpl {
   // Distance to the carrier line (0 for points on the segment).
   double perpDistanceTo(const OdGePoint3d& point) const;
 
- private:
+private:
   double m_lower = 0.0;
   double m_upper = 1.0;
 };

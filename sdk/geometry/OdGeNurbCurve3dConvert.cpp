@@ -9,8 +9,7 @@
 #include "OdGeLinearEnt3dImpl.h"
 #include "OdGeNurbCurve3dImpl.h"
 
-OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve)
-    : OdGeNurbCurve3dImpl(dimension) {
+OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve) : OdGeNurbCurve3dImpl(dimension) {
   setFromCurve(curve);
 }
 

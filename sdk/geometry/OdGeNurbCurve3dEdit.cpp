@@ -13,7 +13,9 @@
 
 namespace {
 
-bool usableWeight(double w) { return w > 1e-9 && w <= 1e20; }
+bool usableWeight(double w) {
+  return w > 1e-9 && w <= 1e20;
+}
 
 // Knots within tol of the first knot of their run take its value exactly, so
 // that exact comparisons see them as one knot.

@@ -205,7 +205,9 @@ bool OdGeNurbCurve3dImpl::dropFitData(bool rebuildLater) {
   return true;
 }
 
-bool OdGeNurbCurve3dImpl::purgeFitData() { return dropFitData(false); }
+bool OdGeNurbCurve3dImpl::purgeFitData() {
+  return dropFitData(false);
+}
 
 // ------------------------------------------------------------- constructors
 
@@ -226,13 +228,10 @@ OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGePoint3dArray& 
   setTangentFlags(startDefined, endDefined);
 }
 
-OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::setWithFitData(int degree, const OdGePoint3dArray& points,
-                                                         const odGeKnots& knots, const OdGeDoubleArray& weights,
-                                                         const OdGePoint3dArray& fitPoints,
-                                                         const OdGeVector3d& startTangent,
-                                                         const OdGeVector3d& endTangent, bool startDefined,
-                                                         bool endDefined, bool periodic,
-                                                         const OdGeTolerance& fitTolerance) {
+OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::setWithFitData(
+    int degree, const OdGePoint3dArray& points, const odGeKnots& knots, const OdGeDoubleArray& weights,
+    const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+    bool startDefined, bool endDefined, bool periodic, const OdGeTolerance& fitTolerance) {
   set(degree, knots, points, weights, periodic, true);
   setFitPointList(fitPoints);
   m_fitSegments.clear();
@@ -582,8 +581,8 @@ void OdGeNurbCurve3dImpl::buildNurbsFromFit() {
   OdGeDoubleArray bw;
   bez.getDefinitionData(deg, rat, per, bk2, bpts, bw);
   if (bpts.isEmpty()) return;
-  setNurbsData(deg, bk2.getPtr(), bk2.length(), bk2.tolerance(), bpts.getPtr(), static_cast<int>(bpts.size()),
-               nullptr, m_periodic, false, true);
+  setNurbsData(deg, bk2.getPtr(), bk2.length(), bk2.tolerance(), bpts.getPtr(), static_cast<int>(bpts.size()), nullptr,
+               m_periodic, false, true);
 }
 
 // ------------------------------------------------- fit data from a definition

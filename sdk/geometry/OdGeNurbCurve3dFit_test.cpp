@@ -102,16 +102,16 @@ TEST(OdGeNurbCurve3dFit, FreeEndsHaveNoCurvatureAndParameterisationsSpaceKnots) 
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(two.knotAt(i), k2[i], 1e-12);
 
   // Uniform spacing.
-  OdGeNurbCurve3dImpl uni(3, pointsOf({{0, 0, 0}, {5, 0, 0}, {5, 7, 0}}), OdGeVector3d(), OdGeVector3d(), false,
-                          false, 2, odGeGlobalTolerance);
+  OdGeNurbCurve3dImpl uni(3, pointsOf({{0, 0, 0}, {5, 0, 0}, {5, 7, 0}}), OdGeVector3d(), OdGeVector3d(), false, false,
+                          2, odGeGlobalTolerance);
   const double ku[9] = {0, 0, 0, 0, 1, 2, 2, 2, 2};
   ASSERT_EQ(uni.numKnots(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(uni.knotAt(i), ku[i]);
   expectPoint(uni.evalPoint(1.0), OdGePoint3d(5, 0, 0), 1e-12);
 
   // Square-root chord spacing.
-  OdGeNurbCurve3dImpl sq(3, pointsOf({{0, 0, 0}, {4, 0, 0}, {4, 9, 0}}), OdGeVector3d(), OdGeVector3d(), false,
-                         false, 1, odGeGlobalTolerance);
+  OdGeNurbCurve3dImpl sq(3, pointsOf({{0, 0, 0}, {4, 0, 0}, {4, 9, 0}}), OdGeVector3d(), OdGeVector3d(), false, false,
+                         1, odGeGlobalTolerance);
   EXPECT_NEAR(sq.knotAt(4), 2.0, 1e-15);
   EXPECT_NEAR(sq.knotAt(5), 5.0, 1e-15);
 }
@@ -184,8 +184,7 @@ TEST(OdGeNurbCurve3dFit, CustomKnotsAndTheirErrors) {
   EXPECT_EQ(capture.codes()[0], eInvalidInput);
   EXPECT_FALSE(c.hasFitData());
   // N + 6 knots: the points are interpolated at knots 3 .. N + 2.
-  c.setFitData(knotsOf({0, 0, 0, 0, 0.25, 1, 1, 1, 1}), f, OdGeVector3d(), OdGeVector3d(), odGeGlobalTolerance,
-               false);
+  c.setFitData(knotsOf({0, 0, 0, 0, 0.25, 1, 1, 1, 1}), f, OdGeVector3d(), OdGeVector3d(), odGeGlobalTolerance, false);
   int kind = -1;
   c.getFitKnotParameterization(kind);
   EXPECT_EQ(kind, 15);
@@ -224,8 +223,7 @@ TEST(OdGeNurbCurve3dFit, FitToleranceMovesInteriorPointsTowardsTheBezier) {
 TEST(OdGeNurbCurve3dFit, BuildFitDataFromDefinition) {
   // A cubic with a corner: interior knot 1 of multiplicity 3.
   OdGeNurbCurve3dImpl c(3, 3, knotsOf({0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}),
-                        pointsOf({{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 2, 0}, {5, 2, 0}, {6, 0, 0}}),
-                        false);
+                        pointsOf({{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 2, 0}, {5, 2, 0}, {6, 0, 0}}), false);
   OdGeNurbCurve3dImpl before(c);
   ASSERT_TRUE(c.buildFitData(0));
   EXPECT_EQ(c.numFitPoints(), 3);
@@ -249,8 +247,17 @@ TEST(OdGeNurbCurve3dFit, BuildFitDataFromDefinition) {
 
   // Degree 5 with a corner at 1: cubic pieces within 1e-6, the corner kept.
   OdGeNurbCurve3dImpl high(3, 5, knotsOf({0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}),
-                           pointsOf({{0, 0, 0}, {1, 2, 0}, {2, -1, 1}, {3, 3, 0}, {4, 1, 2}, {5, 0, 0},
-                                     {6, 2, 1}, {7, -2, 0}, {8, 1, 1}, {9, 3, 0}, {10, 0, 0}}),
+                           pointsOf({{0, 0, 0},
+                                     {1, 2, 0},
+                                     {2, -1, 1},
+                                     {3, 3, 0},
+                                     {4, 1, 2},
+                                     {5, 0, 0},
+                                     {6, 2, 1},
+                                     {7, -2, 0},
+                                     {8, 1, 1},
+                                     {9, 3, 0},
+                                     {10, 0, 0}}),
                            false);
   const OdGeNurbCurve3dImpl highBefore(high);
   ASSERT_TRUE(high.buildFitData(0));
@@ -577,8 +584,8 @@ TEST(OdGeNurbCurve3dFit, QueriesOverTheKnotDomain) {
   EXPECT_NEAR(std::fabs(nrm.z), 1.0, 1e-12);
 
   // Projection along z onto z = 5.
-  std::unique_ptr<OdGeNurbCurve3dImpl> pr(line.projectOnPlane(OdGePoint3d(0, 0, 5), OdGeVector3d::kZAxis,
-                                                              OdGeVector3d(1, 0, 1)));
+  std::unique_ptr<OdGeNurbCurve3dImpl> pr(
+      line.projectOnPlane(OdGePoint3d(0, 0, 5), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 1)));
   ASSERT_TRUE(pr);
   expectPoint(pr->controlPointAt(1), OdGePoint3d(6, 1, 5));
   // In 2d: the same x and y, knots and interval.
@@ -679,7 +686,8 @@ TEST(OdGeNurbCurve3dFit, RandomEditSequencesStayInBounds) {
     }
     try {
       if (kind == 0) {
-        c.setFitData(pts, OdGeVector3d(rng.below(2), 0, 0), OdGeVector3d(), OdGeTolerance(0, rng.next() < 0.3 ? 0.2 : 1e-10));
+        c.setFitData(pts, OdGeVector3d(rng.below(2), 0, 0), OdGeVector3d(),
+                     OdGeTolerance(0, rng.next() < 0.3 ? 0.2 : 1e-10));
       } else {
         const int p = 1 + rng.below(3);
         OdGeDoubleArray k;
@@ -697,20 +705,48 @@ TEST(OdGeNurbCurve3dFit, RandomEditSequencesStayInBounds) {
       for (int step = 0; step < 8; ++step) {
         const double x = rng.next() * 4.0 - 0.5;
         switch (rng.below(17)) {
-          case 14: c.setWeightAt(rng.below(std::max(1, c.numControlPoints())), 0.5 + rng.next()); break;
-          case 15: c.transformBy(OdGeMatrix3d::scaling(1.0 + rng.below(3))); break;
-          case 16: c.addKnot(x); break;
-          case 0: c.insertKnot(x); break;
-          case 1: c.elevateDegree(1 + rng.below(2)); break;
-          case 2: c.hardTrimByParams(x, x + rng.next()); break;
-          case 3: c.makeClosed(); break;
-          case 4: c.makeOpen(); break;
-          case 5: c.makeClosedPeriodic(); break;
-          case 6: c.addControlPointAt(x, OdGePoint3d(x, 1, 0)); break;
-          case 7: c.deleteControlPointAt(rng.below(5)); break;
-          case 8: c.buildFitData(rng.below(3)); break;
-          case 9: c.setFitPointAt(rng.below(4), OdGePoint3d(x, x, 0)); break;
-          case 10: c.reverseParam(); break;
+          case 14:
+            c.setWeightAt(rng.below(std::max(1, c.numControlPoints())), 0.5 + rng.next());
+            break;
+          case 15:
+            c.transformBy(OdGeMatrix3d::scaling(1.0 + rng.below(3)));
+            break;
+          case 16:
+            c.addKnot(x);
+            break;
+          case 0:
+            c.insertKnot(x);
+            break;
+          case 1:
+            c.elevateDegree(1 + rng.below(2));
+            break;
+          case 2:
+            c.hardTrimByParams(x, x + rng.next());
+            break;
+          case 3:
+            c.makeClosed();
+            break;
+          case 4:
+            c.makeOpen();
+            break;
+          case 5:
+            c.makeClosedPeriodic();
+            break;
+          case 6:
+            c.addControlPointAt(x, OdGePoint3d(x, 1, 0));
+            break;
+          case 7:
+            c.deleteControlPointAt(rng.below(5));
+            break;
+          case 8:
+            c.buildFitData(rng.below(3));
+            break;
+          case 9:
+            c.setFitPointAt(rng.below(4), OdGePoint3d(x, x, 0));
+            break;
+          case 10:
+            c.reverseParam();
+            break;
           case 11: {
             OdGeCurve3dImpl* a = nullptr;
             OdGeCurve3dImpl* b = nullptr;
@@ -719,8 +755,12 @@ TEST(OdGeNurbCurve3dFit, RandomEditSequencesStayInBounds) {
             delete b;
             break;
           }
-          case 12: c.joinWith(bezier()); break;
-          default: c.setKnotAt(rng.below(std::max(1, c.numKnots())), x); break;
+          case 12:
+            c.joinWith(bezier());
+            break;
+          default:
+            c.setKnotAt(rng.below(std::max(1, c.numKnots())), x);
+            break;
         }
         OdGePoint3dArray samples;
         c.appendSamplePoints(c.startParam(), c.endParam(), 0.01, samples, nullptr);

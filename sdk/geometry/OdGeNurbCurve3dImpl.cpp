@@ -9,7 +9,9 @@
 
 namespace {
 
-bool finitePoint(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finitePoint(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ bool odGeEllipseToNurbs(const OdGePoint3d& c, const OdGeVector3d& u, const OdGeV
   return true;
 }
 
-OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension) { m_flags = static_cast<unsigned char>(dimension & 1); }
+OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension) {
+  m_flags = static_cast<unsigned char>(dimension & 1);
+}
 
 OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(const OdGeNurbCurve3dImpl& source) : OdGeSplineEnt3dImpl() {
   copyFrom(source, true);
@@ -103,8 +107,8 @@ OdGeNurbCurve3dImpl& OdGeNurbCurve3dImpl::setFromEllipArc(const OdGeEllipArc3dIm
   OdGePoint3dArray pts;
   OdGeDoubleArray wts;
   const double a0 = arc.startAng(), a1 = arc.endAng();
-  if (odGeEllipseToNurbs(arc.center(), arc.majorAxis() * arc.majorRadius(), arc.minorAxis() * arc.minorRadius(), a0,
-                         a1, deg, k, pts, wts, 1e-9, minSegments)) {
+  if (odGeEllipseToNurbs(arc.center(), arc.majorAxis() * arc.majorRadius(), arc.minorAxis() * arc.minorRadius(), a0, a1,
+                         deg, k, pts, wts, 1e-9, minSegments)) {
     m_degree = deg;
     m_knots = k;
     m_controlPoints = pts;
@@ -358,8 +362,8 @@ OdGeSplineEnt3dImpl& OdGeNurbCurve3dImpl::setKnotAt(int index, double value) {
   const int n = static_cast<int>(m_controlPoints.size());
   if (m_degree >= 0 && m_degree < m_knots.length() && n < m_knots.length())
     m_interval = OdGeInterval(m_knots[m_degree], m_knots[n]);
-  m_pendingChecks |= kNurbCheckSorted | kNurbCheckGroupWidth | kNurbCheckSingular | kNurbCheckMultOrder |
-                     kNurbCheckMultDegree;
+  m_pendingChecks |=
+      kNurbCheckSorted | kNurbCheckGroupWidth | kNurbCheckSingular | kNurbCheckMultOrder | kNurbCheckMultDegree;
   return *this;
 }
 

@@ -10,7 +10,7 @@ class OdGeEllipArc3dImpl;
 class OdGeNurbCurve2dImpl;
 
 class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeNurbCurve3dImpl)
 
   // dimension: only its lowest bit is kept (set for a 3d curve; a 2d curve's
@@ -20,8 +20,7 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   OdGeNurbCurve3dImpl& operator=(const OdGeNurbCurve3dImpl& source);
   OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
                       const OdGeDoubleArray& weights, bool periodic);
-  OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3dArray& points,
-                      bool periodic);
+  OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3dArray& points, bool periodic);
   // From buffers: pointCount points, weightCount weights (0 for none; fewer
   // than the points throws eInvalidIndex).
   OdGeNurbCurve3dImpl(int dimension, int degree, const odGeKnots& knots, const OdGePoint3d* points, int pointCount,
@@ -228,9 +227,7 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   bool is3d() const { return (m_flags & kIs3d) != 0; }
   void resetFlags(int dimension);
   // Marks the curve as 3d data (set) or planar data (clear), nothing else changed.
-  void setIs3d(bool is3d) {
-    m_flags = static_cast<unsigned char>(is3d ? (m_flags | kIs3d) : (m_flags & ~kIs3d));
-  }
+  void setIs3d(bool is3d) { m_flags = static_cast<unsigned char>(is3d ? (m_flags | kIs3d) : (m_flags & ~kIs3d)); }
   int pendingChecks() const { return m_pendingChecks; }
 
   // One piece of the fit data of a curve with corners (interior knots of
@@ -245,7 +242,7 @@ class OdGeNurbCurve3dImpl : public OdGeSplineEnt3dImpl {
   };
   int numFitSegments() const { return static_cast<int>(m_fitSegments.size()); }
 
- private:
+private:
   enum Flags : unsigned char { kIs3d = 1, kStartTangentDefined = 2, kEndTangentDefined = 4, kEvalMode = 8 };
 
   OdGeNurbCurve3dImpl& self() const { return const_cast<OdGeNurbCurve3dImpl&>(*this); }

@@ -176,8 +176,7 @@ TEST(OdGeNurbCurve3dImpl, SetRefusesBadData) {
   {
     GeErrorCapture capture(false);
     // Decreasing knots: the degree is already the new one, the points stay.
-    c.set(2, knotsOf({0, 0, 0, 2, 1, 1, 1}), pointsOf({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}}),
-          OdGeDoubleArray());
+    c.set(2, knotsOf({0, 0, 0, 2, 1, 1, 1}), pointsOf({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}}), OdGeDoubleArray());
     ASSERT_EQ(capture.codes().size(), 1u);
     EXPECT_EQ(capture.codes()[0], eInvalidInput);
     EXPECT_EQ(c.controlPointAt(0), OdGePoint3d(0, 0, 0));
@@ -194,8 +193,8 @@ TEST(OdGeNurbCurve3dImpl, SetRefusesBadData) {
       {"NaN knot", knotsOf({0, 0, 0, 0, std::nan(""), 1, 1, 1}), four, OdGeDoubleArray(), 3},
       {"zero weight", knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), four, doublesOf({1, 0, 1, 1}), 3},
       {"negative weight", knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), four, doublesOf({1, -1, 1, 1}), 3},
-      {"NaN point", knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), pointsOf({{0, 0, 0}, {std::nan(""), 0, 0}, {1, 1, 1}, {2, 2, 2}}),
-       OdGeDoubleArray(), 3},
+      {"NaN point", knotsOf({0, 0, 0, 0, 1, 1, 1, 1}),
+       pointsOf({{0, 0, 0}, {std::nan(""), 0, 0}, {1, 1, 1}, {2, 2, 2}}), OdGeDoubleArray(), 3},
       {"weight count", knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), four, doublesOf({1, 1}), 3},
       {"knot count", knotsOf({0, 0, 0.5, 1, 1}), four, OdGeDoubleArray(), 3},
       {"degree 0", knotsOf({0, 1, 2, 3, 4}), four, OdGeDoubleArray(), 0},
@@ -469,7 +468,8 @@ TEST(OdGeSplineEnt3dImpl, LinearControlPolygonAndKnotRange) {
   EXPECT_FALSE(loop.isLinear(line));
   OdGeNurbCurve3dImpl two(3, 1, knotsOf({0, 0, 1, 1}), pointsOf({{1, 1, 1}, {1, 1, 1}}), false);
   EXPECT_TRUE(two.isLinear(line));
-  OdGeNurbCurve3dImpl q(3, 2, knotsOf({0, 0, 0, 1, 2, 2, 2}), pointsOf({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}}), false);
+  OdGeNurbCurve3dImpl q(3, 2, knotsOf({0, 0, 0, 1, 2, 2, 2}), pointsOf({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}}),
+                        false);
   EXPECT_EQ(q.knotStartParam(), 0.0);
   EXPECT_EQ(q.knotEndParam(), 2.0);
 }

@@ -18,12 +18,12 @@ namespace {
 
 // An eInvalidInput error whose description is the formatted fault.
 class OdGeNurbFaultContext : public OdErrorContext {
- public:
+public:
   void set(const std::string& text) { m_text = OdString(text.c_str()); }
   OdString description() const override { return m_text; }
   OdResult code() const override { return eInvalidInput; }
 
- private:
+private:
   OdString m_text;
 };
 
@@ -39,14 +39,16 @@ struct Hom {
   double x, y, z, w;
 };
 
-Hom toHom(const OdGePoint3d& p, double w) { return {p.x * w, p.y * w, p.z * w, w}; }
+Hom toHom(const OdGePoint3d& p, double w) {
+  return {p.x * w, p.y * w, p.z * w, w};
+}
 
 }  // namespace
 
 namespace {
 
-const double kBinomialTable[7][7] = {{1, 0, 0, 0, 0, 0, 0},  {1, 1, 0, 0, 0, 0, 0},   {1, 2, 1, 0, 0, 0, 0},
-                                     {1, 3, 3, 1, 0, 0, 0},  {1, 4, 6, 4, 1, 0, 0},   {1, 5, 10, 10, 5, 1, 0},
+const double kBinomialTable[7][7] = {{1, 0, 0, 0, 0, 0, 0},   {1, 1, 0, 0, 0, 0, 0}, {1, 2, 1, 0, 0, 0, 0},
+                                     {1, 3, 3, 1, 0, 0, 0},   {1, 4, 6, 4, 1, 0, 0}, {1, 5, 10, 10, 5, 1, 0},
                                      {1, 6, 15, 20, 15, 6, 1}};
 
 }  // namespace
@@ -372,8 +374,8 @@ int multAt(const OdGeDoubleArray& U, int i, double tol) {
 
 }  // namespace
 
-void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
-                               bool report, int tolMode) {
+void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, bool report,
+                               int tolMode) {
   OdGeDoubleArray U = knots.asArray();
   OdGePoint3dArray P = points;
   OdGeDoubleArray W = weights;
@@ -623,7 +625,8 @@ bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& Uin, OdGePoint3dArray& 
   e(ph, p) = 1.0;
   for (int i = 1; i <= ph2; ++i) {
     const double inv = 1.0 / odGeBinomial(ph, i);
-    for (int j = std::max(0, i - t); j <= std::min(p, i); ++j) e(i, j) = inv * odGeBinomial(p, j) * odGeBinomial(t, i - j);
+    for (int j = std::max(0, i - t); j <= std::min(p, i); ++j)
+      e(i, j) = inv * odGeBinomial(p, j) * odGeBinomial(t, i - j);
   }
   for (int i = ph2 + 1; i <= ph - 1; ++i)
     for (int j = std::max(0, i - t); j <= std::min(p, i); ++j) e(i, j) = e(ph - i, p - j);
@@ -637,7 +640,8 @@ bool odGeNurbElevateCurveDegree(int& p, OdGeDoubleArray& Uin, OdGePoint3dArray& 
   std::vector<Hom> Qw(pointCount + ph + 2, Hom{0, 0, 0, 0});
   std::vector<Hom> Pw(static_cast<size_t>(np));
   for (int i = 0; i < np; ++i) Pw[i] = toHom(P[i], rational ? W[i] : 1.0);
-  std::vector<Hom> bpts(static_cast<size_t>(p) + 1), ebpts(static_cast<size_t>(ph) + 1), next(static_cast<size_t>(p) + 1);
+  std::vector<Hom> bpts(static_cast<size_t>(p) + 1), ebpts(static_cast<size_t>(ph) + 1),
+      next(static_cast<size_t>(p) + 1);
   std::vector<double> alfs(static_cast<size_t>(p) + 1, 0.0);
 
   int mh = ph, kind = ph + 1, r = -1, a = p, b = p + 1, cind = 1;

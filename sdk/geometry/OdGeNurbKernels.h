@@ -79,8 +79,8 @@ void odGeNurbValidateCtrlPts(const OdGePoint3d* points, int pointCount);
 // without extra knots, are left as they are. Unequal points (or weights) at a
 // removed knot are reported (480) when report is set; the data are edited on
 // copies, so a throwing report leaves them unchanged.
-void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights,
-                               bool report, int tolMode);
+void odGeNurbRemoveExcessKnots(int p, odGeKnots& knots, OdGePoint3dArray& points, OdGeDoubleArray& weights, bool report,
+                               int tolMode);
 
 // Brings end multiplicities to p + 1 and interior ones to p, removing the
 // knots with the points (and weights) they make redundant. Unequal points at a
@@ -125,7 +125,8 @@ bool odGeNurbRefineSurfaceKnots(int pu, int pv, OdGeDoubleArray& knotsU, OdGeDou
 // nothing changed, for a range that is reversed, shorter than the tolerance,
 // misses the domain or holds NaN, and for data the light surface refuses.
 bool odGeNurbTrimSurface(int pu, int pv, int& nu, int& nv, odGeKnots& knotsU, odGeKnots& knotsV,
-                         OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0, double v1);
+                         OdGePoint3dArray& points, OdGeDoubleArray& weights, double u0, double u1, double v0,
+                         double v1);
 // Removes surplus knots at the ends of both directions with the rows or
 // columns they make redundant; an interior group with degree + 1 or more
 // members ends the surface there.

@@ -26,12 +26,14 @@ int spanOf(double x, int p, const double* U, int count) {
 }
 
 class FaultContext : public OdErrorContext {
- public:
+public:
   OdString description() const override { return OdString("Failed to find closest control point"); }
   OdResult code() const override { return eInvalidInput; }
 };
 
-[[noreturn]] void failNearest() { throw OdError(OdRxObjectImpl<FaultContext>::createObject().get()); }
+[[noreturn]] void failNearest() {
+  throw OdError(OdRxObjectImpl<FaultContext>::createObject().get());
+}
 
 double estimate(const double* U, int count, int n, int index) {
   const int q = count - n;
@@ -101,8 +103,8 @@ bool odGeNurbIsClamped(const double* U, int count, int p, double tol) {
   return true;
 }
 
-void odGeNurbSpansInRange(int p, const double* U, int count, double start, double end,
-                          OdArray<odGeNurbSpanPiece>& out, double tol) {
+void odGeNurbSpansInRange(int p, const double* U, int count, double start, double end, OdArray<odGeNurbSpanPiece>& out,
+                          double tol) {
   for (int i = 0; i <= count - 2 * p - 2; ++i) {
     const double a = U[p + i], b = U[p + i + 1];
     if (b - a <= tol) continue;

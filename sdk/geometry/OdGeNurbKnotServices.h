@@ -19,8 +19,8 @@ struct odGeNurbSpanPiece {
 int odGeNurbFindSpan(double u, int p, const double* knots, int count, double offset, bool periodic);
 // The span of u + tol and the number of adjacent knots equal to u within tol.
 void odGeNurbFindSpanMult(double u, int p, const double* knots, int count, int& span, int& mult, double tol);
-bool odGeNurbEndSpans(double start, double end, int p, const double* knots, int count, int& startIndex,
-                      int& startMult, int& endIndex, int& endMult, double tol);
+bool odGeNurbEndSpans(double start, double end, int p, const double* knots, int count, int& startIndex, int& startMult,
+                      int& endIndex, int& endMult, double tol);
 // Neighbours among the first and the last p + 1 knots within tol.
 bool odGeNurbIsClamped(const double* knots, int count, int p, double tol);
 void odGeNurbSpansInRange(int p, const double* knots, int count, double start, double end,

@@ -135,8 +135,8 @@ TEST(OdGeNurbRefine, RationalCubicKeepsItsShape) {
   OdGeDoubleArray U;
   for (double v : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 2.0, 2.0, 2.0}) U.append(v);
   OdGePoint3dArray P;
-  for (const OdGePoint3d& q : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(2, -1, 1),
-                               OdGePoint3d(3, 3, 0), OdGePoint3d(4, 0, 2)})
+  for (const OdGePoint3d& q :
+       {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(2, -1, 1), OdGePoint3d(3, 3, 0), OdGePoint3d(4, 0, 2)})
     P.append(q);
   OdGeDoubleArray W;
   for (double w : {1.0, 0.5, 2.0, 1.0, 0.7}) W.append(w);
@@ -192,7 +192,8 @@ TEST(OdGeNurbElevate, BezierAndShape) {
   EXPECT_EQ(Q.size(), 13u);
   EXPECT_EQ(QW.size(), 13u);
   const OdGeNurbCurve3dImpl elevated(3, 5, odGeKnots(K, 1e-9), Q, QW, false);
-  for (double x : {0.0, 0.4, 1.0, 1.5, 2.0, 2.6, 3.0}) EXPECT_LT(orig.evalPoint(x).distanceTo(elevated.evalPoint(x)), 1e-12) << x;
+  for (double x : {0.0, 0.4, 1.0, 1.5, 2.0, 2.6, 3.0})
+    EXPECT_LT(orig.evalPoint(x).distanceTo(elevated.evalPoint(x)), 1e-12) << x;
 }
 
 TEST(OdGeNurbRational, SurfaceDerivatives) {

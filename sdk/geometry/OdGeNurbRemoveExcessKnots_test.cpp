@@ -24,14 +24,16 @@ Data make(const std::vector<double>& u, int count) {
   return d;
 }
 
-OdGeDoubleArray knotsOf(const Data& d) { return d.knots.asArray(); }
+OdGeDoubleArray knotsOf(const Data& d) {
+  return d.knots.asArray();
+}
 
 TEST(NurbRemoveExcessKnots, ExtraEndKnotsStayWhereTheFullLimitRemovesThem) {
   // An extra knot at the start, then at the end: interior only leaves both
   // alone; the full limit drops the extra knot with the point beside it.
   for (bool atStart : {true, false}) {
-    const std::vector<double> u = atStart ? std::vector<double>{0, 0, 0, 0, 0, 1, 1, 1, 1}
-                                          : std::vector<double>{0, 0, 0, 0, 1, 1, 1, 1, 1};
+    const std::vector<double> u =
+        atStart ? std::vector<double>{0, 0, 0, 0, 0, 1, 1, 1, 1} : std::vector<double>{0, 0, 0, 0, 1, 1, 1, 1, 1};
     Data a = make(u, 5);
     odGeNurbRemoveExcessKnots(3, a.knots, a.points, a.weights, true, 0);
     EXPECT_EQ(a.knots.length(), 9);
@@ -70,8 +72,8 @@ TEST(NurbRemoveExcessKnots, InteriorGroupBesideAnOverfullStart) {
 
 TEST(NurbRemoveExcessKnots, DegreeOneAndReports) {
   // Degree 1, interior double knot between equal points: silently one fewer.
-  Data a{odGeKnots(OdGeDoubleArray{0, 0, 1, 1, 2, 2}, 1e-9), OdGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}},
-         OdGeDoubleArray()};
+  Data a{odGeKnots(OdGeDoubleArray{0, 0, 1, 1, 2, 2}, 1e-9),
+         OdGePoint3dArray{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}}, OdGeDoubleArray()};
   {
     GeErrorCapture capture(false);
     odGeNurbRemoveExcessKnots(1, a.knots, a.points, a.weights, true, 0);

@@ -31,7 +31,9 @@ double wrapClosed(double p, double s, double e, double tau) {
 
 OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl() = default;
 
-OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl(const OdGeNurbSurfaceImpl& source) : OdGeSurfaceImpl() { *this = source; }
+OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl(const OdGeNurbSurfaceImpl& source) : OdGeSurfaceImpl() {
+  *this = source;
+}
 
 OdGeNurbSurfaceImpl::OdGeNurbSurfaceImpl(int degreeInU, int degreeInV, int propsInU, int propsInV,
                                          int numControlPointsInU, int numControlPointsInV,
@@ -60,7 +62,9 @@ OdGeNurbSurfaceImpl& OdGeNurbSurfaceImpl::operator=(const OdGeNurbSurfaceImpl& s
   return *this;
 }
 
-OdGeEntity3dImpl* OdGeNurbSurfaceImpl::copy() const { return new OdGeNurbSurfaceImpl(*this); }
+OdGeEntity3dImpl* OdGeNurbSurfaceImpl::copy() const {
+  return new OdGeNurbSurfaceImpl(*this);
+}
 
 // ---------------------------------------------------------------- definition
 
@@ -230,8 +234,12 @@ bool OdGeNurbSurfaceImpl::getWeights(OdGeDoubleArray& weights) const {
   return true;
 }
 
-void OdGeNurbSurfaceImpl::getUKnots(odGeKnots& knots) const { knots = m_knotsU; }
-void OdGeNurbSurfaceImpl::getVKnots(odGeKnots& knots) const { knots = m_knotsV; }
+void OdGeNurbSurfaceImpl::getUKnots(odGeKnots& knots) const {
+  knots = m_knotsU;
+}
+void OdGeNurbSurfaceImpl::getVKnots(odGeKnots& knots) const {
+  knots = m_knotsV;
+}
 
 void OdGeNurbSurfaceImpl::getDefinition(int& degreeInU, int& degreeInV, int& propsInU, int& propsInV,
                                         int& numControlPointsInU, int& numControlPointsInV,

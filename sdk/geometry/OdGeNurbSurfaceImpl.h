@@ -13,7 +13,7 @@ class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;
 
 class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeNurbSurfaceImpl)
 
   // Bits of the property words of the two directions.
@@ -32,8 +32,7 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   OdGeNurbSurfaceImpl(const OdGeNurbSurfaceImpl& source);
   OdGeNurbSurfaceImpl(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU,
                       int numControlPointsInV, const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
-                      const odGeKnots& knotsU, const odGeKnots& knotsV,
-                      const OdGeTolerance& tol = odGeGlobalTolerance);
+                      const odGeKnots& knotsU, const odGeKnots& knotsV, const OdGeTolerance& tol = odGeGlobalTolerance);
   OdGeNurbSurfaceImpl& operator=(const OdGeNurbSurfaceImpl& source);
 
   bool isKindOf(OdGe::EntityKind kind) const override {
@@ -54,8 +53,7 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   bool isClosedInU(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInV(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // Open directions are clamped into the knot domain first.
-  OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs,
-                        OdGeVector3d& normal) const override;
+  OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs, OdGeVector3d& normal) const override;
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs) const override;
   OdGePoint3d evalPoint(const OdGePoint2d& uv) const override;
   // Closed directions wrap by whole periods; nothing is written on an invalid
@@ -101,9 +99,9 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // non-finite data, non-positive weights, a degree outside 1..100 or a domain
   // of zero length are reported (eInvalidInput) and leave the surface as it
   // was.
-  void set(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU,
-           int numControlPointsInV, const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
-           const odGeKnots& knotsU, const odGeKnots& knotsV, const OdGeTolerance& tol = odGeGlobalTolerance);
+  void set(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU, int numControlPointsInV,
+           const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights, const odGeKnots& knotsU,
+           const odGeKnots& knotsV, const OdGeTolerance& tol = odGeGlobalTolerance);
   // eInvalidIndex outside the stored knots or points.
   double knotAt(bool isU, int index) const;
   OdGePoint3d controlPointAt(int i, int j) const;
@@ -144,11 +142,11 @@ class OdGeNurbSurfaceImpl : public OdGeSurfaceImpl {
   // surface; envelopes and property words stay. times <= 0 changes nothing.
   OdGeNurbSurfaceImpl& elevateDegree(bool isU, int times);
 
- private:
+private:
   void clampParams(OdGePoint2d& uv) const;
   void classify();
-  void storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights,
-                const odGeKnots& knotsU, const odGeKnots& knotsV);
+  void storeNet(int nu, int nv, const OdGePoint3dArray& points, const OdGeDoubleArray& weights, const odGeKnots& knotsU,
+                const odGeKnots& knotsV);
   // Both envelopes become the knot domains.
   void resetEnvelope();
 

@@ -278,8 +278,8 @@ TEST(OdGeNurbSurfaceTest, InvalidDataIsRefused) {
 TEST(OdGeNurbSurfaceTest, ClosedDirectionWrapsAndOpenDirectionClamps) {
   // A square loop in v (degree 1, closed but with a corner at the seam) swept
   // along z in u.
-  const OdGePoint3d loop[5] = {OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0),
-                               OdGePoint3d(0, -1, 0), OdGePoint3d(1, 0, 0)};
+  const OdGePoint3d loop[5] = {OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0), OdGePoint3d(0, -1, 0),
+                               OdGePoint3d(1, 0, 0)};
   OdGePoint3dArray pts;
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 5; ++j) pts.append(loop[j] + OdGeVector3d(0, 0, i));
@@ -549,7 +549,9 @@ namespace {
 
 // f(u, v) = (u, v, u^2 v + u^3 - v^2): bicubic, so Hermite data taken from it
 // are reproduced exactly.
-OdGePoint3d fitF(double u, double v) { return OdGePoint3d(u, v, u * u * v + u * u * u - v * v); }
+OdGePoint3d fitF(double u, double v) {
+  return OdGePoint3d(u, v, u * u * v + u * u * u - v * v);
+}
 
 void fitData(const std::vector<double>& us, const std::vector<double>& vs, OdGePoint3dArray& p, OdGeVector3dArray& tu,
              OdGeVector3dArray& tv, OdGeVector3dArray& m, odGeKnots& ku, odGeKnots& kv) {
@@ -613,8 +615,7 @@ TEST(OdGeNurbSurfaceTest, BicubicFitWithZeroDerivativesAndBadData) {
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 6; ++b) expectNear(s.controlPointAt(a, b), p[static_cast<unsigned>(gi[a] + 2 * gj[b])]);
   for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 3; ++j)
-      expectNear(s.evalPoint(OdGePoint2d(ku[i], kv[j])), p[static_cast<unsigned>(i + 2 * j)]);
+    for (int j = 0; j < 3; ++j) expectNear(s.evalPoint(OdGePoint2d(ku[i], kv[j])), p[static_cast<unsigned>(i + 2 * j)]);
 
   // Short arrays or a single parameter: OdError_InvalidIndex, unchanged.
   OdGeVector3dArray shortArray = zero;

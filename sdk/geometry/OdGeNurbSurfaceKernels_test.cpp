@@ -44,8 +44,9 @@ TEST(OdGeNurbSurfaceKernelsTest, SplitRowsOfAQuadratic) {
   const double window[6] = {0, 0, 0, 1, 1, 1};
   OdGePoint3d left[3], right[3];
   odGeNurbSplitRows(3, 2, 0.5, window, 1, P, nullptr, 1, 3, left, nullptr, 1, 3, right, nullptr, 1, 3);
-  const OdGePoint3d mid = OdGePoint3d::kOrigin + ((P[0] - OdGePoint3d::kOrigin) + (P[1] - OdGePoint3d::kOrigin) * 2 +
-                                                  (P[2] - OdGePoint3d::kOrigin)) / 4;
+  const OdGePoint3d mid =
+      OdGePoint3d::kOrigin +
+      ((P[0] - OdGePoint3d::kOrigin) + (P[1] - OdGePoint3d::kOrigin) * 2 + (P[2] - OdGePoint3d::kOrigin)) / 4;
   expectNear(left[0], P[0]);
   expectNear(left[1], OdGePoint3d(1, 2, 0));
   expectNear(left[2], mid);
@@ -151,12 +152,12 @@ TEST(OdGeNurbSurfaceKernelsTest, EvaluationRefusesInconsistentCounts) {
   quadNet(P, W, false);
   const OdGeDoubleArray U = arr({0, 0, 0, 1, 1, 1}), V = arr({0, 0, 1, 1});
   OdGeVector3d out[4];
-  EXPECT_FALSE(odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 3, nullptr, 0, 0, 0,
-                                       out));
-  EXPECT_FALSE(odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 3, V.getPtr(), 4, P.getPtr(), 3, 2, nullptr, 0, 0, 0,
-                                       out));
-  EXPECT_FALSE(odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 2, W.getPtr(), 5, 0,
-                                       0, out));
-  EXPECT_FALSE(odGeNurbEvaluateSurface(0.5, 0.5, -1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 2, nullptr, 0, 0,
-                                       0, out));
+  EXPECT_FALSE(
+      odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 3, nullptr, 0, 0, 0, out));
+  EXPECT_FALSE(
+      odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 3, V.getPtr(), 4, P.getPtr(), 3, 2, nullptr, 0, 0, 0, out));
+  EXPECT_FALSE(
+      odGeNurbEvaluateSurface(0.5, 0.5, 1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 2, W.getPtr(), 5, 0, 0, out));
+  EXPECT_FALSE(
+      odGeNurbEvaluateSurface(0.5, 0.5, -1, U.getPtr(), 6, V.getPtr(), 4, P.getPtr(), 3, 2, nullptr, 0, 0, 0, out));
 }

@@ -21,7 +21,9 @@ OdGeInterval boundedInterval(double lower, double upper) {
   return r;
 }
 
-double rangeLengthOrMinusOne(const OdGeInterval& i) { return i.isBounded() ? i.upperBound() - i.lowerBound() : -1.0; }
+double rangeLengthOrMinusOne(const OdGeInterval& i) {
+  return i.isBounded() ? i.upperBound() - i.lowerBound() : -1.0;
+}
 
 // The default interval: as a fresh one (both flags clear, bounds 0).
 bool isDefaultInterval(const OdGeInterval& i) {
@@ -197,7 +199,8 @@ bool odGeFitIntervalToPeriod(const OdGeInterval& range, double period, const OdG
     out = b1;
     return true;
   }
-  const OdGeInterval r1 = boundedInterval(range.lowerBound(), std::min(range.upperBound(), range.lowerBound() + period));
+  const OdGeInterval r1 =
+      boundedInterval(range.lowerBound(), std::min(range.upperBound(), range.lowerBound() + period));
   if (rangeLengthOrMinusOne(range) >= period - range.tolerance()) {
     out = b1;
     return true;

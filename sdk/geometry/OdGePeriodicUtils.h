@@ -45,8 +45,7 @@ bool odGeFitIntervalToPeriod(const OdGeInterval& range, double period, const OdG
 // when a direction does not meet.
 OdGeUvBox& odGePeriodicUvBox(OdGeUvBox& out, const OdGeSurfaceAccess* surface, const OdGeUvBox& box, double periodU,
                              double periodV);
-OdGeUvBox& odGePeriodicUvBoxInV(OdGeUvBox& out, const OdGeSurfaceAccess* surface, const OdGeUvBox& box,
-                                double periodV);
+OdGeUvBox& odGePeriodicUvBoxInV(OdGeUvBox& out, const OdGeSurfaceAccess* surface, const OdGeUvBox& box, double periodV);
 
 // Period of a curve by kind: circular and elliptical arcs 2π (whatever their
 // range), lines, rays and segments never, other curves their own periodicity

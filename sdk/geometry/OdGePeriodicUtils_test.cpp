@@ -21,7 +21,7 @@ const double kPi = 3.141592653589793;
 
 // A surface described by its answers alone.
 class FakeSurface : public OdGeSurfaceAccess {
- public:
+public:
   int kind = OdGe::kCylinder;
   OdGeInterval u = OdGeInterval(0.0, kOdGe2Pi), v = OdGeInterval(-1.0, 1.0);
   bool closedU = false, closedV = false;

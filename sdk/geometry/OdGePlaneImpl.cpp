@@ -39,7 +39,9 @@ OdGePlanarEntImpl& OdGePlanarEntImpl::transformBy(const OdGeMatrix3d& m) {
   return *this;
 }
 
-bool OdGePlanarEntImpl::isLeftHanded() const { return m_uAxis.crossProduct(m_vAxis).dotProduct(m_normal) < 0.0; }
+bool OdGePlanarEntImpl::isLeftHanded() const {
+  return m_uAxis.crossProduct(m_vAxis).dotProduct(m_normal) < 0.0;
+}
 
 OdGePoint2d OdGePlanarEntImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
                                        const OdGeTolerance& tol) const {
@@ -248,7 +250,9 @@ bool OdGePlanarEntImpl::projectPoint(const OdGePoint3d& point, OdGePoint3d& proj
   return true;
 }
 
-OdGePlaneImpl::OdGePlaneImpl() { set(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis); }
+OdGePlaneImpl::OdGePlaneImpl() {
+  set(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis);
+}
 
 OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis) {
   m_reversedNormal = false;

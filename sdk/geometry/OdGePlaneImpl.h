@@ -9,7 +9,7 @@ class OdGeLine3dImpl;
 class OdGeLinearEnt3dImpl;
 
 class OdGePlanarEntImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePlanarEntImpl)
 
   // All vectors zero, both intervals open.
@@ -34,8 +34,8 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const override;
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   double distanceTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
                     const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isNormalReversed() const override { return isLeftHanded(); }
@@ -67,8 +67,7 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
   virtual OdGePoint3d closestPointToPlanarEnt(const OdGePlanarEntImpl& other, OdGePoint3d& pointOnOther,
                                               const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isParallelTo(const OdGePlanarEntImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
-  virtual bool isPerpendicularTo(const OdGePlanarEntImpl& other,
-                                 const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  virtual bool isPerpendicularTo(const OdGePlanarEntImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual bool isCoplanarTo(const OdGePlanarEntImpl& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   virtual void getAxisEndPoints(OdGePoint3d& uPoint, OdGePoint3d& origin, OdGePoint3d& vPoint) const;
   virtual void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
@@ -104,7 +103,7 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
   // else an infinite line; null for a zero axis.
   OdGeCurve3dImpl* makeIsoparamCurve(bool uFixed, double value, const OdGeInterval& range) const;
 
- protected:
+protected:
   OdGePoint3d m_origin;
   OdGeVector3d m_uAxis;
   OdGeVector3d m_vAxis;
@@ -114,7 +113,7 @@ class OdGePlanarEntImpl : public OdGeSurfaceImpl {
 };
 
 class OdGePlaneImpl : public OdGePlanarEntImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePlaneImpl)
 
   // The XY plane.
@@ -146,7 +145,7 @@ class OdGePlaneImpl : public OdGePlanarEntImpl {
 // deletion releases nothing.
 template <class T>
 class OdGeStaticImpl : public T {
- public:
+public:
   explicit OdGeStaticImpl(const T& source) : T(source) {}
   static void operator delete(void*) {}
 };

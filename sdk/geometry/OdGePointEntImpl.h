@@ -15,7 +15,7 @@ class OdGeCurve3d;
 
 // Base of the 3d point entities.
 class OdGePointEnt3dImpl : public OdGeEntity3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePointEnt3dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {
@@ -31,7 +31,7 @@ class OdGePointEnt3dImpl : public OdGeEntity3dImpl {
 
 // Base of the 2d point entities.
 class OdGePointEnt2dImpl : public OdGeEntity2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePointEnt2dImpl)
 
   bool isKindOf(OdGe::EntityKind kind) const override {
@@ -47,7 +47,7 @@ class OdGePointEnt2dImpl : public OdGeEntity2dImpl {
 
 // A stored 3d point.
 class OdGePosition3dImpl : public OdGePointEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePosition3dImpl)
 
   OdGePosition3dImpl() = default;
@@ -69,13 +69,13 @@ class OdGePosition3dImpl : public OdGePointEnt3dImpl {
     return *this;
   }
 
- private:
+private:
   OdGePoint3d m_point;
 };
 
 // A stored 2d point.
 class OdGePosition2dImpl : public OdGePointEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePosition2dImpl)
 
   OdGePosition2dImpl() = default;
@@ -97,13 +97,13 @@ class OdGePosition2dImpl : public OdGePointEnt2dImpl {
     return *this;
   }
 
- private:
+private:
   OdGePoint2d m_point;
 };
 
 // A 3d curve and a parameter on it.
 class OdGePointOnCurve3dImpl : public OdGePointEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePointOnCurve3dImpl)
 
   OdGePointOnCurve3dImpl() = default;
@@ -153,14 +153,14 @@ class OdGePointOnCurve3dImpl : public OdGePointEnt3dImpl {
   void setCurve(const OdGeCurve3d* curve) { m_curve = curve; }
   void setParameter(double param) { m_param = param; }
 
- private:
+private:
   const OdGeCurve3d* m_curve = nullptr;
   double m_param = 0.0;
 };
 
 // A 2d curve and a parameter on it.
 class OdGePointOnCurve2dImpl : public OdGePointEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePointOnCurve2dImpl)
 
   OdGePointOnCurve2dImpl() = default;
@@ -208,7 +208,7 @@ class OdGePointOnCurve2dImpl : public OdGePointEnt2dImpl {
   void setCurve(const OdGeCurve2d* curve) { m_curve = curve; }
   void setParameter(double param) { m_param = param; }
 
- private:
+private:
   const OdGeCurve2d* m_curve = nullptr;
   double m_param = 0.0;
 };

@@ -23,13 +23,15 @@ TEST(GePointEntities, KindsOfEveryClass) {
   EXPECT_EQ(p2.type(), OdGe::kPosition2d);
   EXPECT_EQ(c3.type(), OdGe::kPointOnCurve3d);
   EXPECT_EQ(c2.type(), OdGe::kPointOnCurve2d);
-  for (const OdGeEntity3dImpl* e : {static_cast<const OdGeEntity3dImpl*>(&p3), static_cast<const OdGeEntity3dImpl*>(&c3)}) {
+  for (const OdGeEntity3dImpl* e :
+       {static_cast<const OdGeEntity3dImpl*>(&p3), static_cast<const OdGeEntity3dImpl*>(&c3)}) {
     EXPECT_TRUE(e->isKindOf(OdGe::kPointEnt3d));
     EXPECT_TRUE(e->isKindOf(OdGe::kEntity3d));
     EXPECT_FALSE(e->isKindOf(OdGe::kPointEnt2d));
     EXPECT_FALSE(e->isKindOf(OdGe::kCurve3d));
   }
-  for (const OdGeEntity2dImpl* e : {static_cast<const OdGeEntity2dImpl*>(&p2), static_cast<const OdGeEntity2dImpl*>(&c2)}) {
+  for (const OdGeEntity2dImpl* e :
+       {static_cast<const OdGeEntity2dImpl*>(&p2), static_cast<const OdGeEntity2dImpl*>(&c2)}) {
     EXPECT_TRUE(e->isKindOf(OdGe::kPointEnt2d));
     EXPECT_TRUE(e->isKindOf(OdGe::kEntity2d));
     EXPECT_FALSE(e->isKindOf(OdGe::kPointEnt3d));

@@ -21,7 +21,9 @@ double knotOr(const odGeKnots& k, int j) {
 
 }  // namespace
 
-OdGePolyline3dImpl::OdGePolyline3dImpl(const OdGePoint3dArray& points) : m_vertices(points) { setArcLengthParameters(); }
+OdGePolyline3dImpl::OdGePolyline3dImpl(const OdGePoint3dArray& points) : m_vertices(points) {
+  setArcLengthParameters();
+}
 
 OdGePolyline3dImpl::OdGePolyline3dImpl(int count, const OdGePoint3d* points) {
   if (count < 0 || (count > 0 && !points)) {
@@ -45,8 +47,7 @@ OdGePolyline3dImpl::OdGePolyline3dImpl(const OdGeCurve3dImpl& curve, double devi
   setArcLengthParameters();
 }
 
-OdGePolyline3dImpl::OdGePolyline3dImpl(const odGeKnots& knots, const OdGePoint3dArray& points)
-    : m_vertices(points) {
+OdGePolyline3dImpl::OdGePolyline3dImpl(const odGeKnots& knots, const OdGePoint3dArray& points) : m_vertices(points) {
   m_knots = knots;
 }
 

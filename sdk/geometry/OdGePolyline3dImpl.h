@@ -9,7 +9,7 @@
 class OdGePolyline2dImpl;
 
 class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePolyline3dImpl)
 
   // No vertices, empty knots, an unbounded interval.
@@ -94,8 +94,8 @@ class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl {
   // Extents over the range (useRange) or over its common part with the
   // interval (eInvalidInput thrown when there is none); with a matrix the
   // points are mapped by its inverse.
-  OdGeExtents3d& getGeomExtentsOverRange(OdGeExtents3d& extents, const OdGeInterval& range,
-                                         const OdGeMatrix3d* matrix, bool useRange) const;
+  OdGeExtents3d& getGeomExtentsOverRange(OdGeExtents3d& extents, const OdGeInterval& range, const OdGeMatrix3d* matrix,
+                                         bool useRange) const;
   // Point and first derivative at t; segment gets the segment used (-1 or
   // count - 2 when none). Outside the knots the first or last non-degenerate
   // segment is extended.
@@ -103,7 +103,7 @@ class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl {
 
   const OdGePoint3dArray& vertices() const { return m_vertices; }
 
- private:
+private:
   // Knot j = summed lengths up to vertex j; interval [0, last knot].
   void setArcLengthParameters();
   // The points of the piece [lower, upper]: all vertices for the whole knot

@@ -21,7 +21,9 @@ OdGePoint3dArray pts(std::initializer_list<OdGePoint3d> list) {
 }
 
 // (0,0,0) -> (3,0,0) -> (3,4,0): knots 0, 3, 7.
-OdGePolyline3dImpl corner() { return OdGePolyline3dImpl(pts({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}})); }
+OdGePolyline3dImpl corner() {
+  return OdGePolyline3dImpl(pts({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}));
+}
 
 // The unit square, closed by repeating the first vertex: knots 0..4.
 OdGePolyline3dImpl square() {

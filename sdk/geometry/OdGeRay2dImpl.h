@@ -5,7 +5,7 @@
 #include "OdGeLinearEnt2dImpl.h"
 
 class OdGeRay2dImpl : public OdGeLinearEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeRay2dImpl)
 
   // From the origin along (1, 0).
@@ -44,7 +44,7 @@ class OdGeRay2dImpl : public OdGeLinearEnt2dImpl {
   double boundParam() const { return m_boundParam; }
   bool isBoundedAbove() const { return m_boundedAbove; }
 
- private:
+private:
   OdGePoint2d boundPoint() const { return m_boundParam == 0.0 ? m_point : evalPoint(m_boundParam); }
 
   double m_boundParam = 0.0;

@@ -5,7 +5,7 @@
 #include "OdGeLinearEnt3dImpl.h"
 
 class OdGeRay3dImpl : public OdGeLinearEnt3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeRay3dImpl)
 
   OdGeRay3dImpl() = default;
@@ -35,7 +35,7 @@ class OdGeRay3dImpl : public OdGeLinearEnt3dImpl {
   double startParam() const { return m_startParam; }
   bool isTowardsNegative() const { return m_toNegative; }
 
- private:
+private:
   double m_startParam = 0.0;
   bool m_toNegative = false;
 };

@@ -85,10 +85,12 @@ OdGeRevolvedSurfaceImpl& OdGeRevolvedSurfaceImpl::operator=(const OdGeRevolvedSu
   return *this;
 }
 
-OdGeRevolvedSurfaceImpl::~OdGeRevolvedSurfaceImpl() { delete m_profile; }
+OdGeRevolvedSurfaceImpl::~OdGeRevolvedSurfaceImpl() {
+  delete m_profile;
+}
 
-void OdGeRevolvedSurfaceImpl::set(const OdGeCurve3d& profile, const OdGePoint3d& axisPoint,
-                                  const OdGeVector3d& axisDir, const OdGeVector3d& refDir) {
+void OdGeRevolvedSurfaceImpl::set(const OdGeCurve3d& profile, const OdGePoint3d& axisPoint, const OdGeVector3d& axisDir,
+                                  const OdGeVector3d& refDir) {
   // The axis is checked before anything changes.
   const OdGeVector3d unitAxis = axisDir.normal();
   OdGeCurve3d* copy = copyCurve(&profile);
@@ -167,8 +169,7 @@ OdGeEntity3dImpl& OdGeRevolvedSurfaceImpl::transformBy(const OdGeMatrix3d& xfm) 
 
 OdGeVector3d OdGeRevolvedSurfaceImpl::rotatedRef(double angle) const {
   const OdGeVector3d r = radialRef();
-  return r * std::cos(angle) + m_axisDir.crossProduct(r) * std::sin(angle) +
-         m_axisDir * m_axisDir.dotProduct(m_refDir);
+  return r * std::cos(angle) + m_axisDir.crossProduct(r) * std::sin(angle) + m_axisDir * m_axisDir.dotProduct(m_refDir);
 }
 
 OdGePoint3d OdGeRevolvedSurfaceImpl::pointAt(double u, double v) const {
@@ -412,7 +413,8 @@ OdGeExtents3d OdGeRevolvedSurfaceImpl::getGeomExtents(const OdGeUvBox& box, cons
   auto within = [](const OdGeInterval& asked, const OdGeInterval& own, double& lo, double& hi) {
     lo = asked.isBoundedBelow() ? asked.lowerBound() : own.lowerBound();
     hi = asked.isBoundedAbove() ? asked.upperBound() : own.upperBound();
-    const bool bounded = (asked.isBoundedBelow() || own.isBoundedBelow()) && (asked.isBoundedAbove() || own.isBoundedAbove());
+    const bool bounded =
+        (asked.isBoundedBelow() || own.isBoundedBelow()) && (asked.isBoundedAbove() || own.isBoundedAbove());
     return bounded && lo <= hi;
   };
   double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;

@@ -16,7 +16,7 @@ class OdGeCurve3d;
 class OdGeCurve3dImpl;
 
 class OdGeRevolvedSurfaceImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeRevolvedSurfaceImpl)
 
   // No profile, zero vectors, angles 0 and 2π.
@@ -53,8 +53,8 @@ class OdGeRevolvedSurfaceImpl : public OdGeSurfaceImpl {
   OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   // The closest point over the box (the envelope when null), with its (u, v).
-  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv,
-                             const OdGeUvBox* box, const OdGeTolerance& tol = odGeGlobalTolerance) const override;
+  OdGePoint3d closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint2d& uv, const OdGeUvBox* box,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool project(const OdGeEntity3d* owner, const OdGePoint3d& point, OdGePoint3d& projected,
                const OdGeTolerance& tol = odGeGlobalTolerance) const override;
 
@@ -98,7 +98,7 @@ class OdGeRevolvedSurfaceImpl : public OdGeSurfaceImpl {
   // Rv: the reference direction turned by the angle about the axis.
   OdGeVector3d rotatedRef(double angle) const;
 
- private:
+private:
   const OdGeCurve3dImpl* profileImpl() const;
   OdGePoint3d pointAt(double u, double v) const;
   // Height along the axis, distance from it, and the angle of the point

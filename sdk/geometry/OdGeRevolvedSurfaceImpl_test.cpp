@@ -160,8 +160,8 @@ TEST(OdGeRevolvedSurfaceTest, TorusAndApexNormals) {
   expectNear(evaluate(cone, 0.5, 0.0).normal, expected);
   // A profile on the axis side x < 0 reports the same surface with the
   // normal still pointing away from the axis.
-  const OdGeRevolvedSurface negative(OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(-1, 0, 2)),
-                                     OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  const OdGeRevolvedSurface negative(OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(-1, 0, 2)), OdGePoint3d::kOrigin,
+                                     OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
   expectNear(evaluate(negative, 0.0, M_PI).normal, expected);
   expectNear(evaluate(negative, 0.5, M_PI).normal, expected);
 }
@@ -265,8 +265,8 @@ TEST(OdGeRevolvedSurfaceTest, TransformsKeepShapeAndOutwardNormal) {
         const Eval e = evaluate(s, u, v);
         expectNear(e.point(), expected);
         // The normal still points away from the axis.
-        const OdGeVector3d radial = (e.point() - s.basePoint()) -
-                                    s.axisDirection() * s.axisDirection().dotProduct(e.point() - s.basePoint());
+        const OdGeVector3d radial =
+            (e.point() - s.basePoint()) - s.axisDirection() * s.axisDirection().dotProduct(e.point() - s.basePoint());
         expectNear(e.normal, radial.normal());
       }
     }
@@ -321,12 +321,10 @@ TEST(OdGeRevolvedSurfaceTest, ExtentsAndIsoCurves) {
   const auto& arc = static_cast<const OdGeCircArc3d&>(*circle);
   EXPECT_NEAR(arc.radius(), 3 * std::cos(M_PI / 6), 1e-12);
   expectNear(arc.center(), OdGePoint3d(0, 0, 1 + 1.5));
-  for (double v : {0.3, 2.0})
-    expectNear(circle->evalPoint(v), sp.evalPoint(OdGePoint2d(M_PI / 6, v)));
+  for (double v : {0.3, 2.0}) expectNear(circle->evalPoint(v), sp.evalPoint(OdGePoint2d(M_PI / 6, v)));
   std::unique_ptr<OdGeCurve3d> meridian(sp.makeIsoparamCurve(false, 1.0));
   ASSERT_NE(meridian, nullptr);
-  for (double u : {-1.0, 0.2, 1.3})
-    expectNear(meridian->evalPoint(u), sp.evalPoint(OdGePoint2d(u, 1.0)));
+  for (double u : {-1.0, 0.2, 1.3}) expectNear(meridian->evalPoint(u), sp.evalPoint(OdGePoint2d(u, 1.0)));
   std::unique_ptr<OdGeCurve3d> generator(cylinder().makeIsoparamCurve(false, 2.0, OdGeInterval(0.25, 0.75)));
   ASSERT_NE(generator, nullptr);
   OdGeInterval range;

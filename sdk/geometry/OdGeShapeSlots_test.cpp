@@ -58,8 +58,8 @@ TEST(GeShapeSlots, ArcsArePlanarAndTheNoOpSlotChangesNothing) {
   EXPECT_TRUE(plane.isOn(circle.evalPoint(0.7)));
   EXPECT_FALSE(plane.isOn(OdGePoint3d(1, 1, 1.5)));
   // A tilted ellipse: its plane holds its points.
-  OdGeEllipArc3dImpl ellipse(OdGeCircArc3dImpl(OdGePoint3d(0, 0, 5), OdGeVector3d(1, 1, 1), OdGeVector3d(1, -1, 0),
-                                               3, 0, 6.283185307179586));
+  OdGeEllipArc3dImpl ellipse(
+      OdGeCircArc3dImpl(OdGePoint3d(0, 0, 5), OdGeVector3d(1, 1, 1), OdGeVector3d(1, -1, 0), 3, 0, 6.283185307179586));
   ASSERT_TRUE(ellipse.isPlanar(plane));
   for (double t : {0.0, 1.0, 2.5, 4.0}) EXPECT_TRUE(plane.isOn(ellipse.evalPoint(t)));
   EXPECT_TRUE(plane.normal().isParallelTo(OdGeVector3d(1, 1, 1)));

@@ -7,7 +7,7 @@
 #include "OdGeLinearEnt3dImpl.h"
 
 class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeSplineEnt3dImpl)
 
   OdGeSplineEnt3dImpl() = default;
@@ -50,7 +50,7 @@ class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
   virtual OdGePoint3d controlPointAt(int index) const;
   virtual OdGeSplineEnt3dImpl& setControlPointAt(int index, const OdGePoint3d& point);
 
- protected:
+protected:
   // Mutable: a NURBS curve builds its definition from fit data on demand,
   // inside const queries.
   mutable odGeKnots m_knots{1e-9};

@@ -16,7 +16,7 @@
 constexpr int kOdGeRuledSurfaceKind = 84;
 
 class OdGeSurfaceAccess {
- public:
+public:
   virtual ~OdGeSurfaceAccess() = default;
 
   // The entity kind (a value of OdGe::EntityKind, or kOdGeRuledSurfaceKind).

@@ -92,8 +92,8 @@ bool odGeRevolutionFrame(const OdGeSurfaceImpl& surface, OdGePoint3d& origin, Od
 
 bool odGeAlignedRevolutionFrame(const OdGeSurfaceImpl& surface, const OdGePoint3d& axisPoint,
                                 const OdGeVector3d& axisDirection, const OdGeVector3d& refDirection,
-                                OdGePoint3d& origin, OdGeVector3d& axis, OdGeVector3d& reference,
-                                OdGeCurve3d** profile, const OdGeTolerance& tol) {
+                                OdGePoint3d& origin, OdGeVector3d& axis, OdGeVector3d& reference, OdGeCurve3d** profile,
+                                const OdGeTolerance& tol) {
   switch (static_cast<int>(surface.type())) {
     case OdGe::kPlane:
     case OdGe::kBoundedPlane: {

@@ -35,8 +35,8 @@ bool odGeRevolutionFrame(const OdGeSurfaceImpl& surface, OdGePoint3d& origin, Od
 // owned by the caller. False for other kinds.
 bool odGeAlignedRevolutionFrame(const OdGeSurfaceImpl& surface, const OdGePoint3d& axisPoint,
                                 const OdGeVector3d& axisDirection, const OdGeVector3d& refDirection,
-                                OdGePoint3d& origin, OdGeVector3d& axis, OdGeVector3d& reference,
-                                OdGeCurve3d** profile, const OdGeTolerance& tol = odGeGlobalTolerance);
+                                OdGePoint3d& origin, OdGeVector3d& axis, OdGeVector3d& reference, OdGeCurve3d** profile,
+                                const OdGeTolerance& tol = odGeGlobalTolerance);
 
 // Bounded planes, planar entities, planes, lines, rays, segments, circular
 // arcs, spheres, cylinders, tori and cones.

@@ -28,7 +28,9 @@ void expectNear(const OdGePoint3d& p, const OdGePoint3d& q, double tol = 1e-12) 
   expectNear(p.asVector(), q.asVector(), tol);
 }
 
-const OdGeSurfaceImpl& implOf(const OdGeEntity3d& e) { return static_cast<const OdGeSurfaceImpl&>(*e.impl()); }
+const OdGeSurfaceImpl& implOf(const OdGeEntity3d& e) {
+  return static_cast<const OdGeSurfaceImpl&>(*e.impl());
+}
 
 // The partials of S(u, v) = (u, v, u²v + v³) in a grid of the given order.
 void polynomialGrid(double u, double v, int n, OdGeVector3d* grid) {
@@ -112,13 +114,13 @@ TEST(OdGeSurfaceFramesTest, RevolutionFramesByKind) {
        OdGeVector3d::kYAxis},
       {"cylinder", std::make_unique<OdGeCylinder>(2.0, OdGePoint3d(0, 0, 4), OdGeVector3d::kXAxis),
        OdGePoint3d(0, 0, 4), OdGeVector3d::kXAxis},
-      {"torus", std::make_unique<OdGeTorus>(5.0, 1.0, OdGePoint3d(1, 1, 1), OdGeVector3d::kZAxis),
-       OdGePoint3d(1, 1, 1), OdGeVector3d::kZAxis},
+      {"torus", std::make_unique<OdGeTorus>(5.0, 1.0, OdGePoint3d(1, 1, 1), OdGeVector3d::kZAxis), OdGePoint3d(1, 1, 1),
+       OdGeVector3d::kZAxis},
       {"cone", std::make_unique<OdGeCone>(0.6, 0.8, OdGePoint3d(0, 3, 0), 2.0, OdGeVector3d::kZAxis),
        OdGePoint3d(0, 3, 0), OdGeVector3d::kZAxis},
-      {"revolved", std::make_unique<OdGeRevolvedSurface>(OdGeLineSeg3d(OdGePoint3d(2, 0, 0), OdGePoint3d(2, 0, 1)),
-                                                         OdGePoint3d(4, 0, 0), OdGeVector3d::kZAxis,
-                                                         OdGeVector3d::kXAxis),
+      {"revolved",
+       std::make_unique<OdGeRevolvedSurface>(OdGeLineSeg3d(OdGePoint3d(2, 0, 0), OdGePoint3d(2, 0, 1)),
+                                             OdGePoint3d(4, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis),
        OdGePoint3d(4, 0, 0), OdGeVector3d::kZAxis},
   };
   for (const Case& c : cases) {
@@ -133,8 +135,8 @@ TEST(OdGeSurfaceFramesTest, RevolutionFramesByKind) {
     EXPECT_NEAR(axis.dotProduct(ref), 0.0, 1e-12);
   }
   // A profile on the negative side of the axis turns the reference round.
-  const OdGeRevolvedSurface negative(OdGeLineSeg3d(OdGePoint3d(-2, 0, 0), OdGePoint3d(-1, 0, 1)),
-                                     OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
+  const OdGeRevolvedSurface negative(OdGeLineSeg3d(OdGePoint3d(-2, 0, 0), OdGePoint3d(-1, 0, 1)), OdGePoint3d::kOrigin,
+                                     OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
   OdGePoint3d origin;
   OdGeVector3d axis, ref;
   bool valid = false;
@@ -142,8 +144,8 @@ TEST(OdGeSurfaceFramesTest, RevolutionFramesByKind) {
   expectNear(ref, -OdGeVector3d::kXAxis);
   // Planes have no revolution frame.
   valid = false;
-  EXPECT_FALSE(odGeRevolutionFrame(implOf(OdGePlane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis)), origin, axis, ref,
-                                   valid));
+  EXPECT_FALSE(
+      odGeRevolutionFrame(implOf(OdGePlane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis)), origin, axis, ref, valid));
   EXPECT_FALSE(valid);
 }
 
@@ -184,9 +186,9 @@ TEST(OdGeSurfaceFramesTest, AlignedFramesOfPlanesAndSpheres) {
 }
 
 TEST(OdGeSurfaceFramesTest, AnalyticKinds) {
-  for (OdGe::EntityKind k : {OdGe::kBoundedPlane, OdGe::kCircArc3d, OdGe::kLine3d, OdGe::kLinearEnt3d,
-                             OdGe::kLineSeg3d, OdGe::kPlanarEnt, OdGe::kPlane, OdGe::kRay3d, OdGe::kSphere,
-                             OdGe::kCylinder, OdGe::kTorus, OdGe::kCone})
+  for (OdGe::EntityKind k :
+       {OdGe::kBoundedPlane, OdGe::kCircArc3d, OdGe::kLine3d, OdGe::kLinearEnt3d, OdGe::kLineSeg3d, OdGe::kPlanarEnt,
+        OdGe::kPlane, OdGe::kRay3d, OdGe::kSphere, OdGe::kCylinder, OdGe::kTorus, OdGe::kCone})
     EXPECT_TRUE(odGeIsAnalyticKind(k)) << k;
   for (OdGe::EntityKind k : {OdGe::kEllipArc3d, OdGe::kEllipCone, OdGe::kNurbSurface, OdGe::kRevolvedSurface})
     EXPECT_FALSE(odGeIsAnalyticKind(k)) << k;

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool bothBounded(const OdGeInterval& i) { return i.isBoundedBelow() && i.isBoundedAbove(); }
+bool bothBounded(const OdGeInterval& i) {
+  return i.isBoundedBelow() && i.isBoundedAbove();
+}
 
 // The surface whose own pole report the examination is asking for: a class of
 // an analytic kind that keeps the generic getPoles must not examine itself
@@ -30,7 +32,9 @@ bool OdGeSurfaceImpl::isOn(const OdGeEntity3d* owner, const OdGePoint3d& point, 
   return isOnWithParam(owner, point, uv, tol);
 }
 
-bool OdGeSurfaceImpl::isLeftHanded() const { return odGeSurfaceOrientationTest(*this); }
+bool OdGeSurfaceImpl::isLeftHanded() const {
+  return odGeSurfaceOrientationTest(*this);
+}
 
 OdGePoint2d OdGeSurfaceImpl::paramOf(const OdGeEntity3d* owner, const OdGePoint3d& point, const OdGeUvBox* box,
                                      const OdGeTolerance& tol) const {
@@ -241,8 +245,9 @@ int odGeSurfacePolesTest(const OdGeSurfaceImpl& surface, OdGeSurfacePoles& poles
   if (poles.complete && poles.uCount == 0 && poles.vCount == 0) return 0;
   OdGeInterval iu, iv;
   surface.getEnvelope(iu, iv);
-  const double ranges[2][2] = {{iv.isBoundedBelow() ? iv.lowerBound() : -1e100, iv.isBoundedAbove() ? iv.upperBound() : 1e100},
-                               {iu.isBoundedBelow() ? iu.lowerBound() : -1e100, iu.isBoundedAbove() ? iu.upperBound() : 1e100}};
+  const double ranges[2][2] = {
+      {iv.isBoundedBelow() ? iv.lowerBound() : -1e100, iv.isBoundedAbove() ? iv.upperBound() : 1e100},
+      {iu.isBoundedBelow() ? iu.lowerBound() : -1e100, iu.isBoundedAbove() ? iu.upperBound() : 1e100}};
   const OdGePoint3d P = surface.evalPoint(uv);
   int bits = 0;
   for (int i = 0; i < 2; ++i) {

@@ -31,7 +31,7 @@ struct OdGeSurfacePoles {
 };
 
 class OdGeSurfaceImpl : public OdGeEntity3dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeSurfaceImpl)
 
   OdGeSurfaceImpl() = default;
@@ -91,7 +91,7 @@ class OdGeSurfaceImpl : public OdGeEntity3dImpl {
   // the other parameter: a new public curve owned by the caller, or null.
   virtual OdGeCurve3d* makeIsoCurve(bool isU, double param, const OdGeInterval& range) const;
 
- protected:
+protected:
   bool m_reversedNormal = false;
 };
 

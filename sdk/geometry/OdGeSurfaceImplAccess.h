@@ -6,14 +6,12 @@
 #include "OdGeSurfaceImpl.h"
 
 class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
- public:
+public:
   explicit OdGeSurfaceImplAccess(const OdGeSurfaceImpl& surface) : m_surface(surface) {}
 
   int type() const override { return m_surface.type(); }
   bool isKindOf(int kind) const override { return m_surface.isKindOf(static_cast<OdGe::EntityKind>(kind)); }
-  void getEnvelope(OdGeInterval& uRange, OdGeInterval& vRange) const override {
-    m_surface.getEnvelope(uRange, vRange);
-  }
+  void getEnvelope(OdGeInterval& uRange, OdGeInterval& vRange) const override { m_surface.getEnvelope(uRange, vRange); }
   bool isClosedInU(const OdGeTolerance& tol) const override { return m_surface.isClosedInU(tol); }
   bool isClosedInV(const OdGeTolerance& tol) const override { return m_surface.isClosedInV(tol); }
   bool isNormalReversed() const override { return m_surface.isNormalReversed(); }
@@ -26,7 +24,7 @@ class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
   // The implementation object answering the questions.
   const OdGeSurfaceImpl& surfaceImpl() const { return m_surface; }
 
- private:
+private:
   const OdGeSurfaceImpl& m_surface;
 };
 

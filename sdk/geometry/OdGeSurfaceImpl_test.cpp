@@ -13,7 +13,7 @@ constexpr double kPi = 3.141592653589793;
 // A cone S(u, v) = (v cos u, v sin u, v) over [0, 2 pi] x [0, 1]: its apex is
 // a pole at v = 0. With flip the normal is reported the other way.
 class Cone : public OdGeSurfaceImpl {
- public:
+public:
   explicit Cone(bool flip = false) : m_flip(flip) {}
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * kPi);
@@ -38,12 +38,12 @@ class Cone : public OdGeSurfaceImpl {
     }
   }
 
- private:
+private:
   bool m_flip;
 };
 
 class Flat : public OdGeSurfaceImpl {
- public:
+public:
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 1.0);
     v = OdGeInterval(0.0, 1.0);
@@ -163,7 +163,7 @@ TEST(OdGeSurfaceImpl, AnalyticKindWithoutOwnPoleReport) {
   // the examination asks it once, does not recurse, and leaves the poles to
   // sampling.
   class FakeSphere : public Cone {
-   public:
+  public:
     OdGe::EntityKind type() const override { return OdGe::kSphere; }
   } s;
   OdGeDoubleArray up, vp;

@@ -28,16 +28,14 @@ int poleBits(bool atMin, bool atMax) {
 
 }  // namespace
 
-bool odGeComputeSurfaceProps(const OdGeSurfaceAccess* surface, int& propsInU, int& propsInV,
-                             const OdGeTolerance& tol) {
+bool odGeComputeSurfaceProps(const OdGeSurfaceAccess* surface, int& propsInU, int& propsInV, const OdGeTolerance& tol) {
   if (!surface) return false;
   int uSet = 0, vSet = 0;
   // 1. Weights of NURBS surfaces, weight (i, j) at i·nv + j.
   if (surface->isKindOf(OdGe::kNurbSurface)) {
     int nu = 0, nv = 0, count = 0;
     const double* w = nullptr;
-    if (surface->nurbsWeights(nu, nv, w, count) && w && nu > 0 && nv > 0 &&
-        static_cast<long long>(nu) * nv <= count) {
+    if (surface->nurbsWeights(nu, nv, w, count) && w && nu > 0 && nv > 0 && static_cast<long long>(nu) * nv <= count) {
       bool varies = false;
       for (int i = 0; i < nu && !varies; ++i)
         for (int j = 1; j < nv && !varies; ++j)
@@ -75,10 +73,8 @@ bool odGeComputeSurfaceProps(const OdGeSurfaceAccess* surface, int& propsInU, in
     int equal = 0;
     for (int k = 0; k < 6; ++k) {
       OdGeVector3d aU, aV, bU, bV;
-      const OdGePoint3d a =
-          surface->evaluate(inV ? OdGePoint2d(U[k], V[0]) : OdGePoint2d(U[0], V[k]), &aU, &aV);
-      const OdGePoint3d b =
-          surface->evaluate(inV ? OdGePoint2d(U[k], V[5]) : OdGePoint2d(U[5], V[k]), &bU, &bV);
+      const OdGePoint3d a = surface->evaluate(inV ? OdGePoint2d(U[k], V[0]) : OdGePoint2d(U[0], V[k]), &aU, &aV);
+      const OdGePoint3d b = surface->evaluate(inV ? OdGePoint2d(U[k], V[5]) : OdGePoint2d(U[5], V[k]), &bU, &bV);
       if (!a.isEqualTo(b, tol)) break;
       ++equal;
       const OdGeVector3d& da = inV ? aV : aU;

@@ -13,7 +13,7 @@ const double kTwoPi = 6.283185307179586;
 // A surface given by a formula; derivatives by central differences are not
 // needed: the tests give them in closed form.
 class FormulaSurface : public OdGeSurfaceAccess {
- public:
+public:
   using Eval = std::function<OdGePoint3d(double, double, OdGeVector3d*, OdGeVector3d*)>;
   FormulaSurface(OdGeInterval u, OdGeInterval v, Eval f) : m_u(u), m_v(v), m_f(std::move(f)) {}
   int kind = OdGe::kNurbSurface;
@@ -43,7 +43,7 @@ class FormulaSurface : public OdGeSurfaceAccess {
     return true;
   }
 
- private:
+private:
   OdGeInterval m_u, m_v;
   Eval m_f;
 };
@@ -58,56 +58,67 @@ TEST(SurfaceProps, ClosurePolesAndSmoothness) {
   const OdGeInterval unit(0.0, 1.0), turn(0.0, kTwoPi);
   std::vector<Case> cases;
   // Bilinear patch with corners (0,0,0), (0,0,0), (1,0,0), (1,1,0): S = (u, uv, 0).
-  cases.push_back({"bilinear", FormulaSurface(unit, unit, [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                     *du = OdGeVector3d(1, v, 0);
-                     *dv = OdGeVector3d(0, u, 0);
-                     return OdGePoint3d(u, u * v, 0);
-                   }),
+  cases.push_back({"bilinear",
+                   FormulaSurface(unit, unit,
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    *du = OdGeVector3d(1, v, 0);
+                                    *dv = OdGeVector3d(0, u, 0);
+                                    return OdGePoint3d(u, u * v, 0);
+                                  }),
                    33, 17});
-  cases.push_back({"flat square", FormulaSurface(unit, unit, [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                     *du = OdGeVector3d(1, 0, 0);
-                     *dv = OdGeVector3d(0, 1, 0);
-                     return OdGePoint3d(u, v, 0);
-                   }),
+  cases.push_back({"flat square",
+                   FormulaSurface(unit, unit,
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    *du = OdGeVector3d(1, 0, 0);
+                                    *dv = OdGeVector3d(0, 1, 0);
+                                    return OdGePoint3d(u, v, 0);
+                                  }),
                    17, 17});
   // Cylinder, closed smoothly in u.
-  cases.push_back({"cylinder", FormulaSurface(turn, unit, [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                     *du = OdGeVector3d(-std::sin(u), std::cos(u), 0);
-                     *dv = OdGeVector3d(0, 0, 1);
-                     return OdGePoint3d(std::cos(u), std::sin(u), v);
-                   }),
+  cases.push_back({"cylinder",
+                   FormulaSurface(turn, unit,
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    *du = OdGeVector3d(-std::sin(u), std::cos(u), 0);
+                                    *dv = OdGeVector3d(0, 0, 1);
+                                    return OdGePoint3d(std::cos(u), std::sin(u), v);
+                                  }),
                    2 + 4 + 16, 17});
   // Sphere of radius 3 about (1e6, 0, 0): poles at both v ends.
-  cases.push_back({"sphere", FormulaSurface(turn, OdGeInterval(-kTwoPi / 4, kTwoPi / 4),
-                                            [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                                              const double r = 3;
-                                              *du = OdGeVector3d(-r * std::cos(v) * std::sin(u), r * std::cos(v) * std::cos(u), 0);
-                                              *dv = OdGeVector3d(-r * std::sin(v) * std::cos(u), -r * std::sin(v) * std::sin(u),
-                                                                 r * std::cos(v));
-                                              return OdGePoint3d(1e6 + r * std::cos(v) * std::cos(u),
-                                                                 r * std::cos(v) * std::sin(u), r * std::sin(v));
-                                            }),
+  cases.push_back({"sphere",
+                   FormulaSurface(turn, OdGeInterval(-kTwoPi / 4, kTwoPi / 4),
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    const double r = 3;
+                                    *du =
+                                        OdGeVector3d(-r * std::cos(v) * std::sin(u), r * std::cos(v) * std::cos(u), 0);
+                                    *dv = OdGeVector3d(-r * std::sin(v) * std::cos(u), -r * std::sin(v) * std::sin(u),
+                                                       r * std::cos(v));
+                                    return OdGePoint3d(1e6 + r * std::cos(v) * std::cos(u),
+                                                       r * std::cos(v) * std::sin(u), r * std::sin(v));
+                                  }),
                    2 + 4 + 16, 1 + 128});
   // Cone with its apex at u = 0.
-  cases.push_back({"cone", FormulaSurface(unit, turn, [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                     *du = OdGeVector3d(std::cos(v), std::sin(v), 1);
-                     *dv = OdGeVector3d(-u * std::sin(v), u * std::cos(v), 0);
-                     return OdGePoint3d(u * std::cos(v), u * std::sin(v), u);
-                   }),
+  cases.push_back({"cone",
+                   FormulaSurface(unit, turn,
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    *du = OdGeVector3d(std::cos(v), std::sin(v), 1);
+                                    *dv = OdGeVector3d(-u * std::sin(v), u * std::cos(v), 0);
+                                    return OdGePoint3d(u * std::cos(v), u * std::sin(v), u);
+                                  }),
                    1 + 32, 2 + 4 + 16});
   // A square loop in u (edges of length 1, u in [0, 4]) extruded in z: closed
   // with a crease at the seam.
-  cases.push_back({"crease", FormulaSurface(OdGeInterval(0.0, 4.0), unit,
-                                            [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
-                                              const OdGePoint3d c[5] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0),
-                                                                        OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0),
-                                                                        OdGePoint3d(0, 0, 0)};
-                                              int i = std::min(3, static_cast<int>(std::floor(u)));
-                                              const double t = u - i;
-                                              *du = c[i + 1] - c[i];
-                                              *dv = OdGeVector3d(0, 0, 1);
-                                              return c[i] + (c[i + 1] - c[i]) * t + OdGeVector3d(0, 0, v);
-                                            }),
+  cases.push_back({"crease",
+                   FormulaSurface(OdGeInterval(0.0, 4.0), unit,
+                                  [](double u, double v, OdGeVector3d* du, OdGeVector3d* dv) {
+                                    const OdGePoint3d c[5] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0),
+                                                              OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0),
+                                                              OdGePoint3d(0, 0, 0)};
+                                    int i = std::min(3, static_cast<int>(std::floor(u)));
+                                    const double t = u - i;
+                                    *du = c[i + 1] - c[i];
+                                    *dv = OdGeVector3d(0, 0, 1);
+                                    return c[i] + (c[i + 1] - c[i]) * t + OdGeVector3d(0, 0, v);
+                                  }),
                    2 + 16, 17});
   for (Case& c : cases) {
     int u = -1, v = -1;

@@ -95,8 +95,10 @@ void BM_ContourTessellation(benchmark::State& state) {
     for (size_t n : b.sizes) {
       OdGeTess2::Contour* c = OdGeTess2::createContour(b.points.data(), true, &holder);
       for (size_t i = 0; i < n; ++i, ++k) c->addVertex(k, k + 1);
-      if (last) last->nextContour = c;
-      else first = c;
+      if (last)
+        last->nextContour = c;
+      else
+        first = c;
       last = c;
     }
     benchmark::DoNotOptimize(OdGeTess2::tessellateContours(first, 0, 0));

@@ -54,8 +54,8 @@ void BM_CylinderEvaluate(benchmark::State& state) {
 BENCHMARK(BM_CylinderEvaluate);
 
 void BM_ConeParamOfPoint(benchmark::State& state) {
-  const OdGeConeImpl c(std::sqrt(0.75), 0.5, OdGePoint3d::kOrigin, 1.0, OdGeVector3d::kZAxis,
-                       OdGeVector3d::kXAxis, OdGeInterval(-1.0, 1.0), -M_PI, M_PI);
+  const OdGeConeImpl c(std::sqrt(0.75), 0.5, OdGePoint3d::kOrigin, 1.0, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                       OdGeInterval(-1.0, 1.0), -M_PI, M_PI);
   double t = 0;
   for (auto _ : state) {
     const OdGePoint2d uv = c.paramOfPoint(OdGePoint3d(std::cos(t), std::sin(t), std::fmod(t, 1.0)));

@@ -8,11 +8,9 @@
 
 #include "DvCommon.h"
 
-class OdCmEntityColor
-{
+class OdCmEntityColor {
 public:
-  enum ColorMethod
-  {
+  enum ColorMethod {
     kByLayer = 0xC0,
     kByBlock = 0xC1,
     kByColor = 0xC2,
@@ -24,8 +22,7 @@ public:
     kNone = 0xC8
   };
 
-  enum ACIcolorMethod
-  {
+  enum ACIcolorMethod {
     kACIbyBlock = 0,
     kACIforeground = 7,
     kACIbyLayer = 256,
@@ -125,16 +122,9 @@ protected:
 
 // Packed transparency value: method in the top byte (by layer 0, by block 1,
 // by alpha 2), the alpha in the low byte (255 opaque).
-class OdCmTransparency
-{
+class OdCmTransparency {
 public:
-  enum transparencyMethod
-  {
-    kByLayer = 0,
-    kByBlock = 1,
-    kByAlpha = 2,
-    kErrorValue = 3
-  };
+  enum transparencyMethod { kByLayer = 0, kByBlock = 1, kByAlpha = 2, kErrorValue = 3 };
 
   OdCmTransparency() : m_AM(OdUInt32(kByLayer) << 24) {}
   explicit OdCmTransparency(OdUInt8 alpha) : m_AM((OdUInt32(kByAlpha) << 24) | alpha) {}

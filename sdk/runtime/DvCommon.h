@@ -65,13 +65,13 @@ void OdAssertGroup(const char* group, const char* expression, const char* fileNa
 #define DV_ASSERT_X(grp, exp) ((void)0)
 #else
 #define DV_ASSERT(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
-#define DV_ASSERT_ONCE(exp)                          \
-  do {                                                \
-    static bool dvAssertedOnce_ = false;             \
-    if (!dvAssertedOnce_ && !(exp)) {                \
-      dvAssertedOnce_ = true;                        \
-      OdAssert(#exp, __FILE__, __LINE__);             \
-    }                                                 \
+#define DV_ASSERT_ONCE(exp)               \
+  do {                                    \
+    static bool dvAssertedOnce_ = false;  \
+    if (!dvAssertedOnce_ && !(exp)) {     \
+      dvAssertedOnce_ = true;             \
+      OdAssert(#exp, __FILE__, __LINE__); \
+    }                                     \
   } while (0)
 #define DV_VERIFY(exp) ((!(exp)) ? OdAssert(#exp, __FILE__, __LINE__) : (void)0)
 #define DV_FAIL() OdAssert("Invalid Execution.", __FILE__, __LINE__)

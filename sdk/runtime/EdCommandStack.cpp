@@ -2,8 +2,7 @@
 
 #include "OdMutex.h"
 
-namespace
-{
+namespace {
 class OdEdCommandStackImpl;
 }
 
@@ -16,44 +15,35 @@ DV_RX_DEFINE_ABSTRACT_CLASS(GroupHolder, OdRxObject)
 
 // --- command -----------------------------------------------------------------
 
-const OdString OdEdCommand::secondaryName() const
-{
+const OdString OdEdCommand::secondaryName() const {
   return primaryName();
 }
 
-OdRxModule* OdEdCommand::ownerModule() const
-{
+OdRxModule* OdEdCommand::ownerModule() const {
   return nullptr;
 }
 
 void OdEdCommand::setHidden(bool) {}
 
-OdUInt32 OdEdCommand::commandFlags() const
-{
+OdUInt32 OdEdCommand::commandFlags() const {
   return 0;
 }
 
-OdEdCommandImpl::OdEdCommandImpl(const OdString& groupName, const OdString& primaryName,
-                                 const OdString& secondaryName, OdUInt32 commandFlags,
-                                 OdEdCommandFunction function, OdRxModule* pModule)
+OdEdCommandImpl::OdEdCommandImpl(const OdString& groupName, const OdString& primaryName, const OdString& secondaryName,
+                                 OdUInt32 commandFlags, OdEdCommandFunction function, OdRxModule* pModule)
     : m_groupName(groupName),
       m_primaryName(primaryName),
       m_secondaryName(secondaryName),
       m_flags(commandFlags),
       m_function(function),
-      m_pModule(pModule)
-{
-}
+      m_pModule(pModule) {}
 
-void OdEdCommandImpl::run(OdEdCommandContext* pCmdCtx)
-{
-  if (!m_function)
-    throw OdError(eNotApplicable);
+void OdEdCommandImpl::run(OdEdCommandContext* pCmdCtx) {
+  if (!m_function) throw OdError(eNotApplicable);
   m_function(pCmdCtx);
 }
 
-void OdEdCommandImpl::setHidden(bool hidden)
-{
+void OdEdCommandImpl::setHidden(bool hidden) {
   if (hidden)
     m_flags |= kCmdHidden;
   else
@@ -69,36 +59,28 @@ void OdEdCommandStackReactor::onCommandFinished(OdEdCommand*, OdEdCommandContext
 void OdEdCommandStackReactor::onCommandCancelled(OdEdCommand*, OdEdCommandContext*) {}
 void OdEdCommandStackReactor::onCommandFailed(OdEdCommand*, OdEdCommandContext*) {}
 
-OdEdCommandPtr OdEdCommandStackReactor::onUnknownCommand(const OdString&, OdEdCommandContext*)
-{
+OdEdCommandPtr OdEdCommandStackReactor::onUnknownCommand(const OdString&, OdEdCommandContext*) {
   return OdEdCommandPtr();
 }
 
 // --- group -------------------------------------------------------------------
 
 GroupHolder::GroupHolder()
-    : m_primaryNames(odrxCreateNoCaseAuxRxDictionary()), m_secondaryNames(odrxCreateNoCaseAuxRxDictionary())
-{
-}
+    : m_primaryNames(odrxCreateNoCaseAuxRxDictionary()), m_secondaryNames(odrxCreateNoCaseAuxRxDictionary()) {}
 
-namespace
-{
-GroupHolder* groupOf(const OdRxObjectPtr& object)
-{
+namespace {
+GroupHolder* groupOf(const OdRxObjectPtr& object) {
   return static_cast<GroupHolder*>(object.get());
 }
 
 // Walks every command: the groups in id order of the group table, and in each
 // group its commands in id order.
-class CmdRxIterator : public OdRxIterator
-{
+class CmdRxIterator : public OdRxIterator {
 public:
-  explicit CmdRxIterator(OdRxDictionary* groups) : m_groups(groups->createIterator(OdRx::kDictById))
-  {
+  explicit CmdRxIterator(OdRxDictionary* groups) : m_groups(groups->createIterator(OdRx::kDictById)) {
     startGroup();
     // Skip groups without commands so that current() is a command.
-    while (atGroupEnd() && !m_groups->atEnd())
-    {
+    while (atGroupEnd() && !m_groups->atEnd()) {
       m_groups->advance();
       startGroup();
     }
@@ -106,35 +88,27 @@ public:
 
   bool atEnd() const override { return m_groups->atEnd() && atGroupEnd(); }
 
-  bool advance() override
-  {
-    if (!m_commands.isNull() && !m_commands->atEnd() && m_commands->advance())
-      return true;
-    while (!m_groups->atEnd())
-    {
+  bool advance() override {
+    if (!m_commands.isNull() && !m_commands->atEnd() && m_commands->advance()) return true;
+    while (!m_groups->atEnd()) {
       m_groups->advance();
       startGroup();
-      if (!atGroupEnd())
-        return true;
+      if (!atGroupEnd()) return true;
     }
     return false;
   }
 
-  OdRxObjectPtr current() const override
-  {
-    if (m_commands.isNull())
-      throw OdError(eInvalidIndex);
+  OdRxObjectPtr current() const override {
+    if (m_commands.isNull()) throw OdError(eInvalidIndex);
     return m_commands->current();
   }
 
 private:
   bool atGroupEnd() const { return m_commands.isNull() || m_commands->atEnd(); }
 
-  void startGroup()
-  {
+  void startGroup() {
     m_commands.release();
-    if (!m_groups->atEnd())
-    {
+    if (!m_groups->atEnd()) {
       GroupHolderPtr group(groupOf(m_groups->current()));
       m_commands = group->m_primaryNames->createIterator(OdRx::kDictById);
     }
@@ -145,25 +119,20 @@ private:
 };
 
 // Walks the groups in search order; current() is a group's commands.
-class CmdGroupIterator : public OdRxIterator
-{
+class CmdGroupIterator : public OdRxIterator {
 public:
   explicit CmdGroupIterator(GroupHolder* first) : m_group(first) {}
 
   bool atEnd() const override { return m_group.isNull(); }
 
-  bool advance() override
-  {
-    if (m_group.isNull())
-      return false;
+  bool advance() override {
+    if (m_group.isNull()) return false;
     m_group = m_group->m_pNext;
     return !m_group.isNull();
   }
 
-  OdRxObjectPtr current() const override
-  {
-    if (m_group.isNull())
-      throw OdError(eInvalidIndex);
+  OdRxObjectPtr current() const override {
+    if (m_group.isNull()) throw OdError(eInvalidIndex);
     return OdRxObjectPtr(m_group->m_primaryNames);
   }
 
@@ -171,62 +140,49 @@ private:
   GroupHolderPtr m_group;
 };
 
-class OdEdCommandStackImpl : public OdEdCommandStack
-{
+class OdEdCommandStackImpl : public OdEdCommandStack {
 public:
   OdEdCommandStackImpl() : m_groups(odrxCreateOrdinalRxDictionary()) {}
 
-  ~OdEdCommandStackImpl() override
-  {
+  ~OdEdCommandStackImpl() override {
     m_reactors.clear();
     m_groups.release();
   }
 
-  void attachReactor(OdEdCommandStackReactor* pReactor) override
-  {
+  void attachReactor(OdEdCommandStackReactor* pReactor) override {
     OdMutexAutoLock lock(m_mutex);
-    if (pReactor && findReactor(pReactor) < 0)
-      m_reactors.append(OdEdCommandStackReactorPtr(pReactor));
+    if (pReactor && findReactor(pReactor) < 0) m_reactors.append(OdEdCommandStackReactorPtr(pReactor));
   }
 
-  void detachReactor(OdEdCommandStackReactor* pReactor) override
-  {
+  void detachReactor(OdEdCommandStackReactor* pReactor) override {
     OdMutexAutoLock lock(m_mutex);
     const int index = findReactor(pReactor);
-    if (index >= 0)
-      m_reactors.removeAt(OdUInt32(index));
+    if (index >= 0) m_reactors.removeAt(OdUInt32(index));
   }
 
-  OdEdCommandStackReactorArray reactors() const override
-  {
+  OdEdCommandStackReactorArray reactors() const override {
     OdMutexAutoLock lock(m_mutex);
     return m_reactors;
   }
 
-  OdEdCommand* defineCommand(const OdString& groupName, const OdString& primaryName,
-                             const OdString& secondaryName, OdUInt32 commandFlags,
-                             OdEdCommandFunction function, OdRxModule* pModule) override
-  {
-    if (!pModule)
-      pModule = odrxCurrentModule();
-    OdEdCommandPtr command = OdRxObjectImpl<OdEdCommandImpl>::createObject(
-        groupName, primaryName, secondaryName, commandFlags, function, pModule);
+  OdEdCommand* defineCommand(const OdString& groupName, const OdString& primaryName, const OdString& secondaryName,
+                             OdUInt32 commandFlags, OdEdCommandFunction function, OdRxModule* pModule) override {
+    if (!pModule) pModule = odrxCurrentModule();
+    OdEdCommandPtr command = OdRxObjectImpl<OdEdCommandImpl>::createObject(groupName, primaryName, secondaryName,
+                                                                           commandFlags, function, pModule);
     registerCommand(command);
     // The group dictionaries hold the command now.
     return command.get();
   }
 
-  void registerCommand(OdEdCommand* pCommand) override
-  {
-    if (!pCommand)
-      throw OdError(eInvalidInput);
+  void registerCommand(OdEdCommand* pCommand) override {
+    if (!pCommand) throw OdError(eInvalidInput);
     OdEdCommandPtr command(pCommand);
     OdMutexAutoLock lock(m_mutex);
 
     const OdString group = pCommand->groupName();
     GroupHolderPtr holder(groupOf(m_groups->lookupByKey(group)));
-    if (holder.isNull())
-    {
+    if (holder.isNull()) {
       holder = OdRxObjectImpl<GroupHolder>::createObject();
       m_groups->storeByKey(group, holder);
       linkAtFront(holder);
@@ -234,15 +190,13 @@ public:
 
     const OdString primary = pCommand->primaryName();
     OdRxObjectPtr previous = holder->m_primaryNames->storeByKey(primary, pCommand);
-    if (!previous.isNull())
-    {
+    if (!previous.isNull()) {
       holder->m_primaryNames->storeByKey(primary, previous);
       throw OdError(eDuplicateKey);
     }
     const OdString secondary = pCommand->secondaryName();
     previous = holder->m_secondaryNames->storeByKey(secondary, pCommand);
-    if (!previous.isNull())
-    {
+    if (!previous.isNull()) {
       holder->m_secondaryNames->storeByKey(secondary, previous);
       holder->m_primaryNames->removeByKey(primary);
       throw OdError(eDuplicateKey);
@@ -250,143 +204,105 @@ public:
     notify(&OdEdCommandStackReactor::onCommandRegistered, pCommand);
   }
 
-  OdRxIteratorPtr groupCommandIterator(const OdString& groupName) override
-  {
+  OdRxIteratorPtr groupCommandIterator(const OdString& groupName) override {
     OdMutexAutoLock lock(m_mutex);
     GroupHolderPtr holder(groupOf(m_groups->lookupByKey(groupName)));
-    if (holder.isNull())
-      throw OdError(eInvalidKey);
+    if (holder.isNull()) throw OdError(eInvalidKey);
     return OdRxIteratorPtr(holder->m_primaryNames->createIterator(OdRx::kDictById));
   }
 
-  OdRxIteratorPtr commandIterator() override
-  {
+  OdRxIteratorPtr commandIterator() override {
     OdMutexAutoLock lock(m_mutex);
     return OdRxIteratorPtr(OdRxObjectImpl<CmdRxIterator, OdRxIterator>::createObject(m_groups.get()));
   }
 
-  OdRxIteratorPtr groupIterator() override
-  {
+  OdRxIteratorPtr groupIterator() override {
     OdMutexAutoLock lock(m_mutex);
     return OdRxIteratorPtr(OdRxObjectImpl<CmdGroupIterator, OdRxIterator>::createObject(m_pFirstGroup));
   }
 
-  OdEdCommandPtr findCommand(const OdString& commandName, OdUInt32 lookupFlags, const OdString& groupName) override
-  {
+  OdEdCommandPtr findCommand(const OdString& commandName, OdUInt32 lookupFlags, const OdString& groupName) override {
     OdMutexAutoLock lock(m_mutex);
-    if (!groupName.isEmpty())
-    {
+    if (!groupName.isEmpty()) {
       GroupHolderPtr holder(groupOf(m_groups->lookupByKey(groupName)));
-      if (holder.isNull())
-        return OdEdCommandPtr();
+      if (holder.isNull()) return OdEdCommandPtr();
       return searchGroup(holder, commandName, lookupFlags);
     }
     OdEdCommandPtr lowPriority;
-    for (GroupHolder* holder = m_pFirstGroup; holder; holder = holder->m_pNext)
-    {
+    for (GroupHolder* holder = m_pFirstGroup; holder; holder = holder->m_pNext) {
       OdEdCommandPtr found = searchGroup(holder, commandName, lookupFlags);
-      if (found.isNull())
-        continue;
-      if (!(found->commandFlags() & OdEdCommand::kCmdLowPriority))
-        return found;
-      if (lowPriority.isNull())
-        lowPriority = found;
+      if (found.isNull()) continue;
+      if (!(found->commandFlags() & OdEdCommand::kCmdLowPriority)) return found;
+      if (lowPriority.isNull()) lowPriority = found;
     }
     return lowPriority;
   }
 
   void runCommandByName(const OdString& commandName, OdEdCommandContext* pCmdCtx, OdUInt32 lookupFlags,
-                        const OdString& groupName) override
-  {
+                        const OdString& groupName) override {
     OdEdCommandPtr command = findCommand(commandName, lookupFlags, groupName);
-    if (command.isNull())
-      command = askReactorsForUnknown(commandName, pCmdCtx);
-    if (!command.isNull())
-    {
+    if (command.isNull()) command = askReactorsForUnknown(commandName, pCmdCtx);
+    if (!command.isNull()) {
       runCommand(command, pCmdCtx);
       return;
     }
-    if (lookupFlags & kThrowIfUnknown)
-      throw OdEdUnknownCommand();
+    if (lookupFlags & kThrowIfUnknown) throw OdEdUnknownCommand();
   }
 
-  void runCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) override
-  {
+  void runCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) override {
     OdEdCommandPtr command(pCommand);
-    try
-    {
+    try {
       notify(&OdEdCommandStackReactor::onCommandStarting, pCommand, pCmdCtx);
       pCommand->run(pCmdCtx);  // without the stack lock
       notify(&OdEdCommandStackReactor::onCommandFinished, pCommand, pCmdCtx);
-    }
-    catch (const OdEdCancel& cancel)
-    {
+    } catch (const OdEdCancel& cancel) {
       OdEdCancel copy(cancel);
       notifyFailure(&OdEdCommandStackReactor::onCommandCancelled, pCommand, pCmdCtx, copy);
       throw copy;
-    }
-    catch (const OdError& error)
-    {
+    } catch (const OdError& error) {
       notifyFailure(&OdEdCommandStackReactor::onCommandFailed, pCommand, pCmdCtx, error);
       throw;
-    }
-    catch (const OdChar* message)
-    {
+    } catch (const OdChar* message) {
       OdError error{OdString(message ? message : u"")};
       notifyFailure(&OdEdCommandStackReactor::onCommandFailed, pCommand, pCmdCtx, error);
       throw error;
-    }
-    catch (const char* message)
-    {
+    } catch (const char* message) {
       OdError error{OdString(message ? message : "", kOdDefaultCodePage)};
       notifyFailure(&OdEdCommandStackReactor::onCommandFailed, pCommand, pCmdCtx, error);
       throw error;
-    }
-    catch (...)
-    {
+    } catch (...) {
       notify(&OdEdCommandStackReactor::onCommandFailed, pCommand, pCmdCtx);
       throw;
     }
   }
 
-  void unregisterCommand(OdEdCommand* pCommand) override
-  {
-    if (!pCommand)
-      throw OdError(eInvalidInput);
+  void unregisterCommand(OdEdCommand* pCommand) override {
+    if (!pCommand) throw OdError(eInvalidInput);
     unregisterCommandByName(pCommand->groupName(), pCommand->primaryName());
   }
 
-  void unregisterCommandByName(const OdString& groupName, const OdString& primaryName) override
-  {
+  void unregisterCommandByName(const OdString& groupName, const OdString& primaryName) override {
     OdMutexAutoLock lock(m_mutex);
     GroupHolderPtr holder(groupOf(m_groups->lookupByKey(groupName)));
-    if (holder.isNull())
-      throw OdError(eInvalidInput);
+    if (holder.isNull()) throw OdError(eInvalidInput);
     const OdUInt32 primaryId = holder->m_primaryNames->idOfKey(primaryName);
-    if (primaryId == 0xFFFFFFFFu)
-      throw OdError(eInvalidInput);
+    if (primaryId == 0xFFFFFFFFu) throw OdError(eInvalidInput);
     OdEdCommandPtr command(static_cast<OdEdCommand*>(holder->m_primaryNames->lookupById(primaryId).get()));
-    if (command.isNull())
-      throw OdError(eInvalidInput);
+    if (command.isNull()) throw OdError(eInvalidInput);
     const OdUInt32 secondaryId = holder->m_secondaryNames->idOfKey(command->secondaryName());
-    if (secondaryId == 0xFFFFFFFFu)
-      throw OdError(eInvalidInput);
+    if (secondaryId == 0xFFFFFFFFu) throw OdError(eInvalidInput);
 
     notify(&OdEdCommandStackReactor::onCommandUnregistering, command.get());
     holder->m_primaryNames->removeById(primaryId);
     holder->m_secondaryNames->removeById(secondaryId);
-    if (holder->m_primaryNames->entryCount() == 0)
-      unregisterGroup(groupName);
+    if (holder->m_primaryNames->entryCount() == 0) unregisterGroup(groupName);
   }
 
-  void unregisterGroup(const OdString& groupName) override
-  {
+  void unregisterGroup(const OdString& groupName) override {
     OdMutexAutoLock lock(m_mutex);
     GroupHolderPtr holder(groupOf(m_groups->lookupByKey(groupName)));
-    if (holder.isNull())
-      return;
-    if (!m_reactors.isEmpty() && holder->m_primaryNames->entryCount() != 0)
-    {
+    if (holder.isNull()) return;
+    if (!m_reactors.isEmpty() && holder->m_primaryNames->entryCount() != 0) {
       // Collected first: the reactors may change the group meanwhile.
       OdArray<OdEdCommandPtr> commands;
       OdRxDictionaryIteratorPtr it = holder->m_primaryNames->createIterator(OdRx::kDictById);
@@ -400,18 +316,15 @@ public:
     unlink(holder);
   }
 
-  OdResult moveGroupToFront(const OdString& groupName) override
-  {
+  OdResult moveGroupToFront(const OdString& groupName) override {
     GroupHolderPtr holder;
     {
       OdMutexAutoLock lock(m_mutex);
       holder = GroupHolderPtr(groupOf(m_groups->lookupByKey(groupName)));
     }
-    if (holder.isNull())
-      return eKeyNotFound;
+    if (holder.isNull()) return eKeyNotFound;
     OdMutexAutoLock lock(m_mutex);
-    if (m_pFirstGroup != holder.get())
-    {
+    if (m_pFirstGroup != holder.get()) {
       unlink(holder);
       linkAtFront(holder);
     }
@@ -422,78 +335,58 @@ private:
   typedef void (OdEdCommandStackReactor::*CommandNotification)(OdEdCommand*);
   typedef void (OdEdCommandStackReactor::*RunNotification)(OdEdCommand*, OdEdCommandContext*);
 
-  int findReactor(const OdEdCommandStackReactor* pReactor) const
-  {
-    for (unsigned i = 0; i < m_reactors.size(); ++i)
-    {
-      if (m_reactors[i].get() == pReactor)
-        return int(i);
+  int findReactor(const OdEdCommandStackReactor* pReactor) const {
+    for (unsigned i = 0; i < m_reactors.size(); ++i) {
+      if (m_reactors[i].get() == pReactor) return int(i);
     }
     return -1;
   }
 
   // Calls each reactor of a snapshot of the list, skipping reactors detached
   // meanwhile; reactors attached meanwhile are not called this time.
-  void notify(CommandNotification notification, OdEdCommand* pCommand)
-  {
+  void notify(CommandNotification notification, OdEdCommand* pCommand) {
     OdMutexAutoLock lock(m_mutex);
     const OdEdCommandStackReactorArray snapshot = m_reactors;
-    for (unsigned i = 0; i < snapshot.size(); ++i)
-    {
-      if (findReactor(snapshot[i].get()) >= 0)
-        (snapshot[i].get()->*notification)(pCommand);
+    for (unsigned i = 0; i < snapshot.size(); ++i) {
+      if (findReactor(snapshot[i].get()) >= 0) (snapshot[i].get()->*notification)(pCommand);
     }
   }
 
-  void notify(RunNotification notification, OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx)
-  {
+  void notify(RunNotification notification, OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) {
     OdMutexAutoLock lock(m_mutex);
     const OdEdCommandStackReactorArray snapshot = m_reactors;
-    for (unsigned i = 0; i < snapshot.size(); ++i)
-    {
-      if (findReactor(snapshot[i].get()) >= 0)
-        (snapshot[i].get()->*notification)(pCommand, pCmdCtx);
+    for (unsigned i = 0; i < snapshot.size(); ++i) {
+      if (findReactor(snapshot[i].get()) >= 0) (snapshot[i].get()->*notification)(pCommand, pCmdCtx);
     }
   }
 
   // Tells the reactors about a failed command; an error a reactor throws
   // meanwhile gets the command's error as its previous error and replaces it.
   void notifyFailure(RunNotification notification, OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx,
-                     const OdError& caught)
-  {
-    try
-    {
+                     const OdError& caught) {
+    try {
       notify(notification, pCommand, pCmdCtx);
-    }
-    catch (OdError& reactorError)
-    {
+    } catch (OdError& reactorError) {
       reactorError.linkPreviousError(caught);
       throw;
     }
   }
 
-  OdEdCommandPtr askReactorsForUnknown(const OdString& commandName, OdEdCommandContext* pCmdCtx)
-  {
+  OdEdCommandPtr askReactorsForUnknown(const OdString& commandName, OdEdCommandContext* pCmdCtx) {
     OdMutexAutoLock lock(m_mutex);
-    for (unsigned i = 0; i < m_reactors.size(); ++i)
-    {
+    for (unsigned i = 0; i < m_reactors.size(); ++i) {
       OdEdCommandStackReactorPtr reactor = m_reactors[i];
       OdEdCommandPtr command = reactor->onUnknownCommand(commandName, pCmdCtx);
-      if (!command.isNull())
-        return command;
+      if (!command.isNull()) return command;
     }
     return OdEdCommandPtr();
   }
 
-  static OdEdCommandPtr searchGroup(GroupHolder* holder, const OdString& commandName, OdUInt32 lookupFlags)
-  {
+  static OdEdCommandPtr searchGroup(GroupHolder* holder, const OdString& commandName, OdUInt32 lookupFlags) {
     OdRxObjectPtr found;
-    if (lookupFlags & kFindSecondary)
-      found = holder->m_secondaryNames->lookupByKey(commandName);
-    if (found.isNull())
-    {
-      if (!(lookupFlags & kFindPrimary))
-        return OdEdCommandPtr();
+    if (lookupFlags & kFindSecondary) found = holder->m_secondaryNames->lookupByKey(commandName);
+    if (found.isNull()) {
+      if (!(lookupFlags & kFindPrimary)) return OdEdCommandPtr();
       found = holder->m_primaryNames->lookupByKey(commandName);
     }
     OdEdCommandPtr command(static_cast<OdEdCommand*>(found.get()));
@@ -502,23 +395,19 @@ private:
     return command;
   }
 
-  void linkAtFront(GroupHolder* holder)
-  {
+  void linkAtFront(GroupHolder* holder) {
     holder->m_pPrev = nullptr;
     holder->m_pNext = m_pFirstGroup;
-    if (m_pFirstGroup)
-      m_pFirstGroup->m_pPrev = holder;
+    if (m_pFirstGroup) m_pFirstGroup->m_pPrev = holder;
     m_pFirstGroup = holder;
   }
 
-  void unlink(GroupHolder* holder)
-  {
+  void unlink(GroupHolder* holder) {
     if (holder->m_pPrev)
       holder->m_pPrev->m_pNext = holder->m_pNext;
     else if (m_pFirstGroup == holder)
       m_pFirstGroup = holder->m_pNext;
-    if (holder->m_pNext)
-      holder->m_pNext->m_pPrev = holder->m_pPrev;
+    if (holder->m_pNext) holder->m_pNext->m_pPrev = holder->m_pPrev;
     holder->m_pPrev = nullptr;
     holder->m_pNext = nullptr;
   }
@@ -532,16 +421,13 @@ private:
 
 DV_RX_DEFINE_RTTI(OdEdCommandStack, OdRxObject)
 DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(OdEdCommandStack, ODED_NEW_COMMAND_STACK)
-DV_RX_DEFINE_CLASS_INIT(OdEdCommandStack, u"OdEdCommandStack", OdRxObject,
-                            OdEdCommandStack::pseudoConstructor, 0, 0, 0, u"", u"", 0)
+DV_RX_DEFINE_CLASS_INIT(OdEdCommandStack, u"OdEdCommandStack", OdRxObject, OdEdCommandStack::pseudoConstructor, 0, 0, 0,
+                        u"", u"", 0)
 
-OdEdCommandStackPtr odrxCommandStack()
-{
+OdEdCommandStackPtr odrxCommandStack() {
   OdRxDynamicLinker* linker = ::odrxDynamicLinker();
-  if (!linker)
-    return OdEdCommandStackPtr();
+  if (!linker) return OdEdCommandStackPtr();
   OdRxDictionaryPtr registry = linker->rootRegistry();
-  if (registry.isNull())
-    return OdEdCommandStackPtr();
+  if (registry.isNull()) return OdEdCommandStackPtr();
   return OdEdCommandStack::cast(registry->lookupByKey(u"ODRX_REGISTERED_COMMANDS").get());
 }

@@ -12,8 +12,7 @@
 #include "RxObject.h"
 
 // What a command is run with; the stack only passes it on.
-class OdEdCommandContext : public OdRxObject
-{
+class OdEdCommandContext : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdCommandContext);
 };
@@ -24,16 +23,14 @@ typedef OdSmartPtr<OdEdCommand> OdEdCommandPtr;
 // The function a command defined from data runs.
 typedef void (*OdEdCommandFunction)(OdEdCommandContext* pCmdCtx);
 
-class OdEdCommand : public OdRxObject
-{
+class OdEdCommand : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdCommand);
 
   // Command flags the stack reads; other bits are kept unchanged.
-  enum
-  {
-    kCmdHidden = 0x200,       // skipped by lookups with kSkipHidden
-    kCmdLowPriority = 0x800   // in a search of all groups, taken only without another match
+  enum {
+    kCmdHidden = 0x200,      // skipped by lookups with kSkipHidden
+    kCmdLowPriority = 0x800  // in a search of all groups, taken only without another match
   };
 
   // Operations after those of OdRxObject, in this order.
@@ -57,8 +54,7 @@ public:
 };
 
 // A command made of data: names, flags, a function and the owner module.
-class OdEdCommandImpl : public OdEdCommand
-{
+class OdEdCommandImpl : public OdEdCommand {
 public:
   OdEdCommandImpl(const OdString& groupName, const OdString& primaryName, const OdString& secondaryName,
                   OdUInt32 commandFlags, OdEdCommandFunction function, OdRxModule* pModule);
@@ -83,8 +79,7 @@ private:
 
 // Told about command registration and execution; every notification does
 // nothing by default.
-class OdEdCommandStackReactor : public OdRxObject
-{
+class OdEdCommandStackReactor : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdCommandStackReactor);
 
@@ -101,43 +96,31 @@ typedef OdSmartPtr<OdEdCommandStackReactor> OdEdCommandStackReactorPtr;
 typedef OdArray<OdEdCommandStackReactorPtr> OdEdCommandStackReactorArray;
 
 // Exceptions of the command layer.
-class OdEdException : public OdError
-{
+class OdEdException : public OdError {
 public:
   explicit OdEdException(OdResult code = eExtendedError) : OdError(code) {}
   explicit OdEdException(const OdString& description) : OdError(description) {}
 };
 
 // Thrown to cancel a running command.
-class OdEdCancel : public OdEdException
-{
+class OdEdCancel : public OdEdException {
 public:
   OdEdCancel() : OdEdException(OdString(u"Command cancelled")) {}
 };
 
 // Thrown by runCommandByName for a name nothing answers to (with
 // kThrowIfUnknown).
-class OdEdUnknownCommand
-{
-};
+class OdEdUnknownCommand {};
 
 class OdEdCommandStack;
 typedef OdSmartPtr<OdEdCommandStack> OdEdCommandStackPtr;
 
-class OdEdCommandStack : public OdRxObject
-{
+class OdEdCommandStack : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdCommandStack);
 
   // Lookup flags of findCommand and runCommandByName.
-  enum LookupFlags
-  {
-    kFindPrimary = 1,
-    kFindSecondary = 2,
-    kFindBoth = 3,
-    kSkipHidden = 8,
-    kThrowIfUnknown = 0x10
-  };
+  enum LookupFlags { kFindPrimary = 1, kFindSecondary = 2, kFindBoth = 3, kSkipHidden = 8, kThrowIfUnknown = 0x10 };
 
   // Operations after those of OdRxObject, in this order.
   virtual void attachReactor(OdEdCommandStackReactor* pReactor) = 0;
@@ -147,8 +130,8 @@ public:
   // Creates and registers a command; the stack owns it (no reference is
   // added for the caller). A null module means the module being initialised.
   virtual OdEdCommand* defineCommand(const OdString& groupName, const OdString& primaryName,
-                                     const OdString& secondaryName, OdUInt32 commandFlags,
-                                     OdEdCommandFunction function, OdRxModule* pModule = nullptr) = 0;
+                                     const OdString& secondaryName, OdUInt32 commandFlags, OdEdCommandFunction function,
+                                     OdRxModule* pModule = nullptr) = 0;
   // Duplicate names in the group: eDuplicateKey, the earlier command kept.
   virtual void registerCommand(OdEdCommand* pCommand) = 0;
   // The commands of a group in id order; unknown group: eInvalidKey.
@@ -161,8 +144,7 @@ public:
   virtual OdEdCommandPtr findCommand(const OdString& commandName, OdUInt32 lookupFlags = kFindBoth,
                                      const OdString& groupName = OdString::kEmpty) = 0;
   virtual void runCommandByName(const OdString& commandName, OdEdCommandContext* pCmdCtx,
-                                OdUInt32 lookupFlags = kFindBoth,
-                                const OdString& groupName = OdString::kEmpty) = 0;
+                                OdUInt32 lookupFlags = kFindBoth, const OdString& groupName = OdString::kEmpty) = 0;
   virtual void runCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) = 0;
   virtual void unregisterCommand(OdEdCommand* pCommand) = 0;
   // Unknown group or name: eInvalidInput.
@@ -173,13 +155,11 @@ public:
 
   // The usual short names.
   OdEdCommandPtr lookupCmd(const OdString& commandName, OdUInt32 lookupFlags = kFindBoth,
-                           const OdString& groupName = OdString::kEmpty)
-  {
+                           const OdString& groupName = OdString::kEmpty) {
     return findCommand(commandName, lookupFlags, groupName);
   }
   void executeCommand(OdEdCommand* pCommand, OdEdCommandContext* pCmdCtx) { runCommand(pCommand, pCmdCtx); }
-  void removeCmd(const OdString& groupName, const OdString& primaryName)
-  {
+  void removeCmd(const OdString& groupName, const OdString& primaryName) {
     unregisterCommandByName(groupName, primaryName);
   }
   void removeGroup(const OdString& groupName) { unregisterGroup(groupName); }
@@ -188,8 +168,7 @@ public:
 
 // One command group: its commands by primary and by second name (ignoring
 // case), and its place in the stack's search order.
-class GroupHolder : public OdRxObject
-{
+class GroupHolder : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(GroupHolder);
 

@@ -9,42 +9,34 @@
 #include "GiTestSupport.h"
 #include "RxInit.h"
 
-namespace
-{
+namespace {
 std::vector<std::string> g_log;
 
-void logRun(OdEdCommandContext*)
-{
+void logRun(OdEdCommandContext*) {
   g_log.push_back("run");
 }
 
-void throwError(OdEdCommandContext*)
-{
+void throwError(OdEdCommandContext*) {
   throw OdError(eInvalidIndex);
 }
 
-void throwCancel(OdEdCommandContext*)
-{
+void throwCancel(OdEdCommandContext*) {
   throw OdEdCancel();
 }
 
-void throwWideText(OdEdCommandContext*)
-{
+void throwWideText(OdEdCommandContext*) {
   throw static_cast<const OdChar*>(u"wide failure");
 }
 
-void throwNarrowText(OdEdCommandContext*)
-{
+void throwNarrowText(OdEdCommandContext*) {
   throw "narrow failure";
 }
 
-void throwInt(OdEdCommandContext*)
-{
+void throwInt(OdEdCommandContext*) {
   throw 42;
 }
 
-class LoggingReactor : public OdEdCommandStackReactor
-{
+class LoggingReactor : public OdEdCommandStackReactor {
 public:
   explicit LoggingReactor(const char* name) : m_name(name) {}
 
@@ -53,17 +45,13 @@ public:
   void onCommandStarting(OdEdCommand* c, OdEdCommandContext*) override { log("starting", c); }
   void onCommandFinished(OdEdCommand* c, OdEdCommandContext*) override { log("finished", c); }
   void onCommandCancelled(OdEdCommand* c, OdEdCommandContext*) override { log("cancelled", c); }
-  void onCommandFailed(OdEdCommand* c, OdEdCommandContext*) override
-  {
+  void onCommandFailed(OdEdCommand* c, OdEdCommandContext*) override {
     log("failed", c);
-    if (throwOnFailure)
-      throw OdError(eNotApplicable);
+    if (throwOnFailure) throw OdError(eNotApplicable);
   }
-  OdEdCommandPtr onUnknownCommand(const OdString& name, OdEdCommandContext*) override
-  {
+  OdEdCommandPtr onUnknownCommand(const OdString& name, OdEdCommandContext*) override {
     g_log.push_back(m_name + ":unknown");
-    if (name == OdString(u"alias"))
-      return answer;
+    if (name == OdString(u"alias")) return answer;
     return OdEdCommandPtr();
   }
 
@@ -71,22 +59,18 @@ public:
   OdEdCommandPtr answer;
 
 private:
-  void log(const char* what, OdEdCommand* c)
-  {
+  void log(const char* what, OdEdCommand* c) {
     std::string name;
     const OdString primary = c->primaryName();
-    for (int i = 0; i < primary.getLength(); ++i)
-      name += char(primary.getAt(i));
+    for (int i = 0; i < primary.getLength(); ++i) name += char(primary.getAt(i));
     g_log.push_back(m_name + ":" + what + ":" + name);
   }
   std::string m_name;
 };
 
-class CommandStack : public ::testing::Test
-{
+class CommandStack : public ::testing::Test {
 protected:
-  CommandStack()
-  {
+  CommandStack() {
     m_classes.add<OdEdCommandContext>()
         .add<OdEdCommand>()
         .add<OdEdCommandStackReactor>()
@@ -96,9 +80,8 @@ protected:
     g_log.clear();
   }
 
-  OdEdCommand* define(const char16_t* group, const char16_t* primary, const char16_t* secondary,
-                      OdUInt32 flags = 0, OdEdCommandFunction fn = logRun)
-  {
+  OdEdCommand* define(const char16_t* group, const char16_t* primary, const char16_t* secondary, OdUInt32 flags = 0,
+                      OdEdCommandFunction fn = logRun) {
     return m_stack->defineCommand(OdString(group), OdString(primary), OdString(secondary), flags, fn);
   }
 
@@ -108,16 +91,14 @@ protected:
   OdEdCommandStackPtr m_stack;
 };
 
-TEST_F(CommandStack, CreatedThroughItsClass)
-{
+TEST_F(CommandStack, CreatedThroughItsClass) {
   ASSERT_FALSE(m_stack.isNull());
   EXPECT_EQ(m_stack->numRefs(), 1);
   EXPECT_EQ(m_stack->isA(), OdEdCommandStack::desc());
   EXPECT_EQ(odTestErrorCode([] { OdEdCommandStack::rxInit(); }), eExtendedError);
 }
 
-TEST_F(CommandStack, DuplicateNamesInAGroup)
-{
+TEST_F(CommandStack, DuplicateNamesInAGroup) {
   define(u"IMPORTS", u"dwfIn", u"dwfIn");
   // Names ignore case within a group...
   EXPECT_EQ(odTestErrorCode([&] { define(u"IMPORTS", u"DWFIN", u"other"); }), eDuplicateKey);
@@ -127,13 +108,11 @@ TEST_F(CommandStack, DuplicateNamesInAGroup)
   // A taken second name: the primary entry made before is removed again.
   EXPECT_EQ(odTestErrorCode([&] { define(u"IMPORTS", u"pdfIn", u"DwfIn"); }), eDuplicateKey);
   EXPECT_TRUE(m_stack->findCommand(OdString(u"pdfIn"), OdEdCommandStack::kFindPrimary).isNull());
-  EXPECT_EQ(primaryOf(m_stack->findCommand(OdString(u"dwfin"), OdEdCommandStack::kFindSecondary,
-                                           OdString(u"IMPORTS"))),
+  EXPECT_EQ(primaryOf(m_stack->findCommand(OdString(u"dwfin"), OdEdCommandStack::kFindSecondary, OdString(u"IMPORTS"))),
             OdString(u"dwfIn"));
 }
 
-TEST_F(CommandStack, PrimaryAndSecondLookups)
-{
+TEST_F(CommandStack, PrimaryAndSecondLookups) {
   define(u"G", u"first", u"premier");
   EXPECT_FALSE(m_stack->findCommand(OdString(u"FIRST"), OdEdCommandStack::kFindPrimary).isNull());
   EXPECT_TRUE(m_stack->findCommand(OdString(u"first"), OdEdCommandStack::kFindSecondary).isNull());
@@ -142,16 +121,15 @@ TEST_F(CommandStack, PrimaryAndSecondLookups)
   EXPECT_TRUE(m_stack->findCommand(OdString(u"first"), OdEdCommandStack::kFindBoth, OdString(u"H")).isNull());
 
   OdEdCommand* hidden = define(u"G", u"secret", u"secret", OdEdCommand::kCmdHidden);
-  EXPECT_TRUE(m_stack->findCommand(OdString(u"secret"), OdEdCommandStack::kFindBoth | OdEdCommandStack::kSkipHidden)
-                  .isNull());
+  EXPECT_TRUE(
+      m_stack->findCommand(OdString(u"secret"), OdEdCommandStack::kFindBoth | OdEdCommandStack::kSkipHidden).isNull());
   EXPECT_FALSE(m_stack->findCommand(OdString(u"secret")).isNull());
   hidden->setHidden(false);
-  EXPECT_FALSE(m_stack->findCommand(OdString(u"secret"), OdEdCommandStack::kFindBoth | OdEdCommandStack::kSkipHidden)
-                   .isNull());
+  EXPECT_FALSE(
+      m_stack->findCommand(OdString(u"secret"), OdEdCommandStack::kFindBoth | OdEdCommandStack::kSkipHidden).isNull());
 }
 
-TEST_F(CommandStack, GroupOrderAndPriority)
-{
+TEST_F(CommandStack, GroupOrderAndPriority) {
   define(u"A", u"cmd", u"cmd");
   define(u"B", u"cmd", u"cmd");
   // The group registered later is searched first.
@@ -170,8 +148,7 @@ TEST_F(CommandStack, GroupOrderAndPriority)
   EXPECT_EQ(m_stack->findCommand(OdString(u"lonely"))->groupName(), OdString(u"C"));
 }
 
-TEST_F(CommandStack, RunningAndReactors)
-{
+TEST_F(CommandStack, RunningAndReactors) {
   OdSmartPtr<LoggingReactor> r1 = OdRxObjectImpl<LoggingReactor>::createObject("r1");
   m_stack->attachReactor(r1);
   m_stack->attachReactor(r1);  // once only
@@ -202,16 +179,14 @@ TEST_F(CommandStack, RunningAndReactors)
   r1->answer.release();
 }
 
-TEST_F(CommandStack, RunningWithoutReactorsOrCommands)
-{
+TEST_F(CommandStack, RunningWithoutReactorsOrCommands) {
   m_stack->runCommandByName(OdString(u"nothing"), nullptr);
   OdSmartPtr<OdEdCommandImpl> empty = OdRxObjectImpl<OdEdCommandImpl>::createObject(
       OdString(u"G"), OdString(u"e"), OdString(u"e"), OdUInt32(0), OdEdCommandFunction(nullptr), nullptr);
   EXPECT_EQ(odTestErrorCode([&] { m_stack->runCommand(empty, nullptr); }), eNotApplicable);
 }
 
-TEST_F(CommandStack, FailuresReachTheReactors)
-{
+TEST_F(CommandStack, FailuresReachTheReactors) {
   OdSmartPtr<LoggingReactor> r1 = OdRxObjectImpl<LoggingReactor>::createObject("r1");
   m_stack->attachReactor(r1);
   define(u"G", u"err", u"err", 0, throwError);
@@ -228,22 +203,16 @@ TEST_F(CommandStack, FailuresReachTheReactors)
   EXPECT_THROW(m_stack->runCommandByName(OdString(u"cancel"), nullptr), OdEdCancel);
   EXPECT_EQ(g_log.back(), "r1:cancelled:cancel");
 
-  try
-  {
+  try {
     m_stack->runCommandByName(OdString(u"wide"), nullptr);
     FAIL();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     EXPECT_EQ(e.description(), OdString(u"wide failure"));
   }
-  try
-  {
+  try {
     m_stack->runCommandByName(OdString(u"narrow"), nullptr);
     FAIL();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     EXPECT_EQ(e.description(), OdString(u"narrow failure"));
   }
   g_log.clear();
@@ -252,13 +221,10 @@ TEST_F(CommandStack, FailuresReachTheReactors)
 
   // A reactor's own error replaces the command's, which becomes its cause.
   r1->throwOnFailure = true;
-  try
-  {
+  try {
     m_stack->runCommandByName(OdString(u"err"), nullptr);
     FAIL();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     EXPECT_EQ(e.code(), eNotApplicable);
     ASSERT_NE(e.context(), nullptr);
     ASSERT_FALSE(e.context()->previousError().isNull());
@@ -267,8 +233,7 @@ TEST_F(CommandStack, FailuresReachTheReactors)
   m_stack->detachReactor(r1);
 }
 
-TEST_F(CommandStack, UnregisteringAndIterating)
-{
+TEST_F(CommandStack, UnregisteringAndIterating) {
   define(u"G1", u"a", u"a1");
   define(u"G1", u"b", u"b1");
   define(u"G2", u"c", u"c1");
@@ -286,8 +251,7 @@ TEST_F(CommandStack, UnregisteringAndIterating)
   EXPECT_EQ(odTestErrorCode([&] { m_stack->groupCommandIterator(OdString(u"g1")); }), eInvalidKey);
 
   int groups = 0;
-  for (OdRxIteratorPtr it = m_stack->groupIterator(); !it->atEnd(); it->advance())
-  {
+  for (OdRxIteratorPtr it = m_stack->groupIterator(); !it->atEnd(); it->advance()) {
     ++groups;
     EXPECT_NE(dynamic_cast<OdRxDictionary*>(it->current().get()), nullptr);
   }
@@ -296,8 +260,7 @@ TEST_F(CommandStack, UnregisteringAndIterating)
   OdSmartPtr<LoggingReactor> r1 = OdRxObjectImpl<LoggingReactor>::createObject("r1");
   m_stack->attachReactor(r1);
   g_log.clear();
-  EXPECT_EQ(odTestErrorCode([&] { m_stack->unregisterCommandByName(OdString(u"G3"), OdString(u"a")); }),
-            eInvalidInput);
+  EXPECT_EQ(odTestErrorCode([&] { m_stack->unregisterCommandByName(OdString(u"G3"), OdString(u"a")); }), eInvalidInput);
   EXPECT_EQ(odTestErrorCode([&] { m_stack->unregisterCommandByName(OdString(u"G1"), OdString(u"zz")); }),
             eInvalidInput);
   m_stack->unregisterCommandByName(OdString(u"G2"), OdString(u"C"));
@@ -306,8 +269,7 @@ TEST_F(CommandStack, UnregisteringAndIterating)
 
   // The last command of a group takes the group with it.
   groups = 0;
-  for (OdRxIteratorPtr it = m_stack->groupIterator(); !it->atEnd(); it->advance())
-    ++groups;
+  for (OdRxIteratorPtr it = m_stack->groupIterator(); !it->atEnd(); it->advance()) ++groups;
   EXPECT_EQ(groups, 1);
 
   g_log.clear();
@@ -319,8 +281,8 @@ TEST_F(CommandStack, UnregisteringAndIterating)
   m_stack->detachReactor(r1);
 
   // Commands registered by object and removed by object.
-  OdEdCommandPtr command = OdRxObjectImpl<OdEdCommandImpl>::createObject(
-      OdString(u"G"), OdString(u"x"), OdString(u"x"), OdUInt32(0), &logRun, nullptr);
+  OdEdCommandPtr command = OdRxObjectImpl<OdEdCommandImpl>::createObject(OdString(u"G"), OdString(u"x"), OdString(u"x"),
+                                                                         OdUInt32(0), &logRun, nullptr);
   m_stack->registerCommand(command);
   EXPECT_EQ(command->numRefs(), 3);  // ours and the two name tables
   m_stack->unregisterCommand(command);
@@ -328,10 +290,8 @@ TEST_F(CommandStack, UnregisteringAndIterating)
 }
 }  // namespace
 
-namespace
-{
-TEST(CommandStackRegistry, ProcessStackInTheRootRegistry)
-{
+namespace {
+TEST(CommandStackRegistry, ProcessStackInTheRootRegistry) {
   EXPECT_TRUE(odrxCommandStack().isNull());  // no runtime
   OdStaticRxObject<ExSystemServices> services;
   ASSERT_TRUE(odrxInitRuntime(&services));
@@ -355,8 +315,7 @@ TEST(CommandStackRegistry, ProcessStackInTheRootRegistry)
     EXPECT_TRUE(odrxCommandStack().isNull());
 
     registry->removeByKey(key);
-    if (!previous.isNull())
-      registry->storeByKey(key, previous);
+    if (!previous.isNull()) registry->storeByKey(key, previous);
   }
   odrxUninitRuntime();
 }

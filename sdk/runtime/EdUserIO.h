@@ -14,20 +14,17 @@ class OdDbSelectionMethod;
 
 typedef OdArray<OdDbStub*> OdDbStubPtrArray;
 
-class OdEdUserIO : public OdRxObject
-{
+class OdEdUserIO : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdUserIO);
 };
 
-class OdEdBaseUserIO : public OdEdUserIO
-{
+class OdEdBaseUserIO : public OdEdUserIO {
 public:
   DV_RX_DECLARE_CLASS(OdEdBaseUserIO);
 };
 
-class OdEdInputTracker : public OdRxObject
-{
+class OdEdInputTracker : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdEdInputTracker);
 
@@ -38,26 +35,22 @@ public:
 };
 typedef OdSmartPtr<OdEdInputTracker> OdEdInputTrackerPtr;
 
-class OdEdIntegerTracker : public OdEdInputTracker
-{
+class OdEdIntegerTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdIntegerTracker);
 };
 
-class OdEdRealTracker : public OdEdInputTracker
-{
+class OdEdRealTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdRealTracker);
 };
 
-class OdEdStringTracker : public OdEdInputTracker
-{
+class OdEdStringTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdStringTracker);
 };
 
-class OdEdPointTracker : public OdEdInputTracker
-{
+class OdEdPointTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdPointTracker);
 
@@ -66,21 +59,18 @@ public:
 };
 typedef OdSmartPtr<OdEdPointTracker> OdEdPointTrackerPtr;
 
-class OdEdPointDefTracker : public OdEdPointTracker
-{
+class OdEdPointDefTracker : public OdEdPointTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdPointDefTracker);
 };
 
-class OdEdColorTracker : public OdEdInputTracker
-{
+class OdEdColorTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdEdColorTracker);
 };
 
 // Filters what may be added to or removed from a selection.
-class OdSSetTracker : public OdEdInputTracker
-{
+class OdSSetTracker : public OdEdInputTracker {
 public:
   DV_RX_DECLARE_CLASS(OdSSetTracker);
 

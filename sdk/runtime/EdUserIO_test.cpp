@@ -5,10 +5,8 @@
 #include "GiAuxiliaryData.h"
 #include "GiTestSupport.h"
 
-namespace
-{
-class PointTracker : public OdEdPointTracker
-{
+namespace {
+class PointTracker : public OdEdPointTracker {
 public:
   int addDrawables(OdGsView*) override { return 1; }
   void removeDrawables(OdGsView*) override {}
@@ -16,8 +14,7 @@ public:
   int updates = 0;
 };
 
-class SelectionTracker : public OdSSetTracker
-{
+class SelectionTracker : public OdSSetTracker {
 public:
   int addDrawables(OdGsView*) override { return 0; }
   void removeDrawables(OdGsView*) override {}
@@ -27,12 +24,9 @@ public:
   bool removeSubent(const OdDbBaseFullSubentPath&, const OdDbSelectionMethod*) override { return false; }
 };
 
-class Extension : public OdRxObject
-{
-};
+class Extension : public OdRxObject {};
 
-void registerTrackers(OdTestClassRegistrations& classes)
-{
+void registerTrackers(OdTestClassRegistrations& classes) {
   classes.add<OdEdUserIO>()
       .add<OdEdBaseUserIO>()
       .add<OdEdInputTracker>()
@@ -45,8 +39,7 @@ void registerTrackers(OdTestClassRegistrations& classes)
       .add<OdSSetTracker>();
 }
 
-TEST(EdUserIO, TrackerQueries)
-{
+TEST(EdUserIO, TrackerQueries) {
   OdTestClassRegistrations classes;
   registerTrackers(classes);
   OdStaticRxObject<PointTracker> point;
@@ -70,15 +63,13 @@ TEST(EdUserIO, TrackerQueries)
   OdEdPointTracker::desc()->removeProtocolExtension(OdSSetTracker::desc());
 }
 
-TEST(EdUserIO, RegistrationCycle)
-{
+TEST(EdUserIO, RegistrationCycle) {
   {
     OdTestClassRegistrations classes;
     registerTrackers(classes);
     EXPECT_EQ(odTestErrorCode([] { OdEdColorTracker::rxInit(); }), eExtendedError);
   }
-  if (!OdEdPointTracker::desc())
-  {
+  if (!OdEdPointTracker::desc()) {
     EXPECT_EQ(odTestErrorCode([] { OdEdPointTracker::rxUninit(); }), eNotInitializedYet);
     OdTestClassRegistrations again;
     registerTrackers(again);
@@ -86,8 +77,7 @@ TEST(EdUserIO, RegistrationCycle)
   }
 }
 
-TEST(GiAuxiliaryData, Registration)
-{
+TEST(GiAuxiliaryData, Registration) {
   OdTestClassRegistrations classes;
   classes.add<OdGiAuxiliaryData>().add<OdGiLayerOverrides>();
   EXPECT_EQ(OdGiLayerOverrides::desc()->name(), OdString(u"OdGiLayerOverrides"));

@@ -4,8 +4,7 @@
 
 #include "RxSystemServices.h"
 
-class ExSystemServices : public OdRxSystemServices
-{
+class ExSystemServices : public OdRxSystemServices {
 public:
   // The code page systemCodePage() answers (ANSI 1252 unless told otherwise).
   explicit ExSystemServices(OdCodePageId systemCodePage = CP_ANSI_1252);

@@ -5,8 +5,7 @@
 #include "OdStreamBuf.h"
 #include "RxClass.h"
 
-class OdFlatMemStream : public OdStreamBuf
-{
+class OdFlatMemStream : public OdStreamBuf {
 public:
   DV_RX_DECLARE_CLASS(OdFlatMemStream);
 
@@ -14,11 +13,8 @@ public:
   // The stream covers length bytes from data (not owned: the block must
   // outlive the stream) and starts at position.
   OdFlatMemStream(void* data, OdUInt64 length, OdUInt64 position = 0)
-      : m_length(length), m_position(position), m_pData(static_cast<OdUInt8*>(data))
-  {
-  }
-  void init(void* data, OdUInt64 length, OdUInt64 position = 0)
-  {
+      : m_length(length), m_position(position), m_pData(static_cast<OdUInt8*>(data)) {}
+  void init(void* data, OdUInt64 length, OdUInt64 position = 0) {
     m_pData = static_cast<OdUInt8*>(data);
     m_length = length;
     m_position = position;

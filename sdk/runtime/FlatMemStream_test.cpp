@@ -6,14 +6,11 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
+namespace {
 // Records what is written to it.
-class Sink : public OdStreamBuf
-{
+class Sink : public OdStreamBuf {
 public:
-  void writeBytes(const void* buffer, OdUInt32 numBytes) override
-  {
+  void writeBytes(const void* buffer, OdUInt32 numBytes) override {
     ++calls;
     const OdUInt8* bytes = static_cast<const OdUInt8*>(buffer);
     written.insert(written.end(), bytes, bytes + numBytes);
@@ -22,11 +19,9 @@ public:
   int calls = 0;
 };
 
-TEST(FlatMemStream, BufferStreamWithStart)
-{
+TEST(FlatMemStream, BufferStreamWithStart) {
   OdUInt8 block[15];
-  for (int i = 0; i < 15; ++i)
-    block[i] = OdUInt8(i);
+  for (int i = 0; i < 15; ++i) block[i] = OdUInt8(i);
   OdStreamBufPtr stream = odCreateBufferStream(block, 5, 10);
   EXPECT_EQ(stream->numRefs(), 1);
   EXPECT_EQ(stream->length(), 15u);
@@ -42,8 +37,7 @@ TEST(FlatMemStream, BufferStreamWithStart)
   EXPECT_EQ(stream->shareMode(), 0);
 }
 
-TEST(FlatMemStream, SeekRules)
-{
+TEST(FlatMemStream, SeekRules) {
   OdUInt8 block[8] = {};
   OdStaticRxObject<OdFlatMemStream> stream;
   stream.init(block, 8);
@@ -61,8 +55,7 @@ TEST(FlatMemStream, SeekRules)
   EXPECT_EQ(stream.numRefs(), 1);
 }
 
-TEST(FlatMemStream, ReadAndWriteInPlace)
-{
+TEST(FlatMemStream, ReadAndWriteInPlace) {
   OdUInt8 block[4] = {1, 2, 3, 4};
   OdStaticRxObject<OdFlatMemStream> stream;
   stream.init(block, 4, 1);
@@ -82,8 +75,7 @@ TEST(FlatMemStream, ReadAndWriteInPlace)
   EXPECT_EQ(stream.readByte(), 7);
 }
 
-TEST(FlatMemStream, CopyDataTo)
-{
+TEST(FlatMemStream, CopyDataTo) {
   OdUInt8 block[6] = {1, 2, 3, 4, 5, 6};
   OdStaticRxObject<OdFlatMemStream> stream;
   stream.init(block, 6, 2);

@@ -5,15 +5,13 @@
 #include "RxClass.h"
 #include "RxObject.h"
 
-class OdGiAuxiliaryData : public OdRxObject
-{
+class OdGiAuxiliaryData : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiAuxiliaryData);
 };
 typedef OdSmartPtr<OdGiAuxiliaryData> OdGiAuxiliaryDataPtr;
 
-class OdGiLayerOverrides : public OdRxObject
-{
+class OdGiLayerOverrides : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiLayerOverrides);
 };

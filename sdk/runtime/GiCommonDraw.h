@@ -9,29 +9,25 @@
 #include "RxObject.h"
 
 // Selection highlighting: four entries, each with an edge and a face part.
-struct OdGiSelectionStyleEdge
-{
+struct OdGiSelectionStyleEdge {
   OdUInt32 flags = 0;
   OdCmEntityColor color;
   OdInt32 value = 0;
   OdInt32 spare = 0;
 };
 
-struct OdGiSelectionStyleFace
-{
+struct OdGiSelectionStyleFace {
   OdUInt32 flags = 0;
   OdCmEntityColor color;
   OdInt32 value = 0;
 };
 
-struct OdGiSelectionStyleEntry
-{
+struct OdGiSelectionStyleEntry {
   OdGiSelectionStyleEdge edge;
   OdGiSelectionStyleFace face;
 };
 
-struct OdGiSelectionStyle
-{
+struct OdGiSelectionStyle {
   OdGiSelectionStyleEntry entries[4];
 };
 
@@ -41,16 +37,12 @@ struct OdGiSelectionStyle
 void odgiFillDefaultSelectionStyle(OdGiSelectionStyle& style);
 
 // The context in which drawing runs.
-class OdGiContext : public OdRxObject
-{
+class OdGiContext : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiContext);
 
   // Bit of drawingFlags set while plot output is generated.
-  enum
-  {
-    kPlotGeneration = 2
-  };
+  enum { kPlotGeneration = 2 };
 
   // Flags of the drawing in progress.
   virtual OdUInt32 drawingFlags() const = 0;
@@ -68,8 +60,7 @@ typedef OdSmartPtr<OdGiContext> OdGiContextPtr;
 
 // The default answers of a context that stands for no drawing.
 template <class T = OdGiContext>
-class OdGiDummyContext : public T
-{
+class OdGiDummyContext : public T {
 public:
   OdUInt32 drawingFlags() const override { return 0; }
   // 70 for kind 2, 50 for every other kind.
@@ -78,23 +69,19 @@ public:
   OdUInt32 kindSizeDefault(OdUInt32 kind) const override { return kind == 1 ? 50 : 0; }
   // 1 for kind 0, 2 otherwise.
   OdUInt32 lineStyleSetting(OdUInt32 kind) const override { return kind == 0 ? 1 : 2; }
-  OdUInt32 selectionStyle(OdUInt32, OdGiSelectionStyle& style) const override
-  {
+  OdUInt32 selectionStyle(OdUInt32, OdGiSelectionStyle& style) const override {
     odgiFillDefaultSelectionStyle(style);
     return 1;
   }
   OdRxObjectPtr objectByHandle(OdUInt64) const override { return OdRxObjectPtr(); }
   OdUInt64 handleOfObject(const OdRxObject*) const override { return 0; }
-  OdRxObjectPtr objectByHandleAndOwner(const OdRxObject*, OdUInt64 handle) const override
-  {
+  OdRxObjectPtr objectByHandleAndOwner(const OdRxObject*, OdUInt64 handle) const override {
     return this->objectByHandle(handle);
   }
 };
 
-
 // Base of draw objects.
-class OdGiCommonDraw : public OdRxObject
-{
+class OdGiCommonDraw : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiCommonDraw);
 
@@ -105,39 +92,34 @@ public:
   virtual bool isPlotGeneration() const = 0;
 };
 
-class OdGiWorldDraw : public OdGiCommonDraw
-{
+class OdGiWorldDraw : public OdGiCommonDraw {
 public:
   DV_RX_DECLARE_CLASS(OdGiWorldDraw);
 
   virtual OdGiWorldGeometry& geometry() const = 0;
 };
 
-class OdGiViewportDraw : public OdGiCommonDraw
-{
+class OdGiViewportDraw : public OdGiCommonDraw {
 public:
   DV_RX_DECLARE_CLASS(OdGiViewportDraw);
 
   virtual OdGiViewportGeometry& geometry() const = 0;
 };
 
-class OdGiViewport : public OdRxObject
-{
+class OdGiViewport : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiViewport);
 };
 
 // An object that draws itself into a platform device context.
-class OdGiSelfGdiDrawable : public OdRxObject
-{
+class OdGiSelfGdiDrawable : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiSelfGdiDrawable);
 };
 
 // Protocol extension of objects that draw themselves through the graphics
 // interface.
-class OdGiSelfGiDrawablePE : public OdRxObject
-{
+class OdGiSelfGiDrawablePE : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiSelfGiDrawablePE);
 };
@@ -146,50 +128,38 @@ public:
 // Dummy draw objects: every drawing call does nothing.
 
 template <class T = OdGiGeometry>
-class OdGiDummyGeometry : public T
-{
+class OdGiDummyGeometry : public T {
 public:
   void polyline(OdInt32, const OdGePoint3d*, const OdGeVector3d* = nullptr, OdGsMarker = -1) override {}
   void polygonNoNormal(OdInt32, const OdGePoint3d*) override {}
 };
 
 template <class T = OdGiWorldGeometry>
-class OdGiDummyWorldGeometry : public OdGiDummyGeometry<T>
-{
-};
+class OdGiDummyWorldGeometry : public OdGiDummyGeometry<T> {};
 
 template <class T = OdGiViewportGeometry>
-class OdGiDummyViewportGeometry : public OdGiDummyGeometry<T>
-{
-};
+class OdGiDummyViewportGeometry : public OdGiDummyGeometry<T> {};
 
 template <class T = OdGiSubEntityTraits>
-class OdGiDummySubEntityTraits : public T
-{
-};
+class OdGiDummySubEntityTraits : public T {};
 
 // A draw object without drawing: isPlotGeneration is false without a
 // context, else the plot-generation bit of the context's drawing flags.
 template <class T = OdGiCommonDraw>
-class OdGiDummyCommonDraw : public T
-{
+class OdGiDummyCommonDraw : public T {
 public:
-  bool isPlotGeneration() const override
-  {
+  bool isPlotGeneration() const override {
     const OdGiContext* pContext = this->context();
     return pContext && (pContext->drawingFlags() & OdGiContext::kPlotGeneration) != 0;
   }
 };
 
 template <class T = OdGiWorldDraw>
-class OdGiDummyWorldDraw : public OdGiDummyCommonDraw<T>
-{
-};
+class OdGiDummyWorldDraw : public OdGiDummyCommonDraw<T> {};
 
 // A world draw object made of dummy geometry and traits, bound to an optional
 // context.
-class OdGiWorldDraw_Dummy : public OdGiDummyWorldDraw<OdGiWorldDraw>
-{
+class OdGiWorldDraw_Dummy : public OdGiDummyWorldDraw<OdGiWorldDraw> {
 public:
   explicit OdGiWorldDraw_Dummy(OdGiContext* pContext = nullptr) : m_pContext(pContext) {}
 

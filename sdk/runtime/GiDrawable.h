@@ -12,15 +12,11 @@ class OdGsCache;
 class OdGeExtents3d;
 class OdDbStub;
 
-class OdGiDrawable : public OdRxObject
-{
+class OdGiDrawable : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiDrawable);
 
-  enum DrawableType
-  {
-    kGeometry = 0
-  };
+  enum DrawableType { kGeometry = 0 };
 
   // Virtual operations after those of OdRxObject, in this order.
   virtual DrawableType drawableType() const;
@@ -50,8 +46,7 @@ typedef OdSmartPtr<OdGiDrawable> OdGiDrawablePtr;
 // Overrule of the drawable operations (kind 0). Each replacement's base
 // implementation hands the call on to the next applicable overrule of the
 // list, and finally to the drawable's own operation.
-class OdGiDrawableOverrule : public OdRxOverrule
-{
+class OdGiDrawableOverrule : public OdRxOverrule {
 public:
   DV_RX_DECLARE_CLASS(OdGiDrawableOverrule);
 

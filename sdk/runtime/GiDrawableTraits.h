@@ -9,11 +9,10 @@
 #include "RxObject.h"
 
 #define ODGI_DECLARE_TRAITS_INTERFACE(ClassName, ParentClass) \
-  class ClassName : public ParentClass                         \
-  {                                                            \
-  public:                                                      \
+  class ClassName : public ParentClass {                      \
+  public:                                                     \
     DV_RX_DECLARE_CLASS(ClassName);                           \
-  };                                                           \
+  };                                                          \
   typedef OdSmartPtr<ClassName> ClassName##Ptr
 
 ODGI_DECLARE_TRAITS_INTERFACE(OdGiDrawableTraits, OdRxObject);

@@ -16,8 +16,7 @@ typedef OdArray<OdUInt8> OdUInt8Array;
 
 // One line family of a hatch pattern: angle, base point, offset between the
 // lines and the dash lengths.
-struct OdHatchPatternLine
-{
+struct OdHatchPatternLine {
   double m_dLineAngle = 0.0;
   OdGePoint2d m_basePoint;
   OdGeVector2d m_patternOffset;
@@ -30,24 +29,20 @@ struct OdHatchPatternLine
 typedef OdArray<OdHatchPatternLine> OdHatchPattern;
 
 // Read position inside a saved fill. Reading past the end throws eEndOfFile.
-struct OdGiFillReadCursor
-{
+struct OdGiFillReadCursor {
   const OdUInt8* m_pos = nullptr;
   const OdUInt8* m_end = nullptr;
 
   OdGiFillReadCursor() = default;
   OdGiFillReadCursor(const OdUInt8* begin, const OdUInt8* end) : m_pos(begin), m_end(end) {}
   explicit OdGiFillReadCursor(const OdUInt8Array& bytes)
-      : m_pos(bytes.getPtr()), m_end(bytes.getPtr() + bytes.size())
-  {
-  }
+      : m_pos(bytes.getPtr()), m_end(bytes.getPtr() + bytes.size()) {}
   // The cursor points into the array: a temporary array would leave it dangling.
   explicit OdGiFillReadCursor(OdUInt8Array&&) = delete;
   size_t remaining() const { return size_t(m_end - m_pos); }
 };
 
-class OdGiFill : public OdRxObject
-{
+class OdGiFill : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiFill);
 
@@ -78,8 +73,7 @@ typedef OdSmartPtr<OdGiFill> OdGiFillPtr;
 class OdGiHatchPattern;
 typedef OdSmartPtr<OdGiHatchPattern> OdGiHatchPatternPtr;
 
-class OdGiHatchPattern : public OdGiFill
-{
+class OdGiHatchPattern : public OdGiFill {
 public:
   DV_RX_DECLARE_CLASS(OdGiHatchPattern);
 
@@ -127,15 +121,13 @@ protected:
 };
 
 // Extents of the hatch; starts invalid (maximum below minimum).
-struct OdGiFillExtents
-{
+struct OdGiFillExtents {
   double minimum[3] = {1e20, 1e20, 1e20};
   double maximum[3] = {-1e20, -1e20, -1e20};
   bool isEmpty() const { return maximum[0] < minimum[0] || maximum[1] < minimum[1] || maximum[2] < minimum[2]; }
 };
 
-class OdGiFillHatch : public OdGiHatchPattern
-{
+class OdGiFillHatch : public OdGiHatchPattern {
 public:
   DV_RX_DECLARE_CLASS(OdGiFillHatch);
 
@@ -146,9 +138,9 @@ public:
   // sixth flags, the boundary points, the loop ends (the last one plus 1 is the
   // point count), the loop count value and the seed points. Arrays are shared.
   void setHatchData(double param0, double param1, double param2, OdInt32 intParam0, OdInt32 intParam1,
-                    OdInt32 intParam2, OdInt16 shortParam, bool flag1, bool flag2, bool flag3, bool flag5,
-                    bool flag6, const OdArray<OdGePoint2d>& boundary, const OdArray<OdInt32>& loopEnds,
-                    OdInt32 loopValue, const OdArray<OdGePoint2d>& seedPoints);
+                    OdInt32 intParam2, OdInt16 shortParam, bool flag1, bool flag2, bool flag3, bool flag5, bool flag6,
+                    const OdArray<OdGePoint2d>& boundary, const OdArray<OdInt32>& loopEnds, OdInt32 loopValue,
+                    const OdArray<OdGePoint2d>& seedPoints);
   void setFlag4(bool value) { m_flags[3] = value ? 1 : 0; }
   bool flag3() const { return m_flags[2] != 0; }
   bool flag5() const { return m_flags[4] != 0; }

@@ -4,15 +4,12 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
-class GiFillTest : public ::testing::Test
-{
+namespace {
+class GiFillTest : public ::testing::Test {
 protected:
   GiFillTest() { m_classes.add<OdGiFill>().add<OdGiHatchPattern>().add<OdGiFillHatch>(); }
 
-  static OdHatchPatternLine makeLine(double angle, double dash)
-  {
+  static OdHatchPatternLine makeLine(double angle, double dash) {
     OdHatchPatternLine line;
     line.m_dLineAngle = angle;
     line.m_basePoint.set(1.0, 2.0);
@@ -22,8 +19,7 @@ protected:
     return line;
   }
 
-  static OdGiHatchPatternPtr makePattern()
-  {
+  static OdGiHatchPatternPtr makePattern() {
     OdGiHatchPatternPtr pattern = OdGiHatchPattern::createObject();
     OdHatchPattern lines;
     lines.append(makeLine(0.75, 2.0));
@@ -38,15 +34,13 @@ protected:
     return pattern;
   }
 
-  static OdUInt8Array save(const OdGiFill& fill)
-  {
+  static OdUInt8Array save(const OdGiFill& fill) {
     OdUInt8Array bytes;
     fill.saveToByteArray(bytes);
     return bytes;
   }
 
-  static OdUInt32 uint32At(const OdUInt8Array& bytes, unsigned at)
-  {
+  static OdUInt32 uint32At(const OdUInt8Array& bytes, unsigned at) {
     return OdUInt32(bytes[at]) | OdUInt32(bytes[at + 1]) << 8 | OdUInt32(bytes[at + 2]) << 16 |
            OdUInt32(bytes[at + 3]) << 24;
   }
@@ -54,8 +48,7 @@ protected:
   OdTestClassRegistrations m_classes;
 };
 
-TEST_F(GiFillTest, DefaultsAndClassQueries)
-{
+TEST_F(GiFillTest, DefaultsAndClassQueries) {
   OdGiHatchPatternPtr pattern = OdGiHatchPattern::desc()->create();
   ASSERT_FALSE(pattern.isNull());
   EXPECT_EQ(pattern->deviation(), 0.0);
@@ -76,19 +69,18 @@ TEST_F(GiFillTest, DefaultsAndClassQueries)
   EXPECT_EQ(odTestErrorCode([] { OdGiHatchPattern::rxInit(); }), eExtendedError);
 }
 
-TEST_F(GiFillTest, NewPatternSavesThirtyNineBytes)
-{
+TEST_F(GiFillTest, NewPatternSavesThirtyNineBytes) {
   OdGiHatchPatternPtr pattern = OdGiHatchPattern::createObject();
   OdUInt8Array bytes = save(*pattern);
   ASSERT_EQ(bytes.size(), 39u);
-  EXPECT_EQ(bytes[0], 4);                  // version
-  EXPECT_EQ(uint32At(bytes, 1), 0u);       // flags
+  EXPECT_EQ(bytes[0], 4);                       // version
+  EXPECT_EQ(uint32At(bytes, 1), 0u);            // flags
   EXPECT_EQ(uint32At(bytes, 13), 0xFFFFFFFFu);  // index -1
   EXPECT_EQ(uint32At(bytes, 17), OdCmEntityColor(OdCmEntityColor::kNone).color());
-  EXPECT_EQ(uint32At(bytes, 21), 255u);    // alpha
-  EXPECT_EQ(bytes[25], 0);                 // no nested pattern
-  EXPECT_EQ(uint32At(bytes, 26), 0u);      // no lines
-  EXPECT_EQ(bytes[30], 0);                 // fill part version
+  EXPECT_EQ(uint32At(bytes, 21), 255u);  // alpha
+  EXPECT_EQ(bytes[25], 0);               // no nested pattern
+  EXPECT_EQ(uint32At(bytes, 26), 0u);    // no lines
+  EXPECT_EQ(bytes[30], 0);               // fill part version
 
   OdGiFillPtr fill = OdGiFill::createObject();
   fill->setDeviation(0.5);
@@ -98,8 +90,7 @@ TEST_F(GiFillTest, NewPatternSavesThirtyNineBytes)
   EXPECT_EQ(fillBytes[8], 0x3F);  // 0.5 little-endian: 00 .. 00 E0 3F
 }
 
-TEST_F(GiFillTest, RoundTripWithNestedPattern)
-{
+TEST_F(GiFillTest, RoundTripWithNestedPattern) {
   OdGiHatchPatternPtr pattern = makePattern();
   OdGiHatchPatternPtr inner = makePattern();
   inner->setPatternScale(0.5);
@@ -130,18 +121,15 @@ TEST_F(GiFillTest, RoundTripWithNestedPattern)
   EXPECT_EQ(save(*hatch).size(), save(*plain).size());
 }
 
-TEST_F(GiFillTest, OlderVersionsLeaveLaterFieldsAlone)
-{
+TEST_F(GiFillTest, OlderVersionsLeaveLaterFieldsAlone) {
   OdGiHatchPatternPtr source = makePattern();
   OdUInt8Array bytes = save(*source);
   // Version 1: version, flags, scale, then lines and the fill part, dropping
   // index, colour, alpha and the nested flag (4 + 4 + 4 + 1 bytes at 13).
   OdUInt8Array v1;
   v1.append(OdUInt8(1));
-  for (unsigned i = 1; i < 13; ++i)
-    v1.append(bytes[i]);
-  for (unsigned i = 26; i < bytes.size(); ++i)
-    v1.append(bytes[i]);
+  for (unsigned i = 1; i < 13; ++i) v1.append(bytes[i]);
+  for (unsigned i = 26; i < bytes.size(); ++i) v1.append(bytes[i]);
 
   OdGiHatchPatternPtr target = OdGiHatchPattern::createObject();
   target->setTransparency(0x01000000);
@@ -157,10 +145,8 @@ TEST_F(GiFillTest, OlderVersionsLeaveLaterFieldsAlone)
   // Version 2 sets index and colour but keeps the transparency.
   OdUInt8Array v2;
   v2.append(OdUInt8(2));
-  for (unsigned i = 1; i < 21; ++i)
-    v2.append(bytes[i]);
-  for (unsigned i = 26; i < bytes.size(); ++i)
-    v2.append(bytes[i]);
+  for (unsigned i = 1; i < 21; ++i) v2.append(bytes[i]);
+  for (unsigned i = 26; i < bytes.size(); ++i) v2.append(bytes[i]);
   OdGiFillReadCursor cursor2(v2);
   target->readFromByteArray(cursor2);
   EXPECT_EQ(target->patternIndex(), 7);
@@ -175,14 +161,12 @@ TEST_F(GiFillTest, OlderVersionsLeaveLaterFieldsAlone)
   EXPECT_EQ(target->transparency(), 0x020000FFu);
 }
 
-TEST_F(GiFillTest, DamagedFormsAreRefused)
-{
+TEST_F(GiFillTest, DamagedFormsAreRefused) {
   OdGiHatchPatternPtr pattern = makePattern();
   pattern->setNestedPattern(makePattern());
   const OdUInt8Array bytes = save(*pattern);
 
-  for (OdUInt8 version : {OdUInt8(0), OdUInt8(5), OdUInt8(255)})
-  {
+  for (OdUInt8 version : {OdUInt8(0), OdUInt8(5), OdUInt8(255)}) {
     OdUInt8Array bad = bytes;
     bad[0] = version;
     OdGiFillReadCursor cursor(bad);
@@ -203,8 +187,7 @@ TEST_F(GiFillTest, DamagedFormsAreRefused)
     EXPECT_EQ(odTestErrorCode([&] { fill->readFromByteArray(fillCursor); }), eInvalidInput);
   }
   // Every truncation ends in an error, never a read past the end.
-  for (unsigned length = 0; length < bytes.size(); ++length)
-  {
+  for (unsigned length = 0; length < bytes.size(); ++length) {
     OdGiFillReadCursor cursor(bytes.getPtr(), bytes.getPtr() + length);
     OdGiHatchPatternPtr target = OdGiHatchPattern::createObject();
     EXPECT_EQ(odTestErrorCode([&] { target->readFromByteArray(cursor); }), eEndOfFile) << length;
@@ -222,16 +205,14 @@ TEST_F(GiFillTest, DamagedFormsAreRefused)
     OdUInt8Array chain;
     OdUInt8Array one = save(*OdGiHatchPattern::createObject());
     one[25] = 1;
-    for (int i = 0; i < 500; ++i)
-      chain.append(one);
+    for (int i = 0; i < 500; ++i) chain.append(one);
     OdGiFillReadCursor cursor(chain);
     OdGiHatchPatternPtr target = OdGiHatchPattern::createObject();
     EXPECT_EQ(odTestErrorCode([&] { target->readFromByteArray(cursor); }), eInvalidInput);
   }
 }
 
-TEST_F(GiFillTest, TransparencyOfAnotherMethodSavesOpaqueAlpha)
-{
+TEST_F(GiFillTest, TransparencyOfAnotherMethodSavesOpaqueAlpha) {
   OdGiHatchPatternPtr pattern = OdGiHatchPattern::createObject();
   pattern->setTransparency(0x01000040);
   EXPECT_EQ(uint32At(save(*pattern), 21), 255u);
@@ -239,8 +220,7 @@ TEST_F(GiFillTest, TransparencyOfAnotherMethodSavesOpaqueAlpha)
   EXPECT_EQ(uint32At(save(*pattern), 21), 0x40u);
 }
 
-TEST_F(GiFillTest, Equality)
-{
+TEST_F(GiFillTest, Equality) {
   OdGiHatchPatternPtr a = makePattern();
   OdGiHatchPatternPtr b = makePattern();
   EXPECT_TRUE(*a == *b);
@@ -248,18 +228,47 @@ TEST_F(GiFillTest, Equality)
   EXPECT_TRUE(*a == *b);  // transparency is not compared
   EXPECT_FALSE(*a != *b);
 
-  struct Change
-  {
+  struct Change {
     const char* what;
     std::function<void(OdGiHatchPattern&)> apply;
     bool equal;
   };
   const Change changes[] = {
-      {"dash by 1e-9", [](OdGiHatchPattern& p) { OdHatchPattern l = p.patternLines(); l[0].m_dashes[0] += 1e-9; p.setPatternLines(l); }, false},
-      {"dash by 1e-11", [](OdGiHatchPattern& p) { OdHatchPattern l = p.patternLines(); l[0].m_dashes[0] += 1e-11; p.setPatternLines(l); }, true},
-      {"offset y", [](OdGiHatchPattern& p) { OdHatchPattern l = p.patternLines(); l[1].m_patternOffset.y += 1e-6; p.setPatternLines(l); }, false},
-      {"dash count", [](OdGiHatchPattern& p) { OdHatchPattern l = p.patternLines(); l[1].m_dashes.append(0.0); p.setPatternLines(l); }, false},
-      {"line count", [](OdGiHatchPattern& p) { OdHatchPattern l = p.patternLines(); l.removeLast(); p.setPatternLines(l); }, false},
+      {"dash by 1e-9",
+       [](OdGiHatchPattern& p) {
+         OdHatchPattern l = p.patternLines();
+         l[0].m_dashes[0] += 1e-9;
+         p.setPatternLines(l);
+       },
+       false},
+      {"dash by 1e-11",
+       [](OdGiHatchPattern& p) {
+         OdHatchPattern l = p.patternLines();
+         l[0].m_dashes[0] += 1e-11;
+         p.setPatternLines(l);
+       },
+       true},
+      {"offset y",
+       [](OdGiHatchPattern& p) {
+         OdHatchPattern l = p.patternLines();
+         l[1].m_patternOffset.y += 1e-6;
+         p.setPatternLines(l);
+       },
+       false},
+      {"dash count",
+       [](OdGiHatchPattern& p) {
+         OdHatchPattern l = p.patternLines();
+         l[1].m_dashes.append(0.0);
+         p.setPatternLines(l);
+       },
+       false},
+      {"line count",
+       [](OdGiHatchPattern& p) {
+         OdHatchPattern l = p.patternLines();
+         l.removeLast();
+         p.setPatternLines(l);
+       },
+       false},
       {"scale by 1e-11", [](OdGiHatchPattern& p) { p.setPatternScale(p.patternScale() + 1e-11); }, true},
       {"scale", [](OdGiHatchPattern& p) { p.setPatternScale(1.0); }, false},
       {"deviation by 1e-9", [](OdGiHatchPattern& p) { p.setDeviation(p.deviation() + 1e-9); }, false},
@@ -268,8 +277,7 @@ TEST_F(GiFillTest, Equality)
       {"flags", [](OdGiHatchPattern& p) { p.setPatternFlags(0); }, false},
       {"nested", [](OdGiHatchPattern& p) { p.setNestedPattern(OdGiHatchPattern::createObject()); }, false},
   };
-  for (const Change& change : changes)
-  {
+  for (const Change& change : changes) {
     OdGiHatchPatternPtr c = makePattern();
     change.apply(*c);
     EXPECT_EQ(*a == *c, change.equal) << change.what;
@@ -304,8 +312,7 @@ TEST_F(GiFillTest, Equality)
   EXPECT_TRUE(*fill != *fill2);
 }
 
-TEST_F(GiFillTest, CopyFrom)
-{
+TEST_F(GiFillTest, CopyFrom) {
   OdGiHatchPatternPtr source = makePattern();
   source->setNestedPattern(makePattern());
   OdGiHatchPatternPtr target = OdGiHatchPattern::createObject();
@@ -358,8 +365,7 @@ TEST_F(GiFillTest, CopyFrom)
   EXPECT_EQ(odTestErrorCode([&] { copy->copyContentsFrom(source); }), eNotApplicable);
 }
 
-TEST_F(GiFillTest, NestingInItselfIsRefused)
-{
+TEST_F(GiFillTest, NestingInItselfIsRefused) {
   OdGiHatchPatternPtr a = OdGiHatchPattern::createObject();
   OdGiHatchPatternPtr b = OdGiHatchPattern::createObject();
   a->setNestedPattern(b);

@@ -19,8 +19,7 @@ class OdGiPointCloudReceiver;
 // Sub-entity marker of drawn geometry; -1 when none.
 typedef OdIntPtr OdGsMarker;
 
-class OdGiGeometry : public OdRxObject
-{
+class OdGiGeometry : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiGeometry);
 
@@ -38,9 +37,8 @@ public:
                          const OdGsMarker* pSubEntMarkers = nullptr, OdInt32 nPointSize = 0);
   // Items of repeated polygons: item i has pNumPositions[i] positions and
   // pNumPoints[i] offsets; each position P gives the polygon P + offsets.
-  virtual void polyPolylineOrPolygon(OdUInt32 numIndices, const OdUInt32* pNumPositions,
-                                     const OdGePoint3d* pPositions, const OdUInt32* pNumPoints,
-                                     const OdGePoint3d* pPoints);
+  virtual void polyPolylineOrPolygon(OdUInt32 numIndices, const OdUInt32* pNumPositions, const OdGePoint3d* pPositions,
+                                     const OdUInt32* pNumPoints, const OdGePoint3d* pPoints);
   // numPoints dots from startPoint, each dirToNextPoint further.
   virtual void rowOfDots(OdInt32 numPoints, const OdGePoint3d& startPoint, const OdGeVector3d& dirToNextPoint);
   // The points of a cloud, delivered block by block as polypoint calls.
@@ -48,40 +46,35 @@ public:
 };
 typedef OdSmartPtr<OdGiGeometry> OdGiGeometryPtr;
 
-class OdGiWorldGeometry : public OdGiGeometry
-{
+class OdGiWorldGeometry : public OdGiGeometry {
 public:
   DV_RX_DECLARE_CLASS(OdGiWorldGeometry);
 };
 
-class OdGiViewportGeometry : public OdGiGeometry
-{
+class OdGiViewportGeometry : public OdGiGeometry {
 public:
   DV_RX_DECLARE_CLASS(OdGiViewportGeometry);
 };
 
 // Receives blocks of points from a point cloud.
-class OdGiPointCloudReceiver : public OdRxObject
-{
+class OdGiPointCloudReceiver : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiPointCloudReceiver);
 
   // Format bits of a block.
-  enum DataFormat
-  {
-    kPointsMask = 3,        // 2: points are single-precision triples
+  enum DataFormat {
+    kPointsMask = 3,  // 2: points are single-precision triples
     kPointsFloat = 2,
-    kColorsAsIs = 4,        // either bit: colours and transparencies are taken as they are
+    kColorsAsIs = 4,  // either bit: colours and transparencies are taken as they are
     kColorsPacked = 8,
     kNormalsDouble = 16,
-    kNormalsFloat = 32      // alone: normals are single-precision triples
+    kNormalsFloat = 32  // alone: normals are single-precision triples
   };
 
   // One block of points: points, colours (4 bytes red, green, blue, alpha per
   // point, or packed colours), normals, the per-point colour-and-alpha array
   // (4 bytes per point, or transparencies) and the point count.
-  struct DataBlock
-  {
+  struct DataBlock {
     const void* points = nullptr;
     const void* colors = nullptr;
     const void* normals = nullptr;
@@ -101,27 +94,18 @@ protected:
 };
 
 // A cloud of points, delivered in blocks.
-class OdGiPointCloud : public OdRxObject
-{
+class OdGiPointCloud : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiPointCloud);
 
   // Components of a data request.
-  enum Components
-  {
-    kPoints = 1,
-    kColors = 2,
-    kTransparency = 4,
-    kNormals = 16,
-    kFloatPoints = 32
-  };
+  enum Components { kPoints = 1, kColors = 2, kTransparency = 4, kNormals = 16, kFloatPoints = 32 };
 
   virtual OdInt32 pointSize() const = 0;
   // The request for the given components (view information, filter, point
   // size and flags may be empty).
-  virtual OdRxObjectPtr prepareDataRequest(OdUInt32 components, const OdRxObject* pViewInfo,
-                                           const OdRxObject* pFilter, OdInt32 pointSize,
-                                           OdUInt32 flags) const = 0;
+  virtual OdRxObjectPtr prepareDataRequest(OdUInt32 components, const OdRxObject* pViewInfo, const OdRxObject* pFilter,
+                                           OdInt32 pointSize, OdUInt32 flags) const = 0;
   // Delivers the points of the request to the receiver.
   virtual bool deliverData(const OdRxObject* pRequest, OdGiPointCloudReceiver* pReceiver) const = 0;
 };

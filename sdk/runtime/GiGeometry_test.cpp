@@ -13,10 +13,8 @@
 #include "OdGeVector3d.h"
 #include "OdRound.h"
 
-namespace
-{
-struct Call
-{
+namespace {
+struct Call {
   bool isPolygon = false;
   std::vector<OdGePoint3d> points;
   bool hasNormal = false;
@@ -25,21 +23,17 @@ struct Call
 };
 
 // Records the primitive calls the default composite operations make.
-class RecordingGeometry : public OdGiGeometry
-{
+class RecordingGeometry : public OdGiGeometry {
 public:
-  void polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal, OdGsMarker marker) override
-  {
+  void polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal, OdGsMarker marker) override {
     Call call;
     call.points.assign(pts, pts + n);
     call.hasNormal = pNormal != nullptr;
-    if (pNormal)
-      call.normal = *pNormal;
+    if (pNormal) call.normal = *pNormal;
     call.marker = marker;
     calls.push_back(call);
   }
-  void polygonNoNormal(OdInt32 n, const OdGePoint3d* pts) override
-  {
+  void polygonNoNormal(OdInt32 n, const OdGePoint3d* pts) override {
     Call call;
     call.isPolygon = true;
     call.points.assign(pts, pts + n);
@@ -49,21 +43,18 @@ public:
   std::vector<Call> calls;
 };
 
-void expectPoint(const OdGePoint3d& p, double x, double y, double z)
-{
+void expectPoint(const OdGePoint3d& p, double x, double y, double z) {
   EXPECT_EQ(p.x, x);
   EXPECT_EQ(p.y, y);
   EXPECT_EQ(p.z, z);
 }
 
-TEST(GiGeometryDefaults, PolypointDrawsTwoPointPolylines)
-{
+TEST(GiGeometryDefaults, PolypointDrawsTwoPointPolylines) {
   OdStaticRxObject<RecordingGeometry> geometry;
   const OdGePoint3d points[3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
   geometry.polypoint(3, points, nullptr, nullptr);
   ASSERT_EQ(geometry.calls.size(), 3u);
-  for (int i = 0; i < 3; ++i)
-  {
+  for (int i = 0; i < 3; ++i) {
     const Call& call = geometry.calls[i];
     EXPECT_FALSE(call.isPolygon);
     ASSERT_EQ(call.points.size(), 2u);
@@ -88,8 +79,7 @@ TEST(GiGeometryDefaults, PolypointDrawsTwoPointPolylines)
   EXPECT_TRUE(geometry.calls.empty());
 }
 
-TEST(GiGeometryDefaults, RowOfDots)
-{
+TEST(GiGeometryDefaults, RowOfDots) {
   OdStaticRxObject<RecordingGeometry> geometry;
   geometry.rowOfDots(0, OdGePoint3d(0, 0, 0), OdGeVector3d(1, 2, 3));
   EXPECT_TRUE(geometry.calls.empty());
@@ -102,8 +92,7 @@ TEST(GiGeometryDefaults, RowOfDots)
   EXPECT_FALSE(geometry.calls[2].hasNormal);
 }
 
-TEST(GiGeometryDefaults, PolyPolylineOrPolygon)
-{
+TEST(GiGeometryDefaults, PolyPolylineOrPolygon) {
   OdStaticRxObject<RecordingGeometry> geometry;
   // Item 0: two positions, four offsets; item 1: one position, three offsets.
   const OdUInt32 numPositions[2] = {2, 1};
@@ -121,19 +110,16 @@ TEST(GiGeometryDefaults, PolyPolylineOrPolygon)
 }
 
 // A cloud of two points delivered in one block.
-class TestCloud : public OdGiPointCloud
-{
+class TestCloud : public OdGiPointCloud {
 public:
   OdInt32 pointSize() const override { return 3; }
   OdRxObjectPtr prepareDataRequest(OdUInt32 components, const OdRxObject*, const OdRxObject*, OdInt32 size,
-                                   OdUInt32) const override
-  {
+                                   OdUInt32) const override {
     requestedComponents = components;
     requestedSize = size;
     return OdRxObjectPtr();
   }
-  bool deliverData(const OdRxObject*, OdGiPointCloudReceiver* receiver) const override
-  {
+  bool deliverData(const OdRxObject*, OdGiPointCloudReceiver* receiver) const override {
     OdGiPointCloudReceiver::DataBlock block;
     block.points = points;
     block.colors = colors;
@@ -151,18 +137,15 @@ public:
   mutable OdInt32 requestedSize = 0;
 };
 
-class PolypointRecorder : public RecordingGeometry
-{
+class PolypointRecorder : public RecordingGeometry {
 public:
   void polypoint(OdInt32 n, const OdGePoint3d* pts, const OdCmEntityColor* pColors,
                  const OdCmTransparency* pTransparency, const OdGeVector3d* pNormals, const OdGsMarker* pMarkers,
-                 OdInt32 pointSize) override
-  {
+                 OdInt32 pointSize) override {
     count = n;
     first = pts[1];
     colors.assign(pColors, pColors + n);
-    if (pTransparency)
-      transparencies.assign(pTransparency, pTransparency + n);
+    if (pTransparency) transparencies.assign(pTransparency, pTransparency + n);
     normal = pNormals ? pNormals[1] : OdGeVector3d();
     markers = pMarkers;
     size = pointSize;
@@ -177,8 +160,7 @@ public:
   OdInt32 size = 0;
 };
 
-TEST(GiGeometryDefaults, PointCloudConvertsBlocks)
-{
+TEST(GiGeometryDefaults, PointCloudConvertsBlocks) {
   OdStaticRxObject<TestCloud> cloud;
   OdStaticRxObject<PolypointRecorder> geometry;
   geometry.pointCloud(cloud);
@@ -197,8 +179,7 @@ TEST(GiGeometryDefaults, PointCloudConvertsBlocks)
   EXPECT_EQ(geometry.transparencies[1].serializeOut(), 0x2000000u + 7);
 }
 
-TEST(GiDummyContext, DefaultAnswers)
-{
+TEST(GiDummyContext, DefaultAnswers) {
   OdStaticRxObject<OdGiDummyContext<>> context;
   EXPECT_EQ(context.fadingPercentage(0), 50u);
   EXPECT_EQ(context.fadingPercentage(1), 50u);
@@ -218,8 +199,7 @@ TEST(GiDummyContext, DefaultAnswers)
   EXPECT_EQ(context.selectionStyle(0, style), 1u);
   OdGiSelectionStyle again = style;
   context.selectionStyle(0, again);
-  for (int i = 0; i < 4; ++i)
-  {
+  for (int i = 0; i < 4; ++i) {
     const OdUInt32 expected = (i == 0 || i == 2) ? 3u : (i == 3 ? 8u : 0u);
     EXPECT_EQ(style.entries[i].edge.flags, expected) << i;
     EXPECT_EQ(style.entries[i].face.flags, expected) << i;
@@ -232,15 +212,13 @@ TEST(GiDummyContext, DefaultAnswers)
   }
 }
 
-class PlotContext : public OdGiDummyContext<>
-{
+class PlotContext : public OdGiDummyContext<> {
 public:
   OdUInt32 drawingFlags() const override { return flags; }
   OdUInt32 flags = 0;
 };
 
-TEST(GiDummyContext, PlotGenerationOfDummyDraw)
-{
+TEST(GiDummyContext, PlotGenerationOfDummyDraw) {
   OdStaticRxObject<OdGiWorldDraw_Dummy> draw;
   EXPECT_FALSE(draw.isPlotGeneration());
   OdStaticRxObject<PlotContext> context;
@@ -256,10 +234,8 @@ TEST(GiDummyContext, PlotGenerationOfDummyDraw)
   draw.rawGeometry().polygonNoNormal(2, p);
 }
 
-TEST(GiRoundToInt32, HalfAwayFromZeroClamped)
-{
-  struct Case
-  {
+TEST(GiRoundToInt32, HalfAwayFromZeroClamped) {
+  struct Case {
     double value;
     OdInt32 expected;
   };
@@ -279,29 +255,24 @@ TEST(GiRoundToInt32, HalfAwayFromZeroClamped)
       {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
       {std::numeric_limits<double>::quiet_NaN(), -2147483647 - 1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(odRoundToInt32(c.value), c.expected) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(odRoundToInt32(c.value), c.expected) << c.value;
 }
 }  // namespace
 
-namespace
-{
-class SizedDevice : public OdGsDeviceSizeOps
-{
+namespace {
+class SizedDevice : public OdGsDeviceSizeOps {
 public:
   using OdGsDeviceSizeOps::getSize;
   using OdGsDeviceSizeOps::onSize;
   void onSize(const OdGsDCRect& rect) override { m_rect = rect; }
-  void getSize(OdGsDCRect& rect) const override
-  {
+  void getSize(OdGsDCRect& rect) const override {
     EXPECT_EQ(rect.m_min.x, 0);  // handed over cleared
     rect = m_rect;
   }
   OdGsDCRect m_rect;
 };
 
-TEST(GsDeviceSize, DoubleFormsRestOnIntegerForms)
-{
+TEST(GsDeviceSize, DoubleFormsRestOnIntegerForms) {
   SizedDevice device;
   device.onSize(OdGsDCRectDouble{2.5, -2.5, 2.4, -0.5});
   EXPECT_EQ(device.m_rect.m_min.x, 3);

@@ -9,14 +9,9 @@
 #include "RxObject.h"
 
 // A colour of a material: how it is given (method), a factor and the colour.
-class OdGiMaterialColor
-{
+class OdGiMaterialColor {
 public:
-  enum Method
-  {
-    kInherit = 0,
-    kOverride = 1
-  };
+  enum Method { kInherit = 0, kOverride = 1 };
 
   // Method 0, factor 1.0 and the true colour black.
   OdGiMaterialColor() = default;
@@ -30,8 +25,7 @@ public:
   const OdCmEntityColor& color() const { return m_color; }
 
   // Equal methods, factors (==) and colour words.
-  bool operator==(const OdGiMaterialColor& other) const
-  {
+  bool operator==(const OdGiMaterialColor& other) const {
     return m_method == other.m_method && m_factor == other.m_factor && m_color == other.m_color;
   }
   bool operator!=(const OdGiMaterialColor& other) const { return !(*this == other); }
@@ -46,8 +40,7 @@ class OdGiMaterialTexture;
 typedef OdSmartPtr<OdGiMaterialTexture> OdGiMaterialTexturePtr;
 
 // Base of every texture description.
-class OdGiMaterialTexture : public OdRxObject
-{
+class OdGiMaterialTexture : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiMaterialTexture);
 
@@ -59,15 +52,13 @@ public:
 };
 
 // A texture made of an image.
-class OdGiImageTexture : public OdGiMaterialTexture
-{
+class OdGiImageTexture : public OdGiMaterialTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiImageTexture);
 };
 
 // A texture made of an image file.
-class OdGiImageFileTexture : public OdGiImageTexture
-{
+class OdGiImageFileTexture : public OdGiImageTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiImageFileTexture);
 
@@ -83,8 +74,7 @@ protected:
 typedef OdSmartPtr<OdGiImageFileTexture> OdGiImageFileTexturePtr;
 
 // A texture made of a raster image held in memory.
-class OdGiRasterImageTexture : public OdGiImageTexture
-{
+class OdGiRasterImageTexture : public OdGiImageTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiRasterImageTexture);
 
@@ -100,8 +90,7 @@ protected:
 typedef OdSmartPtr<OdGiRasterImageTexture> OdGiRasterImageTexturePtr;
 
 // An image file texture that also holds the image loaded from the file.
-class OdGiRasterImageFileTexture : public OdGiImageFileTexture
-{
+class OdGiRasterImageFileTexture : public OdGiImageFileTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiRasterImageFileTexture);
 
@@ -121,8 +110,7 @@ protected:
 };
 
 // A texture of a scene (a reference to it).
-class OdGiSceneTexture : public OdGiMaterialTexture
-{
+class OdGiSceneTexture : public OdGiMaterialTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiSceneTexture);
 
@@ -137,22 +125,15 @@ protected:
 };
 
 // A texture computed from parameters.
-class OdGiProceduralTexture : public OdGiMaterialTexture
-{
+class OdGiProceduralTexture : public OdGiMaterialTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiProceduralTexture);
 
-  enum Type
-  {
-    kWood = 0,
-    kMarble = 1,
-    kGeneric = 2
-  };
+  enum Type { kWood = 0, kMarble = 1, kGeneric = 2 };
   virtual Type proceduralType() const = 0;
 };
 
-class OdGiWoodTexture : public OdGiProceduralTexture
-{
+class OdGiWoodTexture : public OdGiProceduralTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiWoodTexture);
 
@@ -180,8 +161,7 @@ protected:
   double m_value3 = 0.0;
 };
 
-class OdGiMarbleTexture : public OdGiProceduralTexture
-{
+class OdGiMarbleTexture : public OdGiProceduralTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiMarbleTexture);
 
@@ -207,8 +187,7 @@ protected:
 };
 
 // A procedural texture described by a graphics-interface value.
-class OdGiGenericTexture : public OdGiProceduralTexture
-{
+class OdGiGenericTexture : public OdGiProceduralTexture {
 public:
   DV_RX_DECLARE_CLASS(OdGiGenericTexture);
 

@@ -9,13 +9,10 @@
 #include "GiTestSupport.h"
 #include "GiToneOperatorParameters.h"
 
-namespace
-{
-class GiRootClasses : public ::testing::Test
-{
+namespace {
+class GiRootClasses : public ::testing::Test {
 protected:
-  GiRootClasses()
-  {
+  GiRootClasses() {
     m_classes.add<OdGiMaterialTexture>()
         .add<OdGiImageTexture>()
         .add<OdGiImageFileTexture>()
@@ -37,8 +34,7 @@ protected:
   OdTestClassRegistrations m_classes;
 };
 
-TEST_F(GiRootClasses, RegistrationRules)
-{
+TEST_F(GiRootClasses, RegistrationRules) {
   EXPECT_EQ(odTestErrorCode([] { OdGiWoodTexture::rxInit(); }), eExtendedError);
   EXPECT_EQ(OdGiWoodTexture::desc()->name(), OdString(u"OdGiWoodTexture"));
   EXPECT_EQ(OdGiWoodTexture::desc()->myParent(), OdGiProceduralTexture::desc());
@@ -58,8 +54,7 @@ TEST_F(GiRootClasses, RegistrationRules)
   OdGiSceneTexture::rxInit();
 }
 
-TEST_F(GiRootClasses, ProtocolQueriesFollowTheParents)
-{
+TEST_F(GiRootClasses, ProtocolQueriesFollowTheParents) {
   OdSmartPtr<OdGiWoodTexture> wood = OdGiWoodTexture::createObject();
   OdRxObjectPtr asProcedural(wood->queryProtocol(OdGiProceduralTexture::desc()), kOdRxObjAttach);
   EXPECT_EQ(asProcedural.get(), wood.get());
@@ -69,8 +64,7 @@ TEST_F(GiRootClasses, ProtocolQueriesFollowTheParents)
   EXPECT_EQ(OdGiGenericTexture::createObject()->proceduralType(), OdGiProceduralTexture::kGeneric);
 }
 
-TEST_F(GiRootClasses, PhotographicExposure)
-{
+TEST_F(GiRootClasses, PhotographicExposure) {
   OdGiPhotographicExposureParametersPtr p = OdGiPhotographicExposureParameters::createObject();
   EXPECT_EQ(p->toneBrightness(), 65.0);
   EXPECT_EQ(p->exposureValue(), 8.8);
@@ -101,8 +95,7 @@ TEST_F(GiRootClasses, PhotographicExposure)
   EXPECT_TRUE(p->setWhitePoint(20000.0));
 }
 
-TEST_F(GiRootClasses, ToneParameterRanges)
-{
+TEST_F(GiRootClasses, ToneParameterRanges) {
   OdGiToneOperatorParametersPtr t = OdGiToneOperatorParameters::createObject();
   EXPECT_EQ(t->toneBrightness(), 65.0);
   EXPECT_TRUE(t->setToneBrightness(200.0));  // the base class only stores it
@@ -123,8 +116,7 @@ TEST_F(GiRootClasses, ToneParameterRanges)
   EXPECT_EQ(copy.numRefs(), 1);
 }
 
-TEST_F(GiRootClasses, TextureEquality)
-{
+TEST_F(GiRootClasses, TextureEquality) {
   OdSmartPtr<OdGiMarbleTexture> marble1 = OdGiMarbleTexture::createObject();
   OdSmartPtr<OdGiMarbleTexture> marble2 = OdGiMarbleTexture::createObject();
   OdSmartPtr<OdGiWoodTexture> wood = OdGiWoodTexture::createObject();
@@ -166,8 +158,7 @@ TEST_F(GiRootClasses, TextureEquality)
   EXPECT_TRUE(*OdGiMarbleTexture::cast(clone.get()) == *marble2);
 }
 
-TEST_F(GiRootClasses, GenericTextureDefinitions)
-{
+TEST_F(GiRootClasses, GenericTextureDefinitions) {
   OdSmartPtr<OdGiGenericTexture> g1 = OdGiGenericTexture::createObject();
   OdSmartPtr<OdGiGenericTexture> g2 = OdGiGenericTexture::createObject();
   EXPECT_TRUE(*g1 == *g2);
@@ -181,7 +172,7 @@ TEST_F(GiRootClasses, GenericTextureDefinitions)
   OdGiVariantPtr definition = OdGiVariant::createObject();
   definition->set(OdInt32(42));
   g1->setDefinition(*definition);
-  EXPECT_FALSE(*g1 == *g2);  // one present, one absent
+  EXPECT_FALSE(*g1 == *g2);                                   // one present, one absent
   EXPECT_NE(g1->definitionObject().get(), definition.get());  // holds a copy
 
   g2->copyContentsFrom(g1);
@@ -199,8 +190,7 @@ TEST_F(GiRootClasses, GenericTextureDefinitions)
   EXPECT_TRUE(*out == *held);
 }
 
-TEST_F(GiRootClasses, RasterImageFileTexture)
-{
+TEST_F(GiRootClasses, RasterImageFileTexture) {
   OdSmartPtr<OdGiRasterImageFileTexture> texture = OdGiRasterImageFileTexture::createObject();
   EXPECT_EQ(texture->rasterImage(), nullptr);
   EXPECT_EQ(texture->rasterTexture(), nullptr);
@@ -221,8 +211,7 @@ TEST_F(GiRootClasses, RasterImageFileTexture)
   EXPECT_FALSE(*plain == *texture);
 }
 
-TEST_F(GiRootClasses, HatchFill)
-{
+TEST_F(GiRootClasses, HatchFill) {
   OdGiFillHatchPtr fill = OdGiFillHatch::createObject();
   EXPECT_EQ(fill->numRefs(), 1);
   EXPECT_EQ(fill->deviation(), 0.0);
@@ -257,8 +246,7 @@ TEST_F(GiRootClasses, HatchFill)
   EXPECT_EQ(odTestErrorCode([&] { pattern->copyContentsFrom(wood); }), eNotApplicable);
 }
 
-TEST_F(GiRootClasses, GiVariantValues)
-{
+TEST_F(GiRootClasses, GiVariantValues) {
   OdGiVariantPtr v = OdGiVariant::createObject();
   EXPECT_EQ(v->type(), OdGiVariant::kUndefined);
   EXPECT_EQ(odTestErrorCode([&] { v->asInt(); }), eInvalidResBuf);

@@ -18,8 +18,7 @@ typedef OdSmartPtr<OdGiRasterImage> OdGiRasterImagePtr;
 
 // Layout of one pixel: offset and bit count of each channel, and the pixel
 // size in bits (32-bit BGRA is 16, 8, 8, 8, 0, 8, 24, 8, 32).
-struct OdGiRasterPixelFormat
-{
+struct OdGiRasterPixelFormat {
   OdUInt8 redOffset = 0;
   OdUInt8 numRedBits = 0;
   OdUInt8 greenOffset = 0;
@@ -30,27 +29,22 @@ struct OdGiRasterPixelFormat
   OdUInt8 numAlphaBits = 0;
   OdUInt8 bitsPerPixel = 0;
 
-  bool operator==(const OdGiRasterPixelFormat& other) const
-  {
-    return redOffset == other.redOffset && numRedBits == other.numRedBits &&
-           greenOffset == other.greenOffset && numGreenBits == other.numGreenBits &&
-           blueOffset == other.blueOffset && numBlueBits == other.numBlueBits &&
-           alphaOffset == other.alphaOffset && numAlphaBits == other.numAlphaBits &&
-           bitsPerPixel == other.bitsPerPixel;
+  bool operator==(const OdGiRasterPixelFormat& other) const {
+    return redOffset == other.redOffset && numRedBits == other.numRedBits && greenOffset == other.greenOffset &&
+           numGreenBits == other.numGreenBits && blueOffset == other.blueOffset && numBlueBits == other.numBlueBits &&
+           alphaOffset == other.alphaOffset && numAlphaBits == other.numAlphaBits && bitsPerPixel == other.bitsPerPixel;
   }
   bool operator!=(const OdGiRasterPixelFormat& other) const { return !(*this == other); }
 };
 
-class OdGiRasterImage : public OdRxObject
-{
+class OdGiRasterImage : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiRasterImage);
 
   typedef OdGiRasterPixelFormat PixelFormatInfo;
 
   // Units of the default resolution.
-  enum Units
-  {
+  enum Units {
     kNone = 0,
     kMillimeter,
     kCentimeter,
@@ -75,8 +69,7 @@ public:
   };
 
   // Where the image comes from; the codes are only carried by the runtime.
-  enum ImageSource
-  {
+  enum ImageSource {
     kUndefinedSource = -1,
     kFromDwg = 0,
     kFromOleObject = 1,
@@ -90,13 +83,7 @@ public:
   };
 
   // How transparency is treated; the codes are only carried by the runtime.
-  enum TransparencyMode
-  {
-    kTransparencyDef = -1,
-    kTransparencyOff = 0,
-    kTransparency1Bit = 1,
-    kTransparency8Bit = 2
-  };
+  enum TransparencyMode { kTransparencyDef = -1, kTransparencyOff = 0, kTransparency1Bit = 1, kTransparency8Bit = 2 };
 
   // Operations after those of OdRxObject, in this order.
   virtual OdUInt32 pixelWidth() const = 0;
@@ -139,24 +126,18 @@ public:
   // Hands the image to the raster processing module for conversion:
   // brightness, contrast and fade of 50, 50 and 0 leave the image unchanged.
   OdGiRasterImagePtr convert(bool convertPaletteToRGB, double brightness = 50.0, double contrast = 50.0,
-                             double fade = 0.0, OdUInt32 backgroundColor = 0, bool flipX = false,
-                             bool flipY = false, bool rotate90 = false,
-                             const OdGiRasterImage* pDescription = nullptr, bool transparency = false) const;
+                             double fade = 0.0, OdUInt32 backgroundColor = 0, bool flipX = false, bool flipY = false,
+                             bool rotate90 = false, const OdGiRasterImage* pDescription = nullptr,
+                             bool transparency = false) const;
 };
 
 // The settable extension of an image.
-class OdGiRasterImageParam : public OdGiRasterImage
-{
+class OdGiRasterImageParam : public OdGiRasterImage {
 public:
   DV_RX_DECLARE_CLASS(OdGiRasterImageParam);
 
   // Bits of supportedParams.
-  enum ParamType
-  {
-    kImageSource = 1,
-    kTransparencyMode = 2,
-    kSourceFileName = 4
-  };
+  enum ParamType { kImageSource = 1, kTransparencyMode = 2, kSourceFileName = 4 };
 
   virtual OdUInt32 supportedParams() const = 0;
   virtual void setImageSource(ImageSource source) = 0;
@@ -167,8 +148,7 @@ typedef OdSmartPtr<OdGiRasterImageParam> OdGiRasterImageParamPtr;
 
 // Base of the wrappers: holds one counted reference to the wrapped image and
 // forwards every image operation to it.
-class OdGiRasterImageWrapperItl : public OdGiRasterImageParam
-{
+class OdGiRasterImageWrapperItl : public OdGiRasterImageParam {
 public:
   OdGiRasterImageWrapperItl() = default;
   ~OdGiRasterImageWrapperItl() override;
@@ -213,8 +193,7 @@ protected:
 };
 
 // Shows the rectangle (x, y, width, height) of the wrapped image.
-class OdGiRasterImageCropWrapper : public OdGiRasterImageWrapperItl
-{
+class OdGiRasterImageCropWrapper : public OdGiRasterImageWrapperItl {
 public:
   OdGiRasterImageCropWrapper() = default;
 
@@ -239,8 +218,7 @@ protected:
 };
 
 // Reports its own image source.
-class OdGiRasterImageSourceWrapper : public OdGiRasterImageWrapperItl
-{
+class OdGiRasterImageSourceWrapper : public OdGiRasterImageWrapperItl {
 public:
   OdGiRasterImageSourceWrapper() = default;
 
@@ -255,8 +233,7 @@ protected:
 };
 
 // Reports its own image source and file name.
-class OdGiRasterImageSourceWithFileNameWrapper : public OdGiRasterImageSourceWrapper
-{
+class OdGiRasterImageSourceWithFileNameWrapper : public OdGiRasterImageSourceWrapper {
 public:
   OdGiRasterImageSourceWithFileNameWrapper() = default;
 
@@ -271,31 +248,27 @@ protected:
 };
 
 // Metafile interface of the graphics interface.
-class OdGiMetafile : public OdRxObject
-{
+class OdGiMetafile : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiMetafile);
 };
 
 // Conversion protocol extension that the raster processing module registers
 // on the image class.
-class OdRasterConvertPE : public OdRxObject
-{
+class OdRasterConvertPE : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRasterConvertPE);
 
   virtual OdGiRasterImagePtr convertImage(const OdGiRasterImage* image, bool convertPaletteToRGB,
-                                          double brightness = 50.0, double contrast = 50.0,
-                                          double fade = 0.0, OdUInt32 backgroundColor = 0,
-                                          bool flipX = false, bool flipY = false, bool rotate90 = false,
-                                          const OdGiRasterImage* pDescription = nullptr,
+                                          double brightness = 50.0, double contrast = 50.0, double fade = 0.0,
+                                          OdUInt32 backgroundColor = 0, bool flipX = false, bool flipY = false,
+                                          bool rotate90 = false, const OdGiRasterImage* pDescription = nullptr,
                                           bool transparency = false) = 0;
 };
 typedef OdSmartPtr<OdRasterConvertPE> OdRasterConvertPEPtr;
 
 // The raster processing module.
-class OdRasterProcessingServices : public OdRxModule
-{
+class OdRasterProcessingServices : public OdRxModule {
 public:
   DV_RX_DECLARE_CLASS(OdRasterProcessingServices);
 };
@@ -303,8 +276,7 @@ public:
 typedef OdArray<OdUInt32> OdRasterTypeArray;
 
 // The raster services module (loading and saving image files).
-class OdRxRasterServices : public OdRxModule
-{
+class OdRxRasterServices : public OdRxModule {
 public:
   DV_RX_DECLARE_CLASS(OdRxRasterServices);
 

@@ -8,19 +8,15 @@
 #include "GiTestSupport.h"
 #include "RxInit.h"
 
-namespace
-{
+namespace {
 // An image held in memory: width x height pixels of the given depth, lines
 // padded to the alignment.
-class MemoryImage : public OdGiRasterImage
-{
+class MemoryImage : public OdGiRasterImage {
 public:
   MemoryImage(OdUInt32 width, OdUInt32 height, OdUInt32 depth, OdUInt32 alignment = 1)
-      : m_width(width), m_height(height), m_depth(depth), m_alignment(alignment)
-  {
+      : m_width(width), m_height(height), m_depth(depth), m_alignment(alignment) {
     m_bits.resize(size_t(scanLineSize()) * height);
-    for (size_t i = 0; i < m_bits.size(); ++i)
-      m_bits[i] = OdUInt8(i * 7 + 3);
+    for (size_t i = 0; i < m_bits.size(); ++i) m_bits[i] = OdUInt8(i * 7 + 3);
   }
 
   OdUInt32 pixelWidth() const override { return m_width; }
@@ -30,8 +26,7 @@ public:
   OdUInt32 color(OdUInt32) const override { return 0; }
   OdUInt32 paletteDataSize() const override { return 0; }
   void paletteData(OdUInt8*) const override {}
-  void scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const override
-  {
+  void scanLines(OdUInt8* buffer, OdUInt32 firstLine, OdUInt32 numLines) const override {
     const size_t stride = scanLineSize();
     ASSERT_LE(firstLine + numLines, m_height);
     std::copy(m_bits.begin() + firstLine * stride, m_bits.begin() + (firstLine + numLines) * stride, buffer);
@@ -39,8 +34,7 @@ public:
   const OdUInt8* scanLinesAddress() const override { return m_bits.data(); }
   PixelFormatInfo pixelFormat() const override { return PixelFormatInfo(); }
   OdUInt32 scanLinesAlignment() const override { return m_alignment; }
-  OdRxObjectPtr clone() const override
-  {
+  OdRxObjectPtr clone() const override {
     OdSmartPtr<MemoryImage> copy = OdRxObjectImpl<MemoryImage>::createObject(m_width, m_height, m_depth, m_alignment);
     copy->m_bits = m_bits;
     return OdRxObjectPtr(copy);
@@ -53,8 +47,7 @@ private:
 };
 
 // An image with settable parameters (only those given by supported).
-class ParamImage : public OdGiRasterImageParam
-{
+class ParamImage : public OdGiRasterImageParam {
 public:
   explicit ParamImage(OdUInt32 supported) : m_supported(supported) {}
 
@@ -84,18 +77,15 @@ public:
   OdUInt32 m_supported;
 };
 
-class GiRasterImages : public ::testing::Test
-{
+class GiRasterImages : public ::testing::Test {
 protected:
-  GiRasterImages()
-  {
+  GiRasterImages() {
     m_classes.add<OdGiRasterImage>().add<OdGiRasterImageParam>().add<OdRasterConvertPE>().add<OdGiMetafile>();
   }
   OdTestClassRegistrations m_classes;
 };
 
-TEST_F(GiRasterImages, DefaultsOfTheInterface)
-{
+TEST_F(GiRasterImages, DefaultsOfTheInterface) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(5, 2, 1, 4);
   EXPECT_EQ(image->scanLineSize(), 4u);
   double x = 1.0, y = 1.0;
@@ -111,8 +101,7 @@ TEST_F(GiRasterImages, DefaultsOfTheInterface)
   EXPECT_EQ(OdRxObjectImpl<MemoryImage>::createObject(3, 1, 4, 1)->scanLineSize(), 2u);
 }
 
-TEST_F(GiRasterImages, CropOfTheWholeImageKeepsTheAddress)
-{
+TEST_F(GiRasterImages, CropOfTheWholeImageKeepsTheAddress) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(10, 10, 8);
   OdGiRasterImagePtr whole = image->crop(0, 0, 10, 10);
   EXPECT_EQ(whole->scanLinesAddress(), image->scanLinesAddress());
@@ -123,8 +112,7 @@ TEST_F(GiRasterImages, CropOfTheWholeImageKeepsTheAddress)
   EXPECT_EQ(image->numRefs(), 1);
 }
 
-TEST_F(GiRasterImages, CropRectanglesAreClamped)
-{
+TEST_F(GiRasterImages, CropRectanglesAreClamped) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(10, 10, 8);
   OdGiRasterImagePtr part = image->crop(2, 3, 1000, 1000);
   EXPECT_EQ(part->pixelWidth(), 8u);
@@ -135,16 +123,14 @@ TEST_F(GiRasterImages, CropRectanglesAreClamped)
   OdUInt8 untouched[16];
   std::fill(untouched, untouched + 16, OdUInt8(0xAA));
   outside->scanLines(untouched, 0, 1);
-  for (OdUInt8 b : untouched)
-    EXPECT_EQ(b, 0xAA);
+  for (OdUInt8 b : untouched) EXPECT_EQ(b, 0xAA);
 
   // Lines of an 8-bit crop are the matching bytes of the image lines; a
   // crop of a crop composes the rectangles.
   std::vector<OdUInt8> lines(8 * 2);
   part->scanLines(lines.data(), 1, 2);
   for (int line = 0; line < 2; ++line)
-    for (int i = 0; i < 8; ++i)
-      EXPECT_EQ(lines[line * 8 + i], image->m_bits[(3 + 1 + line) * 10 + 2 + i]);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[line * 8 + i], image->m_bits[(3 + 1 + line) * 10 + 2 + i]);
   OdGiRasterImagePtr inner = part->crop(1, 1, 2, 2);
   OdUInt8 two[2];
   inner->scanLines(two, 1, 1);
@@ -158,8 +144,7 @@ TEST_F(GiRasterImages, CropRectanglesAreClamped)
   EXPECT_EQ(many[16], 0);
 }
 
-TEST_F(GiRasterImages, BitCropShiftsBytes)
-{
+TEST_F(GiRasterImages, BitCropShiftsBytes) {
   // A 1-bit image of 24 pixels (3 bytes a line); cropping at x = 3 shifts
   // every byte left by 3 and takes the low bits from the next byte.
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(24, 1, 1);
@@ -178,8 +163,7 @@ TEST_F(GiRasterImages, BitCropShiftsBytes)
   EXPECT_EQ(last[0], OdUInt8(0xF1 << 3));
 }
 
-TEST_F(GiRasterImages, ChangeImageSource)
-{
+TEST_F(GiRasterImages, ChangeImageSource) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(4, 4, 8);
   OdGiRasterImagePtr same = image->changeImageSource(OdGiRasterImage::kUndefinedSource);
   EXPECT_EQ(same.get(), image.get());
@@ -220,8 +204,7 @@ TEST_F(GiRasterImages, ChangeImageSource)
   EXPECT_EQ(both->transparencyMode(), OdGiRasterImage::kTransparency8Bit);
 }
 
-TEST_F(GiRasterImages, WrappersClone)
-{
+TEST_F(GiRasterImages, WrappersClone) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(6, 6, 8);
   OdGiRasterImagePtr part = image->crop(1, 2, 3, 3);
   OdRxObjectPtr copy = part->clone();
@@ -244,18 +227,15 @@ TEST_F(GiRasterImages, WrappersClone)
   EXPECT_NE(odTestErrorCode([&] { wrapper->clone(); }), eOk);
 }
 
-TEST_F(GiRasterImages, ConvertWithoutExtension)
-{
+TEST_F(GiRasterImages, ConvertWithoutExtension) {
   OdSmartPtr<MemoryImage> image = OdRxObjectImpl<MemoryImage>::createObject(2, 2, 8);
   // Without a runtime the conversion cannot load its module.
-  if (!::odrxDynamicLinker())
-  {
+  if (!::odrxDynamicLinker()) {
     EXPECT_NE(odTestErrorCode([&] { image->convert(false); }), eOk);
   }
 }
 
-TEST(GiRasterHelpers, ScanLineSizesAndMasks)
-{
+TEST(GiRasterHelpers, ScanLineSizesAndMasks) {
   EXPECT_EQ(odGiDwordAlignedScanLineSize(5, 1), 4u);
   EXPECT_EQ(odGiDwordAlignedScanLineSize(33, 1), 8u);
   EXPECT_EQ(odGiDwordAlignedScanLineSize(0, 24), 0u);
@@ -268,16 +248,13 @@ TEST(GiRasterHelpers, ScanLineSizesAndMasks)
 }
 }  // namespace
 
-namespace
-{
+namespace {
 // The conversion extension of the test module: hands back a crop of the image
 // and records the arguments.
-class TestConverter : public OdRasterConvertPE
-{
+class TestConverter : public OdRasterConvertPE {
 public:
   OdGiRasterImagePtr convertImage(const OdGiRasterImage* image, bool, double brightness, double, double fade,
-                                  OdUInt32 background, bool, bool, bool, const OdGiRasterImage*, bool) override
-  {
+                                  OdUInt32 background, bool, bool, bool, const OdGiRasterImage*, bool) override {
     lastBrightness = brightness;
     lastFade = fade;
     lastBackground = background;
@@ -290,22 +267,18 @@ public:
 
 OdStaticRxObject<TestConverter> g_converter;
 
-class RasterProcessorModule : public OdRxModule
-{
+class RasterProcessorModule : public OdRxModule {
 public:
-  void initializeModule() override
-  {
+  void initializeModule() override {
     OdGiRasterImage::desc()->addProtocolExtension(OdRasterConvertPE::desc(), &g_converter);
   }
   void uninitializeModule() override { OdGiRasterImage::desc()->removeProtocolExtension(OdRasterConvertPE::desc()); }
 };
 
-const STATIC_MODULE_DESC g_modules[] = {
-    {u"RasterProcessor", &OdRxStaticModule<RasterProcessorModule>::createModule},
-    {nullptr, nullptr}};
+const STATIC_MODULE_DESC g_modules[] = {{u"RasterProcessor", &OdRxStaticModule<RasterProcessorModule>::createModule},
+                                        {nullptr, nullptr}};
 
-TEST(GiRasterConvert, ThroughTheRasterProcessorModule)
-{
+TEST(GiRasterConvert, ThroughTheRasterProcessorModule) {
   OdStaticRxObject<ExSystemServices> services;
   ASSERT_TRUE(odrxInitRuntime(&services));
   {
@@ -341,15 +314,12 @@ TEST(GiRasterConvert, ThroughTheRasterProcessorModule)
 }
 }  // namespace
 
-namespace
-{
-class TestRasterServices : public OdRxRasterServices
-{
+namespace {
+class TestRasterServices : public OdRxRasterServices {
 public:
   void initializeModule() override {}
   void uninitializeModule() override {}
-  OdRasterTypeArray getRasterImageTypes() const override
-  {
+  OdRasterTypeArray getRasterImageTypes() const override {
     OdRasterTypeArray types;
     types.append(2);
     types.append(13);
@@ -357,8 +327,7 @@ public:
   }
 };
 
-TEST(GiRasterServices, SupportedTypesComeFromTheList)
-{
+TEST(GiRasterServices, SupportedTypesComeFromTheList) {
   OdTestClassRegistrations classes;
   classes.add<OdRxModule>().add<OdRxRasterServices>();
   OdRxStaticModule<TestRasterServices> services(OdString(u"RxRasterServices"));

@@ -40,12 +40,10 @@ DV_RX_DEFINE_ABSTRACT_CLASS(OdGiRenderSettingsTraits, OdGiDrawableTraits)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiMentalRayRenderSettingsTraits, OdGiRenderSettingsTraits)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiRapidRTRenderSettingsTraits, OdGiRenderSettingsTraits)
 
-void odgiFillDefaultSelectionStyle(OdGiSelectionStyle& style)
-{
+void odgiFillDefaultSelectionStyle(OdGiSelectionStyle& style) {
   const bool entry3EdgeBit8 = (style.entries[3].edge.flags & 8) != 0;
   const bool entry3FaceBit8 = (style.entries[3].face.flags & 8) != 0;
-  for (int i = 0; i < 4; ++i)
-  {
+  for (int i = 0; i < 4; ++i) {
     OdGiSelectionStyleEntry& entry = style.entries[i];
     const OdUInt32 flags = (i == 0 || i == 2) ? 3u : 0u;
     entry.edge.flags = flags;
@@ -56,8 +54,6 @@ void odgiFillDefaultSelectionStyle(OdGiSelectionStyle& style)
     entry.face.color.setRGB(0, 0, 0);
     entry.face.value = 255;
   }
-  if (entry3EdgeBit8)
-    style.entries[3].edge.flags |= 8;
-  if (entry3FaceBit8)
-    style.entries[3].face.flags |= 8;
+  if (entry3EdgeBit8) style.entries[3].edge.flags |= 8;
+  if (entry3FaceBit8) style.entries[3].face.flags |= 8;
 }

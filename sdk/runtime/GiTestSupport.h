@@ -8,24 +8,19 @@
 #include "OdError.h"
 #include "RxClass.h"
 
-class OdTestClassRegistrations
-{
+class OdTestClassRegistrations {
 public:
   template <class T>
-  OdTestClassRegistrations& add()
-  {
-    if (!T::desc())
-    {
+  OdTestClassRegistrations& add() {
+    if (!T::desc()) {
       T::rxInit();
       m_uninits.push_back(&T::rxUninit);
     }
     return *this;
   }
 
-  ~OdTestClassRegistrations()
-  {
-    for (auto it = m_uninits.rbegin(); it != m_uninits.rend(); ++it)
-      (*it)();
+  ~OdTestClassRegistrations() {
+    for (auto it = m_uninits.rbegin(); it != m_uninits.rend(); ++it) (*it)();
   }
 
 private:
@@ -33,14 +28,10 @@ private:
 };
 
 // The code of the OdError an action throws, eOk when it throws nothing.
-inline OdResult odTestErrorCode(const std::function<void()>& action)
-{
-  try
-  {
+inline OdResult odTestErrorCode(const std::function<void()>& action) {
+  try {
     action();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     return e.code();
   }
   return eOk;

@@ -15,8 +15,7 @@ class OdGiTextStyle;
 // The operations of the font services that text styles use, in their order.
 // The object registered under the font-services name is an OdFontServices
 // and implements these beside it.
-class OdGiTextStyleFontServices
-{
+class OdGiTextStyleFontServices {
 public:
   // Loads the style's font and big font into it.
   virtual void loadStyleFonts(OdGiTextStyle& style, OdDbBaseDatabase* pDb) = 0;
@@ -32,8 +31,7 @@ protected:
 
 // What a text style asks of a loaded font; font classes implement it beside
 // OdFont.
-class OdGiTextStyleFontKind
-{
+class OdGiTextStyleFontKind {
 public:
   // True for a shape (SHX) font.
   virtual bool isShxFont() const = 0;
@@ -42,12 +40,10 @@ protected:
   virtual ~OdGiTextStyleFontKind() = default;
 };
 
-class OdGiTextStyle
-{
+class OdGiTextStyle {
 public:
   // Style flags.
-  enum
-  {
+  enum {
     kFlag02 = 0x02,
     kFlag04 = 0x04,
     kFlag08 = 0x08,
@@ -70,9 +66,8 @@ public:
   // tracking and the five style flags (stored as 0x80, 0x02, 0x04, 0x10,
   // 0x08). The typeface is emptied; the style is a shape-font style whose
   // fonts are not loaded.
-  void set(const OdString& fontName, const OdString& bigFontName, double textSize, double xScale,
-           double obliquingAngle, double trackingPercent, bool flag80, bool flag02, bool flag04, bool flag10,
-           bool flag08);
+  void set(const OdString& fontName, const OdString& bigFontName, double textSize, double xScale, double obliquingAngle,
+           double trackingPercent, bool flag80, bool flag02, bool flag04, bool flag10, bool flag08);
 
   // Font file name; empties the typeface and the descriptor.
   void setFileName(const OdString& fontName);
@@ -133,15 +128,13 @@ public:
   static double normalizedObliquingAngle(double angle);
 
 private:
-  void setFlag(OdUInt16 flag, bool value)
-  {
+  void setFlag(OdUInt16 flag, bool value) {
     if (value)
       m_flags = OdUInt16(m_flags | flag);
     else
       m_flags = OdUInt16(m_flags & ~flag);
   }
-  void fontNameChanged(bool shapeFont)
-  {
+  void fontNameChanged(bool shapeFont) {
     setFlag(kFontsLoaded, false);
     setFlag(kShxFont, shapeFont);
   }

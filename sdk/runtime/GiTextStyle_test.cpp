@@ -10,33 +10,27 @@
 #include "RxDictionary.h"
 #include "RxInit.h"
 
-namespace
-{
+namespace {
 const double kDegree = 3.141592653589793 / 180.0;
 
-class ShapeFont : public OdFont, public OdGiTextStyleFontKind
-{
+class ShapeFont : public OdFont, public OdGiTextStyleFontKind {
 public:
   bool isShxFont() const override { return shx; }
   bool shx = true;
 };
 
 // Font services that count their calls.
-class CountingFontServices : public OdFontServices, public OdGiTextStyleFontServices
-{
+class CountingFontServices : public OdFontServices, public OdGiTextStyleFontServices {
 public:
-  void loadStyleFonts(OdGiTextStyle& style, OdDbBaseDatabase*) override
-  {
+  void loadStyleFonts(OdGiTextStyle& style, OdDbBaseDatabase*) override {
     ++loads;
     style.setFontObject(loadedFont);
   }
-  OdString bigFontFilePath(const OdGiTextStyle&, OdDbBaseDatabase*) const override
-  {
+  OdString bigFontFilePath(const OdGiTextStyle&, OdDbBaseDatabase*) const override {
     ++pathQueries;
     return OdString(u"/fonts/big.shx");
   }
-  OdString fontFilePath(const OdGiTextStyle& style, OdDbBaseDatabase*) const override
-  {
+  OdString fontFilePath(const OdGiTextStyle& style, OdDbBaseDatabase*) const override {
     ++pathQueries;
     return OdString(u"/fonts/") + style.ttfDecriptorFileName();
   }
@@ -48,8 +42,7 @@ public:
   OdFontPtr loadedFont;
 };
 
-TEST(GiTextStyle, InitialValues)
-{
+TEST(GiTextStyle, InitialValues) {
   OdGiTextStyle style;
   EXPECT_EQ(style.textSize(), 0.2);
   EXPECT_EQ(style.xScale(), 1.0);
@@ -62,18 +55,15 @@ TEST(GiTextStyle, InitialValues)
   EXPECT_FALSE(style.fontsLoaded());
 }
 
-TEST(GiTextStyle, ValueRules)
-{
+TEST(GiTextStyle, ValueRules) {
   OdGiTextStyle style;
-  struct AngleCase
-  {
+  struct AngleCase {
     double degrees;
     double expectedDegrees;
   };
-  const AngleCase angles[] = {{80, 80}, {90, 0}, {270, 0}, {280, 280}, {-10, 350}, {85, 85}, {275, 275},
-                              {360 + 20, 20}, {-360, 0}};
-  for (const AngleCase& c : angles)
-  {
+  const AngleCase angles[] = {{80, 80}, {90, 0},    {270, 0},       {280, 280}, {-10, 350},
+                              {85, 85}, {275, 275}, {360 + 20, 20}, {-360, 0}};
+  for (const AngleCase& c : angles) {
     style.setObliquingAngle(c.degrees * kDegree);
     EXPECT_NEAR(style.obliquingAngle(), c.expectedDegrees * kDegree, 1e-12) << c.degrees;
     EXPECT_GE(style.obliquingAngle(), 0.0);
@@ -95,8 +85,7 @@ TEST(GiTextStyle, ValueRules)
   EXPECT_EQ(style.xScale(), 0.5);
 }
 
-TEST(GiTextStyle, FontNamesAndFlags)
-{
+TEST(GiTextStyle, FontNamesAndFlags) {
   OdGiTextStyle style;
   style.setFont(OdString(u"Arial"), true, false, 204, 34);
   OdString typeface;
@@ -118,21 +107,19 @@ TEST(GiTextStyle, FontNamesAndFlags)
   EXPECT_EQ(style.fontDescriptor(), 0u);
   EXPECT_TRUE(style.isShxFont());
 
-  style.set(OdString(u"romans.shx"), OdString(u"big.shx"), 2.5, -1, 90 * kDegree, 0.1, true, false, true, false,
-            true);
+  style.set(OdString(u"romans.shx"), OdString(u"big.shx"), 2.5, -1, 90 * kDegree, 0.1, true, false, true, false, true);
   EXPECT_EQ(style.textSize(), 2.5);
   EXPECT_EQ(style.xScale(), 1.0);
   EXPECT_EQ(style.obliquingAngle(), 0.0);
   EXPECT_EQ(style.trackingPercent(), 0.75);
-  EXPECT_EQ(style.flags(), OdGiTextStyle::kFlag80 | OdGiTextStyle::kFlag04 | OdGiTextStyle::kFlag08 |
-                               OdGiTextStyle::kShxFont);
+  EXPECT_EQ(style.flags(),
+            OdGiTextStyle::kFlag80 | OdGiTextStyle::kFlag04 | OdGiTextStyle::kFlag08 | OdGiTextStyle::kShxFont);
   style.setStyleFlag100(true);
   style.setStyleFlag80(false);
   EXPECT_EQ(style.flags() & (OdGiTextStyle::kFlag100 | OdGiTextStyle::kFlag80), OdGiTextStyle::kFlag100);
 }
 
-TEST(GiTextStyle, FontServicesLoadOnceUntilANameChanges)
-{
+TEST(GiTextStyle, FontServicesLoadOnceUntilANameChanges) {
   OdStaticRxObject<ExSystemServices> system;
   ASSERT_TRUE(odrxInitRuntime(&system));
   {

@@ -5,17 +5,11 @@
 #include "RxClass.h"
 #include "RxObject.h"
 
-class OdGiToneOperatorParameters : public OdRxObject
-{
+class OdGiToneOperatorParameters : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiToneOperatorParameters);
 
-  enum ExteriorDaylightMode : OdInt32
-  {
-    kDaylightOff = 0,
-    kDaylightOn = 1,
-    kDaylightAuto = 2
-  };
+  enum ExteriorDaylightMode : OdInt32 { kDaylightOff = 0, kDaylightOn = 1, kDaylightAuto = 2 };
 
   OdGiToneOperatorParameters();
 
@@ -64,14 +58,12 @@ protected:
 typedef OdSmartPtr<OdGiToneOperatorParameters> OdGiToneOperatorParametersPtr;
 
 // A static instance of the base class (reference counting does nothing).
-class OdGiToneOperatorParametersStatic : public OdStaticRxObject<OdGiToneOperatorParameters>
-{
+class OdGiToneOperatorParametersStatic : public OdStaticRxObject<OdGiToneOperatorParameters> {
 public:
   using OdGiToneOperatorParameters::operator=;
 };
 
-class OdGiPhotographicExposureParameters : public OdGiToneOperatorParameters
-{
+class OdGiPhotographicExposureParameters : public OdGiToneOperatorParameters {
 public:
   DV_RX_DECLARE_CLASS(OdGiPhotographicExposureParameters);
 

@@ -14,8 +14,7 @@ class OdGiVariant;
 typedef OdSmartPtr<OdGiVariant> OdGiVariantPtr;
 
 // The colour of a colour variant (true-colour black when new).
-class OdGiVariantColorContainer : public OdRxObject
-{
+class OdGiVariantColorContainer : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiVariantColorContainer);
   OdCmEntityColor m_entityColor;
@@ -23,37 +22,25 @@ public:
 typedef OdSmartPtr<OdGiVariantColorContainer> OdGiVariantColorContainerPtr;
 
 // One named element of a table variant.
-struct OdGiVariantTableElem
-{
+struct OdGiVariantTableElem {
   OdString m_name;
   OdGiVariantPtr m_value;
 };
 
 // The elements of a table variant, in insertion order.
-class OdGiVariantTableContainer : public OdRxObject
-{
+class OdGiVariantTableContainer : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiVariantTableContainer);
   OdArray<OdGiVariantTableElem> m_elements;
 };
 typedef OdSmartPtr<OdGiVariantTableContainer> OdGiVariantTableContainerPtr;
 
-class OdGiVariant : public OdRxObject
-{
+class OdGiVariant : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiVariant);
 
   // Type numbers; a new value has kUndefined.
-  enum VariantType
-  {
-    kUndefined = 0,
-    kBoolean = 1,
-    kInt = 2,
-    kDouble = 3,
-    kColor = 4,
-    kString = 5,
-    kTable = 6
-  };
+  enum VariantType { kUndefined = 0, kBoolean = 1, kInt = 2, kDouble = 3, kColor = 4, kString = 5, kTable = 6 };
 
   OdGiVariant() = default;
   OdGiVariant(const OdGiVariant& other) : OdRxObject() { copyValue(other); }

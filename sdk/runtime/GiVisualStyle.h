@@ -10,18 +10,15 @@
 #include "RxObject.h"
 
 // The face, edge and display groups of the properties.
-class OdGiFaceStyle : public OdRxObject
-{
+class OdGiFaceStyle : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiFaceStyle);
 };
-class OdGiEdgeStyle : public OdRxObject
-{
+class OdGiEdgeStyle : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiEdgeStyle);
 };
-class OdGiDisplayStyle : public OdRxObject
-{
+class OdGiDisplayStyle : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiDisplayStyle);
 };
@@ -29,56 +26,114 @@ public:
 class OdGiVisualStyle;
 typedef OdSmartPtr<OdGiVisualStyle> OdGiVisualStylePtr;
 
-class OdGiVisualStyle : public OdRxObject
-{
+class OdGiVisualStyle : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdGiVisualStyle);
 
-  enum
-  {
-    kPropertyCount = 58
-  };
+  enum { kPropertyCount = 58 };
 
   // Style types with presets (10, kCustom, has none).
-  enum Type
-  {
-    kFlat = 0, kFlatWithEdges, kGouraud, kGouraudWithEdges, k2DWireframe, k3DWireframe, kHidden, kBasic,
-    kRealistic, kConceptual, kCustom, kDim, kBrighten, kThicken, kLinePattern, kFacePattern, kColorChange,
-    kFaceOnly, kEdgeOnly, kDisplayOnly, kJitterOff, kOverhangOff, kEdgeColorOff, kShadesOfGray, kSketchy,
-    kXRay, kShadedWithEdges, kShaded, kByViewport, kByLayer, kByBlock, kEmptyStyle
+  enum Type {
+    kFlat = 0,
+    kFlatWithEdges,
+    kGouraud,
+    kGouraudWithEdges,
+    k2DWireframe,
+    k3DWireframe,
+    kHidden,
+    kBasic,
+    kRealistic,
+    kConceptual,
+    kCustom,
+    kDim,
+    kBrighten,
+    kThicken,
+    kLinePattern,
+    kFacePattern,
+    kColorChange,
+    kFaceOnly,
+    kEdgeOnly,
+    kDisplayOnly,
+    kJitterOff,
+    kOverhangOff,
+    kEdgeColorOff,
+    kShadesOfGray,
+    kSketchy,
+    kXRay,
+    kShadedWithEdges,
+    kShaded,
+    kByViewport,
+    kByLayer,
+    kByBlock,
+    kEmptyStyle
   };
 
   // Operation codes of the presets.
-  enum Operation
-  {
-    kInvalidOperation = -1,
-    kInherit = 0,
-    kSet = 1,
-    kDisable = 2,
-    kEnable = 3
-  };
+  enum Operation { kInvalidOperation = -1, kInherit = 0, kSet = 1, kDisable = 2, kEnable = 3 };
 
   // Properties with names used by the presets and their links.
-  enum Property
-  {
-    kFaceLightingModel = 0, kFaceLightingQuality = 1, kFaceColorMode = 2, kFaceModifiers = 3,
-    kFaceOpacity = 4, kFaceSpecular = 5, kFaceMonoColor = 6, kEdgeModel = 7, kEdgeStyles = 8,
-    kEdgeIntersectionColor = 9, kEdgeObscuredColor = 10, kEdgeObscuredLinePattern = 11,
-    kEdgeIntersectionLinePattern = 12, kEdgeCreaseAngle = 13, kEdgeModifiers = 14, kEdgeColor = 15,
-    kEdgeOpacity = 16, kEdgeWidth = 17, kEdgeOverhang = 18, kEdgeJitterAmount = 19,
-    kEdgeSilhouetteColor = 20, kEdgeSilhouetteWidth = 21, kEdgeHaloGap = 22, kEdgeIsolines = 23,
-    kEdgeHidePrecision = 24, kDisplayStyles = 25, kDisplayBrightness = 26, kDisplayShadowType = 27,
-    kUseDrawOrder = 28, kViewportTransparency = 29, kLightingEnabled = 30, kPosterizeEffect = 31,
-    kMonoEffect = 32, kBlurEffect = 33, kPencilEffect = 34, kBloomEffect = 35, kPastelEffect = 36,
-    kBlurAmount = 37, kPencilAngle = 38, kPencilScale = 39, kPencilPattern = 40, kPencilColor = 41,
-    kBloomThreshold = 42, kBloomRadius = 43, kTintColor = 44, kFaceAdjustment = 45,
-    kPostContrast = 46, kPostBrightness = 47, kPostPower = 48, kTintEffect = 49, kBloomIntensity = 50,
-    kColor = 51, kTransparency = 52, kEdgeWiggleAmount = 53, kEdgeTexturePath = 54,
-    kDepthOfField = 55, kFocusDistance = 56, kFocusLength = 57
+  enum Property {
+    kFaceLightingModel = 0,
+    kFaceLightingQuality = 1,
+    kFaceColorMode = 2,
+    kFaceModifiers = 3,
+    kFaceOpacity = 4,
+    kFaceSpecular = 5,
+    kFaceMonoColor = 6,
+    kEdgeModel = 7,
+    kEdgeStyles = 8,
+    kEdgeIntersectionColor = 9,
+    kEdgeObscuredColor = 10,
+    kEdgeObscuredLinePattern = 11,
+    kEdgeIntersectionLinePattern = 12,
+    kEdgeCreaseAngle = 13,
+    kEdgeModifiers = 14,
+    kEdgeColor = 15,
+    kEdgeOpacity = 16,
+    kEdgeWidth = 17,
+    kEdgeOverhang = 18,
+    kEdgeJitterAmount = 19,
+    kEdgeSilhouetteColor = 20,
+    kEdgeSilhouetteWidth = 21,
+    kEdgeHaloGap = 22,
+    kEdgeIsolines = 23,
+    kEdgeHidePrecision = 24,
+    kDisplayStyles = 25,
+    kDisplayBrightness = 26,
+    kDisplayShadowType = 27,
+    kUseDrawOrder = 28,
+    kViewportTransparency = 29,
+    kLightingEnabled = 30,
+    kPosterizeEffect = 31,
+    kMonoEffect = 32,
+    kBlurEffect = 33,
+    kPencilEffect = 34,
+    kBloomEffect = 35,
+    kPastelEffect = 36,
+    kBlurAmount = 37,
+    kPencilAngle = 38,
+    kPencilScale = 39,
+    kPencilPattern = 40,
+    kPencilColor = 41,
+    kBloomThreshold = 42,
+    kBloomRadius = 43,
+    kTintColor = 44,
+    kFaceAdjustment = 45,
+    kPostContrast = 46,
+    kPostBrightness = 47,
+    kPostPower = 48,
+    kTintEffect = 49,
+    kBloomIntensity = 50,
+    kColor = 51,
+    kTransparency = 52,
+    kEdgeWiggleAmount = 53,
+    kEdgeTexturePath = 54,
+    kDepthOfField = 55,
+    kFocusDistance = 56,
+    kFocusLength = 57
   };
 
   OdGiVisualStyle();
-
 
   // Applies the preset of the type and stores it; false (type unchanged) when
   // the preset fails. Types outside 0..31 change no value.

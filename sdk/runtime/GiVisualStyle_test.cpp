@@ -4,26 +4,24 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
-class GiVariantTest : public ::testing::Test
-{
+namespace {
+class GiVariantTest : public ::testing::Test {
 protected:
-  GiVariantTest()
-  {
-    m_classes.add<OdGiVariant>().add<OdGiVariantColorContainer>().add<OdGiVariantTableContainer>().add<OdGiVisualStyle>();
+  GiVariantTest() {
+    m_classes.add<OdGiVariant>()
+        .add<OdGiVariantColorContainer>()
+        .add<OdGiVariantTableContainer>()
+        .add<OdGiVisualStyle>();
   }
   OdTestClassRegistrations m_classes;
 };
 
-OdCmEntityColor rgb(OdUInt8 r, OdUInt8 g, OdUInt8 b)
-{
+OdCmEntityColor rgb(OdUInt8 r, OdUInt8 g, OdUInt8 b) {
   return OdCmEntityColor(r, g, b);
 }
 }  // namespace
 
-TEST_F(GiVariantTest, KindsAndWrongKindReads)
-{
+TEST_F(GiVariantTest, KindsAndWrongKindReads) {
   OdGiVariantPtr v = OdGiVariant::createObject();
   EXPECT_EQ(v->type(), OdGiVariant::kUndefined);
   EXPECT_EQ(odTestErrorCode([&] { v->asInt(); }), eInvalidResBuf);
@@ -35,8 +33,7 @@ TEST_F(GiVariantTest, KindsAndWrongKindReads)
   EXPECT_EQ(odTestErrorCode([] { OdGiVariant::createObject(2.5)->asInt(); }), eInvalidResBuf);
 }
 
-TEST_F(GiVariantTest, ColourIsCopiedDeeply)
-{
+TEST_F(GiVariantTest, ColourIsCopiedDeeply) {
   OdGiVariantPtr source = OdGiVariant::createObject(rgb(1, 2, 3));
   OdGiVariantPtr copy = OdGiVariant::createObject(*source);
   EXPECT_TRUE(*copy == *source);
@@ -46,8 +43,7 @@ TEST_F(GiVariantTest, ColourIsCopiedDeeply)
   EXPECT_FALSE(*copy == *source);
 }
 
-TEST_F(GiVariantTest, Tables)
-{
+TEST_F(GiVariantTest, Tables) {
   OdGiVariantPtr v = OdGiVariant::createObject(OdInt32(4));
   OdGiVariantPtr one = OdGiVariant::createObject(OdInt32(1));
   OdGiVariantPtr two = OdGiVariant::createObject(OdString(u"two"));
@@ -93,8 +89,7 @@ TEST_F(GiVariantTest, Tables)
   EXPECT_EQ(copy->type(), OdGiVariant::kUndefined);
 }
 
-TEST_F(GiVariantTest, CopyFromChecksTheSource)
-{
+TEST_F(GiVariantTest, CopyFromChecksTheSource) {
   OdGiVariantPtr v = OdGiVariant::createObject(OdInt32(3));
   EXPECT_EQ(odTestErrorCode([&] { v->copyFrom(nullptr); }), eNullObjectPointer);
   OdGiVisualStylePtr style = OdGiVisualStyle::createObject();
@@ -104,8 +99,7 @@ TEST_F(GiVariantTest, CopyFromChecksTheSource)
   EXPECT_EQ(v->asDouble(), 1.5);
 }
 
-TEST_F(GiVariantTest, NewVisualStyleAndTypes)
-{
+TEST_F(GiVariantTest, NewVisualStyleAndTypes) {
   OdGiVisualStylePtr a = OdGiVisualStyle::createObject();
   OdGiVisualStylePtr b = OdGiVisualStyle::createObject();
   EXPECT_EQ(a->type(), OdGiVisualStyle::kCustom);
@@ -130,16 +124,14 @@ TEST_F(GiVariantTest, NewVisualStyleAndTypes)
   EXPECT_TRUE(a->setType(15));
   EXPECT_TRUE(b->setType(15));
   OdGiVisualStylePtr fresh = OdGiVisualStyle::createObject();
-  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i)
-  {
+  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i) {
     EXPECT_TRUE(*a->trait(i) == *fresh->trait(i)) << i;
     EXPECT_EQ(a->operationAt(i), fresh->operationAt(i)) << i;
   }
 
   // 2D wireframe changes 0, 14, 15, 28 and 30.
   ASSERT_TRUE(b->setType(4));
-  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i)
-  {
+  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i) {
     const bool changed = !(*b->trait(i) == *fresh->trait(i));
     EXPECT_EQ(changed, i == 0 || i == 14 || i == 15 || i == 28 || i == 30) << i;
   }
@@ -147,8 +139,7 @@ TEST_F(GiVariantTest, NewVisualStyleAndTypes)
   EXPECT_FALSE(b->trait(30)->asBoolean());
 
   ASSERT_TRUE(a->setType(17));
-  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i)
-    EXPECT_EQ(a->operationAt(i), i <= 6 ? 1 : 0) << i;
+  for (int i = 0; i < OdGiVisualStyle::kPropertyCount; ++i) EXPECT_EQ(a->operationAt(i), i <= 6 ? 1 : 0) << i;
   ASSERT_TRUE(a->setType(20));
   EXPECT_EQ(a->trait(14)->asInt(), 10);
   EXPECT_EQ(a->operationAt(14), 2);
@@ -169,8 +160,7 @@ TEST_F(GiVariantTest, NewVisualStyleAndTypes)
   EXPECT_TRUE(odGiStandardVisualStyleName(17).isEmpty());
 }
 
-TEST_F(GiVariantTest, VisualStyleWritersAndFlags)
-{
+TEST_F(GiVariantTest, VisualStyleWritersAndFlags) {
   OdGiVisualStylePtr s = OdGiVisualStyle::createObject();
   EXPECT_FALSE(s->setTrait(0, 1.0));
   EXPECT_EQ(s->trait(0)->asInt(), 2);

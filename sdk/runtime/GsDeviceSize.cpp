@@ -2,8 +2,7 @@
 
 #include "OdRound.h"
 
-void OdGsDeviceSizeOps::onSize(const OdGsDCRectDouble& outputRect)
-{
+void OdGsDeviceSizeOps::onSize(const OdGsDCRectDouble& outputRect) {
   OdGsDCRect rect;
   rect.m_min.x = odRoundToInt32(outputRect.minX);
   rect.m_min.y = odRoundToInt32(outputRect.minY);
@@ -12,8 +11,7 @@ void OdGsDeviceSizeOps::onSize(const OdGsDCRectDouble& outputRect)
   onSize(rect);
 }
 
-void OdGsDeviceSizeOps::getSize(OdGsDCRectDouble& outputRect) const
-{
+void OdGsDeviceSizeOps::getSize(OdGsDCRectDouble& outputRect) const {
   OdGsDCRect rect;
   getSize(rect);
   outputRect.minX = rect.m_min.x;

@@ -5,22 +5,19 @@
 #include "DvCommon.h"
 
 // A device point in pixels.
-struct OdGsDCPoint
-{
+struct OdGsDCPoint {
   OdInt32 x = 0;
   OdInt32 y = 0;
 };
 
 // A device rectangle in pixels: minimum x, minimum y, maximum x, maximum y.
-struct OdGsDCRect
-{
+struct OdGsDCRect {
   OdGsDCPoint m_min;
   OdGsDCPoint m_max;
 };
 
 // The same four values in double precision, in the same order.
-struct OdGsDCRectDouble
-{
+struct OdGsDCRectDouble {
   double minX = 0.0;
   double minY = 0.0;
   double maxX = 0.0;
@@ -32,8 +29,7 @@ struct OdGsDCRectDouble
 // each value (odRoundToInt32) into an OdGsDCRect and call the integer onSize,
 // and report by clearing an OdGsDCRect, having the integer getSize fill it and
 // copying its values.
-class OdGsDeviceSizeOps
-{
+class OdGsDeviceSizeOps {
 public:
   virtual void onSize(const OdGsDCRect& outputRect) = 0;
   virtual void onSize(const OdGsDCRectDouble& outputRect);

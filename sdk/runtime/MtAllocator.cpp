@@ -14,11 +14,9 @@ using dv_alloc::roundUp16;
 void IAllocator::addThreads(unsigned, const unsigned*) {}
 void IAllocator::removeThreads(unsigned, const unsigned*) {}
 
-namespace
-{
+namespace {
 // The list of live allocators and its lock.
-dv::CriticalSection& allocatorListLock()
-{
+dv::CriticalSection& allocatorListLock() {
   static dv::CriticalSection lock;
   return lock;
 }
@@ -26,19 +24,14 @@ IAllocatorImp* g_allocatorListHead = nullptr;
 
 // Locks a pool's mutex only when more than one thread runs, and remembers
 // whether it did so that lock and unlock stay paired.
-class ConditionalLock
-{
+class ConditionalLock {
 public:
   explicit ConditionalLock(dv::CriticalSection& mutex)
-    : m_mutex(mutex), m_locked(odThreadsCounter().isMultiThreaded())
-  {
-    if (m_locked)
-      m_mutex.lock();
+      : m_mutex(mutex), m_locked(odThreadsCounter().isMultiThreaded()) {
+    if (m_locked) m_mutex.lock();
   }
-  ~ConditionalLock()
-  {
-    if (m_locked)
-      m_mutex.unlock();
+  ~ConditionalLock() {
+    if (m_locked) m_mutex.unlock();
   }
   ConditionalLock(const ConditionalLock&) = delete;
   ConditionalLock& operator=(const ConditionalLock&) = delete;
@@ -50,37 +43,30 @@ private:
 
 // The rounded data size of a request; sizes near the top of size_t are
 // refused before any arithmetic can wrap.
-size_t roundedRecordSize(size_t size)
-{
-  if (size > (SIZE_MAX >> 1))
-    throw OdError(eOutOfMemory);
+size_t roundedRecordSize(size_t size) {
+  if (size > (SIZE_MAX >> 1)) throw OdError(eOutOfMemory);
   return roundUp16(size ? size : 1);
 }
 
-void* takeFromHeap(size_t bytes)
-{
+void* takeFromHeap(size_t bytes) {
   void* block = odMemAlloc(bytes);
-  if (!block)
-    throw OdError(eOutOfMemory);
+  if (!block) throw OdError(eOutOfMemory);
   return block;
 }
 
 template <class T>
-void writeHeader(uint8_t* header, T* owner)
-{
+void writeHeader(uint8_t* header, T* owner) {
   std::memcpy(header, &owner, sizeof(owner));
 }
 
 template <class T>
-T* readHeader(const uint8_t* header)
-{
+T* readHeader(const uint8_t* header) {
   T* owner;
   std::memcpy(&owner, header, sizeof(owner));
   return owner;
 }
 
-uint8_t*& slotLink(uint8_t* slot)
-{
+uint8_t*& slotLink(uint8_t* slot) {
   return *reinterpret_cast<uint8_t**>(slot + kRecordHeader);
 }
 }  // namespace
@@ -88,65 +74,54 @@ uint8_t*& slotLink(uint8_t* slot)
 // ---------------------------------------------------------------------------
 // The list of live allocators
 
-IAllocatorImp::IAllocatorImp()
-{
+IAllocatorImp::IAllocatorImp() {
   std::lock_guard<dv::CriticalSection> guard(allocatorListLock());
   m_next = g_allocatorListHead;
   g_allocatorListHead = this;
 }
 
-IAllocatorImp::~IAllocatorImp()
-{
+IAllocatorImp::~IAllocatorImp() {
   std::lock_guard<dv::CriticalSection> guard(allocatorListLock());
-  for (IAllocatorImp** link = &g_allocatorListHead; *link; link = &(*link)->m_next)
-  {
-    if (*link == this)
-    {
+  for (IAllocatorImp** link = &g_allocatorListHead; *link; link = &(*link)->m_next) {
+    if (*link == this) {
       *link = m_next;
       break;
     }
   }
 }
 
-void IAllocatorImp::addThreadsToAll(unsigned count, const unsigned* threadIds)
-{
+void IAllocatorImp::addThreadsToAll(unsigned count, const unsigned* threadIds) {
   std::lock_guard<dv::CriticalSection> guard(allocatorListLock());
   for (IAllocatorImp* allocator = g_allocatorListHead; allocator; allocator = allocator->m_next)
     allocator->addThreads(count, threadIds);
 }
 
-void IAllocatorImp::removeThreadsFromAll(unsigned count, const unsigned* threadIds)
-{
+void IAllocatorImp::removeThreadsFromAll(unsigned count, const unsigned* threadIds) {
   std::lock_guard<dv::CriticalSection> guard(allocatorListLock());
   for (IAllocatorImp* allocator = g_allocatorListHead; allocator; allocator = allocator->m_next)
     allocator->removeThreads(count, threadIds);
 }
 
-size_t IAllocatorImp::liveCount()
-{
+size_t IAllocatorImp::liveCount() {
   std::lock_guard<dv::CriticalSection> guard(allocatorListLock());
   size_t count = 0;
-  for (IAllocatorImp* allocator = g_allocatorListHead; allocator; allocator = allocator->m_next)
-    ++count;
+  for (IAllocatorImp* allocator = g_allocatorListHead; allocator; allocator = allocator->m_next) ++count;
   return count;
 }
 
 // ---------------------------------------------------------------------------
 // ChunkAllocator
 
-ChunkAllocator::~ChunkAllocator()
-{
+ChunkAllocator::~ChunkAllocator() {
   ConditionalLock guard(mutex);
-  while (m_newest)
-  {
+  while (m_newest) {
     ChunkBlock* block = m_newest;
     m_newest = block->next;
     odMemFree(block);
   }
 }
 
-ChunkBlock* ChunkAllocator::newBlock(size_t roundedSize, size_t minimumPayload)
-{
+ChunkBlock* ChunkAllocator::newBlock(size_t roundedSize, size_t minimumPayload) {
   const size_t length = roundUp16(std::max(minimumPayload, roundedSize + kRecordHeader));
   auto* block = static_cast<ChunkBlock*>(takeFromHeap(length + sizeof(ChunkBlock)));
   uint8_t* payload = reinterpret_cast<uint8_t*>(block + 1);
@@ -156,46 +131,36 @@ ChunkBlock* ChunkAllocator::newBlock(size_t roundedSize, size_t minimumPayload)
   block->releaseCount = 0;
   writeHeader(payload, block);
   const size_t left = length - (roundedSize + kRecordHeader);
-  if (left > kRecordHeader)
-  {
+  if (left > kRecordHeader) {
     block->freePosition = payload + kRecordHeader + roundedSize;
     writeHeader(block->freePosition, block);
     block->freeBytes = left - kRecordHeader;
-  }
-  else
-  {
+  } else {
     block->freePosition = nullptr;
     block->freeBytes = 0;
   }
   block->previous = nullptr;
   block->next = m_newest;
-  if (m_newest)
-    m_newest->previous = block;
+  if (m_newest) m_newest->previous = block;
   m_newest = block;
   return block;
 }
 
-void* ChunkAllocator::alloc(size_t size)
-{
+void* ChunkAllocator::alloc(size_t size) {
   const size_t rounded = roundedRecordSize(size);
-  if (rounded > kBlockPayload)
-  {
+  if (rounded > kBlockPayload) {
     ChunkBlock* block = newBlock(rounded, rounded + kRecordHeader);
     return reinterpret_cast<uint8_t*>(block + 1) + kRecordHeader;
   }
   ChunkBlock* block = m_newest;
-  if (block && block->freePosition && block->freeBytes >= rounded)
-  {
+  if (block && block->freePosition && block->freeBytes >= rounded) {
     uint8_t* data = block->freePosition + kRecordHeader;
     ++block->allocationCount;
-    if (block->freeBytes > rounded + kRecordHeader)
-    {
+    if (block->freeBytes > rounded + kRecordHeader) {
       block->freePosition = data + rounded;
       writeHeader(block->freePosition, block);
       block->freeBytes -= rounded + kRecordHeader;
-    }
-    else
-    {
+    } else {
       block->freePosition = nullptr;
       block->freeBytes = 0;
     }
@@ -205,25 +170,20 @@ void* ChunkAllocator::alloc(size_t size)
   return reinterpret_cast<uint8_t*>(block + 1) + kRecordHeader;
 }
 
-void ChunkAllocator::unlink(ChunkBlock* block)
-{
+void ChunkAllocator::unlink(ChunkBlock* block) {
   if (block->previous)
     block->previous->next = block->next;
   else
     m_newest = block->next;
-  if (block->next)
-    block->next->previous = block->previous;
+  if (block->next) block->next->previous = block->previous;
 }
 
-void ChunkAllocator::release(void* record)
-{
-  if (!record)
-    return;
+void ChunkAllocator::release(void* record) {
+  if (!record) return;
   auto* block = readHeader<ChunkBlock>(static_cast<uint8_t*>(record) - kRecordHeader);
   ChunkAllocator* pool = block->owner;
   ConditionalLock guard(pool->mutex);
-  if (++block->releaseCount == block->allocationCount)
-  {
+  if (++block->releaseCount == block->allocationCount) {
     pool->unlink(block);
     odMemFree(block);
   }
@@ -232,32 +192,25 @@ void ChunkAllocator::release(void* record)
 // ---------------------------------------------------------------------------
 // EnhAllocator
 
-namespace
-{
-void unlinkPage(EnhPage*& head, EnhPage* page)
-{
+namespace {
+void unlinkPage(EnhPage*& head, EnhPage* page) {
   if (page->previous)
     page->previous->next = page->next;
   else
     head = page->next;
-  if (page->next)
-    page->next->previous = page->previous;
+  if (page->next) page->next->previous = page->previous;
   page->next = page->previous = nullptr;
 }
 
-void pushPage(EnhPage*& head, EnhPage* page)
-{
+void pushPage(EnhPage*& head, EnhPage* page) {
   page->previous = nullptr;
   page->next = head;
-  if (head)
-    head->previous = page;
+  if (head) head->previous = page;
   head = page;
 }
 
-void freePages(EnhPage* page)
-{
-  while (page)
-  {
+void freePages(EnhPage* page) {
+  while (page) {
     EnhPage* next = page->next;
     odMemFree(page);
     page = next;
@@ -265,43 +218,34 @@ void freePages(EnhPage* page)
 }
 }  // namespace
 
-EnhAllocator::~EnhAllocator()
-{
-  for (auto& entry : m_sizeClasses)
-  {
+EnhAllocator::~EnhAllocator() {
+  for (auto& entry : m_sizeClasses) {
     freePages(entry.second.freePages);
     freePages(entry.second.fullPages);
   }
 }
 
-bool EnhAllocator::holdsMemory() const
-{
-  for (const auto& entry : m_sizeClasses)
-  {
-    if (entry.second.freePages || entry.second.fullPages)
-      return true;
+bool EnhAllocator::holdsMemory() const {
+  for (const auto& entry : m_sizeClasses) {
+    if (entry.second.freePages || entry.second.fullPages) return true;
   }
   return false;
 }
 
-const EnhSizeClass* EnhAllocator::sizeClass(size_t size) const
-{
+const EnhSizeClass* EnhAllocator::sizeClass(size_t size) const {
   auto found = m_sizeClasses.find(size);
   return found == m_sizeClasses.end() ? nullptr : &found->second;
 }
 
-void* EnhAllocator::alloc(size_t size)
-{
+void* EnhAllocator::alloc(size_t size) {
   const size_t slotSize = roundedRecordSize(size) + kRecordHeader;
   auto found = m_sizeClasses.find(size);
-  if (found == m_sizeClasses.end())
-  {
+  if (found == m_sizeClasses.end()) {
     found = m_sizeClasses.emplace(size, EnhSizeClass()).first;
     found->second.owner = this;
   }
   EnhSizeClass& sizeClass = found->second;
-  if (!sizeClass.freePages)
-  {
+  if (!sizeClass.freePages) {
     const size_t payload = std::max(slotSize, kPagePayload);
     auto* page = static_cast<EnhPage*>(takeFromHeap(payload + sizeof(EnhPage)));
     page->slotSize = slotSize;
@@ -316,44 +260,34 @@ void* EnhAllocator::alloc(size_t size)
   }
   EnhPage* page = sizeClass.freePages;
   uint8_t* slot = page->freeHead;
-  if (--page->freeSlots == 0)
-  {
+  if (--page->freeSlots == 0) {
     page->freeHead = nullptr;
-  }
-  else if (slotLink(slot))
-  {
+  } else if (slotLink(slot)) {
     page->freeHead = slotLink(slot);
-  }
-  else
-  {
+  } else {
     // The slot that directly follows has never been used.
     page->freeHead = slot + page->slotSize;
     writeHeader(page->freeHead, page);
     slotLink(page->freeHead) = nullptr;
   }
-  if (page->freeSlots == 0)
-  {
+  if (page->freeSlots == 0) {
     unlinkPage(sizeClass.freePages, page);
     pushPage(sizeClass.fullPages, page);
   }
   return slot + kRecordHeader;
 }
 
-void EnhAllocator::release(void* record)
-{
-  if (!record)
-    return;
+void EnhAllocator::release(void* record) {
+  if (!record) return;
   uint8_t* slot = static_cast<uint8_t*>(record) - kRecordHeader;
   auto* page = readHeader<EnhPage>(slot);
   EnhSizeClass* sizeClass = page->sizeClass;
   ConditionalLock guard(sizeClass->owner->mutex);
-  if (page->freeSlots > 0)
-  {
+  if (page->freeSlots > 0) {
     ++page->freeSlots;
     slotLink(slot) = page->freeHead;
     page->freeHead = slot;
-    if (page->freeSlots == page->slotCount && page != sizeClass->freePages)
-    {
+    if (page->freeSlots == page->slotCount && page != sizeClass->freePages) {
       unlinkPage(sizeClass->freePages, page);
       odMemFree(page);
     }
@@ -373,34 +307,27 @@ void EnhAllocator::release(void* record)
 // TMtAllocator
 
 template <class Pool>
-TMtAllocator<Pool>::TMtAllocator()
-{
+TMtAllocator<Pool>::TMtAllocator() {
   auto pool = std::make_unique<Pool>();
   m_pools.push_back(pool.get());
   m_defaultPool = pool.release();
 }
 
 template <class Pool>
-TMtAllocator<Pool>::~TMtAllocator()
-{
-  for (Pool* pool : m_pools)
-    delete pool;
+TMtAllocator<Pool>::~TMtAllocator() {
+  for (Pool* pool : m_pools) delete pool;
 }
 
 template <class Pool>
-void* TMtAllocator<Pool>::alloc(size_t size)
-{
-  if (m_hasThreadPools.load(std::memory_order_acquire))
-  {
+void* TMtAllocator<Pool>::alloc(size_t size) {
+  if (m_hasThreadPools.load(std::memory_order_acquire)) {
     Pool* pool = nullptr;
     {
       std::lock_guard<dv::CriticalSection> guard(m_lock);
       auto found = m_threadPools.find(dv::currentThreadId());
-      if (found != m_threadPools.end())
-        pool = found->second;
+      if (found != m_threadPools.end()) pool = found->second;
     }
-    if (pool)
-    {
+    if (pool) {
       // Records of a thread's pool may be released by any thread.
       std::lock_guard<dv::CriticalSection> guard(pool->mutex);
       return pool->alloc(size);
@@ -411,48 +338,38 @@ void* TMtAllocator<Pool>::alloc(size_t size)
 }
 
 template <class Pool>
-void TMtAllocator<Pool>::addThreads(unsigned count, const unsigned* threadIds)
-{
-  if (!count || !threadIds)
-    return;
+void TMtAllocator<Pool>::addThreads(unsigned count, const unsigned* threadIds) {
+  if (!count || !threadIds) return;
   std::lock_guard<dv::CriticalSection> guard(m_lock);
   // Ids that already have a pool keep it.
   std::vector<uint32_t> ids;
-  for (unsigned i = 0; i < count; ++i)
-  {
+  for (unsigned i = 0; i < count; ++i) {
     if (!m_threadPools.count(threadIds[i]) && std::find(ids.begin(), ids.end(), threadIds[i]) == ids.end())
       ids.push_back(threadIds[i]);
   }
-  if (ids.empty())
-    return;
+  if (ids.empty()) return;
   size_t placed = 0;
   size_t index = 0;
-  for (; index < m_pools.size() && placed < ids.size(); ++index)
-  {
+  for (; index < m_pools.size() && placed < ids.size(); ++index) {
     Pool* pool = m_pools[index];
-    if (pool->threadId == 0)
-    {
+    if (pool->threadId == 0) {
       pool->threadId = ids[placed++];
       m_threadPools[pool->threadId] = pool;
       m_hasThreadPools.exchange(1, std::memory_order_acq_rel);
     }
   }
-  if (placed == ids.size())
-  {
+  if (placed == ids.size()) {
     // Idle, empty pools after the last one examined are dropped.
-    for (size_t i = m_pools.size(); i > index; --i)
-    {
+    for (size_t i = m_pools.size(); i > index; --i) {
       Pool* pool = m_pools[i - 1];
-      if (pool->threadId == 0 && !pool->holdsMemory())
-      {
+      if (pool->threadId == 0 && !pool->holdsMemory()) {
         delete pool;
         m_pools.erase(m_pools.begin() + static_cast<std::ptrdiff_t>(i - 1));
       }
     }
     return;
   }
-  for (; placed < ids.size(); ++placed)
-  {
+  for (; placed < ids.size(); ++placed) {
     auto pool = std::make_unique<Pool>();
     pool->threadId = ids[placed];
     m_pools.push_back(pool.get());
@@ -462,33 +379,26 @@ void TMtAllocator<Pool>::addThreads(unsigned count, const unsigned* threadIds)
 }
 
 template <class Pool>
-void TMtAllocator<Pool>::removeThreads(unsigned count, const unsigned* threadIds)
-{
-  if (!threadIds)
-    return;
-  for (unsigned i = 0; i < count; ++i)
-  {
+void TMtAllocator<Pool>::removeThreads(unsigned count, const unsigned* threadIds) {
+  if (!threadIds) return;
+  for (unsigned i = 0; i < count; ++i) {
     std::lock_guard<dv::CriticalSection> guard(m_lock);
     auto found = m_threadPools.find(threadIds[i]);
-    if (found == m_threadPools.end())
-      continue;
+    if (found == m_threadPools.end()) continue;
     found->second->threadId = 0;
     m_threadPools.erase(found);
-    if (m_threadPools.empty())
-      m_hasThreadPools.exchange(0, std::memory_order_acq_rel);
+    if (m_threadPools.empty()) m_hasThreadPools.exchange(0, std::memory_order_acq_rel);
   }
 }
 
 template <class Pool>
-size_t TMtAllocator<Pool>::poolCount()
-{
+size_t TMtAllocator<Pool>::poolCount() {
   std::lock_guard<dv::CriticalSection> guard(m_lock);
   return m_pools.size();
 }
 
 template <class Pool>
-Pool* TMtAllocator<Pool>::threadPool(uint32_t threadId)
-{
+Pool* TMtAllocator<Pool>::threadPool(uint32_t threadId) {
   std::lock_guard<dv::CriticalSection> guard(m_lock);
   auto found = m_threadPools.find(threadId);
   return found == m_threadPools.end() ? nullptr : found->second;
@@ -500,10 +410,8 @@ template class TMtAllocator<EnhAllocator>;
 // ---------------------------------------------------------------------------
 // Allocator sets
 
-MtAllocatorSet::MtAllocatorSet(unsigned count, uint32_t mask) : m_count(count), m_allocators(new IAllocator*[count])
-{
-  for (unsigned i = 0; i < count; ++i)
-  {
+MtAllocatorSet::MtAllocatorSet(unsigned count, uint32_t mask) : m_count(count), m_allocators(new IAllocator*[count]) {
+  for (unsigned i = 0; i < count; ++i) {
     if (mask & (uint32_t(1) << (i % 32)))
       m_allocators[i] = new MtEnhAllocator();
     else
@@ -511,17 +419,13 @@ MtAllocatorSet::MtAllocatorSet(unsigned count, uint32_t mask) : m_count(count), 
   }
 }
 
-MtAllocatorSet::~MtAllocatorSet()
-{
-  for (unsigned i = m_count; i > 0; --i)
-    delete m_allocators[i - 1];
+MtAllocatorSet::~MtAllocatorSet() {
+  for (unsigned i = m_count; i > 0; --i) delete m_allocators[i - 1];
   delete[] m_allocators;
 }
 
-namespace
-{
-struct GiAllocatorState
-{
+namespace {
+struct GiAllocatorState {
   dv::CriticalSection lock;
   bool built = false;
   bool everBuilt = false;
@@ -531,8 +435,7 @@ struct GiAllocatorState
   const uint32_t mask = 2;
 };
 
-GiAllocatorState& giAllocatorState()
-{
+GiAllocatorState& giAllocatorState() {
   static GiAllocatorState state;
   return state;
 }
@@ -540,12 +443,10 @@ GiAllocatorState& giAllocatorState()
 OdGiThreadCounterReactor g_giThreadReactor;
 }  // namespace
 
-MtAllocatorSet* odGiAllocatorSet()
-{
+MtAllocatorSet* odGiAllocatorSet() {
   GiAllocatorState& state = giAllocatorState();
   std::lock_guard<dv::CriticalSection> guard(state.lock);
-  if (!state.everBuilt)
-  {
+  if (!state.everBuilt) {
     // Built on first use, as the program's start would.
     state.set = std::make_unique<MtAllocatorSet>(state.count, state.mask);
     state.built = state.everBuilt = true;
@@ -553,31 +454,27 @@ MtAllocatorSet* odGiAllocatorSet()
   return state.set.get();
 }
 
-MtAllocatorSet& odGsAllocatorSet(int which)
-{
+MtAllocatorSet& odGsAllocatorSet(int which) {
   static MtAllocatorSet first(2, 3);
   static MtAllocatorSet second(1, 1);
   static MtAllocatorSet third(1, 1);
-  switch (which)
-  {
-  case 0:
-    return first;
-  case 1:
-    return second;
-  case 2:
-    return third;
-  default:
-    throw OdError(eInvalidIndex);
+  switch (which) {
+    case 0:
+      return first;
+    case 1:
+      return second;
+    case 2:
+      return third;
+    default:
+      throw OdError(eInvalidIndex);
   }
 }
 
-void odGiAllocatorsModuleLoad()
-{
+void odGiAllocatorsModuleLoad() {
   GiAllocatorState& state = giAllocatorState();
   {
     std::lock_guard<dv::CriticalSection> guard(state.lock);
-    if (!state.built)
-    {
+    if (!state.built) {
       state.set = std::make_unique<MtAllocatorSet>(state.count, state.mask);
       state.built = state.everBuilt = true;
     }
@@ -585,8 +482,7 @@ void odGiAllocatorsModuleLoad()
   odThreadsCounter().addReactor(&g_giThreadReactor);
 }
 
-void odGiAllocatorsModuleUnload()
-{
+void odGiAllocatorsModuleUnload() {
   odThreadsCounter().removeReactor(&g_giThreadReactor);
   GiAllocatorState& state = giAllocatorState();
   std::lock_guard<dv::CriticalSection> guard(state.lock);
@@ -594,14 +490,10 @@ void odGiAllocatorsModuleUnload()
   state.built = false;
 }
 
-void OdGiThreadCounterReactor::threadsIncreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes)
-{
-  if (aThreads && (attributes & 2))
-    IAllocatorImp::addThreadsToAll(nThreads, aThreads);
+void OdGiThreadCounterReactor::threadsIncreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes) {
+  if (aThreads && (attributes & 2)) IAllocatorImp::addThreadsToAll(nThreads, aThreads);
 }
 
-void OdGiThreadCounterReactor::threadsDecreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes)
-{
-  if (aThreads && (attributes & 2))
-    IAllocatorImp::removeThreadsFromAll(nThreads, aThreads);
+void OdGiThreadCounterReactor::threadsDecreased(unsigned nThreads, const unsigned* aThreads, unsigned attributes) {
+  if (aThreads && (attributes & 2)) IAllocatorImp::removeThreadsFromAll(nThreads, aThreads);
 }

@@ -22,8 +22,7 @@
 #include "DvThreads.h"
 #include "ThreadsCounter.h"
 
-class IAllocator
-{
+class IAllocator {
 public:
   virtual void* alloc(size_t size) = 0;
   // Gives a record back; null is ignored.
@@ -35,8 +34,7 @@ public:
 };
 
 // An allocator on the program-wide list of live allocators (newest first).
-class IAllocatorImp : public IAllocator
-{
+class IAllocatorImp : public IAllocator {
 public:
   IAllocatorImp();
   ~IAllocatorImp() override;
@@ -53,31 +51,30 @@ private:
   IAllocatorImp* m_next = nullptr;
 };
 
-namespace dv_alloc
-{
+namespace dv_alloc {
 // Bytes in front of every record: the block or page address, padded so that
 // the record data keeps the heap's 16-byte alignment.
 constexpr size_t kRecordHeader = 16;
-constexpr size_t roundUp16(size_t size) { return (size + 15) & ~size_t(15); }
+constexpr size_t roundUp16(size_t size) {
+  return (size + 15) & ~size_t(15);
+}
 }  // namespace dv_alloc
 
 class ChunkAllocator;
 
 // Header of one heap block of a ChunkAllocator; the payload follows it.
-struct alignas(16) ChunkBlock
-{
+struct alignas(16) ChunkBlock {
   ChunkAllocator* owner;
-  ChunkBlock* next;      // next older block
-  ChunkBlock* previous;  // next newer block
-  uint8_t* freePosition; // header of the next record, null when full
-  size_t freeBytes;      // data bytes left for the next record
+  ChunkBlock* next;       // next older block
+  ChunkBlock* previous;   // next newer block
+  uint8_t* freePosition;  // header of the next record, null when full
+  size_t freeBytes;       // data bytes left for the next record
   size_t payloadLength;
   size_t allocationCount;
   size_t releaseCount;
 };
 
-class ChunkAllocator
-{
+class ChunkAllocator {
 public:
   // Payload of a standard block: block and header take 102,400 bytes.
   static constexpr size_t kBlockPayload = 102400 - sizeof(ChunkBlock);
@@ -108,16 +105,14 @@ private:
 class EnhAllocator;
 struct EnhPage;
 
-struct EnhSizeClass
-{
+struct EnhSizeClass {
   EnhPage* freePages = nullptr;  // pages with free slots
   EnhPage* fullPages = nullptr;
   EnhAllocator* owner = nullptr;
 };
 
 // Header of one page of an EnhAllocator; the slots follow it.
-struct alignas(16) EnhPage
-{
+struct alignas(16) EnhPage {
   size_t slotSize;  // record header plus the rounded data size
   size_t slotCount;
   EnhSizeClass* sizeClass;
@@ -127,8 +122,7 @@ struct alignas(16) EnhPage
   EnhPage* previous;
 };
 
-class EnhAllocator
-{
+class EnhAllocator {
 public:
   // Least payload of a page.
   static constexpr size_t kPagePayload = 102400;
@@ -154,8 +148,7 @@ private:
 
 // Per-thread pools over one pool type.
 template <class Pool>
-class TMtAllocator : public IAllocatorImp
-{
+class TMtAllocator : public IAllocatorImp {
 public:
   TMtAllocator();
   ~TMtAllocator() override;
@@ -178,22 +171,19 @@ protected:
   std::atomic<int> m_hasThreadPools{0};
 };
 
-class MtAllocator : public TMtAllocator<ChunkAllocator>
-{
+class MtAllocator : public TMtAllocator<ChunkAllocator> {
 public:
   void release(void* record) override { ChunkAllocator::release(record); }
 };
 
-class MtEnhAllocator : public TMtAllocator<EnhAllocator>
-{
+class MtEnhAllocator : public TMtAllocator<EnhAllocator> {
 public:
   void release(void* record) override { EnhAllocator::release(record); }
 };
 
 // A fixed set of allocators: allocator i is an MtEnhAllocator when bit (i mod
 // 32) of the mask is set, else an MtAllocator. Destroyed last to first.
-class MtAllocatorSet
-{
+class MtAllocatorSet {
 public:
   MtAllocatorSet(unsigned count, uint32_t mask);
   ~MtAllocatorSet();
@@ -223,8 +213,7 @@ void odGiAllocatorsModuleUnload();
 
 // The graphics interface's thread-counter reactor: worker threads announced
 // with attribute bit 2 get pools in every live allocator.
-class OdGiThreadCounterReactor : public ThreadsCounterReactor
-{
+class OdGiThreadCounterReactor : public ThreadsCounterReactor {
 public:
   void addRef() override {}
   void release() override {}

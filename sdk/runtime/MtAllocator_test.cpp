@@ -10,51 +10,41 @@
 #include "OdAlloc.h"
 #include "OdError.h"
 
-namespace
-{
-bool aligned16(const void* p)
-{
+namespace {
+bool aligned16(const void* p) {
   return (reinterpret_cast<uintptr_t>(p) & 15) == 0;
 }
 
-size_t blockCount(const ChunkAllocator& pool)
-{
+size_t blockCount(const ChunkAllocator& pool) {
   size_t n = 0;
-  for (ChunkBlock* b = pool.newestBlock(); b; b = b->next)
-    ++n;
+  for (ChunkBlock* b = pool.newestBlock(); b; b = b->next) ++n;
   return n;
 }
 
-size_t pageCount(const EnhPage* page)
-{
+size_t pageCount(const EnhPage* page) {
   size_t n = 0;
-  for (; page; page = page->next)
-    ++n;
+  for (; page; page = page->next) ++n;
   return n;
 }
 }  // namespace
 
-TEST(OdAllocTest, EntryPoints)
-{
+TEST(OdAllocTest, EntryPoints) {
   EXPECT_EQ(odMemAlloc(0), nullptr);
   odMemFree(nullptr);
   auto* p = static_cast<unsigned char*>(odMemAlloc(8));
   ASSERT_NE(p, nullptr);
-  for (int i = 0; i < 8; ++i)
-    p[i] = static_cast<unsigned char>(i + 1);
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(i + 1);
   // The old size is not used: any value gives the same result.
   p = static_cast<unsigned char*>(odMemRealloc(p, 4096, 12345));
   ASSERT_NE(p, nullptr);
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(p[i], i + 1);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(p[i], i + 1);
   EXPECT_EQ(odMemRealloc(p, 0, 4096), nullptr);
   void* q = odMemRealloc(nullptr, 16, 0);
   EXPECT_NE(q, nullptr);
   odMemFree(q);
 }
 
-TEST(ChunkAllocatorTest, RecordsAreCutFromOneBlockAndAligned)
-{
+TEST(ChunkAllocatorTest, RecordsAreCutFromOneBlockAndAligned) {
   ChunkAllocator pool;
   void* a = pool.alloc(1);
   void* b = pool.alloc(1);
@@ -78,8 +68,7 @@ TEST(ChunkAllocatorTest, RecordsAreCutFromOneBlockAndAligned)
   ChunkAllocator::release(d);
 }
 
-TEST(ChunkAllocatorTest, LargeRecordGetsItsOwnFullBlock)
-{
+TEST(ChunkAllocatorTest, LargeRecordGetsItsOwnFullBlock) {
   ChunkAllocator pool;
   void* small = pool.alloc(16);
   void* big = pool.alloc(ChunkAllocator::kBlockPayload + 1);
@@ -97,35 +86,28 @@ TEST(ChunkAllocatorTest, LargeRecordGetsItsOwnFullBlock)
   EXPECT_FALSE(pool.holdsMemory());
 }
 
-TEST(ChunkAllocatorTest, FillsBlockExactlyThenStartsNewOne)
-{
+TEST(ChunkAllocatorTest, FillsBlockExactlyThenStartsNewOne) {
   ChunkAllocator pool;
   std::vector<void*> records;
   // Records of 48 bytes take 64 bytes each.
   const size_t perBlock = ChunkAllocator::kBlockPayload / 64;
-  for (size_t i = 0; i < perBlock; ++i)
-    records.push_back(pool.alloc(48));
+  for (size_t i = 0; i < perBlock; ++i) records.push_back(pool.alloc(48));
   EXPECT_EQ(blockCount(pool), 1u);
   for (void* r : records)
     EXPECT_LE(static_cast<char*>(r) + 48,
               reinterpret_cast<char*>(pool.newestBlock() + 1) + pool.newestBlock()->payloadLength);
   records.push_back(pool.alloc(48));
   EXPECT_EQ(blockCount(pool), 2u);
-  for (void* r : records)
-    ChunkAllocator::release(r);
+  for (void* r : records) ChunkAllocator::release(r);
   EXPECT_FALSE(pool.holdsMemory());
 }
 
-TEST(ChunkAllocatorTest, HugeRequestIsOutOfMemoryAndPoolStaysUsable)
-{
+TEST(ChunkAllocatorTest, HugeRequestIsOutOfMemoryAndPoolStaysUsable) {
   ChunkAllocator pool;
-  try
-  {
+  try {
     pool.alloc(SIZE_MAX - 8);
     FAIL();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     EXPECT_EQ(e.code(), eOutOfMemory);
   }
   EXPECT_FALSE(pool.holdsMemory());
@@ -135,23 +117,19 @@ TEST(ChunkAllocatorTest, HugeRequestIsOutOfMemoryAndPoolStaysUsable)
   EnhAllocator::release(p);
 }
 
-TEST(EnhAllocatorTest, EveryRequestedSizeHasItsOwnClass)
-{
+TEST(EnhAllocatorTest, EveryRequestedSizeHasItsOwnClass) {
   EnhAllocator pool;
   std::vector<void*> records;
-  for (size_t size : {5u, 6u, 7u, 8u})
-    records.push_back(pool.alloc(size));
+  for (size_t size : {5u, 6u, 7u, 8u}) records.push_back(pool.alloc(size));
   EXPECT_EQ(pool.sizeClassCount(), 4u);
-  for (size_t size : {5u, 6u, 7u, 8u})
-  {
+  for (size_t size : {5u, 6u, 7u, 8u}) {
     const EnhSizeClass* sc = pool.sizeClass(size);
     ASSERT_NE(sc, nullptr);
     ASSERT_NE(sc->freePages, nullptr);
     EXPECT_EQ(sc->freePages->slotSize, 32u);
     EXPECT_EQ(sc->freePages->slotCount, EnhAllocator::kPagePayload / 32);
   }
-  for (void* r : records)
-  {
+  for (void* r : records) {
     EXPECT_TRUE(aligned16(r));
     EnhAllocator::release(r);
   }
@@ -160,19 +138,16 @@ TEST(EnhAllocatorTest, EveryRequestedSizeHasItsOwnClass)
   EnhAllocator::release(nullptr);
 }
 
-TEST(EnhAllocatorTest, SlotsAreReusedAndPagesMoveBetweenLists)
-{
+TEST(EnhAllocatorTest, SlotsAreReusedAndPagesMoveBetweenLists) {
   EnhAllocator pool;
   const size_t slots = EnhAllocator::kPagePayload / 32;
   std::vector<void*> records;
-  for (size_t i = 0; i < slots; ++i)
-    records.push_back(pool.alloc(16));
+  for (size_t i = 0; i < slots; ++i) records.push_back(pool.alloc(16));
   const EnhSizeClass* sc = pool.sizeClass(16);
   EXPECT_EQ(sc->freePages, nullptr);
   EXPECT_EQ(pageCount(sc->fullPages), 1u);
   // Distinct slots, consecutive in address order.
-  for (size_t i = 1; i < slots; ++i)
-    EXPECT_EQ(static_cast<char*>(records[i]) - static_cast<char*>(records[i - 1]), 32);
+  for (size_t i = 1; i < slots; ++i) EXPECT_EQ(static_cast<char*>(records[i]) - static_cast<char*>(records[i - 1]), 32);
   void* extra = pool.alloc(16);
   EXPECT_EQ(pageCount(sc->freePages), 1u);
   // A slot of the full page comes back: the page goes to the head of the
@@ -183,8 +158,7 @@ TEST(EnhAllocatorTest, SlotsAreReusedAndPagesMoveBetweenLists)
   EXPECT_EQ(pool.alloc(16), records[10]);
   // Full again; its first released slot puts it at the head of the
   // free-slot list, so it stays when all its slots come back.
-  for (void* r : records)
-    EnhAllocator::release(r);
+  for (void* r : records) EnhAllocator::release(r);
   EXPECT_EQ(pageCount(sc->freePages), 2u);
   EXPECT_EQ(sc->freePages->freeSlots, slots);
   // The second page, entirely free behind the first, goes back to the heap.
@@ -193,8 +167,7 @@ TEST(EnhAllocatorTest, SlotsAreReusedAndPagesMoveBetweenLists)
   EXPECT_EQ(pageCount(sc->fullPages), 0u);
 }
 
-TEST(EnhAllocatorTest, ReleasedSlotsChainInLifoOrder)
-{
+TEST(EnhAllocatorTest, ReleasedSlotsChainInLifoOrder) {
   EnhAllocator pool;
   void* a = pool.alloc(24);
   void* b = pool.alloc(24);
@@ -205,12 +178,10 @@ TEST(EnhAllocatorTest, ReleasedSlotsChainInLifoOrder)
   EXPECT_EQ(pool.alloc(24), a);
   void* d = pool.alloc(24);
   EXPECT_EQ(static_cast<char*>(d) - static_cast<char*>(c), 48);
-  for (void* r : {a, b, c, d})
-    EnhAllocator::release(r);
+  for (void* r : {a, b, c, d}) EnhAllocator::release(r);
 }
 
-TEST(EnhAllocatorTest, OneSlotPages)
-{
+TEST(EnhAllocatorTest, OneSlotPages) {
   EnhAllocator pool;
   void* first = pool.alloc(200000);
   const EnhSizeClass* sc = pool.sizeClass(200000);
@@ -230,8 +201,7 @@ TEST(EnhAllocatorTest, OneSlotPages)
   EXPECT_EQ(pageCount(sc->fullPages), 0u);
 }
 
-TEST(MtAllocatorTest, ThreadPoolsAreAssignedAndDropped)
-{
+TEST(MtAllocatorTest, ThreadPoolsAreAssignedAndDropped) {
   MtAllocator allocator;
   EXPECT_EQ(allocator.poolCount(), 1u);
   const unsigned first[] = {101};
@@ -257,8 +227,7 @@ TEST(MtAllocatorTest, ThreadPoolsAreAssignedAndDropped)
   EXPECT_EQ(allocator.poolCount(), 1u);
 }
 
-TEST(MtAllocatorTest, ThreadAllocatesFromItsOwnPoolAndAnyThreadReleases)
-{
+TEST(MtAllocatorTest, ThreadAllocatesFromItsOwnPoolAndAnyThreadReleases) {
   MtEnhAllocator allocator;
   const unsigned self[] = {dv::currentThreadId()};
   const unsigned other[] = {self[0] + 1};
@@ -277,8 +246,7 @@ TEST(MtAllocatorTest, ThreadAllocatesFromItsOwnPoolAndAnyThreadReleases)
   allocator.release(fromDefault);
 }
 
-TEST(MtAllocatorTest, SetsAndThreadReactor)
-{
+TEST(MtAllocatorTest, SetsAndThreadReactor) {
   const size_t before = IAllocatorImp::liveCount();
   {
     MtAllocatorSet set(3, 2);
@@ -306,8 +274,7 @@ TEST(MtAllocatorTest, SetsAndThreadReactor)
   EXPECT_EQ(IAllocatorImp::liveCount(), before);
 }
 
-TEST(MtAllocatorTest, GraphicsInterfaceSetUnloadAndLoad)
-{
+TEST(MtAllocatorTest, GraphicsInterfaceSetUnloadAndLoad) {
   MtAllocatorSet* set = odGiAllocatorSet();
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count(), 2u);
@@ -323,30 +290,25 @@ TEST(MtAllocatorTest, GraphicsInterfaceSetUnloadAndLoad)
   EXPECT_THROW(odGsAllocatorSet(3), OdError);
 }
 
-TEST(MtAllocatorTest, ConcurrentAllocationAndRelease)
-{
+TEST(MtAllocatorTest, ConcurrentAllocationAndRelease) {
   MtAllocator chunk;
   MtEnhAllocator enh;
   odThreadsCounter().raiseCount();
   std::vector<std::thread> workers;
-  for (int t = 0; t < 4; ++t)
-  {
+  for (int t = 0; t < 4; ++t) {
     workers.emplace_back([&, t] {
       std::vector<void*> mine;
-      for (int i = 0; i < 2000; ++i)
-      {
+      for (int i = 0; i < 2000; ++i) {
         mine.push_back(chunk.alloc(static_cast<size_t>(8 + (i + t) % 50)));
         mine.push_back(enh.alloc(static_cast<size_t>(8 + (i + t) % 5)));
       }
-      for (size_t i = 0; i < mine.size(); i += 2)
-      {
+      for (size_t i = 0; i < mine.size(); i += 2) {
         chunk.release(mine[i]);
         enh.release(mine[i + 1]);
       }
     });
   }
-  for (std::thread& w : workers)
-    w.join();
+  for (std::thread& w : workers) w.join();
   odThreadsCounter().lowerCount();
   EXPECT_FALSE(chunk.defaultPool()->holdsMemory());
 }

@@ -2,13 +2,11 @@
 
 #include <cstdlib>
 
-void* odMemAlloc(size_t size)
-{
+void* odMemAlloc(size_t size) {
   return size ? std::malloc(size) : nullptr;
 }
 
-void* odMemRealloc(void* block, size_t newSize, size_t /*oldSize*/)
-{
+void* odMemRealloc(void* block, size_t newSize, size_t /*oldSize*/) {
   if (newSize == 0) {
     std::free(block);
     return nullptr;
@@ -16,7 +14,6 @@ void* odMemRealloc(void* block, size_t newSize, size_t /*oldSize*/)
   return std::realloc(block, newSize);
 }
 
-void odMemFree(void* block)
-{
+void odMemFree(void* block) {
   std::free(block);
 }

@@ -28,8 +28,7 @@ struct OdAnsiStringRep {
 };
 static_assert(sizeof(OdAnsiStringRep) == 16, "narrow string header is 16 bytes");
 
-class OdAnsiString
-{
+class OdAnsiString {
 public:
   // --- construction -------------------------------------------------------
   OdAnsiString() noexcept : m_pchData(emptyChars()) {}
@@ -51,24 +50,20 @@ public:
   static OdAnsiString constructFromString(const OdString& text, OdUInt32 codePage);
 
   // --- assignment ---------------------------------------------------------
-  OdAnsiString& operator=(const OdAnsiString& other)
-  {
+  OdAnsiString& operator=(const OdAnsiString& other) {
     assign(other);
     return *this;
   }
   OdAnsiString& operator=(OdAnsiString&& other) noexcept;
-  OdAnsiString& operator=(const char* text)
-  {
+  OdAnsiString& operator=(const char* text) {
     assignChars(text);
     return *this;
   }
-  OdAnsiString& operator=(char ch)
-  {
+  OdAnsiString& operator=(char ch) {
     assignChar(ch);
     return *this;
   }
-  OdAnsiString& operator=(const OdString& text)
-  {
+  OdAnsiString& operator=(const OdString& text) {
     assignString(text);
     return *this;
   }
@@ -90,8 +85,7 @@ public:
   bool isEmpty() const { return getRep()->nDataLength == 0; }
   char getAt(int index) const { return m_pchData[index]; }
   template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-  char operator[](I index) const
-  {
+  char operator[](I index) const {
     return m_pchData[index];
   }
   const char* c_str() const { return m_pchData; }
@@ -196,16 +190,36 @@ OdAnsiString odAnsiStringConcatChar(const OdAnsiString& a, char ch);
 OdAnsiString odAnsiStringConcatChars(const OdAnsiString& a, const char* text);
 OdAnsiString odAnsiStringPrependChars(const char* text, const OdAnsiString& a);
 
-inline OdAnsiString operator+(const OdAnsiString& a, const OdAnsiString& b) { return odAnsiStringConcat(a, b); }
-inline OdAnsiString operator+(const OdAnsiString& a, char ch) { return odAnsiStringConcatChar(a, ch); }
-inline OdAnsiString operator+(const OdAnsiString& a, const char* text) { return odAnsiStringConcatChars(a, text); }
-inline OdAnsiString operator+(const char* text, const OdAnsiString& a) { return odAnsiStringPrependChars(text, a); }
-inline bool operator==(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) == 0; }
-inline bool operator==(const OdAnsiString& a, const char* b) { return a.compare(b) == 0; }
-inline bool operator!=(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) != 0; }
-inline bool operator!=(const OdAnsiString& a, const char* b) { return a.compare(b) != 0; }
-inline bool operator<(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) < 0; }
-inline bool operator>(const OdAnsiString& a, const OdAnsiString& b) { return a.compare(b) > 0; }
+inline OdAnsiString operator+(const OdAnsiString& a, const OdAnsiString& b) {
+  return odAnsiStringConcat(a, b);
+}
+inline OdAnsiString operator+(const OdAnsiString& a, char ch) {
+  return odAnsiStringConcatChar(a, ch);
+}
+inline OdAnsiString operator+(const OdAnsiString& a, const char* text) {
+  return odAnsiStringConcatChars(a, text);
+}
+inline OdAnsiString operator+(const char* text, const OdAnsiString& a) {
+  return odAnsiStringPrependChars(text, a);
+}
+inline bool operator==(const OdAnsiString& a, const OdAnsiString& b) {
+  return a.compare(b) == 0;
+}
+inline bool operator==(const OdAnsiString& a, const char* b) {
+  return a.compare(b) == 0;
+}
+inline bool operator!=(const OdAnsiString& a, const OdAnsiString& b) {
+  return a.compare(b) != 0;
+}
+inline bool operator!=(const OdAnsiString& a, const char* b) {
+  return a.compare(b) != 0;
+}
+inline bool operator<(const OdAnsiString& a, const OdAnsiString& b) {
+  return a.compare(b) < 0;
+}
+inline bool operator>(const OdAnsiString& a, const OdAnsiString& b) {
+  return a.compare(b) > 0;
+}
 
 // Writes the bytes as they are (test output and diagnostics).
 void PrintTo(const OdAnsiString& text, std::ostream* os);

@@ -11,16 +11,13 @@
 #include "OdError.h"
 #include "OdString.h"
 
-namespace
-{
-std::string str(const OdAnsiString& s)
-{
+namespace {
+std::string str(const OdAnsiString& s) {
   return std::string(s.c_str(), static_cast<size_t>(s.getLength()));
 }
 }  // namespace
 
-TEST(OdAnsiString, EmptyStringsShareTheEmptyHeader)
-{
+TEST(OdAnsiString, EmptyStringsShareTheEmptyHeader) {
   OdAnsiString a;
   OdAnsiString b("");
   OdAnsiString c(static_cast<const char*>(nullptr));
@@ -34,8 +31,7 @@ TEST(OdAnsiString, EmptyStringsShareTheEmptyHeader)
   EXPECT_EQ(d.c_str(), OdAnsiString::emptyChars());
 }
 
-TEST(OdAnsiString, CopySharesBufferAndCodePage)
-{
+TEST(OdAnsiString, CopySharesBufferAndCodePage) {
   OdAnsiString a("text", CP_ANSI_1251);
   OdAnsiString b(a);
   EXPECT_EQ(a.c_str(), b.c_str());
@@ -48,8 +44,7 @@ TEST(OdAnsiString, CopySharesBufferAndCodePage)
   EXPECT_EQ(a.refCount(), 1);
 }
 
-TEST(OdAnsiString, LockedCopyIsPrivateWithCodePageZero)
-{
+TEST(OdAnsiString, LockedCopyIsPrivateWithCodePageZero) {
   OdAnsiString a("locked", CP_ANSI_1252);
   char* buf = a.lockWritableBuffer();
   EXPECT_EQ(a.refCount(), -1);
@@ -71,8 +66,7 @@ TEST(OdAnsiString, LockedCopyIsPrivateWithCodePageZero)
   delete locked;
 }
 
-TEST(OdAnsiString, Construction)
-{
+TEST(OdAnsiString, Construction) {
   EXPECT_EQ(str(OdAnsiString("abcdef", 3)), "abc");
   EXPECT_EQ(OdAnsiString("abc", 0).c_str(), OdAnsiString::emptyChars());
   EXPECT_EQ(OdAnsiString("", CP_UTF_8).codePage(), 0u);  // not recorded for empty text
@@ -83,8 +77,7 @@ TEST(OdAnsiString, Construction)
   EXPECT_THROW(OdAnsiString(static_cast<const char*>(nullptr), 2), OdError);
 }
 
-TEST(OdAnsiString, SetCodePageOnEmptyString)
-{
+TEST(OdAnsiString, SetCodePageOnEmptyString) {
   OdAnsiString a;
   a.setCodePage(CP_ANSI_1250);
   EXPECT_NE(a.c_str(), OdAnsiString::emptyChars());
@@ -103,8 +96,7 @@ TEST(OdAnsiString, SetCodePageOnEmptyString)
   EXPECT_EQ(str(c), "text");
 }
 
-TEST(OdAnsiString, FromWideString)
-{
+TEST(OdAnsiString, FromWideString) {
   // A wide string built from narrow text shares its narrow form.
   OdString fromNarrow("caf\xE9", CP_ANSI_1252);
   OdAnsiString shared;
@@ -130,8 +122,7 @@ TEST(OdAnsiString, FromWideString)
   EXPECT_EQ(OdAnsiString::constructFromString(fromNarrow, 0).c_str(), shared.c_str());
 }
 
-TEST(OdAnsiString, AssignForms)
-{
+TEST(OdAnsiString, AssignForms) {
   OdAnsiString a("abc");
   const char* buf = a.c_str();
   a = "xy";  // private and large enough: reused
@@ -150,8 +141,7 @@ TEST(OdAnsiString, AssignForms)
   EXPECT_EQ(str(self), "cde");
 }
 
-TEST(OdAnsiString, AppendKeepsCodePage)
-{
+TEST(OdAnsiString, AppendKeepsCodePage) {
   OdAnsiString a("ab", CP_ANSI_1253);
   OdAnsiString copy(a);
   a += "cd";
@@ -169,8 +159,7 @@ TEST(OdAnsiString, AppendKeepsCodePage)
   EXPECT_EQ(a.codepage(), CP_ANSI_1253);
 }
 
-TEST(OdAnsiString, Concatenation)
-{
+TEST(OdAnsiString, Concatenation) {
   OdAnsiString a("ab", CP_UTF_8);
   OdAnsiString r = a + "cd";
   EXPECT_EQ(str(r), "abcd");
@@ -180,8 +169,7 @@ TEST(OdAnsiString, Concatenation)
   EXPECT_EQ(odAnsiStringConcat(OdAnsiString(), OdAnsiString()).c_str(), OdAnsiString::emptyChars());
 }
 
-TEST(OdAnsiString, SubstringsKeepCodePage)
-{
+TEST(OdAnsiString, SubstringsKeepCodePage) {
   const OdAnsiString s("abcdef", CP_ANSI_1254);
   EXPECT_EQ(str(s.midPart(-3, 2)), "ab");
   EXPECT_EQ(s.midPart(0, 100).c_str(), s.c_str());
@@ -196,8 +184,7 @@ TEST(OdAnsiString, SubstringsKeepCodePage)
   EXPECT_EQ(str(s.rightPart(3)), "def");
 }
 
-TEST(OdAnsiString, Search)
-{
+TEST(OdAnsiString, Search) {
   const OdAnsiString s("abcabc");
   EXPECT_EQ(s.findChar('c'), 2);
   EXPECT_EQ(OdAnsiString().findChar('a'), -1);
@@ -211,8 +198,7 @@ TEST(OdAnsiString, Search)
   EXPECT_EQ(s.findLastChar('z'), -1);
 }
 
-TEST(OdAnsiString, Edits)
-{
+TEST(OdAnsiString, Edits) {
   OdAnsiString s("abcdef", CP_ANSI_1252);
   EXPECT_EQ(s.deleteChars(2, 100), 2);
   EXPECT_EQ(str(s), "ab");
@@ -243,8 +229,7 @@ TEST(OdAnsiString, Edits)
   EXPECT_EQ(str(u), "x");
 }
 
-TEST(OdAnsiString, MakeEmptyAndBuffers)
-{
+TEST(OdAnsiString, MakeEmptyAndBuffers) {
   OdAnsiString a("abc");
   OdAnsiString b(a);
   a.makeEmpty();
@@ -271,8 +256,7 @@ TEST(OdAnsiString, MakeEmptyAndBuffers)
   EXPECT_EQ(str(w), "xy");
 }
 
-TEST(OdAnsiString, Format)
-{
+TEST(OdAnsiString, Format) {
   OdAnsiString s;
   s.format("%s|%ls|%I64d|%5.1f", "narrow", u"wide", static_cast<OdInt64>(1) << 40, 2.25);
   EXPECT_EQ(str(s), "narrow|wide|1099511627776|  2.3");
@@ -295,8 +279,7 @@ TEST(OdAnsiString, Format)
   EXPECT_EQ(estimate("%s", static_cast<const char*>(nullptr)), 6);
 }
 
-TEST(OdAnsiString, Compare)
-{
+TEST(OdAnsiString, Compare) {
   EXPECT_EQ(OdAnsiString("abc").compare("abd"), -1);
   EXPECT_EQ(OdAnsiString("abd").compare("abc"), 1);
   EXPECT_EQ(OdAnsiString("abc").compare(nullptr), 1);
@@ -306,8 +289,7 @@ TEST(OdAnsiString, Compare)
 
 // Random edits on shared narrow strings, checked against std::string; code
 // pages travel with the buffers they belong to.
-TEST(OdAnsiString, RandomEditsMatchModel)
-{
+TEST(OdAnsiString, RandomEditsMatchModel) {
   std::mt19937 rng(4242);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   std::vector<OdAnsiString> strings(4);
@@ -320,67 +302,62 @@ TEST(OdAnsiString, RandomEditsMatchModel)
     const int len = static_cast<int>(m.size());
     const char ch = static_cast<char>('a' + pick(4));
     switch (pick(10)) {
-    case 0:
-      s = strings[j];
-      m = model[j];
-      break;
-    case 1:
-      s += ch;
-      m += ch;
-      break;
-    case 2: {
-      const int at = pick(len + 3) - 1;
-      s.insertChar(at, ch);
-      m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
-      break;
-    }
-    case 3: {
-      const int at = pick(len + 2);
-      const int n = pick(4);
-      s.deleteChars(at, n);
-      if (at < len && n > 0)
-        m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
-      break;
-    }
-    case 4: {
-      const char to = static_cast<char>('a' + pick(4));
-      s.replaceChar(ch, to);
-      if (ch != to)
-        std::replace(m.begin(), m.end(), ch, to);
-      break;
-    }
-    case 5: {
-      const char pattern[2] = {ch, 0};
-      s.replace(pattern, "xy");
-      for (size_t p = m.find(ch); p != std::string::npos; p = m.find(ch, p + 2))
-        m.replace(p, 1, "xy");
-      break;
-    }
-    case 6:
-      s.removeChar(ch);
-      m.erase(std::remove(m.begin(), m.end(), ch), m.end());
-      break;
-    case 7:
-      if (len > 8) {
-        s = s.midPart(2, len / 2);
-        m = m.substr(2, static_cast<size_t>(len / 2));
+      case 0:
+        s = strings[j];
+        m = model[j];
+        break;
+      case 1:
+        s += ch;
+        m += ch;
+        break;
+      case 2: {
+        const int at = pick(len + 3) - 1;
+        s.insertChar(at, ch);
+        m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
+        break;
       }
-      break;
-    case 8:
-      s.append(strings[j]);
-      m += model[j];
-      break;
-    default:
-      s.trimTrailingChar(ch);
-      while (!m.empty() && m.back() == ch)
-        m.pop_back();
-      break;
+      case 3: {
+        const int at = pick(len + 2);
+        const int n = pick(4);
+        s.deleteChars(at, n);
+        if (at < len && n > 0) m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
+        break;
+      }
+      case 4: {
+        const char to = static_cast<char>('a' + pick(4));
+        s.replaceChar(ch, to);
+        if (ch != to) std::replace(m.begin(), m.end(), ch, to);
+        break;
+      }
+      case 5: {
+        const char pattern[2] = {ch, 0};
+        s.replace(pattern, "xy");
+        for (size_t p = m.find(ch); p != std::string::npos; p = m.find(ch, p + 2)) m.replace(p, 1, "xy");
+        break;
+      }
+      case 6:
+        s.removeChar(ch);
+        m.erase(std::remove(m.begin(), m.end(), ch), m.end());
+        break;
+      case 7:
+        if (len > 8) {
+          s = s.midPart(2, len / 2);
+          m = m.substr(2, static_cast<size_t>(len / 2));
+        }
+        break;
+      case 8:
+        s.append(strings[j]);
+        m += model[j];
+        break;
+      default:
+        s.trimTrailingChar(ch);
+        while (!m.empty() && m.back() == ch) m.pop_back();
+        break;
     }
     if (m.size() > 200) {
       s.makeEmpty();
       m.clear();
     }
-    for (int k = 0; k < 4; ++k)
-      ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
   }
 }

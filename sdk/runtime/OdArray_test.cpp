@@ -13,8 +13,7 @@
 #include "OdString.h"
 #include "RxObject.h"
 
-namespace
-{
+namespace {
 // Counts live instances to check construction and destruction balance.
 struct Tracked {
   static int live;
@@ -29,17 +28,14 @@ struct Tracked {
 int Tracked::live = 0;
 
 template <class A>
-std::vector<int> values(const A& a)
-{
+std::vector<int> values(const A& a) {
   std::vector<int> v;
-  for (unsigned i = 0; i < a.size(); ++i)
-    v.push_back(static_cast<int>(a[i]));
+  for (unsigned i = 0; i < a.size(); ++i) v.push_back(static_cast<int>(a[i]));
   return v;
 }
 }  // namespace
 
-TEST(OdArray, DefaultGrowthTriples)
-{
+TEST(OdArray, DefaultGrowthTriples) {
   OdArray<int> a;
   EXPECT_EQ(a.physicalLength(), 0u);
   EXPECT_EQ(a.getPtr(), nullptr);
@@ -55,19 +51,16 @@ TEST(OdArray, DefaultGrowthTriples)
   EXPECT_EQ(a.growLength(), -200);
 }
 
-TEST(OdArray, PositiveGrowLengthRoundsCapacity)
-{
+TEST(OdArray, PositiveGrowLengthRoundsCapacity) {
   OdArray<int> a(10, 8);
   EXPECT_EQ(a.physicalLength(), 10u);
   EXPECT_EQ(a.size(), 0u);
-  for (int i = 0; i < 11; ++i)
-    a.append(i);
+  for (int i = 0; i < 11; ++i) a.append(i);
   EXPECT_EQ(a.physicalLength(), 16u);
   EXPECT_EQ(a.size(), 11u);
 }
 
-TEST(OdArray, GrowLengthOfAnEmptyArrayIsKept)
-{
+TEST(OdArray, GrowLengthOfAnEmptyArrayIsKept) {
   OdArray<int> a;
   a.setGrowLength(8);
   EXPECT_EQ(a.growLength(), 8);
@@ -81,8 +74,7 @@ TEST(OdArray, GrowLengthOfAnEmptyArrayIsKept)
   EXPECT_EQ(c.growLength(), -200);
 }
 
-TEST(OdArray, CopyOnWrite)
-{
+TEST(OdArray, CopyOnWrite) {
   OdArray<int> a;
   a.append(1);
   a.append(2);
@@ -110,8 +102,7 @@ TEST(OdArray, CopyOnWrite)
   EXPECT_TRUE(c.isEmpty());  // NOLINT(bugprone-use-after-move)
 }
 
-TEST(OdArray, IndexErrors)
-{
+TEST(OdArray, IndexErrors) {
   OdArray<int> a;
   EXPECT_THROW(a.last(), OdError_InvalidIndex);
   a.append(5);
@@ -129,8 +120,7 @@ TEST(OdArray, IndexErrors)
   EXPECT_EQ(a.last(), 5);
 }
 
-TEST(OdArray, AppendOwnElementWhenFull)
-{
+TEST(OdArray, AppendOwnElementWhenFull) {
   OdArray<int> a;
   a.append(7);
   a.append(8);
@@ -145,15 +135,12 @@ TEST(OdArray, AppendOwnElementWhenFull)
   s.append(s[1]);
   s.append(s[0]);
   EXPECT_EQ(s.size(), 4u);
-  for (unsigned i = 0; i < s.size(); ++i)
-    EXPECT_TRUE(s[i] == u"first");
+  for (unsigned i = 0; i < s.size(); ++i) EXPECT_TRUE(s[i] == u"first");
 }
 
-TEST(OdArray, InsertRangeOfItself)
-{
+TEST(OdArray, InsertRangeOfItself) {
   OdArray<int> a;
-  for (int i = 1; i <= 3; ++i)
-    a.append(i);
+  for (int i = 1; i <= 3; ++i) a.append(i);
   a.insert(a.begin(), a.begin(), a.end());
   EXPECT_EQ(values(a), (std::vector<int>{1, 2, 3, 1, 2, 3}));
 
@@ -168,8 +155,7 @@ TEST(OdArray, InsertRangeOfItself)
   EXPECT_TRUE(s[3] == u"b");
 }
 
-TEST(OdArray, InsertForms)
-{
+TEST(OdArray, InsertForms) {
   OdArray<int> a;
   a.insertAt(0, 2);
   a.insertAt(0, 1);
@@ -185,8 +171,7 @@ TEST(OdArray, InsertForms)
   EXPECT_THROW(a.insert(a.begin() + 9, more, more + 1), OdError);
 }
 
-TEST(OdArray, RemoveEraseClear)
-{
+TEST(OdArray, RemoveEraseClear) {
   OdArray<int> a = {0, 1, 2, 3, 4, 5};
   a.removeAt(0);
   EXPECT_EQ(values(a), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -206,8 +191,7 @@ TEST(OdArray, RemoveEraseClear)
   EXPECT_NE(a.physicalLength(), 0u);
 }
 
-TEST(OdArray, NewElementsAreValueInitialised)
-{
+TEST(OdArray, NewElementsAreValueInitialised) {
   OdArray<int> a;
   a.append(3);
   a.setLogicalLength(5);
@@ -218,8 +202,7 @@ TEST(OdArray, NewElementsAreValueInitialised)
 
   OdArray<OdString> s;
   s.setLogicalLength(3);
-  for (unsigned i = 0; i < 3; ++i)
-    EXPECT_TRUE(s[i].isEmpty());
+  for (unsigned i = 0; i < 3; ++i) EXPECT_TRUE(s[i].isEmpty());
 
   struct Pod {
     double x;
@@ -233,8 +216,7 @@ TEST(OdArray, NewElementsAreValueInitialised)
   }
 }
 
-TEST(OdArray, ResizeWithOwnElement)
-{
+TEST(OdArray, ResizeWithOwnElement) {
   OdArray<OdString> s;
   s.append(OdString(u"v"));
   s.resize(50, s[0]);
@@ -242,13 +224,11 @@ TEST(OdArray, ResizeWithOwnElement)
   EXPECT_TRUE(s[49] == u"v");
 }
 
-TEST(OdArray, ObjectElementsBalance)
-{
+TEST(OdArray, ObjectElementsBalance) {
   Tracked::live = 0;
   {
     OdArray<Tracked> a;
-    for (int i = 0; i < 20; ++i)
-      a.append(Tracked(i));
+    for (int i = 0; i < 20; ++i) a.append(Tracked(i));
     OdArray<Tracked> b(a);
     b.insertAt(3, Tracked(100));
     b.removeAt(0);
@@ -265,8 +245,7 @@ TEST(OdArray, ObjectElementsBalance)
   EXPECT_EQ(Tracked::live, 0);
 }
 
-TEST(OdArray, ReserveAndPhysicalLength)
-{
+TEST(OdArray, ReserveAndPhysicalLength) {
   OdArray<int> a;
   a.reserve(0);
   EXPECT_EQ(a.physicalLength(), 0u);
@@ -282,8 +261,7 @@ TEST(OdArray, ReserveAndPhysicalLength)
   EXPECT_EQ(values(a), (std::vector<int>{1, 2}));
 }
 
-TEST(OdArray, SizeOverflowThrowsOutOfMemory)
-{
+TEST(OdArray, SizeOverflowThrowsOutOfMemory) {
   OdArray<double> a;
   try {
     a.reserve(0x20000000u);  // 16 + 2^29 * 8 bytes does not fit in 32 bits
@@ -294,8 +272,7 @@ TEST(OdArray, SizeOverflowThrowsOutOfMemory)
   EXPECT_EQ(a.physicalLength(), 0u);
 }
 
-TEST(OdArray, SearchAndMisc)
-{
+TEST(OdArray, SearchAndMisc) {
   OdArray<int> a = {4, 5, 6, 5};
   unsigned at = 0;
   EXPECT_TRUE(a.find(5, at));
@@ -313,15 +290,12 @@ TEST(OdArray, SearchAndMisc)
   a.removeSubArray(1, 2);
   EXPECT_EQ(values(a), (std::vector<int>{1, 1}));
   int sum = 0;
-  for (int v : a)
-    sum += v;
+  for (int v : a) sum += v;
   EXPECT_EQ(sum, 2);
 }
 
-namespace
-{
-class Counted : public OdRxObject
-{
+namespace {
+class Counted : public OdRxObject {
 public:
   explicit Counted(std::vector<int>* log, int id) : m_log(log), m_id(id) {}
   ~Counted() override { m_log->push_back(m_id); }
@@ -332,13 +306,11 @@ private:
 };
 }  // namespace
 
-TEST(OdArray, SmartPointersReleasedLastToFirst)
-{
+TEST(OdArray, SmartPointersReleasedLastToFirst) {
   std::vector<int> log;
   {
     OdArray<OdRxObjectPtr> a;
-    for (int i = 0; i < 4; ++i)
-      a.append(OdRxObjectImpl<Counted>::createObject(&log, i));
+    for (int i = 0; i < 4; ++i) a.append(OdRxObjectImpl<Counted>::createObject(&log, i));
     const OdArray<OdRxObjectPtr>& ca = a;
     OdArray<OdRxObjectPtr> b(a);
     EXPECT_EQ(ca[0]->referenceCount(), 1);  // shared buffer: one reference per element
@@ -351,8 +323,7 @@ TEST(OdArray, SmartPointersReleasedLastToFirst)
   EXPECT_EQ(log, (std::vector<int>{3, 2, 1, 0}));
 }
 
-TEST(OdArray, SharedBufferAcrossThreads)
-{
+TEST(OdArray, SharedBufferAcrossThreads) {
   OdArray<int> source = {1, 2, 3};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
@@ -365,14 +336,12 @@ TEST(OdArray, SharedBufferAcrossThreads)
       }
     });
   }
-  for (auto& th : threads)
-    th.join();
+  for (auto& th : threads) th.join();
   EXPECT_EQ(source.refCount(), 1);
   EXPECT_EQ(values(source), (std::vector<int>{1, 2, 3}));
 }
 
-TEST(OdMem, AllocReallocFree)
-{
+TEST(OdMem, AllocReallocFree) {
   EXPECT_EQ(odMemAlloc(0), nullptr);
   char* p = static_cast<char*>(odMemAlloc(4));
   ASSERT_NE(p, nullptr);
@@ -385,20 +354,16 @@ TEST(OdMem, AllocReallocFree)
 }
 
 // Random operations on shared arrays of objects, checked against std::vector.
-namespace
-{
-int valueOf(const Tracked& t)
-{
+namespace {
+int valueOf(const Tracked& t) {
   return t.value;
 }
-int valueOf(int v)
-{
+int valueOf(int v) {
   return v;
 }
 
 template <class E>
-void runArrayModel(unsigned seed)
-{
+void runArrayModel(unsigned seed) {
   {
     std::mt19937 rng(seed);
     auto pick = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
@@ -412,68 +377,68 @@ void runArrayModel(unsigned seed)
       const unsigned len = static_cast<unsigned>(m.size());
       const int v = static_cast<int>(pick(100));
       switch (pick(9)) {
-      case 0:
-        a = arrays[j];
-        m = model[j];
-        break;
-      case 1:
-        a.append(E(v));
-        m.push_back(v);
-        break;
-      case 2: {
-        const unsigned at = pick(len + 1);
-        a.insertAt(at, E(v));
-        m.insert(m.begin() + at, v);
-        break;
-      }
-      case 3:
-        if (len) {
-          const unsigned at = pick(len);
-          a.removeAt(at);
-          m.erase(m.begin() + at);
-        }
-        break;
-      case 4: {
-        const unsigned n = pick(6);
-        a.resize(n, E(v));
-        m.resize(n, v);
-        break;
-      }
-      case 5:
-        if (len) {
-          const unsigned at = pick(len);
-          a[at] = E(v);
-          m[at] = v;
-        }
-        break;
-      case 6:
-        if (len) {
-          const unsigned from = pick(len);
-          const unsigned to = from + pick(len - from + 1);
-          const OdArray<E>& ca = a;
+        case 0:
+          a = arrays[j];
+          m = model[j];
+          break;
+        case 1:
+          a.append(E(v));
+          m.push_back(v);
+          break;
+        case 2: {
           const unsigned at = pick(len + 1);
-          a.insert(a.begin() + at, ca.begin() + from, ca.begin() + to);
-          std::vector<int> part(m.begin() + from, m.begin() + to);
-          m.insert(m.begin() + at, part.begin(), part.end());
+          a.insertAt(at, E(v));
+          m.insert(m.begin() + at, v);
+          break;
         }
-        break;
-      case 7:
-        if (len) {
-          const unsigned from = pick(len);
-          const unsigned to = from + pick(len - from + 1);
-          a.erase(a.begin() + from, a.begin() + to);
-          m.erase(m.begin() + from, m.begin() + to);
+        case 3:
+          if (len) {
+            const unsigned at = pick(len);
+            a.removeAt(at);
+            m.erase(m.begin() + at);
+          }
+          break;
+        case 4: {
+          const unsigned n = pick(6);
+          a.resize(n, E(v));
+          m.resize(n, v);
+          break;
         }
-        break;
-      default:
-        if (len) {
-          // Appending an element of the array itself.
-          const OdArray<E>& ca = a;
-          const unsigned at = pick(len);
-          a.append(ca[at]);
-          m.push_back(m[at]);
-        }
-        break;
+        case 5:
+          if (len) {
+            const unsigned at = pick(len);
+            a[at] = E(v);
+            m[at] = v;
+          }
+          break;
+        case 6:
+          if (len) {
+            const unsigned from = pick(len);
+            const unsigned to = from + pick(len - from + 1);
+            const OdArray<E>& ca = a;
+            const unsigned at = pick(len + 1);
+            a.insert(a.begin() + at, ca.begin() + from, ca.begin() + to);
+            std::vector<int> part(m.begin() + from, m.begin() + to);
+            m.insert(m.begin() + at, part.begin(), part.end());
+          }
+          break;
+        case 7:
+          if (len) {
+            const unsigned from = pick(len);
+            const unsigned to = from + pick(len - from + 1);
+            a.erase(a.begin() + from, a.begin() + to);
+            m.erase(m.begin() + from, m.begin() + to);
+          }
+          break;
+        default:
+          if (len) {
+            // Appending an element of the array itself.
+            const OdArray<E>& ca = a;
+            const unsigned at = pick(len);
+            a.append(ca[at]);
+            m.push_back(m[at]);
+          }
+          break;
       }
       if (m.size() > 60) {
         a.clear();
@@ -482,34 +447,29 @@ void runArrayModel(unsigned seed)
       for (unsigned k = 0; k < 3; ++k) {
         ASSERT_EQ(arrays[k].size(), model[k].size()) << "step " << step;
         const OdArray<E>& ck = arrays[k];
-        for (unsigned e = 0; e < model[k].size(); ++e)
-          ASSERT_EQ(valueOf(ck[e]), model[k][e]) << "step " << step;
+        for (unsigned e = 0; e < model[k].size(); ++e) ASSERT_EQ(valueOf(ck[e]), model[k][e]) << "step " << step;
       }
     }
   }
 }
 }  // namespace
 
-TEST(OdArray, RandomOperationsMatchModel)
-{
+TEST(OdArray, RandomOperationsMatchModel) {
   Tracked::live = 0;
   runArrayModel<Tracked>(777);  // objects policy
   EXPECT_EQ(Tracked::live, 0);
   runArrayModel<int>(778);  // plain-memory policy
 }
 
-namespace
-{
+namespace {
 // Copying throws once the countdown reaches zero.
 struct Fragile {
   static int live;
   static int countdown;
   int value;
   explicit Fragile(int v) : value(v) { ++live; }
-  Fragile(const Fragile& o) : value(o.value)
-  {
-    if (countdown >= 0 && countdown-- == 0)
-      throw std::runtime_error("copy failed");
+  Fragile(const Fragile& o) : value(o.value) {
+    if (countdown >= 0 && countdown-- == 0) throw std::runtime_error("copy failed");
     ++live;
   }
   Fragile& operator=(const Fragile&) = default;
@@ -519,21 +479,18 @@ int Fragile::live = 0;
 int Fragile::countdown = -1;
 }  // namespace
 
-TEST(OdArray, ThrowingCopyLeavesArrayIntact)
-{
+TEST(OdArray, ThrowingCopyLeavesArrayIntact) {
   Fragile::live = 0;
   {
     OdArray<Fragile> a;
-    for (int i = 0; i < 3; ++i)
-      a.append(Fragile(i));  // capacity 3, full
+    for (int i = 0; i < 3; ++i) a.append(Fragile(i));  // capacity 3, full
     OdArray<Fragile> shared(a);
     Fragile::countdown = 2;  // the third copy of the re-buffering throws
     EXPECT_THROW(a.append(Fragile(9)), std::runtime_error);
     Fragile::countdown = -1;
     ASSERT_EQ(a.size(), 3u);
     const OdArray<Fragile>& ca = a;
-    for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(ca[i].value, i);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ca[i].value, i);
     EXPECT_EQ(Fragile::live, 3);  // still shared: one set of elements
   }
   EXPECT_EQ(Fragile::live, 0);

@@ -2,19 +2,16 @@
 
 #include <atomic>
 
-namespace
-{
+namespace {
 void emptyAssertHandler(const char*, const char*, int) {}
 
 std::atomic<OdAssertFuncPtr> g_assertHandler{&emptyAssertHandler};
 }  // namespace
 
-OdAssertFuncPtr odSetAssertCallback(OdAssertFuncPtr handler)
-{
+OdAssertFuncPtr odSetAssertCallback(OdAssertFuncPtr handler) {
   return g_assertHandler.exchange(handler ? handler : &emptyAssertHandler);
 }
 
-bool odIsEmptyCString(const char* text)
-{
+bool odIsEmptyCString(const char* text) {
   return text == nullptr || *text == '\0';
 }

@@ -9,16 +9,14 @@
 #include "RxRootClasses.h"
 
 // The three request operations a handler answers.
-class OdAsyncIORequestTarget : public OdAsyncIORequestHandler
-{
+class OdAsyncIORequestTarget : public OdAsyncIORequestHandler {
 public:
   virtual void request1(OdUIntPtr a, OdUIntPtr b, OdUIntPtr c, OdUIntPtr d, OdUIntPtr e) = 0;
   virtual void request2(OdUIntPtr a, OdUIntPtr b, OdUIntPtr c, OdUIntPtr d, OdUIntPtr e) = 0;
   virtual void request3(OdUIntPtr a, OdUIntPtr b, OdUIntPtr c) = 0;
 };
 
-class OdAsyncIOServiceImpl : public OdAsyncIOService
-{
+class OdAsyncIOServiceImpl : public OdAsyncIOService {
 public:
   DV_RX_DECLARE_CLASS(OdAsyncIOServiceImpl);
 

@@ -6,36 +6,34 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
-class Handler : public OdAsyncIORequestTarget
-{
+namespace {
+class Handler : public OdAsyncIORequestTarget {
 public:
   int calls[3] = {0, 0, 0};
   OdUIntPtr last = 0;
-  void request1(OdUIntPtr a, OdUIntPtr, OdUIntPtr, OdUIntPtr, OdUIntPtr e) override
-  {
+  void request1(OdUIntPtr a, OdUIntPtr, OdUIntPtr, OdUIntPtr, OdUIntPtr e) override {
     ++calls[0];
     last = a + e;
   }
-  void request2(OdUIntPtr, OdUIntPtr b, OdUIntPtr, OdUIntPtr, OdUIntPtr) override
-  {
+  void request2(OdUIntPtr, OdUIntPtr b, OdUIntPtr, OdUIntPtr, OdUIntPtr) override {
     ++calls[1];
     last = b;
   }
-  void request3(OdUIntPtr, OdUIntPtr, OdUIntPtr c) override
-  {
+  void request3(OdUIntPtr, OdUIntPtr, OdUIntPtr c) override {
     ++calls[2];
     last = c;
   }
 };
 }  // namespace
 
-TEST(OdAsyncIOServiceTest, HandlesAndForwarding)
-{
+TEST(OdAsyncIOServiceTest, HandlesAndForwarding) {
   OdTestClassRegistrations classes;
-  classes.add<OdAsyncIOService>().add<OdAsyncIOServiceImpl>().add<OdRxModule>().add<OdEdLispEngineReactor>()
-      .add<OdEdLispEngine>().add<OdEdLispModule>();
+  classes.add<OdAsyncIOService>()
+      .add<OdAsyncIOServiceImpl>()
+      .add<OdRxModule>()
+      .add<OdEdLispEngineReactor>()
+      .add<OdEdLispEngine>()
+      .add<OdEdLispModule>();
   OdAsyncIOServiceImplPtr service = OdAsyncIOServiceImpl::createObject();
   ASSERT_FALSE(service.isNull());
   EXPECT_EQ(service->numRefs(), 1);

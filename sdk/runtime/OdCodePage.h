@@ -88,12 +88,12 @@ void odCpShutdown();
 
 // One row of the table (immutable once built).
 struct OdCodePageRecord {
-  const OdChar* upperHalf;  // 128 units for the bytes 0x80..0xFF (0: no mapping)
-  OdCodePageId id;          // row 43 reports id 0
-  const OdChar* name;       // "undefined", "ascii", "iso8859_1", ...
-  OdUInt32 windowsCodePage; // 0: none
+  const OdChar* upperHalf;   // 128 units for the bytes 0x80..0xFF (0: no mapping)
+  OdCodePageId id;           // row 43 reports id 0
+  const OdChar* name;        // "undefined", "ascii", "iso8859_1", ...
+  OdUInt32 windowsCodePage;  // 0: none
   bool fallbackReady;
-  bool ownTable;            // upperHalf is a table of the row's own
+  bool ownTable;  // upperHalf is a table of the row's own
 };
 // The row of an id (row 0 for ids above 45; id 46 is not resolved here).
 const OdCodePageRecord& odCpRecord(OdUInt32 id);

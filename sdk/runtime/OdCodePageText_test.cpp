@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-TEST(OdCodePageText, ArraysEndInNul)
-{
+namespace {
+TEST(OdCodePageText, ArraysEndInNul) {
   OdArray<OdChar> units;
   odCpNarrowToWide(CP_ANSI_1251, "\xC0z", 2, units);
   ASSERT_EQ(units.length(), 3u);
@@ -31,8 +29,7 @@ TEST(OdCodePageText, ArraysEndInNul)
   EXPECT_EQ(units[0], 0);
 }
 
-TEST(OdCodePageText, StringsAndChecksums)
-{
+TEST(OdCodePageText, StringsAndChecksums) {
   EXPECT_EQ(odCpExpandEscapes(OdString(u"a\\U+0042c")), OdString(u"aBc"));
   const OdString plain(u"no escapes");
   EXPECT_EQ(odCpExpandEscapes(plain), plain);

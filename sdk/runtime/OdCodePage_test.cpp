@@ -4,24 +4,20 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::u16string toWide(OdCodePageId id, const std::string& s)
-{
+namespace {
+std::u16string toWide(OdCodePageId id, const std::string& s) {
   std::u16string out;
   odCpNarrowToWide(id, s.data(), s.size(), out);
   return out;
 }
 
-std::string toNarrow(OdCodePageId id, const std::u16string& s)
-{
+std::string toNarrow(OdCodePageId id, const std::u16string& s) {
   std::string out;
   odCpWideToNarrow(id, s.data(), s.size(), out);
   return out;
 }
 
-TEST(OdCodePage, RowsAndLookups)
-{
+TEST(OdCodePage, RowsAndLookups) {
   EXPECT_EQ(std::u16string(odCpName(CP_ANSI_1252)), u"ansi_1252");
   EXPECT_EQ(std::u16string(odCpName(CP_UTF_8)), u"utf_8");
   EXPECT_EQ(std::u16string(odCpName(80)), u"undefined");
@@ -78,8 +74,7 @@ TEST(OdCodePage, RowsAndLookups)
   EXPECT_TRUE(odCpIsUsable(CP_ANSI_936));
 }
 
-TEST(OdCodePage, UpperHalfTablesPredateTheEuro)
-{
+TEST(OdCodePage, UpperHalfTablesPredateTheEuro) {
   EXPECT_EQ(odCpRecord(CP_ANSI_1252).upperHalf[0x00], 0);
   EXPECT_EQ(odCpRecord(CP_ANSI_1252).upperHalf[0x02], 0x201A);
   EXPECT_EQ(odCpRecord(CP_MACINTOSH).upperHalf[0xDB - 0x80], 0x00A4);
@@ -92,8 +87,7 @@ TEST(OdCodePage, UpperHalfTablesPredateTheEuro)
   EXPECT_EQ(odCpRecord(CP_ANSI_936).upperHalf[0x50], 0);
 }
 
-TEST(OdCodePage, SingleCharacters)
-{
+TEST(OdCodePage, SingleCharacters) {
   OdChar u = 0;
   EXPECT_EQ(odCpDecodeChar(0x41, CP_ANSI_936, u), eOk);
   EXPECT_EQ(u, u'A');
@@ -140,8 +134,7 @@ TEST(OdCodePage, SingleCharacters)
   EXPECT_EQ(code, 0xC0u);
 }
 
-TEST(OdCodePage, NarrowToWide)
-{
+TEST(OdCodePage, NarrowToWide) {
   EXPECT_EQ(toWide(CP_ANSI_1252, "abc\xE9\x80"), u"abc\u00E9\u20AC");
   EXPECT_EQ(toWide(CP_ANSI_1252, "a\x81z"), u"a\u0081z");  // unmapped byte: its own value
   EXPECT_EQ(toWide(CP_ANSI_1251, "\xCF\xF0\xE8"), u"\u041F\u0440\u0438");
@@ -150,8 +143,7 @@ TEST(OdCodePage, NarrowToWide)
   // Escapes in every code page; malformed escapes are ordinary text. (Well-formed
   // UTF-8 is decoded as it stands.)
   EXPECT_EQ(toWide(CP_UTF_8, "A\\U+00e9B"), u"A\\U+00e9B");
-  for (OdCodePageId id : {CP_ANSI_1252, CP_ANSI_932, CP_UNDEFINED, CP_DOS866})
-  {
+  for (OdCodePageId id : {CP_ANSI_1252, CP_ANSI_932, CP_UNDEFINED, CP_DOS866}) {
     EXPECT_EQ(toWide(id, "A\\U+00e9B"), u"A\u00E9B") << id;
     EXPECT_EQ(toWide(id, "A\\U+00G9B"), u"A\\U+00G9B") << id;
   }
@@ -179,16 +171,14 @@ TEST(OdCodePage, NarrowToWide)
   EXPECT_EQ(toWide(CP_ASCII, "\xE9"), u"\u00E9");
 }
 
-TEST(OdCodePage, Utf8InputFallsBackToSystemCodePage)
-{
+TEST(OdCodePage, Utf8InputFallsBackToSystemCodePage) {
   EXPECT_EQ(toWide(CP_UTF_8, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), u"\u00E9\u20AC\U0001F600");
   // Not well-formed UTF-8: decoded again in the system code page (1252).
   EXPECT_EQ(toWide(CP_UTF_8, "caf\xE9"), u"caf\u00E9");
   EXPECT_EQ(toWide(CP_UTF_8, "\xC3\xA9\xE9"), u"\u00C3\u00A9\u00E9");
 }
 
-TEST(OdCodePage, WideToNarrow)
-{
+TEST(OdCodePage, WideToNarrow) {
   EXPECT_EQ(toNarrow(CP_ANSI_1252, u"abc\u00E9\u20AC"), "abc\xE9\x80");
   EXPECT_EQ(toNarrow(CP_ANSI_1252, u"\u0416"), "\\U+0416");
   EXPECT_EQ(toNarrow(CP_ANSI_1252, u"\uabcd"), "\\U+ABCD");
@@ -200,16 +190,14 @@ TEST(OdCodePage, WideToNarrow)
   EXPECT_EQ(out, "ab");
 
   // Round trips through every double-byte code page.
-  for (OdCodePageId id : {CP_ANSI_932, CP_ANSI_936, CP_ANSI_949, CP_ANSI_950, CP_ANSI_1361})
-  {
+  for (OdCodePageId id : {CP_ANSI_932, CP_ANSI_936, CP_ANSI_949, CP_ANSI_950, CP_ANSI_1361}) {
     const std::u16string text = u"x\uAC00\u4E00\u3042y";
     const std::u16string back = toWide(id, toNarrow(id, text));
     EXPECT_EQ(back, text) << id;
   }
 }
 
-TEST(OdCodePage, Utf8Conversions)
-{
+TEST(OdCodePage, Utf8Conversions) {
   std::u16string w;
   EXPECT_TRUE(odCpUtf8ToWide("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 0, w));
   EXPECT_EQ(w, u"a\u00E9\u20AC\U0001F600");
@@ -232,13 +220,14 @@ TEST(OdCodePage, Utf8Conversions)
   EXPECT_EQ(n, "\xED\xB0\x80");
   const OdChar loneHigh[] = {0xD800, u'a', 0};
   odCpWideToUtf8(loneHigh, 0, n);
-  EXPECT_EQ(n, "\xED\xA0\x80" "a");
+  EXPECT_EQ(n,
+            "\xED\xA0\x80"
+            "a");
   odCpWideToUtf8(u"abc", 2, n);
   EXPECT_EQ(n, "ab");
 }
 
-TEST(OdCodePage, ExpandEscapesAndParse)
-{
+TEST(OdCodePage, ExpandEscapesAndParse) {
   EXPECT_EQ(odCpExpandEscapes(u"plain \\u+0041"), u"plain \\u+0041");  // no upper-case marker: copied
   EXPECT_EQ(odCpExpandEscapes(u"a\\U+0041\\u+0042\\M+182A0\\M+18540z"), u"aAB\u3042\\M+18540z");
   EXPECT_EQ(odCpExpandEscapes(u"\\U+00"), u"\\U+00");
@@ -253,23 +242,20 @@ TEST(OdCodePage, ExpandEscapesAndParse)
   EXPECT_EQ(u, 7);
 }
 
-TEST(OdCodePage, Checksums)
-{
+TEST(OdCodePage, Checksums) {
   EXPECT_DOUBLE_EQ(odTextChecksumNarrow("AB", 2), 197.0);
   EXPECT_DOUBLE_EQ(odTextChecksumNarrow("A\xFF", 2), 65.0 - 2.0);
   EXPECT_DOUBLE_EQ(odTextChecksumWide(u"A\uFFFF", 2), 65.0 + 2.0 * 65535.0);
 }
 
-TEST(OdCodePage, SystemCodePageSource)
-{
+TEST(OdCodePage, SystemCodePageSource) {
   odCpSetSystemCodePageSource([] { return CP_ANSI_1251; });
   EXPECT_EQ(toWide(CP_CNT, "\xC0"), u"\u0410");
   odCpSetSystemCodePageSource(nullptr);
   EXPECT_EQ(toWide(CP_CNT, "\xC0"), u"\u00C0");
 }
 
-TEST(OdCodePage, TableSurvivesShutdown)
-{
+TEST(OdCodePage, TableSurvivesShutdown) {
   odCpShutdown();
   EXPECT_EQ(toWide(CP_ANSI_1251, "\xC0"), u"\u0410");
   odCpReinitTable();
@@ -277,30 +263,22 @@ TEST(OdCodePage, TableSurvivesShutdown)
 }
 }  // namespace
 
-namespace
-{
+namespace {
 // Every character a code page decodes encodes again to a code that decodes to the
 // same character (duplicates may choose another code).
-TEST(OdCodePage, EveryDecodedCharacterEncodesBack)
-{
-  for (OdUInt32 id = 0; id < CP_CNT; ++id)
-  {
+TEST(OdCodePage, EveryDecodedCharacterEncodesBack) {
+  for (OdUInt32 id = 0; id < CP_CNT; ++id) {
     const OdCodePageId cp = static_cast<OdCodePageId>(id);
-    if (cp == CP_UTF_8)
-      continue;
+    if (cp == CP_UTF_8) continue;
     size_t checked = 0;
-    for (OdUInt32 lead = 0x80; lead <= 0xFF; ++lead)
-    {
+    for (OdUInt32 lead = 0x80; lead <= 0xFF; ++lead) {
       const bool isLead = odCpIsLeadByte(static_cast<OdUInt8>(lead), cp);
       const OdUInt32 firstTrail = isLead ? 0x40 : 0x100;
-      for (OdUInt32 trail = firstTrail; trail <= 0x100; ++trail)
-      {
+      for (OdUInt32 trail = firstTrail; trail <= 0x100; ++trail) {
         const OdUInt32 code = trail == 0x100 ? lead : lead * 256 + trail;
-        if (trail == 0x100 && isLead)
-          continue;
+        if (trail == 0x100 && isLead) continue;
         OdChar unit = 0;
-        if (odCpDecodeChar(code, cp, unit) != eOk || unit == 0)
-          continue;
+        if (odCpDecodeChar(code, cp, unit) != eOk || unit == 0) continue;
         OdUInt32 back = 0;
         ASSERT_EQ(odCpEncodeChar(unit, cp, back), eOk) << id << " " << std::hex << code;
         OdChar again = 0;
@@ -309,8 +287,7 @@ TEST(OdCodePage, EveryDecodedCharacterEncodesBack)
         ++checked;
       }
     }
-    if (cp == CP_ANSI_936 || cp == CP_ANSI_932)
-    {
+    if (cp == CP_ANSI_936 || cp == CP_ANSI_932) {
       EXPECT_GT(checked, 7000u) << id;
     }
   }

@@ -13,8 +13,7 @@
 
 typedef OdArray<OdUInt8> OdCryptoBytes;
 
-struct OdCertificateDescriptor
-{
+struct OdCertificateDescriptor {
   OdString m_CertSubject;
   OdString m_CertIssuer;
   OdString m_CertSerialNum;
@@ -22,8 +21,7 @@ struct OdCertificateDescriptor
   OdString m_ValidTo;
 };
 
-class OdCertificateObject
-{
+class OdCertificateObject {
 public:
   virtual ~OdCertificateObject() = default;
   virtual void description(OdCertificateDescriptor& descriptor) const = 0;
@@ -31,8 +29,7 @@ public:
 };
 typedef std::shared_ptr<OdCertificateObject> OdCertificateObjectPtr;
 
-class OdSubjectKeyIdAttrib
-{
+class OdSubjectKeyIdAttrib {
 public:
   virtual ~OdSubjectKeyIdAttrib() = default;
   // The decoded key identifier; unchanged when decoding fails.
@@ -40,27 +37,18 @@ public:
 };
 typedef std::shared_ptr<OdSubjectKeyIdAttrib> OdSubjectKeyIdAttribPtr;
 
-class OdCryptSignMessagePara
-{
+class OdCryptSignMessagePara {
 public:
   virtual ~OdCryptSignMessagePara() = default;
 };
 typedef std::shared_ptr<OdCryptSignMessagePara> OdCryptSignMessageParaPtr;
 
-class OdCryptoServicesWinImpl : public OdCryptoServices
-{
+class OdCryptoServicesWinImpl : public OdCryptoServices {
 public:
   DV_RX_DECLARE_CLASS(OdCryptoServicesWinImpl);
 
   // Verification results.
-  enum
-  {
-    kSigValid = 0,
-    kSigInvalid = 2,
-    kCertificateChainInvalid = 3,
-    kBadAlgorithm = 4,
-    kInternalError = 8
-  };
+  enum { kSigValid = 0, kSigInvalid = 2, kCertificateChainInvalid = 3, kBadAlgorithm = 4, kInternalError = 8 };
   // Algorithm identifier of RC4, the one cipher offered.
   static constexpr OdUInt32 kCalgRc4 = 0x6801;
 

@@ -12,20 +12,16 @@
 
 #include "DvCrypto.h"
 
-namespace
-{
-OdCryptoBytes bytesOf(const char* text)
-{
+namespace {
+OdCryptoBytes bytesOf(const char* text) {
   OdCryptoBytes bytes;
-  for (const char* p = text; *p; ++p)
-    bytes.push_back(OdUInt8(*p));
+  for (const char* p = text; *p; ++p) bytes.push_back(OdUInt8(*p));
   return bytes;
 }
 
 // A detached PKCS #7 signature over "hello world" by a fresh self-signed
 // certificate with the serial 01 02 AB.
-OdCryptoBytes makeSignature()
-{
+OdCryptoBytes makeSignature() {
   EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
   X509* cert = X509_new();
   BIGNUM* serial = BN_new();
@@ -36,8 +32,8 @@ OdCryptoBytes makeSignature()
   X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
   X509_set_pubkey(cert, key);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Test Signer"), -1,
-                             -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Test Signer"), -1, -1,
+                             0);
   X509_set_issuer_name(cert, name);
   X509_sign(cert, key, EVP_sha256());
   BIO* data = BIO_new_mem_buf("hello world", 11);
@@ -45,8 +41,7 @@ OdCryptoBytes makeSignature()
   unsigned char* der = nullptr;
   const int length = i2d_PKCS7(p7, &der);
   OdCryptoBytes signature;
-  for (int i = 0; i < length; ++i)
-    signature.push_back(der[i]);
+  for (int i = 0; i < length; ++i) signature.push_back(der[i]);
   OPENSSL_free(der);
   PKCS7_free(p7);
   BIO_free(data);
@@ -56,8 +51,7 @@ OdCryptoBytes makeSignature()
 }
 }  // namespace
 
-TEST(OdCryptoServicesTest, HashAndRc4)
-{
+TEST(OdCryptoServicesTest, HashAndRc4) {
   OdUInt8 digest[16];
   ASSERT_TRUE(dv::crypto::md5(reinterpret_cast<const OdUInt8*>("abc"), 3, digest));
   const OdUInt8 expectedMd5[] = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
@@ -70,16 +64,14 @@ TEST(OdCryptoServicesTest, HashAndRc4)
   EXPECT_FALSE(dv::crypto::rc4(nullptr, 0, text, sizeof(text)));
 }
 
-TEST(OdCryptoServicesTest, PasswordEncryption)
-{
+TEST(OdCryptoServicesTest, PasswordEncryption) {
   OdCryptoServicesWinImplPtr services = OdRxObjectImpl<OdCryptoServicesWinImpl>::createObject();
   OdUInt8 buffer[] = {'h', 'e', 'l', 'l', 'o'};
   EXPECT_FALSE(services->encryptBuffer(buffer, 5));
   EXPECT_FALSE(services->decryptBuffer(buffer, 5));
 
   ASSERT_TRUE(services->initEncryption(bytesOf("first"), 1, OdString(), OdCryptoServicesWinImpl::kCalgRc4, 0));
-  ASSERT_TRUE(services->initEncryption(bytesOf("abc"), 1, OdString(), OdCryptoServicesWinImpl::kCalgRc4,
-                                       40));
+  ASSERT_TRUE(services->initEncryption(bytesOf("abc"), 1, OdString(), OdCryptoServicesWinImpl::kCalgRc4, 40));
   ASSERT_TRUE(services->encryptBuffer(buffer, 5));
   // The key is the first five bytes of MD5("abc"): only the second context counts.
   OdUInt8 expected[] = {'h', 'e', 'l', 'l', 'o'};
@@ -95,8 +87,7 @@ TEST(OdCryptoServicesTest, PasswordEncryption)
   EXPECT_FALSE(services->initEncryption(bytesOf("abc"), 1, OdString(), OdCryptoServicesWinImpl::kCalgRc4, 256));
 }
 
-TEST(OdCryptoServicesTest, EmptyStoreAttributesAndSignatures)
-{
+TEST(OdCryptoServicesTest, EmptyStoreAttributesAndSignatures) {
   OdCryptoServicesWinImplPtr services = OdRxObjectImpl<OdCryptoServicesWinImpl>::createObject();
   OdArray<OdCertificateDescriptor> certificates;
   EXPECT_EQ(services->listSigningCertificates(certificates), 0u);

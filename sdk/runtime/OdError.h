@@ -14,8 +14,7 @@ class OdErrorContext;
 typedef OdSmartPtr<OdErrorContext> OdErrorContextPtr;
 
 // Base of every error context.
-class OdErrorContext : public OdRxObject
-{
+class OdErrorContext : public OdRxObject {
 public:
   // Operations after those of OdRxObject, in this order.
   // The text of this error alone.
@@ -33,8 +32,7 @@ private:
 };
 
 // An error known by its code: the message text of the code.
-class OdDefaultErrorContext : public OdErrorContext
-{
+class OdDefaultErrorContext : public OdErrorContext {
 public:
   OdDefaultErrorContext() = default;
   explicit OdDefaultErrorContext(OdResult code) : m_code(code) {}
@@ -47,13 +45,10 @@ protected:
 };
 
 // An error about a file: "<message>: \"<file name>\". <extra text>".
-class OdFileExceptionContext : public OdDefaultErrorContext
-{
+class OdFileExceptionContext : public OdDefaultErrorContext {
 public:
   OdFileExceptionContext(OdResult code, const OdString& fileName, const OdString& extraText)
-      : OdDefaultErrorContext(code), m_fileName(fileName), m_extraText(extraText)
-  {
-  }
+      : OdDefaultErrorContext(code), m_fileName(fileName), m_extraText(extraText) {}
   OdString description() const override;
   const OdString& fileName() const { return m_fileName; }
   const OdString& extraText() const { return m_extraText; }
@@ -64,8 +59,7 @@ private:
 };
 
 // An error with a text of its own; its code is always eExtendedError.
-class OdUserErrorContext : public OdErrorContext
-{
+class OdUserErrorContext : public OdErrorContext {
 public:
   explicit OdUserErrorContext(const OdString& description) : m_description(description) {}
   OdString description() const override { return m_description; }
@@ -76,13 +70,10 @@ private:
 };
 
 // A failed cast: "Object of class <A> can't be cast to <B>.".
-class OdError_NotThatKindOfClassContext : public OdErrorContext
-{
+class OdError_NotThatKindOfClassContext : public OdErrorContext {
 public:
   OdError_NotThatKindOfClassContext(const OdString& objectClassName, const OdString& wantedClassName)
-      : m_objectClassName(objectClassName), m_wantedClassName(wantedClassName)
-  {
-  }
+      : m_objectClassName(objectClassName), m_wantedClassName(wantedClassName) {}
   OdString description() const override;
   OdResult code() const override { return eNotThatKindOfClass; }
   const OdString& objectClassName() const { return m_objectClassName; }
@@ -93,8 +84,7 @@ private:
   OdString m_wantedClassName;
 };
 
-class OdError
-{
+class OdError {
 public:
   // An error of a code (OdDefaultErrorContext).
   explicit OdError(OdResult code);
@@ -127,34 +117,29 @@ private:
   OdErrorContextPtr m_pContext;
 };
 
-class OdError_InvalidIndex : public OdError
-{
+class OdError_InvalidIndex : public OdError {
 public:
   OdError_InvalidIndex() : OdError(eInvalidIndex) {}
 };
 
-class OdError_InvalidKey : public OdError
-{
+class OdError_InvalidKey : public OdError {
 public:
   OdError_InvalidKey() : OdError(eInvalidKey) {}
 };
 
-class OdError_NotThatKindOfClass : public OdError
-{
+class OdError_NotThatKindOfClass : public OdError {
 public:
   // Holds the registered names of the two classes ("uninitialized class" for
   // a null class).
   OdError_NotThatKindOfClass(const OdRxClass* objectClass, const OdRxClass* wantedClass);
 };
 
-class OdError_FileException : public OdError
-{
+class OdError_FileException : public OdError {
 public:
   OdError_FileException(OdResult code, const OdString& fileName, const OdString& extraText = OdString());
 };
 
-class OdError_FileNotFound : public OdError_FileException
-{
+class OdError_FileNotFound : public OdError_FileException {
 public:
   explicit OdError_FileNotFound(const OdString& fileName) : OdError_FileException(eFileNotFound, fileName) {}
 };

@@ -8,16 +8,13 @@
 #include "OdCodePage.h"
 #include "OdResult.h"
 
-namespace
-{
-std::u16string str(const OdString& s)
-{
+namespace {
+std::u16string str(const OdString& s) {
   return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));
 }
 }  // namespace
 
-TEST(OdResult, NamesAndMessages)
-{
+TEST(OdResult, NamesAndMessages) {
   struct Case {
     OdResult code;
     int number;
@@ -72,8 +69,7 @@ TEST(OdResult, NamesAndMessages)
   }
 }
 
-TEST(OdError, FromCode)
-{
+TEST(OdError, FromCode) {
   OdError e(eInvalidIndex);
   EXPECT_EQ(e.code(), eInvalidIndex);
   EXPECT_EQ(str(e.description()), u"Invalid index");
@@ -84,16 +80,14 @@ TEST(OdError, FromCode)
   EXPECT_EQ(str(OdError_InvalidKey().description()), u"Invalid key");
 }
 
-TEST(OdError, UserErrorAlwaysReportsExtendedError)
-{
+TEST(OdError, UserErrorAlwaysReportsExtendedError) {
   OdError e(OdString(u"something went wrong"));
   EXPECT_EQ(e.code(), eExtendedError);
   EXPECT_EQ(static_cast<int>(e.code()), 313);
   EXPECT_EQ(str(e.description()), u"something went wrong");
 }
 
-TEST(OdError, FileErrors)
-{
+TEST(OdError, FileErrors) {
   OdError_FileNotFound nf(OdString(u"/tmp/x.dwg"));
   EXPECT_EQ(nf.code(), eFileNotFound);
   EXPECT_EQ(str(nf.description()), u"File not found: \"/tmp/x.dwg\". ");
@@ -109,8 +103,7 @@ TEST(OdError, FileErrors)
   }
 }
 
-TEST(OdError, ChainedErrors)
-{
+TEST(OdError, ChainedErrors) {
   OdError cause = OdError_FileNotFound(OdString(u"f"));
   OdError e(OdString(u"could not load"), cause);
   EXPECT_EQ(str(e.description()), u"could not load\n Previous error: File not found: \"f\". ");
@@ -127,15 +120,13 @@ TEST(OdError, ChainedErrors)
   EXPECT_EQ(str(top.description()), u"Not applicable\n Previous error: File not found: \"f\". ");
 }
 
-TEST(OdError, NotThatKindOfClassWithNullClasses)
-{
+TEST(OdError, NotThatKindOfClassWithNullClasses) {
   OdError_NotThatKindOfClass e(nullptr, nullptr);
   EXPECT_EQ(e.code(), eNotThatKindOfClass);
   EXPECT_EQ(str(e.description()), u"Object of class uninitialized class can't be cast to uninitialized class.");
 }
 
-TEST(OdError, MessageSource)
-{
+TEST(OdError, MessageSource) {
   EXPECT_EQ(str(odErrorMessageText(908)), u"Unknown message (code: 908)");
   EXPECT_EQ(str(odErrorMessageText(857)), u"Object of class %ls can't be cast to %ls.");
   odSetErrorMessageSource([](unsigned int index) {

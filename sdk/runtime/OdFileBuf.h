@@ -8,14 +8,12 @@
 
 #include "OdStreamBuf.h"
 
-namespace dv
-{
+namespace dv {
 class MappedFile;
 class WritableFile;
 }  // namespace dv
 
-class OdRdFileBuf : public OdStreamBuf
-{
+class OdRdFileBuf : public OdStreamBuf {
 public:
   OdRdFileBuf();
   ~OdRdFileBuf() override;
@@ -42,8 +40,7 @@ private:
   int m_shareMode = 0;
 };
 
-class OdWrFileBuf : public OdStreamBuf
-{
+class OdWrFileBuf : public OdStreamBuf {
 public:
   OdWrFileBuf();
   ~OdWrFileBuf() override;

@@ -15,63 +15,47 @@
 #include "ExSystemServices.h"
 #include "OdError.h"
 
-namespace
-{
+namespace {
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
-class FileStreams : public ::testing::Test
-{
+class FileStreams : public ::testing::Test {
 protected:
-  FileStreams()
-  {
+  FileStreams() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/dv-filebuf-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (mkdtemp(buffer.data()))
-      m_dir = buffer.data();
+    if (mkdtemp(buffer.data())) m_dir = buffer.data();
   }
-  ~FileStreams() override
-  {
-    for (const std::string& name : entries())
-      unlink((m_dir + "/" + name).c_str());
+  ~FileStreams() override {
+    for (const std::string& name : entries()) unlink((m_dir + "/" + name).c_str());
     rmdir(m_dir.c_str());
   }
 
   std::string path(const char* name) const { return m_dir + "/" + name; }
   OdString odPath(const char* name) const { return OdString(dv::utf8ToUtf16(path(name)).c_str()); }
 
-  void writeFile(const char* name, const std::string& content) const
-  {
+  void writeFile(const char* name, const std::string& content) const {
     std::ofstream(path(name), std::ios::binary) << content;
   }
-  std::string readFile(const char* name) const
-  {
+  std::string readFile(const char* name) const {
     std::ifstream in(path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::vector<std::string> entries() const
-  {
+  std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    if (DIR* dir = opendir(m_dir.c_str()))
-    {
-      while (dirent* entry = readdir(dir))
-      {
+    if (DIR* dir = opendir(m_dir.c_str())) {
+      while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name != "." && name != "..")
-          names.push_back(name);
+        if (name != "." && name != "..") names.push_back(name);
       }
       closedir(dir);
     }
@@ -82,12 +66,11 @@ protected:
   OdStaticRxObject<ExSystemServices> m_services;
 };
 
-TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd)
-{
+TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd) {
   ASSERT_FALSE(m_dir.empty());
   writeFile("in.bin", std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10));
-  OdStreamBufPtr stream = m_services.openFileStream(odPath("in.bin"), dvfile::kFileRead, dvfile::kShareDenyNo,
-                                                     dvfile::kOpenExisting);
+  OdStreamBufPtr stream =
+      m_services.openFileStream(odPath("in.bin"), dvfile::kFileRead, dvfile::kShareDenyNo, dvfile::kOpenExisting);
   ASSERT_FALSE(stream.isNull());
   EXPECT_EQ(stream->length(), 10u);
   EXPECT_EQ(stream->readByte(), 0);
@@ -116,12 +99,14 @@ TEST_F(FileStreams, ReadStreamReadsSeeksAndStopsAtTheEnd)
   EXPECT_TRUE(empty->isEof());
 }
 
-TEST_F(FileStreams, OpenFailures)
-{
+TEST_F(FileStreams, OpenFailures) {
   ASSERT_FALSE(m_dir.empty());
-  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("missing.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
-            eFileNotFound);
-  EXPECT_EQ(errorCode([&] { m_services.openFileStream(odPath("no/such/dir.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
+  EXPECT_EQ(
+      errorCode([&] { m_services.openFileStream(odPath("missing.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting); }),
+      eFileNotFound);
+  EXPECT_EQ(errorCode([&] {
+              m_services.openFileStream(odPath("no/such/dir.bin"), dvfile::kFileRead, 0, dvfile::kOpenExisting);
+            }),
             eFileNotFound);
   // A folder is not a file.
   OdString folder(dv::utf8ToUtf16(m_dir).c_str());
@@ -133,8 +118,7 @@ TEST_F(FileStreams, OpenFailures)
   EXPECT_EQ(readFile("old.bin"), "old");
 }
 
-TEST_F(FileStreams, NewContentReplacesTheTargetOnlyWhenComplete)
-{
+TEST_F(FileStreams, NewContentReplacesTheTargetOnlyWhenComplete) {
   ASSERT_FALSE(m_dir.empty());
   writeFile("out.bin", "previous");
   {
@@ -154,15 +138,11 @@ TEST_F(FileStreams, NewContentReplacesTheTargetOnlyWhenComplete)
 
   // A stream dropped while an error unwinds leaves the target alone and no
   // temporary file behind.
-  try
-  {
+  try {
     OdStreamBufPtr stream = m_services.openFileStream(odPath("out.bin"), dvfile::kFileWrite, 0, dvfile::kCreateAlways);
     stream->putBytes("half", 4);
     throw std::runtime_error("conversion failed");
-  }
-  catch (const std::runtime_error&)
-  {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_EQ(readFile("out.bin"), "new data");
   EXPECT_EQ(entries().size(), 1u);
 

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::string n(const char* fmt, ...)
-{
+namespace {
+std::string n(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
   std::string s;
@@ -18,8 +16,7 @@ std::string n(const char* fmt, ...)
   return s;
 }
 
-TEST(OdFormat, Integers)
-{
+TEST(OdFormat, Integers) {
   EXPECT_EQ(n("%d|%i|%u", -42, 17, 4000000000u), "-42|17|4000000000");
   EXPECT_EQ(n("%5d|%-5d|%05d|%+d|% d", 42, 42, -42, 42, 42), "   42|42   |-0042|+42| 42");
   EXPECT_EQ(n("%x|%X|%#x|%#X|%o|%#o|%#x", 255, 255, 255, 255, 8, 8, 0), "ff|FF|0xff|0XFF|10|010|0");
@@ -31,15 +28,14 @@ TEST(OdFormat, Integers)
               uint64_t(0xFEDCBA9876543210)),
             "-9223372036854775808|-1|18446744073709551615|123456789ab|FEDCBA9876543210");
   // "l" is 32 bits wide; "h" 16 and "hh" 8.
-  EXPECT_EQ(n("%ld|%lu|%hd|%hu|%hhd", int32_t(-5), uint32_t(4294967295u), 70000, 70000, 300), "-5|4294967295|4464|4464|44");
+  EXPECT_EQ(n("%ld|%lu|%hd|%hu|%hhd", int32_t(-5), uint32_t(4294967295u), 70000, 70000, 300),
+            "-5|4294967295|4464|4464|44");
   EXPECT_EQ(n("%Iu|%zu|%I32d", size_t(1) << 40, size_t(3), -7), "1099511627776|3|-7");
   EXPECT_EQ(n("%d", INT32_MIN), "-2147483648");
 }
 
-TEST(OdFormat, Floating)
-{
-  struct Case
-  {
+TEST(OdFormat, Floating) {
+  struct Case {
     const char* fmt;
     double v;
     const char* expected;
@@ -61,10 +57,10 @@ TEST(OdFormat, Floating)
       {"%.0g", 25.0, "3e+001"},
       {"%.10g", 0.1, "0.1"},
       {"%.17g", 0.1, "0.10000000000000001"},
-      {"%.0f", 0.5, "1"},        // halves round up
+      {"%.0f", 0.5, "1"},  // halves round up
       {"%.0f", 2.5, "3"},
       {"%.1f", 0.25, "0.3"},
-      {"%.2f", 2.675, "2.67"},   // 2.67499999999999982236431605997495353221893310546875
+      {"%.2f", 2.675, "2.67"},                   // 2.67499999999999982236431605997495353221893310546875
       {"%.20f", 0.1, "0.10000000000000001000"},  // 17 significant digits, then zeros
       {"%f", 1e20, "100000000000000000000.000000"},
       {"%.0f", 123456789012345678901234567890.0, "123456789012345680000000000000"},
@@ -84,12 +80,10 @@ TEST(OdFormat, Floating)
       {"%e", 4.9406564584124654e-324, "4.940656e-324"},
       {"%g", 1.7976931348623157e308, "1.79769e+308"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(n(c.fmt, c.v), c.expected) << c.fmt << " " << c.v;
+  for (const Case& c : cases) EXPECT_EQ(n(c.fmt, c.v), c.expected) << c.fmt << " " << c.v;
 }
 
-TEST(OdFormat, InfinityAndNan)
-{
+TEST(OdFormat, InfinityAndNan) {
   const double inf = std::numeric_limits<double>::infinity();
   const double qnan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(n("%f", inf), "1.#INF00");
@@ -102,15 +96,13 @@ TEST(OdFormat, InfinityAndNan)
   EXPECT_EQ(n("%f", -qnan), "-1.#IND00");
 }
 
-TEST(OdFormat, LongDouble)
-{
+TEST(OdFormat, LongDouble) {
   const long double v = 2.5L;
   EXPECT_EQ(n("%Lf|%d", v, 7), "2.500000|7");
   EXPECT_EQ(n("%.1Lf|%Lg", static_cast<long double>(-1.25), static_cast<long double>(1e-7)), "-1.3|1e-007");
 }
 
-TEST(OdFormat, TextAndCharacters)
-{
+TEST(OdFormat, TextAndCharacters) {
   EXPECT_EQ(n("%s|%hs|%5s|%-5s|%.2s", "abc", "de", "x", "y", "long"), "abc|de|    x|y    |lo");
   EXPECT_EQ(n("%ls|%S|%ws", u"w\u00E9", u"\u20AC", u"\U0001F600"), "w\xC3\xA9|\xE2\x82\xAC|\xF0\x9F\x98\x80");
   EXPECT_EQ(n("%c%c|%lc|%C", 'o', 'k', 0xE9, 0x41), "ok|\xC3\xA9|A");
@@ -120,13 +112,11 @@ TEST(OdFormat, TextAndCharacters)
 
   EXPECT_EQ(odFormatWide(u"%s|%ls|%hs|%S|%c|%hc", u"wide", u"\u00E9", "n\xC3\xA9", "\xFF", u'\u0416', 'z'),
             u"wide|\u00E9|n\u00E9|\u00FF|\u0416|z");
-  EXPECT_EQ(odFormatWide(u"%d %I64d %.3f %g", 5, int64_t(1) << 40, 1.0 / 3, 1e-20),
-            u"5 1099511627776 0.333 1e-020");
+  EXPECT_EQ(odFormatWide(u"%d %I64d %.3f %g", 5, int64_t(1) << 40, 1.0 / 3, 1e-20), u"5 1099511627776 0.333 1e-020");
   EXPECT_EQ(odFormatWide(u"%5.1s|", u"abc"), u"    a|");
 }
 
-TEST(OdFormat, GrowsAndBounds)
-{
+TEST(OdFormat, GrowsAndBounds) {
   const std::string big(5000, 'x');
   EXPECT_EQ(n("[%s]", big.c_str()).size(), 5002u);
   EXPECT_EQ(n("%300d", 1).size(), 300u);
@@ -141,8 +131,7 @@ TEST(OdFormat, GrowsAndBounds)
   EXPECT_EQ(std::u16string(wbuf), u"hel");
 }
 
-TEST(OdFormat, CDoubleHelper)
-{
+TEST(OdFormat, CDoubleHelper) {
   EXPECT_EQ(odFormatCDouble(0.5, 'g', 6), "0.5");
   EXPECT_EQ(odFormatCDouble(3.0, 'f', -1), "3.000000");
   EXPECT_EQ(odFormatCDouble(3.0, 'e', 2, "+"), "+3.00e+000");
@@ -150,21 +139,15 @@ TEST(OdFormat, CDoubleHelper)
 }
 }  // namespace
 
-namespace
-{
+namespace {
 // Turns glibc's two-digit exponents into the three digits this formatter writes.
-std::string threeDigitExponent(std::string s)
-{
-  for (size_t i = 0; i + 3 < s.size() + 1; ++i)
-  {
-    if ((s[i] == 'e' || s[i] == 'E') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-'))
-    {
+std::string threeDigitExponent(std::string s) {
+  for (size_t i = 0; i + 3 < s.size() + 1; ++i) {
+    if ((s[i] == 'e' || s[i] == 'E') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
       size_t j = i + 2;
       size_t k = j;
-      while (k < s.size() && s[k] >= '0' && s[k] <= '9')
-        ++k;
-      if (k - j == 2)
-        s.insert(j, "0");
+      while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+      if (k - j == 2) s.insert(j, "0");
     }
   }
   return s;
@@ -173,8 +156,7 @@ std::string threeDigitExponent(std::string s)
 // Where both libraries agree (integers, text, and floating values whose digits
 // are far from a rounding tie), the result matches the C library of this system
 // apart from the exponent's width; flags, widths and precisions in every mix.
-TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases)
-{
+TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases) {
   uint32_t state = 777;
   auto next = [&state]() {
     state = state * 214013u + 2531011u;
@@ -182,22 +164,19 @@ TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases)
   };
   const char* flagSets[] = {"", "-", "+", " ", "#", "0", "-+", "0+", "# ", "-#0"};
   const char convs[] = {'d', 'i', 'u', 'x', 'X', 'o', 'e', 'E', 'f', 'g', 'G', 's'};
-  for (int round = 0; round < 20000; ++round)
-  {
+  for (int round = 0; round < 20000; ++round) {
     std::string spec = "%";
     const std::string flags = flagSets[next() % 10];
     spec += flags;
     int width = -1;
     std::string widthText;
-    if (next() % 2)
-    {
+    if (next() % 2) {
       width = static_cast<int>(next() % 25);
       widthText = std::to_string(width);
     }
     std::string precisionText;
     int precision = -1;
-    if (next() % 2)
-    {
+    if (next() % 2) {
       precision = static_cast<int>(next() % 9);
       precisionText = "." + std::to_string(precision);
     }
@@ -206,28 +185,24 @@ TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases)
     std::string actual;
     char buf[512];
     const std::string fullSpec = spec + widthText + precisionText + conv;
-    if (conv == 's')
-    {
+    if (conv == 's') {
       spec = fullSpec;
       const char* texts[] = {"", "a", "hello", "longer text"};
       const char* t = texts[next() % 4];
       snprintf(buf, sizeof buf, spec.c_str(), t);
       expected = buf;
       actual = n(spec.c_str(), t);
-    }
-    else if (conv == 'e' || conv == 'E' || conv == 'f' || conv == 'g' || conv == 'G')
-    {
+    } else if (conv == 'e' || conv == 'E' || conv == 'f' || conv == 'g' || conv == 'G') {
       // The system library pads its two-digit exponent form: format without the
       // width, widen the exponent, then pad as the flags say.
       spec += precisionText + conv;
       // A value with a long binary fraction (never a decimal tie at 9 digits)
       // and at most 17 significant digits in every form asked for.
-      const double v = (static_cast<double>(next()) * 32768 + next() + 0.3) * std::pow(10.0, static_cast<int>(next() % 12) - 12) *
-                       ((next() % 2) ? -1 : 1);
+      const double v = (static_cast<double>(next()) * 32768 + next() + 0.3) *
+                       std::pow(10.0, static_cast<int>(next() % 12) - 12) * ((next() % 2) ? -1 : 1);
       snprintf(buf, sizeof buf, spec.c_str(), v);
       expected = threeDigitExponent(buf);
-      if (static_cast<int>(expected.size()) < width)
-      {
+      if (static_cast<int>(expected.size()) < width) {
         const size_t pad = static_cast<size_t>(width) - expected.size();
         if (flags.find('-') != std::string::npos)
           expected.append(pad, ' ');
@@ -238,9 +213,7 @@ TEST(OdFormat, AgreesWithTheSystemLibraryOnOrdinaryCases)
       }
       spec = fullSpec;
       actual = n(spec.c_str(), v);
-    }
-    else
-    {
+    } else {
       spec = fullSpec;
       const int32_t v = static_cast<int32_t>((next() << 17) ^ (next() << 2) ^ next()) * ((next() % 3) ? 1 : -1);
       snprintf(buf, sizeof buf, spec.c_str(), v);

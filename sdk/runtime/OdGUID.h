@@ -5,12 +5,10 @@
 
 // A GUID as 16 stored bytes: the 32-bit and the two 16-bit parts
 // little-endian, then the eight bytes in order.
-struct OdGUID
-{
+struct OdGUID {
   OdUInt8 bytes[16] = {};
 
-  OdUInt32 data1() const
-  {
+  OdUInt32 data1() const {
     return static_cast<OdUInt32>(bytes[0]) | static_cast<OdUInt32>(bytes[1]) << 8 |
            static_cast<OdUInt32>(bytes[2]) << 16 | static_cast<OdUInt32>(bytes[3]) << 24;
   }

@@ -12,43 +12,33 @@
 #include "OdMemoryStream.h"
 #include "RxInit.h"
 
-namespace
-{
+namespace {
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
 // A stream with a small page size, held by its concrete type for the counts.
-OdSmartPtr<OdMemoryStream> newStream(OdUInt32 pageSize)
-{
+OdSmartPtr<OdMemoryStream> newStream(OdUInt32 pageSize) {
   return OdMemoryStream::createNew(pageSize);
 }
 
-OdMemoryStreamObject* impl(const OdSmartPtr<OdMemoryStream>& stream)
-{
+OdMemoryStreamObject* impl(const OdSmartPtr<OdMemoryStream>& stream) {
   return static_cast<OdMemoryStreamObject*>(stream.get());
 }
 
-std::vector<OdUInt8> bytes(size_t n, OdUInt8 first = 0)
-{
+std::vector<OdUInt8> bytes(size_t n, OdUInt8 first = 0) {
   std::vector<OdUInt8> data(n);
-  for (size_t i = 0; i < n; ++i)
-    data[i] = static_cast<OdUInt8>(first + i);
+  for (size_t i = 0; i < n; ++i) data[i] = static_cast<OdUInt8>(first + i);
   return data;
 }
 
-std::vector<OdUInt8> readAll(OdStreamBuf* stream)
-{
+std::vector<OdUInt8> readAll(OdStreamBuf* stream) {
   stream->rewind();
   std::vector<OdUInt8> data(static_cast<size_t>(stream->length()));
   stream->readBytes(data.data(), static_cast<OdUInt32>(data.size()));
@@ -56,8 +46,7 @@ std::vector<OdUInt8> readAll(OdStreamBuf* stream)
 }
 }  // namespace
 
-TEST(OdMemoryStream, EmptyStream)
-{
+TEST(OdMemoryStream, EmptyStream) {
   OdSmartPtr<OdMemoryStream> stream = newStream(16);
   EXPECT_EQ(stream->length(), 0u);
   EXPECT_TRUE(stream->isEof());
@@ -70,8 +59,7 @@ TEST(OdMemoryStream, EmptyStream)
   EXPECT_EQ(stream->length(), 0u);
 }
 
-TEST(OdMemoryStream, PagesFillAndGrow)
-{
+TEST(OdMemoryStream, PagesFillAndGrow) {
   OdSmartPtr<OdMemoryStream> stream = newStream(8);
   EXPECT_EQ(stream->pageDataSize(), 8u);
   std::vector<OdUInt8> page = bytes(8);
@@ -99,14 +87,13 @@ TEST(OdMemoryStream, PagesFillAndGrow)
   EXPECT_TRUE(stream->isEof());
 }
 
-TEST(OdMemoryStream, SeeksAndBounds)
-{
+TEST(OdMemoryStream, SeeksAndBounds) {
   OdSmartPtr<OdMemoryStream> stream = newStream(4);
   std::vector<OdUInt8> data = bytes(10);
   stream->writeBytes(data.data(), 10);
   EXPECT_EQ(stream->seek(-1, OdDb::kSeekFromEnd), 9u);
   EXPECT_EQ(errorCode([&] { stream->seek(-11, OdDb::kSeekFromEnd); }), eEndOfFile);
-  EXPECT_EQ(stream->tell(), 9u);  // unchanged by the failed seek
+  EXPECT_EQ(stream->tell(), 9u);                            // unchanged by the failed seek
   EXPECT_EQ(stream->seek(1, OdDb::kSeekFromCurrent), 10u);  // the end
   EXPECT_EQ(stream->seek(0, OdDb::kSeekFromCurrent), 10u);  // the current position, at the end
   EXPECT_EQ(stream->seek(-6, OdDb::kSeekFromCurrent), 4u);
@@ -118,15 +105,13 @@ TEST(OdMemoryStream, SeeksAndBounds)
   EXPECT_EQ(stream->tell(), 5u);
   EXPECT_EQ(buffer[0], 0);
   // Every position reads its own byte, whichever page the walk starts from.
-  for (OdUInt64 target : {9u, 0u, 6u, 3u, 8u, 1u})
-  {
+  for (OdUInt64 target : {9u, 0u, 6u, 3u, 8u, 1u}) {
     stream->seek(static_cast<OdInt64>(target), OdDb::kSeekFromStart);
     EXPECT_EQ(stream->readByte(), target);
   }
 }
 
-TEST(OdMemoryStream, TruncateAndOverwrite)
-{
+TEST(OdMemoryStream, TruncateAndOverwrite) {
   OdSmartPtr<OdMemoryStream> stream = newStream(4);
   std::vector<OdUInt8> data = bytes(20);
   stream->writeBytes(data.data(), 20);
@@ -142,8 +127,7 @@ TEST(OdMemoryStream, TruncateAndOverwrite)
   EXPECT_EQ(readAll(stream), (std::vector<OdUInt8>{0, 1, 0xBB, 3, 4, 0xAA}));
 }
 
-TEST(OdMemoryStream, ReserveKeepsPositionAndLength)
-{
+TEST(OdMemoryStream, ReserveKeepsPositionAndLength) {
   OdSmartPtr<OdMemoryStream> stream = newStream(2048);
   stream->reserve(20000);
   EXPECT_EQ(impl(stream)->numPages(), 10u);
@@ -165,8 +149,7 @@ TEST(OdMemoryStream, ReserveKeepsPositionAndLength)
   EXPECT_EQ(stream->pageDataSize(), 2048u);
 }
 
-TEST(OdMemoryStream, CopyDataTo)
-{
+TEST(OdMemoryStream, CopyDataTo) {
   OdSmartPtr<OdMemoryStream> source = newStream(4);
   std::vector<OdUInt8> data = bytes(10);
   source->writeBytes(data.data(), 10);
@@ -191,8 +174,7 @@ TEST(OdMemoryStream, CopyDataTo)
   EXPECT_EQ(readAll(bigCopy), std::vector<OdUInt8>(many.begin() + 1, many.begin() + 9999));
 }
 
-TEST(OdMemoryStream, ProtocolAndNames)
-{
+TEST(OdMemoryStream, ProtocolAndNames) {
   OdSmartPtr<OdMemoryStream> stream = newStream(16);
   OdStaticRxObject<ExSystemServices> services;
   odrxInitRuntime(&services);
@@ -216,8 +198,7 @@ TEST(OdMemoryStream, ProtocolAndNames)
   odrxUninitRuntime();
 }
 
-TEST(OdMemoryStream, TheTemplateFormsAreStreamsThemselves)
-{
+TEST(OdMemoryStream, TheTemplateFormsAreStreamsThemselves) {
   // The paged buffer over either interface is a complete stream class.
   OdSmartPtr<OdStreamBuf> plain = OdRxObjectImpl<OdMemoryStreamImpl<OdStreamBuf>>::createObject();
   plain->writeBytes("abc", 3);
@@ -231,11 +212,8 @@ TEST(OdMemoryStream, TheTemplateFormsAreStreamsThemselves)
   EXPECT_EQ(blob.numPages(), 2u);
 }
 
-TEST(OdStreamBuf, DefaultsOfTheInterface)
-{
-  class Bare : public OdStreamBuf
-  {
-  };
+TEST(OdStreamBuf, DefaultsOfTheInterface) {
+  class Bare : public OdStreamBuf {};
   OdStaticRxObject<Bare> bare;
   EXPECT_EQ(errorCode([&] { bare.length(); }), eNotApplicable);
   EXPECT_EQ(errorCode([&] { bare.tell(); }), eNotApplicable);
@@ -246,12 +224,12 @@ TEST(OdStreamBuf, DefaultsOfTheInterface)
   EXPECT_EQ(bare.shareMode(), 0);
 }
 
-TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices)
-{
+TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices) {
   OdStaticRxObject<ExSystemServices> services;
   OdString name(dv::utf8ToUtf16(dv::temporaryFolder() + "dv_stream_" + std::to_string(::getpid()) + ".bin"));
   {
-    OdStreamBufPtr out = services.openFileStream(name, dvfile::kFileWrite, dvfile::kShareDenyWrite, dvfile::kCreateAlways);
+    OdStreamBufPtr out =
+        services.openFileStream(name, dvfile::kFileWrite, dvfile::kShareDenyWrite, dvfile::kCreateAlways);
     ASSERT_FALSE(out.isNull());
     std::vector<OdUInt8> data = bytes(300);
     out->writeBytes(data.data(), 300);
@@ -279,15 +257,11 @@ TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices)
   ::unlink(dv::utf16ToUtf8(name.view()).c_str());
 
   // A stream dropped while an exception unwinds leaves no file behind.
-  try
-  {
+  try {
     OdStreamBufPtr out = services.openFileStream(name, dvfile::kFileWrite, 0, dvfile::kCreateAlways);
     out->writeByte(1);
     throw OdError(eUserBreak);
-  }
-  catch (const OdError&)
-  {
-  }
+  } catch (const OdError&) {}
   EXPECT_FALSE(services.canAccessFile(name, 0));
 
   EXPECT_EQ(errorCode([&] { services.openFileStream(name, dvfile::kFileRead, 0, dvfile::kOpenExisting); }),

@@ -11,8 +11,7 @@
 #include "DvThreads.h"
 #include "DvCommon.h"
 
-class OdMutex
-{
+class OdMutex {
 public:
   OdMutex() = default;
   OdMutex(const OdMutex&) = delete;
@@ -25,8 +24,7 @@ private:
   dv::CriticalSection m_section;
 };
 
-class OdMutexAux
-{
+class OdMutexAux {
 public:
   OdMutexAux() = default;
   ~OdMutexAux();
@@ -59,8 +57,7 @@ private:
 
 // Scoped lock of either mutex kind.
 template <class TMutex>
-class OdMutexAutoLockT
-{
+class OdMutexAutoLockT {
 public:
   explicit OdMutexAutoLockT(TMutex& mutex) : m_mutex(mutex) { m_mutex.lock(); }
   ~OdMutexAutoLockT() { m_mutex.unlock(); }
@@ -72,14 +69,11 @@ private:
 };
 
 template <>
-class OdMutexAutoLockT<OdMutexAux>
-{
+class OdMutexAutoLockT<OdMutexAux> {
 public:
   explicit OdMutexAutoLockT(OdMutexAux& mutex) : m_mutex(mutex), m_entered(mutex.lockIfNeeded()) {}
-  ~OdMutexAutoLockT()
-  {
-    if (m_entered)
-      m_mutex.unlockEntered();
+  ~OdMutexAutoLockT() {
+    if (m_entered) m_mutex.unlockEntered();
   }
   OdMutexAutoLockT(const OdMutexAutoLockT&) = delete;
   OdMutexAutoLockT& operator=(const OdMutexAutoLockT&) = delete;
@@ -91,24 +85,18 @@ private:
 
 // Entering and leaving for locks held over a longer span (an iterator's
 // life): the enter result is handed back to the leave.
-inline bool odMutexEnter(OdMutex& mutex)
-{
+inline bool odMutexEnter(OdMutex& mutex) {
   mutex.lock();
   return true;
 }
-inline bool odMutexEnter(OdMutexAux& mutex)
-{
+inline bool odMutexEnter(OdMutexAux& mutex) {
   return mutex.lockIfNeeded();
 }
-inline void odMutexLeave(OdMutex& mutex, bool entered)
-{
-  if (entered)
-    mutex.unlock();
+inline void odMutexLeave(OdMutex& mutex, bool entered) {
+  if (entered) mutex.unlock();
 }
-inline void odMutexLeave(OdMutexAux& mutex, bool entered)
-{
-  if (entered)
-    mutex.unlockEntered();
+inline void odMutexLeave(OdMutexAux& mutex, bool entered) {
+  if (entered) mutex.unlockEntered();
 }
 
 typedef OdMutexAutoLockT<OdMutex> OdMutexAutoLock;

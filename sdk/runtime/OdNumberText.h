@@ -23,8 +23,7 @@
 
 // Holds the digits of one conversion: 80 characters inline, a heap block when a
 // conversion can need more; the block is freed with the buffer.
-class odDigitBuffer
-{
+class odDigitBuffer {
 public:
   odDigitBuffer() { m_inline[0] = 0; }
   odDigitBuffer(const odDigitBuffer&) = delete;

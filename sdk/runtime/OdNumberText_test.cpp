@@ -11,17 +11,14 @@
 #include "OdCodePage.h"
 #include "OdString.h"
 
-namespace
-{
-struct DigitsResult
-{
+namespace {
+struct DigitsResult {
   std::string digits;
   int decpt;
   bool sign;
 };
 
-DigitsResult digitsOf(double v, int mode, int ndigits)
-{
+DigitsResult digitsOf(double v, int mode, int ndigits) {
   odDigitBuffer buffer;
   DigitsResult r;
   const char* end = nullptr;
@@ -31,10 +28,8 @@ DigitsResult digitsOf(double v, int mode, int ndigits)
   return r;
 }
 
-TEST(OdNumberText, DigitModes)
-{
-  struct Case
-  {
+TEST(OdNumberText, DigitModes) {
+  struct Case {
     double v;
     int mode, ndigits;
     const char* digits;
@@ -45,39 +40,37 @@ TEST(OdNumberText, DigitModes)
       {1.0 / 3, 0, 0, "3333333333333333", 0},
       {1e23, 0, 0, "1", 24},
       {123.456, 2, 4, "1235", 3},
-      {123.456, 2, 0, "1", 3},     // at least one digit
-      {2.5, 2, 1, "2", 1},         // exact ties round to even
+      {123.456, 2, 0, "1", 3},  // at least one digit
+      {2.5, 2, 1, "2", 1},      // exact ties round to even
       {3.5, 2, 1, "4", 1},
       {0.1, 2, 17, "10000000000000001", 0},
-      {1.5, 2, 10, "15", 1},       // no trailing zeros
+      {1.5, 2, 10, "15", 1},  // no trailing zeros
       {123.456, 3, 1, "1235", 3},
       {0.00123, 3, 4, "12", -2},
-      {9.96, 3, 1, "1", 2},        // the rounding carries into a new digit
-      {1234.0, 3, -2, "12", 4},    // negative ndigits round to hundreds
-      {0.4, 3, 0, "", 0},          // rounds to nothing
-      {0.5, 3, 0, "", 0},          // a tie rounds to nothing
+      {9.96, 3, 1, "1", 2},      // the rounding carries into a new digit
+      {1234.0, 3, -2, "12", 4},  // negative ndigits round to hundreds
+      {0.4, 3, 0, "", 0},        // rounds to nothing
+      {0.5, 3, 0, "", 0},        // a tie rounds to nothing
       {0.6, 3, 0, "1", 1},
       {0.0001, 3, 2, "", -2},
-      {0.1, 5, 20, "1", 0},        // shortest digits win when they are fewer
+      {0.1, 5, 20, "1", 0},  // shortest digits win when they are fewer
       {0.1, 3, 20, "10000000000000000555", 0},
       {0.1, 3, 60, "1000000000000000055511151231257827021181583404541015625", 0},
       {2.0 / 3, 4, 5, "66667", 0},
       {0.5, 4, 5, "5", 0},
       {123.456, 6, 4, "1235", 3},  // modes 6 to 9 as mode - 4
       {0.1, 9, 20, "1", 0},
-      {0.1, 1, 0, "1", 0},         // other modes count as 0
+      {0.1, 1, 0, "1", 0},  // other modes count as 0
       {0.1, 42, 3, "1", 0},
   };
-  for (const Case& c : cases)
-  {
+  for (const Case& c : cases) {
     const DigitsResult r = digitsOf(c.v, c.mode, c.ndigits);
     EXPECT_EQ(r.digits, c.digits) << c.v << " mode " << c.mode << " nd " << c.ndigits;
     EXPECT_EQ(r.decpt, c.decpt) << c.v << " mode " << c.mode << " nd " << c.ndigits;
   }
 }
 
-TEST(OdNumberText, SpecialValuesAndSign)
-{
+TEST(OdNumberText, SpecialValuesAndSign) {
   DigitsResult r = digitsOf(0.0, 2, 5);
   EXPECT_EQ(r.digits, "0");
   EXPECT_EQ(r.decpt, 1);
@@ -95,8 +88,7 @@ TEST(OdNumberText, SpecialValuesAndSign)
   EXPECT_TRUE(r.sign);
 }
 
-TEST(OdNumberText, LongRequestsUseTheHeapBlock)
-{
+TEST(OdNumberText, LongRequestsUseTheHeapBlock) {
   odDigitBuffer buffer;
   int decpt;
   bool sign;
@@ -115,12 +107,10 @@ TEST(OdNumberText, LongRequestsUseTheHeapBlock)
   EXPECT_EQ(decpt, 0);
 }
 
-TEST(OdNumberText, Formatting)
-{
+TEST(OdNumberText, Formatting) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case
-  {
+  struct Case {
     double v;
     char format;
     int precision, trailing;
@@ -190,10 +180,8 @@ TEST(OdNumberText, Formatting)
   EXPECT_STREQ(big, "0.10000000000000001");
 }
 
-TEST(OdNumberText, Parsing)
-{
-  struct Case
-  {
+TEST(OdNumberText, Parsing) {
+  struct Case {
     const char* text;
     double value;
     int consumed;
@@ -230,8 +218,7 @@ TEST(OdNumberText, Parsing)
       {"9007199254740993", 9007199254740992.0, 16},  // ties to even
       {"123456789012345678901234567890", 1.2345678901234568e29, 30},
   };
-  for (const Case& c : cases)
-  {
+  for (const Case& c : cases) {
     const char* end = nullptr;
     const double v = odCharsToDouble(c.text, &end);
     EXPECT_EQ(v, c.value) << c.text;
@@ -250,17 +237,14 @@ TEST(OdNumberText, Parsing)
   EXPECT_EQ(odWideCharsToDouble(u"\uFF11", &wend), 0.0);
 }
 
-TEST(OdNumberText, RandomRoundTrips)
-{
+TEST(OdNumberText, RandomRoundTrips) {
   std::mt19937_64 rng(12345);
   odDigitBuffer buffer;
-  for (int i = 0; i < 100000; ++i)
-  {
+  for (int i = 0; i < 100000; ++i) {
     const uint64_t bits = rng();
     double v;
     std::memcpy(&v, &bits, sizeof v);
-    if (!std::isfinite(v))
-      continue;
+    if (!std::isfinite(v)) continue;
     // Shortest digits read back as the same value.
     int decpt;
     bool sign;

@@ -5,8 +5,7 @@
 
 #include "DvCommon.h"
 
-class OdPerfTimerBase
-{
+class OdPerfTimerBase {
 public:
   virtual ~OdPerfTimerBase() = default;
   virtual void init() = 0;
@@ -27,8 +26,7 @@ public:
 };
 
 // The timing record of both timers.
-struct OdPerfTimerRecord
-{
+struct OdPerfTimerRecord {
   OdUInt64 startCount = 0;
   OdUInt64 endCount = 0;
   OdUInt64 countsPerSecond = 0;
@@ -37,8 +35,7 @@ struct OdPerfTimerRecord
 };
 
 // Tick-count timer: milliseconds as a 32-bit count that wraps.
-class OdPerfTimer_ : public OdPerfTimerBase
-{
+class OdPerfTimer_ : public OdPerfTimerBase {
 public:
   OdPerfTimer_() { init(); }
   void init() override;
@@ -62,8 +59,7 @@ private:
 };
 
 // Counter-based timer with the tick-count fallback.
-class OdPerfTimer : public OdPerfTimerBase
-{
+class OdPerfTimer : public OdPerfTimerBase {
 public:
   OdPerfTimer();
   ~OdPerfTimer() override;

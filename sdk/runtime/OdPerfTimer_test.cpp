@@ -4,23 +4,19 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 OdUInt32 g_ticks = 0;
-OdUInt32 fakeTicks()
-{
+OdUInt32 fakeTicks() {
   return g_ticks;
 }
 
-struct TickSourceGuard
-{
+struct TickSourceGuard {
   TickSourceGuard() { OdPerfTimer_::setTickSource(fakeTicks); }
   ~TickSourceGuard() { OdPerfTimer_::setTickSource(nullptr); }
 };
 }  // namespace
 
-TEST(OdPerfTimerTest, CounterTimerStates)
-{
+TEST(OdPerfTimerTest, CounterTimerStates) {
   std::unique_ptr<OdPerfTimerBase> timer(OdPerfTimerBase::create());
   auto* counter = static_cast<OdPerfTimer*>(timer.get());
   EXPECT_TRUE(counter->usesCounter());
@@ -44,8 +40,7 @@ TEST(OdPerfTimerTest, CounterTimerStates)
   OdPerfTimerBase::destroy(nullptr);
 }
 
-TEST(OdPerfTimerTest, ResetFallsBackToTicksAndInitReturnsToTheCounter)
-{
+TEST(OdPerfTimerTest, ResetFallsBackToTicksAndInitReturnsToTheCounter) {
   TickSourceGuard guard;
   OdPerfTimer timer;
   timer.reset();
@@ -63,8 +58,7 @@ TEST(OdPerfTimerTest, ResetFallsBackToTicksAndInitReturnsToTheCounter)
   EXPECT_TRUE(timer.usesCounter());
 }
 
-TEST(OdPerfTimerTest, TickCountWrap)
-{
+TEST(OdPerfTimerTest, TickCountWrap) {
   // A reset tick timer has no counts per second: its seconds read 0.
   OdPerfTimer_ stopped;
   stopped.reset();

@@ -9,8 +9,7 @@
 
 #include "DvCommon.h"
 
-class OdRandomGen
-{
+class OdRandomGen {
 public:
   virtual ~OdRandomGen() = default;
   // A new generator in the same state (the caller owns it).
@@ -21,8 +20,7 @@ public:
   virtual OdUInt32 next() = 0;
 };
 
-class OdRandomGenMinstd : public OdRandomGen
-{
+class OdRandomGenMinstd : public OdRandomGen {
 public:
   explicit OdRandomGenMinstd(OdUInt32 state = 1) : m_state(state) {}
   OdRandomGen* clone() const override { return new OdRandomGenMinstd(m_state); }
@@ -36,8 +34,7 @@ private:
   OdUInt32 m_state;
 };
 
-class OdRandomUniform
-{
+class OdRandomUniform {
 public:
   // Takes ownership of the generator; null makes a minimal standard one with
   // state 1.

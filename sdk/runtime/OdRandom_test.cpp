@@ -6,8 +6,7 @@
 #include "OdGuidText.h"
 #include "OdPathHelpers.h"
 
-TEST(OdRandomTest, MinimalStandardGenerator)
-{
+TEST(OdRandomTest, MinimalStandardGenerator) {
   OdRandomGenMinstd g;
   g.seed(0);
   EXPECT_EQ(g.state(), 1000000000u);
@@ -23,16 +22,14 @@ TEST(OdRandomTest, MinimalStandardGenerator)
   EXPECT_EQ(max, 2147483647u);
 }
 
-TEST(OdRandomTest, UniformAdapter)
-{
+TEST(OdRandomTest, UniformAdapter) {
   OdRandomUniform uniform;
   EXPECT_EQ(uniform.drawCount(), 3);
   // next64 of three draws from state 1.
   OdRandomGenMinstd reference;
   const OdUInt64 a = reference.next(), b = reference.next(), c = reference.next();
   EXPECT_EQ(uniform.next64(), (a * 2147483648ull + b) * 2147483648ull + c);
-  for (int i = 0; i < 1000; ++i)
-  {
+  for (int i = 0; i < 1000; ++i) {
     EXPECT_EQ(uniform.uniformInt(5, 5), 5);
     EXPECT_EQ(uniform.uniformReal(2, 2), 2.0);
     const OdInt32 v = uniform.uniformInt(-3, 3);
@@ -46,8 +43,7 @@ TEST(OdRandomTest, UniformAdapter)
   EXPECT_EQ(uniform.uniformInt(4, 1), 4);  // empty range
 }
 
-TEST(OdRandomTest, SharedCGenerator)
-{
+TEST(OdRandomTest, SharedCGenerator) {
   odSrand(1);
   // The sequence of the original's C library for seed 1.
   EXPECT_EQ(odRand(), 41);
@@ -57,16 +53,13 @@ TEST(OdRandomTest, SharedCGenerator)
   EXPECT_EQ(odRand(), 41);
 }
 
-TEST(OdGuidTextTest, ReadsBackItsForms)
-{
+TEST(OdGuidTextTest, ReadsBackItsForms) {
   const OdUInt8 data4[8] = {0x89, 0xab, 0xcd, 0xef, 0x01, 0x23, 0x45, 0x67};
   const OdGUID guid = odGuidFromParts(0x01234567, 0x89ab, 0xcdef, data4);
-  for (int form = 0; form <= 3; ++form)
-  {
+  for (int form = 0; form <= 3; ++form) {
     const OdString text = odGuidToText(guid, form);
     std::string narrow;
-    for (int i = 0; i < text.getLength(); ++i)
-      narrow.push_back(char(text.c_str()[i]));
+    for (int i = 0; i < text.getLength(); ++i) narrow.push_back(char(text.c_str()[i]));
     EXPECT_EQ(odGuidFromString(narrow.c_str()), guid) << narrow;
   }
   EXPECT_EQ(odGuidFromString("{01234567-89AB-CDEF-89AB-CDEF01234567}"), guid);
@@ -80,10 +73,8 @@ TEST(OdGuidTextTest, ReadsBackItsForms)
   EXPECT_EQ(odTestErrorCode([] { odGuidToText(odNullGuid(), 5); }), eNotHandled);
 }
 
-TEST(OdPathHelpersTest, NormalizePath)
-{
-  const struct
-  {
+TEST(OdPathHelpersTest, NormalizePath) {
+  const struct {
     const char16_t* in;
     const char16_t* out;
     bool ok;
@@ -95,18 +86,15 @@ TEST(OdPathHelpersTest, NormalizePath)
       {u"\\..\\x", u"\\..\\x", false},
       {u"", u"", true},
   };
-  for (const auto& c : cases)
-  {
+  for (const auto& c : cases) {
     OdString path(c.in);
     EXPECT_EQ(odNormalizePath(path), c.ok);
     EXPECT_EQ(path, OdString(c.out));
   }
 }
 
-TEST(OdPathHelpersTest, RelativeDirectoryPath)
-{
-  const struct
-  {
+TEST(OdPathHelpersTest, RelativeDirectoryPath) {
+  const struct {
     const char16_t* base;
     const char16_t* target;
     const char16_t* out;
@@ -119,8 +107,7 @@ TEST(OdPathHelpersTest, RelativeDirectoryPath)
       {u"C:\\Data\\", u"C:\\data\\x\\", u"..\\data\\x\\"},
       {u"C:\\a\\b\\c\\", u"C:\\a\\", u"..\\..\\"},
   };
-  for (const auto& c : cases)
-  {
+  for (const auto& c : cases) {
     OdString out(u"untouched");
     EXPECT_TRUE(odRelativeDirectoryPath(c.base, c.target, out));
     EXPECT_EQ(out, OdString(c.out));
@@ -131,8 +118,7 @@ TEST(OdPathHelpersTest, RelativeDirectoryPath)
   EXPECT_EQ(out, OdString(u"untouched"));
 }
 
-TEST(OdPathHelpersTest, ErrorsWithMessages)
-{
+TEST(OdPathHelpersTest, ErrorsWithMessages) {
   const OdError error = odErrorWithFormat(eInvalidInput, "bad value %d in %s", 7, "t\xC3\xA9st");
   // The message, then the previous error of the code.
   EXPECT_EQ(error.description().left(19), OdString(u"bad value 7 in t\u00E9st"));

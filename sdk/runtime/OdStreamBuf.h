@@ -8,30 +8,18 @@
 #include "OdString.h"
 #include "RxObject.h"
 
-namespace OdDb
-{
+namespace OdDb {
 // Origin of a seek.
-enum FilerSeekType
-{
-  kSeekFromStart = 0,
-  kSeekFromCurrent = 1,
-  kSeekFromEnd = 2
-};
+enum FilerSeekType { kSeekFromStart = 0, kSeekFromCurrent = 1, kSeekFromEnd = 2 };
 }  // namespace OdDb
 
-namespace dvfile
-{
+namespace dvfile {
 // Access wanted when a file is opened (may be combined).
-enum FileAccessMode : OdUInt32
-{
-  kFileRead = 0x80000000,
-  kFileWrite = 0x40000000
-};
+enum FileAccessMode : OdUInt32 { kFileRead = 0x80000000, kFileWrite = 0x40000000 };
 
 // Sharing allowed to others while the file is open (recorded only: sharing
 // has no meaning on this platform).
-enum FileShareMode : OdUInt32
-{
+enum FileShareMode : OdUInt32 {
   kShareDenyReadWrite = 0x10,
   kShareDenyWrite = 0x20,
   kShareDenyRead = 0x30,
@@ -39,8 +27,7 @@ enum FileShareMode : OdUInt32
 };
 
 // How the file comes into being.
-enum FileCreationDisposition : OdUInt32
-{
+enum FileCreationDisposition : OdUInt32 {
   kCreateNew = 1,
   kCreateAlways = 2,
   kOpenExisting = 3,
@@ -49,8 +36,7 @@ enum FileCreationDisposition : OdUInt32
 };
 }  // namespace dvfile
 
-class OdStreamBuf : public OdRxObject
-{
+class OdStreamBuf : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdStreamBuf);
 

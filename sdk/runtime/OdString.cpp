@@ -11,8 +11,7 @@
 #include "OdError.h"
 #include "OdStringSupport.h"
 
-namespace
-{
+namespace {
 constexpr int kStaticRefs = -2;
 constexpr int kLockedRefs = -1;
 
@@ -24,58 +23,44 @@ const char g_emptyNarrow[1] = {0};
 // Cached forms (the wide form of a narrow-only string, the narrow form of a
 // wide one) may be built on a representation shared between threads; they are
 // built under this lock and published with release stores.
-std::mutex& cacheMutex()
-{
+std::mutex& cacheMutex() {
   static std::mutex m;
   return m;
 }
 
-inline OdChar* loadWide(const OdStringRep* rep)
-{
+inline OdChar* loadWide(const OdStringRep* rep) {
   return std::atomic_ref<OdChar*>(const_cast<OdStringRep*>(rep)->unicodeBuffer).load(std::memory_order_acquire);
 }
-inline OdAnsiString* loadAnsi(const OdStringRep* rep)
-{
+inline OdAnsiString* loadAnsi(const OdStringRep* rep) {
   return std::atomic_ref<OdAnsiString*>(const_cast<OdStringRep*>(rep)->ansiString).load(std::memory_order_acquire);
 }
 
-inline void copyUnits(OdChar* dst, const OdChar* src, int n)
-{
-  if (n > 0)
-    std::memmove(dst, src, static_cast<size_t>(n) * sizeof(OdChar));
+inline void copyUnits(OdChar* dst, const OdChar* src, int n) {
+  if (n > 0) std::memmove(dst, src, static_cast<size_t>(n) * sizeof(OdChar));
 }
 
-int cmpUnits(const OdChar* a, const OdChar* b)
-{
+int cmpUnits(const OdChar* a, const OdChar* b) {
   // Unsigned 16-bit units up to the first NUL of either.
   for (;; ++a, ++b) {
     const OdChar x = *a;
     const OdChar y = *b;
-    if (x != y)
-      return x < y ? -1 : 1;
-    if (!x)
-      return 0;
+    if (x != y) return x < y ? -1 : 1;
+    if (!x) return 0;
   }
 }
 
-bool inSet(const OdChar* set, OdChar ch)
-{
+bool inSet(const OdChar* set, OdChar ch) {
   for (; *set; ++set)
-    if (*set == ch)
-      return true;
+    if (*set == ch) return true;
   return false;
 }
 
 // A new record with a wide buffer of capacity units (length units in use).
-OdStringRep* allocRep(int capacity, int length)
-{
-  if (capacity < 0 || length < 0)
-    throw OdError(eInvalidInput);
-  if (capacity == 0)
-    return OdString::emptyRep();
+OdStringRep* allocRep(int capacity, int length) {
+  if (capacity < 0 || length < 0) throw OdError(eInvalidInput);
+  if (capacity == 0) return OdString::emptyRep();
   OdChar* buf = static_cast<OdChar*>(odMemAlloc((static_cast<size_t>(capacity) + 1) * sizeof(OdChar)));
-  if (!buf)
-    throw OdError(eOutOfMemory);
+  if (!buf) throw OdError(eOutOfMemory);
   void* mem = odMemAlloc(sizeof(OdStringRep));
   if (!mem) {
     odMemFree(buf);
@@ -91,14 +76,12 @@ OdStringRep* allocRep(int capacity, int length)
   return rep;
 }
 
-inline OdStringRep* allocRep(int n)
-{
+inline OdStringRep* allocRep(int n) {
   return allocRep(n, n);
 }
 
 // A narrow-only record holding the given narrow form.
-OdStringRep* allocNarrowRep(const OdAnsiString& narrow)
-{
+OdStringRep* allocNarrowRep(const OdAnsiString& narrow) {
   OdAnsiString* a = new OdAnsiString(narrow);
   void* mem = odMemAlloc(sizeof(OdStringRep));
   if (!mem) {
@@ -114,16 +97,13 @@ OdStringRep* allocNarrowRep(const OdAnsiString& narrow)
   return rep;
 }
 
-inline bool isCounted(const OdStringRep* rep)
-{
+inline bool isCounted(const OdStringRep* rep) {
   return rep->nRefs.load(std::memory_order_relaxed) >= 0 && rep != OdString::emptyRep();
 }
-inline bool isStatic(const OdStringRep* rep)
-{
+inline bool isStatic(const OdStringRep* rep) {
   return rep->nRefs.load(std::memory_order_relaxed) == kStaticRefs;
 }
-inline bool isShared(const OdStringRep* rep)
-{
+inline bool isShared(const OdStringRep* rep) {
   return rep->nRefs.load(std::memory_order_acquire) > 1;
 }
 
@@ -134,37 +114,28 @@ constinit const OdString OdString::kEmpty;
 
 // --- release -------------------------------------------------------------------
 
-void odStringFreeRep(OdStringRep* rep)
-{
-  if (!rep || rep == OdString::emptyRep())
-    return;
+void odStringFreeRep(OdStringRep* rep) {
+  if (!rep || rep == OdString::emptyRep()) return;
   delete rep->ansiString;
   odMemFree(rep->unicodeBuffer);
   rep->nRefs.~atomic();
   odMemFree(rep);
 }
 
-int odStringReleaseRep(OdStringRep* rep)
-{
-  if (!rep || rep == OdString::emptyRep())
-    return 0;
-  if (isStatic(rep))
-    return kStaticRefs;
+int odStringReleaseRep(OdStringRep* rep) {
+  if (!rep || rep == OdString::emptyRep()) return 0;
+  if (isStatic(rep)) return kStaticRefs;
   const int left = rep->nRefs.fetch_sub(1, std::memory_order_acq_rel) - 1;
-  if (left <= 0)
-    odStringFreeRep(rep);
+  if (left <= 0) odStringFreeRep(rep);
   return left;
 }
 
-OdString::~OdString()
-{
+OdString::~OdString() {
   OdStringRep* rep = m_pData;
-  if (rep != &s_emptyRep)
-    odStringReleaseRep(rep);
+  if (rep != &s_emptyRep) odStringReleaseRep(rep);
 }
 
-int OdString::release()
-{
+int OdString::release() {
   const int left = odStringReleaseRep(m_pData);
   m_pData = &s_emptyRep;
   return left;
@@ -172,11 +143,9 @@ int OdString::release()
 
 // --- construction ----------------------------------------------------------------
 
-OdString::OdString(const OdString& source) : m_pData(&s_emptyRep)
-{
+OdString::OdString(const OdString& source) : m_pData(&s_emptyRep) {
   OdStringRep* rep = source.m_pData;
-  if (rep == &s_emptyRep)
-    return;
+  if (rep == &s_emptyRep) return;
   if (rep->nRefs.load(std::memory_order_relaxed) >= 0) {
     rep->nRefs.fetch_add(1, std::memory_order_relaxed);
     m_pData = rep;
@@ -192,8 +161,7 @@ OdString::OdString(const OdString& source) : m_pData(&s_emptyRep)
   }
 }
 
-OdString::OdString(const OdChar* text) : m_pData(&s_emptyRep)
-{
+OdString::OdString(const OdChar* text) : m_pData(&s_emptyRep) {
   const int n = odStrLen(text);
   if (n) {
     m_pData = allocRep(n);
@@ -201,61 +169,47 @@ OdString::OdString(const OdChar* text) : m_pData(&s_emptyRep)
   }
 }
 
-OdString::OdString(const OdChar* text, int n) : m_pData(&s_emptyRep)
-{
-  if (n < 0 || (n && !text))
-    throw OdError(eInvalidInput);
+OdString::OdString(const OdChar* text, int n) : m_pData(&s_emptyRep) {
+  if (n < 0 || (n && !text)) throw OdError(eInvalidInput);
   if (n) {
     m_pData = allocRep(n);
     copyUnits(m_pData->unicodeBuffer, text, n);
   }
 }
 
-OdString::OdString(OdChar ch, int n) : m_pData(&s_emptyRep)
-{
+OdString::OdString(OdChar ch, int n) : m_pData(&s_emptyRep) {
   if (n > 0) {
     m_pData = allocRep(n);
-    for (int i = 0; i < n; ++i)
-      m_pData->unicodeBuffer[i] = ch;
+    for (int i = 0; i < n; ++i) m_pData->unicodeBuffer[i] = ch;
   }
 }
 
-OdString::OdString(const char* text, OdCodePageId codePage) : m_pData(&s_emptyRep)
-{
-  if (text && *text)
-    m_pData = allocNarrowRep(OdAnsiString(text, codePage));
+OdString::OdString(const char* text, OdCodePageId codePage) : m_pData(&s_emptyRep) {
+  if (text && *text) m_pData = allocNarrowRep(OdAnsiString(text, codePage));
 }
 
-OdString::OdString(const char* text, int n, OdCodePageId codePage) : m_pData(&s_emptyRep)
-{
-  if (n < 0)
-    throw OdError(eInvalidInput);
-  if (text && n)
-    m_pData = allocNarrowRep(OdAnsiString(text, n, codePage));
+OdString::OdString(const char* text, int n, OdCodePageId codePage) : m_pData(&s_emptyRep) {
+  if (n < 0) throw OdError(eInvalidInput);
+  if (text && n) m_pData = allocNarrowRep(OdAnsiString(text, n, codePage));
 }
 
-OdString::OdString(const OdAnsiString& text) : m_pData(&s_emptyRep)
-{
-  if (!text.isEmpty())
-    m_pData = allocNarrowRep(text);
+OdString::OdString(const OdAnsiString& text) : m_pData(&s_emptyRep) {
+  if (!text.isEmpty()) m_pData = allocNarrowRep(text);
 }
 
 // --- cached forms -------------------------------------------------------------------
 
-OdChar* OdString::buildWideSlow() const
-{
+OdChar* OdString::buildWideSlow() const {
   // The conversion runs without the lock (it may reach the system services);
   // the lock only orders the publication, and a thread that lost the race
   // drops its own result.
   OdStringRep* rep = m_pData;
   const OdAnsiString* narrow = loadAnsi(rep);
   std::u16string wide;
-  if (narrow)
-    odstr::narrowToWide(narrow->codePage(), narrow->c_str(), static_cast<size_t>(narrow->getLength()), wide);
+  if (narrow) odstr::narrowToWide(narrow->codePage(), narrow->c_str(), static_cast<size_t>(narrow->getLength()), wide);
   const size_t k = wide.size() + 1;  // the terminator included
   OdChar* buf = static_cast<OdChar*>(odMemAlloc(k * sizeof(OdChar)));
-  if (!buf)
-    throw OdError(eOutOfMemory);
+  if (!buf) throw OdError(eOutOfMemory);
   copyUnits(buf, wide.data(), static_cast<int>(wide.size()));
   buf[k - 1] = 0;
   {
@@ -271,8 +225,7 @@ OdChar* OdString::buildWideSlow() const
   return buf;
 }
 
-void OdString::dropAnsi()
-{
+void OdString::dropAnsi() {
   OdStringRep* rep = m_pData;
   if (rep->ansiString && rep != &s_emptyRep) {
     delete rep->ansiString;
@@ -280,15 +233,11 @@ void OdString::dropAnsi()
   }
 }
 
-const char* OdString::ansiChars() const
-{
+const char* OdString::ansiChars() const {
   OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep)
-    return g_emptyNarrow;
-  if (OdAnsiString* a = loadAnsi(rep))
-    return a->c_str();
-  if (rep->nDataLength == 0)
-    return g_emptyNarrow;
+  if (rep == &s_emptyRep) return g_emptyNarrow;
+  if (OdAnsiString* a = loadAnsi(rep)) return a->c_str();
+  if (rep->nDataLength == 0) return g_emptyNarrow;
   // Converted without the lock, published under it (see buildWideSlow).
   std::string bytes;
   odstr::wideToNarrow(kOdDefaultCodePage, rep->unicodeBuffer, static_cast<size_t>(rep->nDataLength), bytes);
@@ -305,42 +254,33 @@ const char* OdString::ansiChars() const
   return made->c_str();
 }
 
-int OdString::ansiLength() const
-{
-  if (m_pData == &s_emptyRep)
-    return 0;
+int OdString::ansiLength() const {
+  if (m_pData == &s_emptyRep) return 0;
   ansiChars();
   const OdAnsiString* a = loadAnsi(m_pData);
   return a ? a->getLength() : 0;
 }
 
-int OdString::compareChars(const char* text) const
-{
+int OdString::compareChars(const char* text) const {
   const unsigned char* a = reinterpret_cast<const unsigned char*>(ansiChars());
   const unsigned char* b = reinterpret_cast<const unsigned char*>(text ? text : "");
   for (;; ++a, ++b) {
-    if (*a != *b)
-      return *a < *b ? -1 : 1;
-    if (!*a)
-      return 0;
+    if (*a != *b) return *a < *b ? -1 : 1;
+    if (!*a) return 0;
   }
 }
 
-bool OdString::isEmpty() const
-{
+bool OdString::isEmpty() const {
   const OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep)
-    return true;
+  if (rep == &s_emptyRep) return true;
   const OdAnsiString* a = loadAnsi(rep);
-  if (!loadWide(rep))
-    return !a || a->isEmpty();
+  if (!loadWide(rep)) return !a || a->isEmpty();
   return rep->nDataLength == 0 && (!a || a->isEmpty());
 }
 
 // --- assignment ----------------------------------------------------------------
 
-OdString& OdString::operator=(OdString&& other) noexcept
-{
+OdString& OdString::operator=(OdString&& other) noexcept {
   if (this != &other) {
     OdStringRep* old = m_pData;
     const bool thisLocked = old != &s_emptyRep && old->nRefs.load(std::memory_order_relaxed) < 0;
@@ -357,24 +297,20 @@ OdString& OdString::operator=(OdString&& other) noexcept
     }
     m_pData = other.m_pData;
     other.m_pData = &s_emptyRep;
-    if (old != &s_emptyRep)
-      odStringReleaseRep(old);
+    if (old != &s_emptyRep) odStringReleaseRep(old);
   }
   return *this;
 }
 
-OdString& OdString::assign(const OdString& other)
-{
+OdString& OdString::assign(const OdString& other) {
   OdStringRep* src = other.m_pData;
-  if (src == m_pData)
-    return *this;
+  if (src == m_pData) return *this;
   if (isStatic(src)) {
     const OdChar* text = other.c_str();
     assignRange(odStrLen(text), text);
     return *this;
   }
-  if (isStatic(m_pData))
-    m_pData = &s_emptyRep;
+  if (isStatic(m_pData)) m_pData = &s_emptyRep;
   if ((isCounted(m_pData) || m_pData == &s_emptyRep) && isCounted(src)) {
     src->nRefs.fetch_add(1, std::memory_order_relaxed);
     OdStringRep* old = m_pData;
@@ -401,12 +337,10 @@ OdString& OdString::assign(const OdString& other)
   return *this;
 }
 
-void OdString::assignRange(int n, const OdChar* text)
-{
+void OdString::assignRange(int n, const OdChar* text) {
   OdStringRep* rep = m_pData;
   if (isStatic(rep)) {
-    if (text == rep->unicodeBuffer)
-      return;
+    if (text == rep->unicodeBuffer) return;
     rep->unicodeBuffer = const_cast<OdChar*>(text ? text : g_emptyWide);
     rep->nDataLength = odStrLen(rep->unicodeBuffer);
     rep->nAllocLength = rep->nDataLength;
@@ -415,8 +349,7 @@ void OdString::assignRange(int n, const OdChar* text)
     rep->ansiString = nullptr;
     return;
   }
-  if (n < 0 || (n && !text))
-    throw OdError(eInvalidInput);
+  if (n < 0 || (n && !text)) throw OdError(eInvalidInput);
   if (n == 0) {
     release();
     return;
@@ -436,16 +369,13 @@ void OdString::assignRange(int n, const OdChar* text)
   odStringReleaseRep(rep);
 }
 
-OdString& OdString::assignWide(const OdChar* text)
-{
+OdString& OdString::assignWide(const OdChar* text) {
   assignRange(odStrLen(text), text);
   return *this;
 }
 
-OdString& OdString::assignChar(OdChar ch)
-{
-  if (isStatic(m_pData))
-    m_pData = &s_emptyRep;
+OdString& OdString::assignChar(OdChar ch) {
+  if (isStatic(m_pData)) m_pData = &s_emptyRep;
   OdStringRep* fresh = allocRep(1);
   fresh->unicodeBuffer[0] = ch;
   OdStringRep* old = m_pData;
@@ -454,22 +384,18 @@ OdString& OdString::assignChar(OdChar ch)
   return *this;
 }
 
-OdString& OdString::assignChars(const char* text)
-{
+OdString& OdString::assignChars(const char* text) {
   return assign(OdString(text, kOdDefaultCodePage));
 }
 
-OdString& OdString::assignAnsiString(const OdAnsiString& text)
-{
+OdString& OdString::assignAnsiString(const OdAnsiString& text) {
   return assign(OdString(text));
 }
 
 // --- comparison --------------------------------------------------------------------
 
-int OdString::compare(const OdString& other) const
-{
-  if (m_pData == other.m_pData)
-    return 0;
+int OdString::compare(const OdString& other) const {
+  if (m_pData == other.m_pData) return 0;
   const OdChar* a = c_str();
   const OdChar* b = other.c_str();
   // Equal texts (the common case of key lookups) are recognised with one
@@ -481,45 +407,37 @@ int OdString::compare(const OdString& other) const
   return cmpUnits(a, b);
 }
 
-int OdString::compareWide(const OdChar* text) const
-{
+int OdString::compareWide(const OdChar* text) const {
   return cmpUnits(c_str(), text ? text : g_emptyWide);
 }
 
-int OdString::iCompare(const OdString& other) const
-{
+int OdString::iCompare(const OdString& other) const {
   const int r = odstr::compareIgnoreCase(c_str(), static_cast<size_t>(getLength()), other.c_str(),
                                          static_cast<size_t>(other.getLength()));
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int OdString::iCompare(const OdChar* text) const
-{
-  if (!text)
-    text = g_emptyWide;
-  const int r = odstr::compareIgnoreCase(c_str(), static_cast<size_t>(getLength()), text,
-                                         static_cast<size_t>(odStrLen(text)));
+int OdString::iCompare(const OdChar* text) const {
+  if (!text) text = g_emptyWide;
+  const int r =
+      odstr::compareIgnoreCase(c_str(), static_cast<size_t>(getLength()), text, static_cast<size_t>(odStrLen(text)));
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool odStringEquals(const OdString& a, const OdString& b)
-{
+bool odStringEquals(const OdString& a, const OdString& b) {
   return a.compare(b) == 0;
 }
 
-bool odStringNotEquals(const OdString& a, const OdString& b)
-{
+bool odStringNotEquals(const OdString& a, const OdString& b) {
   return a.compare(b) != 0;
 }
 
 // --- concatenation ----------------------------------------------------------------
 
-OdString odStringConcatRaw(const OdChar* a, int na, const OdChar* b, int nb)
-{
+OdString odStringConcatRaw(const OdChar* a, int na, const OdChar* b, int nb) {
   OdString res;
   const long long total = static_cast<long long>(na) + nb;
-  if (total > 0x7FFFFFFE)
-    throw OdError(eOutOfMemory);
+  if (total > 0x7FFFFFFE) throw OdError(eOutOfMemory);
   if (total) {
     OdStringRep* rep = allocRep(static_cast<int>(total));
     copyUnits(rep->unicodeBuffer, a, na);
@@ -529,37 +447,30 @@ OdString odStringConcatRaw(const OdChar* a, int na, const OdChar* b, int nb)
   return res;
 }
 
-OdString odStringConcat(const OdString& a, const OdString& b)
-{
+OdString odStringConcat(const OdString& a, const OdString& b) {
   return odStringConcatRaw(a.c_str(), a.getLength(), b.c_str(), b.getLength());
 }
 
-OdString odStringConcatChar(const OdString& a, OdChar ch)
-{
+OdString odStringConcatChar(const OdString& a, OdChar ch) {
   return odStringConcatRaw(a.c_str(), a.getLength(), &ch, 1);
 }
 
-OdString odStringConcatWide(const OdString& a, const OdChar* text)
-{
+OdString odStringConcatWide(const OdString& a, const OdChar* text) {
   return odStringConcatRaw(a.c_str(), a.getLength(), text, odStrLen(text));
 }
 
-OdString odStringPrependWide(const OdChar* text, const OdString& a)
-{
+OdString odStringPrependWide(const OdChar* text, const OdString& a) {
   return odStringConcatRaw(text, odStrLen(text), a.c_str(), a.getLength());
 }
 
 // --- append -------------------------------------------------------------------------
 
-void OdString::appendRange(int n, const OdChar* text)
-{
-  if (n <= 0 || !text)
-    return;
+void OdString::appendRange(int n, const OdChar* text) {
+  if (n <= 0 || !text) return;
   buildWide();
   OdStringRep* rep = m_pData;
   const int len = rep->nDataLength;
-  if (static_cast<long long>(len) + n > 0x7FFFFFFE)
-    throw OdError(eOutOfMemory);
+  if (static_cast<long long>(len) + n > 0x7FFFFFFE) throw OdError(eOutOfMemory);
   if (rep != &s_emptyRep && !isStatic(rep) && rep->nRefs.load(std::memory_order_acquire) <= 1 &&
       rep->nAllocLength >= len + n) {
     copyUnits(rep->unicodeBuffer + len, text, n);
@@ -572,8 +483,7 @@ void OdString::appendRange(int n, const OdChar* text)
   int capacity = len + n;
   if (rep != &s_emptyRep && !isStatic(rep) && len > 0) {
     const long long grown = static_cast<long long>(len) + len / 2;
-    if (grown > capacity && grown <= 0x7FFFFFFE)
-      capacity = static_cast<int>(grown);
+    if (grown > capacity && grown <= 0x7FFFFFFE) capacity = static_cast<int>(grown);
   }
   OdStringRep* fresh = allocRep(capacity, len + n);
   copyUnits(fresh->unicodeBuffer, rep->unicodeBuffer, len);
@@ -582,8 +492,7 @@ void OdString::appendRange(int n, const OdChar* text)
   odStringReleaseRep(rep);
 }
 
-OdString& OdString::append(const OdString& other)
-{
+OdString& OdString::append(const OdString& other) {
   if (other.m_pData == m_pData) {
     const OdString copy(other);
     appendRange(copy.getLength(), copy.c_str());
@@ -593,176 +502,134 @@ OdString& OdString::append(const OdString& other)
   return *this;
 }
 
-OdString& OdString::appendChar(OdChar ch)
-{
-  if (ch)
-    appendRange(1, &ch);
+OdString& OdString::appendChar(OdChar ch) {
+  if (ch) appendRange(1, &ch);
   return *this;
 }
 
-OdString& OdString::appendChars(const char* text)
-{
+OdString& OdString::appendChars(const char* text) {
   const OdString tmp(text, kOdDefaultCodePage);
   appendRange(tmp.getLength(), tmp.c_str());
   return *this;
 }
 
-OdString& OdString::appendWide(const OdChar* text)
-{
+OdString& OdString::appendWide(const OdChar* text) {
   appendRange(odStrLen(text), text);
   return *this;
 }
 
 // --- substrings -----------------------------------------------------------------------
 
-void OdString::copyRangeTo(OdString& target, int n, int start, int extra) const
-{
-  if (n < 0 || extra < 0)
-    throw OdError(eInvalidInput);
+void OdString::copyRangeTo(OdString& target, int n, int start, int extra) const {
+  if (n < 0 || extra < 0) throw OdError(eInvalidInput);
   const long long total = static_cast<long long>(n) + extra;
-  if (total > 0x7FFFFFFE)
-    throw OdError(eOutOfMemory);
+  if (total > 0x7FFFFFFE) throw OdError(eOutOfMemory);
   if (total == 0) {
     target.release();
     return;
   }
   OdStringRep* rep = allocRep(static_cast<int>(total));
   copyUnits(rep->unicodeBuffer, c_str() + start, n);
-  for (int i = n; i < total; ++i)
-    rep->unicodeBuffer[i] = 0;
+  for (int i = n; i < total; ++i) rep->unicodeBuffer[i] = 0;
   OdStringRep* old = target.m_pData;
   target.m_pData = rep;
   odStringReleaseRep(old);
 }
 
-OdString OdString::leftPart(int n) const
-{
+OdString OdString::leftPart(int n) const {
   const int len = getLength();
-  if (n < 0)
-    n = 0;
-  if (n >= len)
-    return *this;
+  if (n < 0) n = 0;
+  if (n >= len) return *this;
   return OdString(c_str(), n);
 }
 
-OdString OdString::rightPart(int n) const
-{
+OdString OdString::rightPart(int n) const {
   const int len = getLength();
-  if (n < 0)
-    n = 0;
-  if (n >= len)
-    return *this;
+  if (n < 0) n = 0;
+  if (n >= len) return *this;
   return OdString(c_str() + len - n, n);
 }
 
-OdString OdString::midPart(int start, int n) const
-{
+OdString OdString::midPart(int start, int n) const {
   const int len = getLength();
   const int s = start > 0 ? start : 0;
-  if (s > len)
-    return OdString();
-  if (n < 0)
-    n = 0;
-  if (n > len - s)
-    n = len - s;
-  if (start <= 0 && s + n == len)
-    return *this;
+  if (s > len) return OdString();
+  if (n < 0) n = 0;
+  if (n > len - s) n = len - s;
+  if (start <= 0 && s + n == len) return *this;
   return OdString(c_str() + s, n);
 }
 
-OdString OdString::midPartFrom(int start) const
-{
+OdString OdString::midPartFrom(int start) const {
   const long long n = static_cast<long long>(getLength()) - start;
   return midPart(start, n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(n));
 }
 
-OdString OdString::prefixWithout(const OdChar* set) const
-{
+OdString OdString::prefixWithout(const OdChar* set) const {
   const OdChar* p = c_str();
   const int len = getLength();
-  if (!set || !*set)
-    return *this;
+  if (!set || !*set) return *this;
   int i = 0;
-  while (i < len && p[i] && !inSet(set, p[i]))
-    ++i;
+  while (i < len && p[i] && !inSet(set, p[i])) ++i;
   return leftPart(i);
 }
 
 // --- search -------------------------------------------------------------------------
 
-int OdString::findChar(OdChar ch) const
-{
+int OdString::findChar(OdChar ch) const {
   return findCharFrom(ch, 0);
 }
 
-int OdString::findCharFrom(OdChar ch, int start) const
-{
+int OdString::findCharFrom(OdChar ch, int start) const {
   const int len = getLength();
-  if (start < 0)
-    start = 0;
-  if (start >= len)
-    return -1;
+  if (start < 0) start = 0;
+  if (start >= len) return -1;
   const OdChar* p = c_str();
   for (int i = start; i < len; ++i)
-    if (p[i] == ch)
-      return i;
+    if (p[i] == ch) return i;
   return -1;
 }
 
-int OdString::findWide(const OdChar* text) const
-{
+int OdString::findWide(const OdChar* text) const {
   return findWideFrom(text, 0);
 }
 
-int OdString::findWideFrom(const OdChar* text, int start) const
-{
-  if (!text)
-    return -1;
+int OdString::findWideFrom(const OdChar* text, int start) const {
+  if (!text) return -1;
   const int len = getLength();
-  if (start < 0)
-    start = 0;
-  if (start > len)
-    return -1;
+  if (start < 0) start = 0;
+  if (start > len) return -1;
   const std::u16string_view hay(c_str(), static_cast<size_t>(len));
   const size_t pos = hay.find(std::u16string_view(text), static_cast<size_t>(start));
   return pos == std::u16string_view::npos ? -1 : static_cast<int>(pos);
 }
 
-int OdString::findAnyOf(const OdChar* set) const
-{
-  if (!set || !*set)
-    return -1;
+int OdString::findAnyOf(const OdChar* set) const {
+  if (!set || !*set) return -1;
   const OdChar* p = c_str();
   const int len = getLength();
   for (int i = 0; i < len; ++i)
-    if (inSet(set, p[i]))
-      return i;
+    if (inSet(set, p[i])) return i;
   return -1;
 }
 
-int OdString::findLastChar(OdChar ch) const
-{
+int OdString::findLastChar(OdChar ch) const {
   return findLastCharFrom(ch, getLength() - 1);
 }
 
-int OdString::findLastCharFrom(OdChar ch, int start) const
-{
-  if (start < 0)
-    return -1;
+int OdString::findLastCharFrom(OdChar ch, int start) const {
+  if (start < 0) return -1;
   const int len = getLength();
-  if (start >= len)
-    start = len - 1;
+  if (start >= len) start = len - 1;
   const OdChar* p = c_str();
   for (int i = start; i >= 0; --i)
-    if (p[i] == ch)
-      return i;
+    if (p[i] == ch) return i;
   return -1;
 }
 
 // --- buffer access ----------------------------------------------------------------
 
-void OdString::detachStatic()
-{
+void OdString::detachStatic() {
   // The characters belong to someone else: take a private copy.
   OdStringRep* rep = m_pData;
   const OdChar* text = rep->unicodeBuffer ? rep->unicodeBuffer : g_emptyWide;
@@ -775,16 +642,14 @@ void OdString::detachStatic()
   }
 }
 
-void OdString::makeUnique()
-{
+void OdString::makeUnique() {
   if (isStatic(m_pData)) {
     detachStatic();
     return;
   }
   buildWide();
   OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep)
-    return;
+  if (rep == &s_emptyRep) return;
   const int refs = rep->nRefs.load(std::memory_order_acquire);
   if (refs > 1) {
     const int n = rep->nDataLength;
@@ -797,17 +662,13 @@ void OdString::makeUnique()
   }
 }
 
-void OdString::copyBeforeWrite()
-{
+void OdString::copyBeforeWrite() {
   makeUnique();
-  if (m_pData != &s_emptyRep)
-    dropAnsi();
+  if (m_pData != &s_emptyRep) dropAnsi();
 }
 
-OdChar* OdString::writableBuffer(int n)
-{
-  if (n < 0)
-    throw OdError(eInvalidInput);
+OdChar* OdString::writableBuffer(int n) {
+  if (n < 0) throw OdError(eInvalidInput);
   bool wasStatic = false;
   if (isStatic(m_pData)) {
     detachStatic();
@@ -815,8 +676,7 @@ OdChar* OdString::writableBuffer(int n)
   }
   buildWide();
   OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep && n == 0)
-    return rep->unicodeBuffer;
+  if (rep == &s_emptyRep && n == 0) return rep->unicodeBuffer;
   if (rep == &s_emptyRep || isShared(rep) || wasStatic || rep->nAllocLength < n) {
     const int len = rep->nDataLength;
     OdStringRep* fresh = allocRep(n > len ? n : len, len);
@@ -829,8 +689,7 @@ OdChar* OdString::writableBuffer(int n)
   return m_pData->unicodeBuffer;
 }
 
-OdChar* OdString::bufferWithLength(int n)
-{
+OdChar* OdString::bufferWithLength(int n) {
   OdChar* buf = writableBuffer(n);
   if (m_pData != &s_emptyRep) {
     m_pData->nDataLength = n;
@@ -839,47 +698,36 @@ OdChar* OdString::bufferWithLength(int n)
   return buf;
 }
 
-void OdString::commitBuffer(int len)
-{
+void OdString::commitBuffer(int len) {
   makeUnique();
   OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep)
-    return;
+  if (rep == &s_emptyRep) return;
   dropAnsi();
   if (len < 0) {
     // Up to the NUL, but never past the buffer.
     len = 0;
-    while (len < rep->nAllocLength && rep->unicodeBuffer[len])
-      ++len;
+    while (len < rep->nAllocLength && rep->unicodeBuffer[len]) ++len;
   }
-  if (len > rep->nAllocLength)
-    len = rep->nAllocLength;
+  if (len > rep->nAllocLength) len = rep->nAllocLength;
   rep->nDataLength = len;
   rep->unicodeBuffer[len] = 0;
 }
 
-OdChar* OdString::lockWritableBuffer()
-{
+OdChar* OdString::lockWritableBuffer() {
   OdChar* buf = writableBuffer(0);
-  if (m_pData != &s_emptyRep)
-    m_pData->nRefs.store(kLockedRefs, std::memory_order_release);
+  if (m_pData != &s_emptyRep) m_pData->nRefs.store(kLockedRefs, std::memory_order_release);
   return buf;
 }
 
-void OdString::unlockWritableBuffer()
-{
-  if (m_pData != &s_emptyRep && !isStatic(m_pData))
-    m_pData->nRefs.store(1, std::memory_order_release);
+void OdString::unlockWritableBuffer() {
+  if (m_pData != &s_emptyRep && !isStatic(m_pData)) m_pData->nRefs.store(1, std::memory_order_release);
 }
 
-void OdString::prepareOverwrite(int n)
-{
-  if (n < 0)
-    throw OdError(eInvalidInput);
+void OdString::prepareOverwrite(int n) {
+  if (n < 0) throw OdError(eInvalidInput);
   if (isStatic(m_pData)) {
     m_pData = &s_emptyRep;
-    if (n == 0)
-      return;
+    if (n == 0) return;
   }
   OdStringRep* rep = m_pData;
   if ((rep == &s_emptyRep && n > 0) || (rep != &s_emptyRep && (isShared(rep) || rep->nAllocLength < n))) {
@@ -889,15 +737,13 @@ void OdString::prepareOverwrite(int n)
   }
 }
 
-void OdString::setStatic(OdStringRep* rep)
-{
+void OdString::setStatic(OdStringRep* rep) {
   OdStringRep* old = m_pData;
   m_pData = rep ? rep : &s_emptyRep;
   odStringReleaseRep(old);
 }
 
-void OdString::initStaticRep(OdStringRep& rep, const OdChar* text)
-{
+void OdString::initStaticRep(OdStringRep& rep, const OdChar* text) {
   new (&rep.nRefs) std::atomic<OdInt32>(kStaticRefs);
   rep.unicodeBuffer = const_cast<OdChar*>(text ? text : g_emptyWide);
   rep.nDataLength = odStrLen(rep.unicodeBuffer);
@@ -907,21 +753,16 @@ void OdString::initStaticRep(OdStringRep& rep, const OdChar* text)
 
 // --- in-place edits -------------------------------------------------------------------
 
-int OdString::insertChar(int index, OdChar ch)
-{
+int OdString::insertChar(int index, OdChar ch) {
   return insertRangeImpl(index, &ch, 1);
 }
 
-int OdString::insertRangeImpl(int index, const OdChar* text, int n)
-{
+int OdString::insertRangeImpl(int index, const OdChar* text, int n) {
   buildWide();
   const int len = m_pData->nDataLength;
-  if (index < 0)
-    index = 0;
-  if (index > len)
-    index = len;
-  if (static_cast<long long>(len) + n > 0x7FFFFFFE)
-    throw OdError(eOutOfMemory);
+  if (index < 0) index = 0;
+  if (index > len) index = len;
+  if (static_cast<long long>(len) + n > 0x7FFFFFFE) throw OdError(eOutOfMemory);
   OdStringRep* rep = m_pData;
   const bool textInside = rep->unicodeBuffer && text >= rep->unicodeBuffer && text <= rep->unicodeBuffer + len;
   if (rep == &s_emptyRep || isStatic(rep) || isShared(rep) || rep->nAllocLength < len + n || textInside) {
@@ -941,25 +782,18 @@ int OdString::insertRangeImpl(int index, const OdChar* text, int n)
   return m_pData->nDataLength;
 }
 
-int OdString::insertWide(int index, const OdChar* text)
-{
+int OdString::insertWide(int index, const OdChar* text) {
   const int n = odStrLen(text);
-  if (n == 0 || (n & 0x40000000))
-    return getLength();
+  if (n == 0 || (n & 0x40000000)) return getLength();
   return insertRangeImpl(index, text, n);
 }
 
-int OdString::deleteChars(int index, int n)
-{
+int OdString::deleteChars(int index, int n) {
   const int len = getLength();
-  if (n <= 0)
-    return len;
-  if (index < 0)
-    index = 0;
-  if (index >= len)
-    return len;
-  if (n > len - index)
-    n = len - index;
+  if (n <= 0) return len;
+  if (index < 0) index = 0;
+  if (index >= len) return len;
+  if (n > len - index) n = len - index;
   copyBeforeWrite();
   OdChar* buf = m_pData->unicodeBuffer;
   copyUnits(buf + index, buf + index + n, len - index - n + 1);
@@ -967,16 +801,13 @@ int OdString::deleteChars(int index, int n)
   return len - n;
 }
 
-int OdString::replaceChar(OdChar from, OdChar to)
-{
-  if (from == to)
-    return 0;
+int OdString::replaceChar(OdChar from, OdChar to) {
+  if (from == to) return 0;
   const int len = getLength();
   int count = 0;
   for (int i = 0; i < len; ++i) {
     if (m_pData->unicodeBuffer[i] == from) {
-      if (!count)
-        copyBeforeWrite();
+      if (!count) copyBeforeWrite();
       m_pData->unicodeBuffer[i] = to;
       ++count;
     }
@@ -984,8 +815,7 @@ int OdString::replaceChar(OdChar from, OdChar to)
   return count;
 }
 
-int OdString::removeChar(OdChar ch)
-{
+int OdString::removeChar(OdChar ch) {
   const int len = getLength();
   const OdChar* p = c_str();
   int first = -1;
@@ -995,24 +825,20 @@ int OdString::removeChar(OdChar ch)
       break;
     }
   }
-  if (first < 0)
-    return 0;
+  if (first < 0) return 0;
   copyBeforeWrite();
   OdChar* buf = m_pData->unicodeBuffer;
   int out = first;
   for (int i = first; i < len; ++i)
-    if (buf[i] != ch)
-      buf[out++] = buf[i];
+    if (buf[i] != ch) buf[out++] = buf[i];
   buf[out] = 0;
   m_pData->nDataLength = out;
   return len - out;
 }
 
-int OdString::replaceWide(const OdChar* from, const OdChar* to)
-{
+int OdString::replaceWide(const OdChar* from, const OdChar* to) {
   const int nFrom = odStrLen(from);
-  if (nFrom == 0)
-    return 0;
+  if (nFrom == 0) return 0;
   buildWide();
   // The patterns may lie inside this string: work from copies.
   const std::u16string pattern(from, static_cast<size_t>(nFrom));
@@ -1022,16 +848,15 @@ int OdString::replaceWide(const OdChar* from, const OdChar* to)
   int count = 0;
   for (size_t pos = hay.find(pattern); pos != std::u16string_view::npos; pos = hay.find(pattern, pos + pattern.size()))
     ++count;
-  if (!count)
-    return 0;
+  if (!count) return 0;
   const long long newLen = len + (static_cast<long long>(repl.size()) - nFrom) * count;
-  if (newLen > 0x7FFFFFFE)
-    throw OdError(eOutOfMemory);
+  if (newLen > 0x7FFFFFFE) throw OdError(eOutOfMemory);
   // Built once in a new buffer (the old one is read until the copy is done).
   std::u16string result;
   result.reserve(static_cast<size_t>(newLen));
   size_t last = 0;
-  for (size_t pos = hay.find(pattern); pos != std::u16string_view::npos; pos = hay.find(pattern, pos + pattern.size())) {
+  for (size_t pos = hay.find(pattern); pos != std::u16string_view::npos;
+       pos = hay.find(pattern, pos + pattern.size())) {
     result.append(hay.substr(last, pos - last));
     result.append(repl);
     last = pos + pattern.size();
@@ -1054,21 +879,17 @@ int OdString::replaceWide(const OdChar* from, const OdChar* to)
   return count;
 }
 
-void OdString::setCharAt(int index, OdChar ch)
-{
+void OdString::setCharAt(int index, OdChar ch) {
   const int len = getLength();
   DV_ASSERT(index >= 0 && index < len);
-  if (index < 0 || index >= len)
-    return;
+  if (index < 0 || index >= len) return;
   copyBeforeWrite();
   m_pData->unicodeBuffer[index] = ch;
 }
 
-OdString& OdString::reverseInPlace()
-{
+OdString& OdString::reverseInPlace() {
   const int len = getLength();
-  if (len < 2)
-    return *this;
+  if (len < 2) return *this;
   copyBeforeWrite();
   OdChar* buf = m_pData->unicodeBuffer;
   for (int i = 0, j = len - 1; i < j; ++i, --j) {
@@ -1079,48 +900,38 @@ OdString& OdString::reverseInPlace()
   return *this;
 }
 
-OdString& OdString::toUpperCase()
-{
+OdString& OdString::toUpperCase() {
   const int len = getLength();
-  if (!len)
-    return *this;
+  if (!len) return *this;
   copyBeforeWrite();
   odstr::toUpper(m_pData->unicodeBuffer, static_cast<size_t>(len));
   return *this;
 }
 
-OdString& OdString::toLowerCase()
-{
+OdString& OdString::toLowerCase() {
   const int len = getLength();
-  if (!len)
-    return *this;
+  if (!len) return *this;
   copyBeforeWrite();
   odstr::toLower(m_pData->unicodeBuffer, static_cast<size_t>(len));
   return *this;
 }
 
 template <class Pred>
-static int leadingRun(const OdChar* p, int len, Pred pred)
-{
+static int leadingRun(const OdChar* p, int len, Pred pred) {
   int i = 0;
-  while (i < len && pred(p[i]))
-    ++i;
+  while (i < len && pred(p[i])) ++i;
   return i;
 }
 
 template <class Pred>
-static int trailingStart(const OdChar* p, int len, Pred pred)
-{
+static int trailingStart(const OdChar* p, int len, Pred pred) {
   int i = len;
-  while (i > 0 && pred(p[i - 1]))
-    --i;
+  while (i > 0 && pred(p[i - 1])) --i;
   return i;
 }
 
-void OdString::trimLeadingCount(int n)
-{
-  if (n <= 0)
-    return;
+void OdString::trimLeadingCount(int n) {
+  if (n <= 0) return;
   const int len = getLength();
   copyBeforeWrite();
   OdChar* buf = m_pData->unicodeBuffer;
@@ -1128,59 +939,47 @@ void OdString::trimLeadingCount(int n)
   m_pData->nDataLength = len - n;
 }
 
-void OdString::trimToLength(int n)
-{
+void OdString::trimToLength(int n) {
   const int len = getLength();
-  if (n >= len)
-    return;
+  if (n >= len) return;
   copyBeforeWrite();
   m_pData->nDataLength = n;
   m_pData->unicodeBuffer[n] = 0;
 }
 
-OdString& OdString::trimLeadingSpace()
-{
+OdString& OdString::trimLeadingSpace() {
   trimLeadingCount(leadingRun(c_str(), getLength(), odstr::isWideSpace));
   return *this;
 }
 
-OdString& OdString::trimTrailingSpace()
-{
+OdString& OdString::trimTrailingSpace() {
   trimToLength(trailingStart(c_str(), getLength(), odstr::isWideSpace));
   return *this;
 }
 
-OdString& OdString::trimLeadingChar(OdChar ch)
-{
+OdString& OdString::trimLeadingChar(OdChar ch) {
   trimLeadingCount(leadingRun(c_str(), getLength(), [ch](OdChar c) { return c == ch; }));
   return *this;
 }
 
-OdString& OdString::trimTrailingChar(OdChar ch)
-{
+OdString& OdString::trimTrailingChar(OdChar ch) {
   trimToLength(trailingStart(c_str(), getLength(), [ch](OdChar c) { return c == ch; }));
   return *this;
 }
 
-OdString& OdString::trimLeadingSet(const OdChar* set)
-{
-  if (set && *set)
-    trimLeadingCount(leadingRun(c_str(), getLength(), [set](OdChar c) { return inSet(set, c); }));
+OdString& OdString::trimLeadingSet(const OdChar* set) {
+  if (set && *set) trimLeadingCount(leadingRun(c_str(), getLength(), [set](OdChar c) { return inSet(set, c); }));
   return *this;
 }
 
-OdString& OdString::trimTrailingSet(const OdChar* set)
-{
-  if (set && *set)
-    trimToLength(trailingStart(c_str(), getLength(), [set](OdChar c) { return inSet(set, c); }));
+OdString& OdString::trimTrailingSet(const OdChar* set) {
+  if (set && *set) trimToLength(trailingStart(c_str(), getLength(), [set](OdChar c) { return inSet(set, c); }));
   return *this;
 }
 
-OdString& OdString::makeEmpty()
-{
+OdString& OdString::makeEmpty() {
   OdStringRep* rep = m_pData;
-  if (rep == &s_emptyRep)
-    return *this;
+  if (rep == &s_emptyRep) return *this;
   if (isStatic(rep)) {
     rep->unicodeBuffer = g_emptyWide;
     rep->nDataLength = 0;
@@ -1189,28 +988,24 @@ OdString& OdString::makeEmpty()
     rep->ansiString = nullptr;
     return *this;
   }
-  if (loadWide(rep) && rep->nDataLength == 0 && !loadAnsi(rep))
-    return *this;
+  if (loadWide(rep) && rep->nDataLength == 0 && !loadAnsi(rep)) return *this;
   release();
   return *this;
 }
 
 // --- formatting ------------------------------------------------------------------------
 
-OdString& OdString::formatV(const OdChar* fmt, va_list args)
-{
+OdString& OdString::formatV(const OdChar* fmt, va_list args) {
   std::u16string out;
   odstr::formatWide(out, fmt, args);
   // The result is this string's own copy, also for a static representation
   // (which would otherwise be re-pointed at the temporary text).
-  if (isStatic(m_pData))
-    m_pData = &s_emptyRep;
+  if (isStatic(m_pData)) m_pData = &s_emptyRep;
   assignRange(static_cast<int>(out.size()), out.data());
   return *this;
 }
 
-OdString& OdString::format(const OdChar* fmt, ...)
-{
+OdString& OdString::format(const OdChar* fmt, ...) {
   va_list args;
   va_start(args, fmt);
   try {
@@ -1223,21 +1018,17 @@ OdString& OdString::format(const OdChar* fmt, ...)
   return *this;
 }
 
-
-int odStringFormatLength(const OdChar* fmt, va_list args)
-{
+int odStringFormatLength(const OdChar* fmt, va_list args) {
   return odstr::formatLengthWide(fmt, args);
 }
 
-void PrintTo(const OdString& text, std::ostream* os)
-{
+void PrintTo(const OdString& text, std::ostream* os) {
   std::string bytes;
   odstr::wideToNarrow(45, text.c_str(), static_cast<size_t>(text.getLength()), bytes);
   *os << '"' << bytes << '"';
 }
 
-std::ostream& operator<<(std::ostream& os, const OdString& text)
-{
+std::ostream& operator<<(std::ostream& os, const OdString& text) {
   std::string bytes;
   odstr::wideToNarrow(45, text.c_str(), static_cast<size_t>(text.getLength()), bytes);
   return os << bytes;

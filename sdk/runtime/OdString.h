@@ -37,8 +37,7 @@ struct OdStringRep {
 };
 typedef OdStringRep OdStringData;
 
-class OdString
-{
+class OdString {
 public:
   // --- construction -------------------------------------------------------
   constexpr OdString() noexcept : m_pData(&s_emptyRep) {}
@@ -55,29 +54,24 @@ public:
   ~OdString();
 
   // --- assignment ---------------------------------------------------------
-  OdString& operator=(const OdString& other)
-  {
+  OdString& operator=(const OdString& other) {
     assign(other);
     return *this;
   }
   OdString& operator=(OdString&& other) noexcept;
-  OdString& operator=(const OdChar* text)
-  {
+  OdString& operator=(const OdChar* text) {
     assignWide(text);
     return *this;
   }
-  OdString& operator=(OdChar ch)
-  {
+  OdString& operator=(OdChar ch) {
     assignChar(ch);
     return *this;
   }
-  OdString& operator=(const char* text)
-  {
+  OdString& operator=(const char* text) {
     assignChars(text);
     return *this;
   }
-  OdString& operator=(const OdAnsiString& text)
-  {
+  OdString& operator=(const OdAnsiString& text) {
     assignAnsiString(text);
     return *this;
   }
@@ -99,23 +93,20 @@ public:
   int compareChars(const char* text) const;
 
   // --- queries and comparison ---------------------------------------------
-  int getLength() const
-  {
+  int getLength() const {
     buildWide();
     return m_pData->nDataLength;
   }
   bool isEmpty() const;
   // The caller keeps the index inside the string.
-  OdChar getAt(int index) const
-  {
+  OdChar getAt(int index) const {
     DV_ASSERT(index >= 0 && index <= getLength());
     return wideBuffer()[index];
   }
   // Any integer index (a template, so that it wins over the pointer
   // conversion for every index type).
   template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-  OdChar operator[](I index) const
-  {
+  OdChar operator[](I index) const {
     return getAt(static_cast<int>(index));
   }
   const OdChar* c_str() const { return wideBuffer(); }
@@ -246,21 +237,18 @@ public:
 
   // Reference count of the representation (see the states above).
   int refCount() const { return m_pData->nRefs.load(std::memory_order_acquire); }
-  int getAllocLength() const
-  {
+  int getAllocLength() const {
     buildWide();
     return m_pData->nAllocLength;
   }
   const OdStringRep* rep() const { return m_pData; }
   // The cached narrow form, or null (read atomically, see wideBuffer).
-  const OdAnsiString* ansiForm() const
-  {
+  const OdAnsiString* ansiForm() const {
     return std::atomic_ref<OdAnsiString*>(m_pData->ansiString).load(std::memory_order_acquire);
   }
   bool hasAnsiForm() const { return ansiForm() != nullptr; }
   // The representation holds wide characters (false while narrow-only).
-  bool hasWideForm() const
-  {
+  bool hasWideForm() const {
     return std::atomic_ref<OdChar*>(m_pData->unicodeBuffer).load(std::memory_order_acquire) != nullptr;
   }
 
@@ -279,8 +267,7 @@ private:
   // The wide buffer, built first for a narrow-only representation. The
   // pointer is read atomically: the wide form of a representation shared
   // between threads may be built by any of them.
-  OdChar* wideBuffer() const
-  {
+  OdChar* wideBuffer() const {
     OdChar* p = std::atomic_ref<OdChar*>(m_pData->unicodeBuffer).load(std::memory_order_acquire);
     return p ? p : buildWideSlow();
   }
@@ -306,20 +293,48 @@ OdString odStringPrependWide(const OdChar* text, const OdString& a);
 bool odStringEquals(const OdString& a, const OdString& b);
 bool odStringNotEquals(const OdString& a, const OdString& b);
 
-inline OdString operator+(const OdString& a, const OdString& b) { return odStringConcat(a, b); }
-inline OdString operator+(const OdString& a, OdChar ch) { return odStringConcatChar(a, ch); }
-inline OdString operator+(const OdString& a, const OdChar* text) { return odStringConcatWide(a, text); }
-inline OdString operator+(const OdChar* text, const OdString& a) { return odStringPrependWide(text, a); }
-inline bool operator==(const OdString& a, const OdString& b) { return odStringEquals(a, b); }
-inline bool operator==(const OdString& a, const OdChar* b) { return a.compareWide(b) == 0; }
-inline bool operator==(const OdChar* a, const OdString& b) { return b.compareWide(a) == 0; }
-inline bool operator!=(const OdString& a, const OdString& b) { return !odStringEquals(a, b); }
-inline bool operator!=(const OdString& a, const OdChar* b) { return a.compareWide(b) != 0; }
-inline bool operator!=(const OdChar* a, const OdString& b) { return b.compareWide(a) != 0; }
-inline bool operator<(const OdString& a, const OdString& b) { return a.compare(b) < 0; }
-inline bool operator>(const OdString& a, const OdString& b) { return a.compare(b) > 0; }
-inline bool operator<=(const OdString& a, const OdString& b) { return a.compare(b) <= 0; }
-inline bool operator>=(const OdString& a, const OdString& b) { return a.compare(b) >= 0; }
+inline OdString operator+(const OdString& a, const OdString& b) {
+  return odStringConcat(a, b);
+}
+inline OdString operator+(const OdString& a, OdChar ch) {
+  return odStringConcatChar(a, ch);
+}
+inline OdString operator+(const OdString& a, const OdChar* text) {
+  return odStringConcatWide(a, text);
+}
+inline OdString operator+(const OdChar* text, const OdString& a) {
+  return odStringPrependWide(text, a);
+}
+inline bool operator==(const OdString& a, const OdString& b) {
+  return odStringEquals(a, b);
+}
+inline bool operator==(const OdString& a, const OdChar* b) {
+  return a.compareWide(b) == 0;
+}
+inline bool operator==(const OdChar* a, const OdString& b) {
+  return b.compareWide(a) == 0;
+}
+inline bool operator!=(const OdString& a, const OdString& b) {
+  return !odStringEquals(a, b);
+}
+inline bool operator!=(const OdString& a, const OdChar* b) {
+  return a.compareWide(b) != 0;
+}
+inline bool operator!=(const OdChar* a, const OdString& b) {
+  return b.compareWide(a) != 0;
+}
+inline bool operator<(const OdString& a, const OdString& b) {
+  return a.compare(b) < 0;
+}
+inline bool operator>(const OdString& a, const OdString& b) {
+  return a.compare(b) > 0;
+}
+inline bool operator<=(const OdString& a, const OdString& b) {
+  return a.compare(b) <= 0;
+}
+inline bool operator>=(const OdString& a, const OdString& b) {
+  return a.compare(b) >= 0;
+}
 
 // Writes the text as UTF-8 (test output and diagnostics).
 void PrintTo(const OdString& text, std::ostream* os);
@@ -335,12 +350,9 @@ void odStringFreeRep(OdStringRep* rep);
 int odStringFormatLength(const OdChar* fmt, va_list args);
 
 // Length of a NUL-terminated wide text (null: 0).
-inline int odStrLen(const OdChar* text)
-{
-  if (!text)
-    return 0;
+inline int odStrLen(const OdChar* text) {
+  if (!text) return 0;
   const OdChar* p = text;
-  while (*p)
-    ++p;
+  while (*p) ++p;
   return static_cast<int>(p - text);
 }

@@ -8,8 +8,7 @@
 
 #include "DvCommon.h"
 
-namespace odstr
-{
+namespace odstr {
 // Narrow text of a code page (46: the system code page) to UTF-16; n bytes, or
 // up to a NUL.
 void narrowToWide(OdUInt32 codePage, const char* text, size_t n, std::u16string& out);

@@ -13,16 +13,13 @@
 #include "OdCodePage.h"
 #include "OdError.h"
 
-namespace
-{
-std::u16string str(const OdString& s)
-{
+namespace {
+std::u16string str(const OdString& s) {
   return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));
 }
 }  // namespace
 
-TEST(OdString, DefaultAndEmptyShareTheEmptyRepresentation)
-{
+TEST(OdString, DefaultAndEmptyShareTheEmptyRepresentation) {
   OdString a;
   OdString b(u"");
   OdString c(static_cast<const OdChar*>(nullptr));
@@ -39,8 +36,7 @@ TEST(OdString, DefaultAndEmptyShareTheEmptyRepresentation)
   EXPECT_EQ(d.rep(), OdString::emptyRep());
 }
 
-TEST(OdString, CopySharesAndWriteSeparates)
-{
+TEST(OdString, CopySharesAndWriteSeparates) {
   OdString a(u"hello");
   OdString b(a);
   EXPECT_EQ(a.rep(), b.rep());
@@ -59,8 +55,7 @@ TEST(OdString, CopySharesAndWriteSeparates)
   EXPECT_EQ(str(c), u"hello!");
 }
 
-TEST(OdString, MoveLeavesSourceEmpty)
-{
+TEST(OdString, MoveLeavesSourceEmpty) {
   OdString a(u"abc");
   const OdStringRep* rep = a.rep();
   OdString b(std::move(a));
@@ -72,8 +67,7 @@ TEST(OdString, MoveLeavesSourceEmpty)
   EXPECT_EQ(str(c), u"abc");
 }
 
-TEST(OdString, LockedStringsAreCopiedNotShared)
-{
+TEST(OdString, LockedStringsAreCopiedNotShared) {
   OdString a(u"abcdef");
   OdChar* buf = a.lockWritableBuffer();
   EXPECT_EQ(a.refCount(), -1);
@@ -92,16 +86,14 @@ TEST(OdString, LockedStringsAreCopiedNotShared)
   EXPECT_EQ(a.refCount(), 2);
 }
 
-TEST(OdString, DestroyingALockedStringFreesIt)
-{
+TEST(OdString, DestroyingALockedStringFreesIt) {
   // Checked by the address sanitizer: no leak, no double free.
   auto* s = new OdString(u"locked");
   s->lockWritableBuffer();
   delete s;
 }
 
-TEST(OdString, StaticRepresentationIsNotSharedOrFreed)
-{
+TEST(OdString, StaticRepresentationIsNotSharedOrFreed) {
   static const OdChar text[] = u"static text";
   OdStringRep rep;
   OdString::initStaticRep(rep, text);
@@ -135,8 +127,7 @@ TEST(OdString, StaticRepresentationIsNotSharedOrFreed)
   delete rep.ansiString;  // the owner of a static representation frees its narrow form
 }
 
-TEST(OdString, NarrowTextKeepsNarrowFormUntilWideNeeded)
-{
+TEST(OdString, NarrowTextKeepsNarrowFormUntilWideNeeded) {
   OdString s("abc\xE9", CP_ANSI_1252);
   EXPECT_FALSE(s.hasWideForm());
   EXPECT_TRUE(s.hasAnsiForm());
@@ -151,8 +142,7 @@ TEST(OdString, NarrowTextKeepsNarrowFormUntilWideNeeded)
   EXPECT_EQ(s.compareChars("ab"), 1);
 }
 
-TEST(OdString, NarrowWithLengthAndFromAnsiString)
-{
+TEST(OdString, NarrowWithLengthAndFromAnsiString) {
   OdString s("hello world", 5, CP_UTF_8);
   EXPECT_EQ(str(s), u"hello");
   OdAnsiString a("caf\xC3\xA9", CP_UTF_8);
@@ -165,8 +155,7 @@ TEST(OdString, NarrowWithLengthAndFromAnsiString)
   EXPECT_EQ(str(t), u"xyz");
 }
 
-TEST(OdString, AnsiCharsMadeFromWideAndCached)
-{
+TEST(OdString, AnsiCharsMadeFromWideAndCached) {
   OdString s(u"abc");
   EXPECT_FALSE(s.hasAnsiForm());
   EXPECT_STREQ(s.ansiChars(), "abc");
@@ -178,8 +167,7 @@ TEST(OdString, AnsiCharsMadeFromWideAndCached)
   EXPECT_STREQ(s.ansiChars(), "abcd");
 }
 
-TEST(OdString, ConstructionForms)
-{
+TEST(OdString, ConstructionForms) {
   EXPECT_EQ(str(OdString(u'x', 3)), u"xxx");
   EXPECT_TRUE(OdString(u'x', 0).isEmpty());
   EXPECT_TRUE(OdString(u'x', -5).isEmpty());
@@ -196,8 +184,7 @@ TEST(OdString, ConstructionForms)
   EXPECT_EQ(n.getLength(), 3);
 }
 
-TEST(OdString, Comparison)
-{
+TEST(OdString, Comparison) {
   OdString a(u"abc");
   EXPECT_EQ(a.compare(OdString(u"abc")), 0);
   EXPECT_EQ(a.compare(OdString(u"abd")), -1);
@@ -224,8 +211,7 @@ TEST(OdString, Comparison)
   EXPECT_EQ(OdString(u"b").iCompare(u"a\u00E9"), 1);
 }
 
-TEST(OdString, Concatenation)
-{
+TEST(OdString, Concatenation) {
   OdString a(u"ab");
   EXPECT_EQ(str(odStringConcat(a, OdString(u"cd"))), u"abcd");
   EXPECT_EQ(odStringConcat(OdString(), OdString()).rep(), OdString::emptyRep());
@@ -241,8 +227,7 @@ TEST(OdString, Concatenation)
   EXPECT_EQ(b.getLength(), 2);
 }
 
-TEST(OdString, AppendInPlaceAndSelfAppend)
-{
+TEST(OdString, AppendInPlaceAndSelfAppend) {
   OdString s(u"ab");
   s.append(s);
   EXPECT_EQ(str(s), u"abab");
@@ -268,18 +253,16 @@ TEST(OdString, AppendInPlaceAndSelfAppend)
   EXPECT_EQ(str(shared), u"xy");
 }
 
-TEST(OdString, Substrings)
-{
+TEST(OdString, Substrings) {
   const OdString s(u"abcdef");
   struct Case {
     int start;
     int n;
     const char16_t* expected;
   };
-  const Case mids[] = {{-3, 2, u"ab"}, {0, 100, u"abcdef"}, {2, 2, u"cd"}, {6, 1, u""},
+  const Case mids[] = {{-3, 2, u"ab"}, {0, 100, u"abcdef"}, {2, 2, u"cd"},   {6, 1, u""},
                        {7, 1, u""},    {2, -1, u""},        {4, 100, u"ef"}, {INT_MIN, INT_MAX, u"abcdef"}};
-  for (const Case& c : mids)
-    EXPECT_EQ(str(s.midPart(c.start, c.n)), c.expected) << c.start << "," << c.n;
+  for (const Case& c : mids) EXPECT_EQ(str(s.midPart(c.start, c.n)), c.expected) << c.start << "," << c.n;
   // The whole string is shared, not copied.
   EXPECT_EQ(s.midPart(0, 100).rep(), s.rep());
   EXPECT_EQ(s.midPart(-3, 6).rep(), s.rep());
@@ -304,8 +287,7 @@ TEST(OdString, Substrings)
   EXPECT_TRUE(target.isEmpty());
 }
 
-TEST(OdString, Search)
-{
+TEST(OdString, Search) {
   const OdString s(u"abcabc");
   EXPECT_EQ(s.findChar(u'b'), 1);
   EXPECT_EQ(s.findChar(u'z'), -1);
@@ -326,8 +308,7 @@ TEST(OdString, Search)
   EXPECT_EQ(s.findLastCharFrom(u'c', 100), 5);
 }
 
-TEST(OdString, InsertAndDelete)
-{
+TEST(OdString, InsertAndDelete) {
   OdString s(u"abcdef");
   EXPECT_EQ(s.deleteChars(2, 100), 2);
   EXPECT_EQ(str(s), u"ab");
@@ -357,8 +338,7 @@ TEST(OdString, InsertAndDelete)
   EXPECT_EQ(str(copy), u"abc");
 }
 
-TEST(OdString, ReplaceAndRemove)
-{
+TEST(OdString, ReplaceAndRemove) {
   OdString s(u"a.b.c");
   EXPECT_EQ(s.replaceChar(u'.', u'/'), 2);
   EXPECT_EQ(str(s), u"a/b/c");
@@ -375,9 +355,8 @@ TEST(OdString, ReplaceAndRemove)
     const char16_t* expected;
   };
   const Case cases[] = {
-      {u"aXbXc", u"X", u"--", 2, u"a--b--c"}, {u"aaaa", u"aa", u"b", 2, u"bb"},
-      {u"abc", u"", u"x", 0, u"abc"},         {u"abc", u"z", u"x", 0, u"abc"},
-      {u"abab", u"ab", nullptr, 2, u""},      {u"xabx", u"ab", u"", 1, u"xx"},
+      {u"aXbXc", u"X", u"--", 2, u"a--b--c"}, {u"aaaa", u"aa", u"b", 2, u"bb"},  {u"abc", u"", u"x", 0, u"abc"},
+      {u"abc", u"z", u"x", 0, u"abc"},        {u"abab", u"ab", nullptr, 2, u""}, {u"xabx", u"ab", u"", 1, u"xx"},
   };
   for (const Case& c : cases) {
     OdString t(c.text);
@@ -396,8 +375,7 @@ TEST(OdString, ReplaceAndRemove)
   EXPECT_EQ(str(self), u"x");
 }
 
-TEST(OdString, CaseAndReverse)
-{
+TEST(OdString, CaseAndReverse) {
   OdString s(u"Hello \u00E9\u0101");
   s.toUpperCase();
   EXPECT_EQ(str(s), u"HELLO \u00C9\u0100");
@@ -407,8 +385,7 @@ TEST(OdString, CaseAndReverse)
   EXPECT_EQ(str(s), u"\u0101\u00E9 olleh");
 }
 
-TEST(OdString, Trims)
-{
+TEST(OdString, Trims) {
   OdString s(u" \t\u3000 abc \r\n");
   s.trimLeadingSpace();
   EXPECT_EQ(str(s), u"abc \r\n");
@@ -434,8 +411,7 @@ TEST(OdString, Trims)
   EXPECT_TRUE(all.isEmpty());
 }
 
-TEST(OdString, MakeEmpty)
-{
+TEST(OdString, MakeEmpty) {
   OdString a(u"abc");
   OdString b(a);
   a.makeEmpty();
@@ -451,8 +427,7 @@ TEST(OdString, MakeEmpty)
   EXPECT_EQ(locked.rep(), OdString::emptyRep());
 }
 
-TEST(OdString, BufferAccess)
-{
+TEST(OdString, BufferAccess) {
   OdString s(u"ab");
   OdString copy(s);
   OdChar* buf = s.writableBuffer(10);
@@ -466,14 +441,12 @@ TEST(OdString, BufferAccess)
   s.commitBuffer(1);
   EXPECT_EQ(str(s), u"a");
   buf = s.bufferWithLength(4);
-  for (int i = 0; i < 4; ++i)
-    buf[i] = static_cast<OdChar>(u'w' + i);
+  for (int i = 0; i < 4; ++i) buf[i] = static_cast<OdChar>(u'w' + i);
   EXPECT_EQ(str(s), u"wxyz");
   EXPECT_EQ(str(copy), u"ab");
   // A commit never runs past the buffer.
   OdChar* b2 = s.writableBuffer(4);
-  for (int i = 0; i < 4; ++i)
-    b2[i] = u'q';
+  for (int i = 0; i < 4; ++i) b2[i] = u'q';
   s.commitBuffer(1000);
   EXPECT_EQ(s.getLength(), s.getAllocLength());
 
@@ -490,8 +463,7 @@ TEST(OdString, BufferAccess)
   EXPECT_EQ(str(pc), u"abc");
 }
 
-TEST(OdString, ReleaseReturnsRemainingCount)
-{
+TEST(OdString, ReleaseReturnsRemainingCount) {
   OdString a(u"abc");
   OdString b(a);
   EXPECT_EQ(a.release(), 1);
@@ -500,8 +472,7 @@ TEST(OdString, ReleaseReturnsRemainingCount)
   EXPECT_EQ(odStringReleaseRep(nullptr), 0);
 }
 
-TEST(OdString, Format)
-{
+TEST(OdString, Format) {
   OdString s;
   s.format(u"%d-%ls-%hs-%c", 42, u"wide", "narrow", u'X');
   EXPECT_EQ(str(s), u"42-wide-narrow-X");
@@ -524,8 +495,7 @@ TEST(OdString, Format)
   EXPECT_EQ(str(s), u"%");
 }
 
-TEST(OdString, FormatLengthEstimate)
-{
+TEST(OdString, FormatLengthEstimate) {
   auto estimate = [](const OdChar* fmt, ...) {
     va_list args;
     va_start(args, fmt);
@@ -547,8 +517,7 @@ TEST(OdString, FormatLengthEstimate)
   EXPECT_EQ(estimate(u"%c", 'a'), 2);
 }
 
-TEST(OdString, SharedCopiesAcrossThreads)
-{
+TEST(OdString, SharedCopiesAcrossThreads) {
   const OdString source(u"shared between threads");
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
@@ -557,40 +526,33 @@ TEST(OdString, SharedCopiesAcrossThreads)
         OdString copy(source);
         OdString other;
         other = copy;
-        if (other.getLength() != source.getLength())
-          std::abort();
+        if (other.getLength() != source.getLength()) std::abort();
       }
     });
   }
-  for (auto& th : threads)
-    th.join();
+  for (auto& th : threads) th.join();
   EXPECT_EQ(source.refCount(), 1);
 }
 
-TEST(OdString, CachedFormsBuiltOnceWhenSharedAcrossThreads)
-{
+TEST(OdString, CachedFormsBuiltOnceWhenSharedAcrossThreads) {
   const OdString source("built from narrow text", CP_ANSI_1252);
   const OdString wide(u"narrow form made on demand");
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&source, &wide] {
       OdString copy(source);
-      if (copy.getLength() != 22 || copy.c_str()[0] != u'b')
-        std::abort();
+      if (copy.getLength() != 22 || copy.c_str()[0] != u'b') std::abort();
       OdString other(wide);
-      if (std::string(other.ansiChars()) != "narrow form made on demand")
-        std::abort();
+      if (std::string(other.ansiChars()) != "narrow form made on demand") std::abort();
     });
   }
-  for (auto& th : threads)
-    th.join();
+  for (auto& th : threads) th.join();
   EXPECT_EQ(source.getLength(), 22);
 }
 
 // Random edits on shared strings, checked against a plain model: no edit of
 // one copy may show through another.
-TEST(OdString, RandomEditsMatchModel)
-{
+TEST(OdString, RandomEditsMatchModel) {
   std::mt19937 rng(12345);
   std::vector<OdString> strings(4);
   std::vector<std::u16string> model(4);
@@ -603,67 +565,62 @@ TEST(OdString, RandomEditsMatchModel)
     const int len = static_cast<int>(m.size());
     const OdChar ch = static_cast<OdChar>(u'a' + pick(4));
     switch (pick(10)) {
-    case 0:
-      s = strings[j];
-      m = model[j];
-      break;
-    case 1:
-      s += ch;
-      m += ch;
-      break;
-    case 2: {
-      const int at = pick(len + 3) - 1;
-      s.insertChar(at, ch);
-      m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
-      break;
-    }
-    case 3: {
-      const int at = pick(len + 2);
-      const int n = pick(4);
-      s.deleteChars(at, n);
-      if (at < len && n > 0)
-        m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
-      break;
-    }
-    case 4: {
-      const OdChar to = static_cast<OdChar>(u'a' + pick(4));
-      s.replaceChar(ch, to);
-      if (ch != to)
-        std::replace(m.begin(), m.end(), ch, to);
-      break;
-    }
-    case 5: {
-      const OdString pattern(&ch, 1);
-      s.replaceWide(pattern.c_str(), u"xy");
-      for (size_t p = m.find(ch); p != std::u16string::npos; p = m.find(ch, p + 2))
-        m.replace(p, 1, u"xy");
-      break;
-    }
-    case 6:
-      s.removeChar(ch);
-      m.erase(std::remove(m.begin(), m.end(), ch), m.end());
-      break;
-    case 7:
-      if (len > 8) {
-        s = s.midPart(2, len / 2);
-        m = m.substr(2, static_cast<size_t>(len / 2));
+      case 0:
+        s = strings[j];
+        m = model[j];
+        break;
+      case 1:
+        s += ch;
+        m += ch;
+        break;
+      case 2: {
+        const int at = pick(len + 3) - 1;
+        s.insertChar(at, ch);
+        m.insert(static_cast<size_t>(std::clamp(at, 0, len)), 1, ch);
+        break;
       }
-      break;
-    case 8:
-      s.append(strings[j]);
-      m += model[j];
-      break;
-    default:
-      s.trimTrailingChar(ch);
-      while (!m.empty() && m.back() == ch)
-        m.pop_back();
-      break;
+      case 3: {
+        const int at = pick(len + 2);
+        const int n = pick(4);
+        s.deleteChars(at, n);
+        if (at < len && n > 0) m.erase(static_cast<size_t>(at), static_cast<size_t>(std::min(n, len - at)));
+        break;
+      }
+      case 4: {
+        const OdChar to = static_cast<OdChar>(u'a' + pick(4));
+        s.replaceChar(ch, to);
+        if (ch != to) std::replace(m.begin(), m.end(), ch, to);
+        break;
+      }
+      case 5: {
+        const OdString pattern(&ch, 1);
+        s.replaceWide(pattern.c_str(), u"xy");
+        for (size_t p = m.find(ch); p != std::u16string::npos; p = m.find(ch, p + 2)) m.replace(p, 1, u"xy");
+        break;
+      }
+      case 6:
+        s.removeChar(ch);
+        m.erase(std::remove(m.begin(), m.end(), ch), m.end());
+        break;
+      case 7:
+        if (len > 8) {
+          s = s.midPart(2, len / 2);
+          m = m.substr(2, static_cast<size_t>(len / 2));
+        }
+        break;
+      case 8:
+        s.append(strings[j]);
+        m += model[j];
+        break;
+      default:
+        s.trimTrailingChar(ch);
+        while (!m.empty() && m.back() == ch) m.pop_back();
+        break;
     }
     if (m.size() > 200) {
       s.makeEmpty();
       m.clear();
     }
-    for (int k = 0; k < 4; ++k)
-      ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(str(strings[k]), model[k]) << "step " << step;
   }
 }

@@ -2,10 +2,8 @@
 
 #include "OdResult.h"
 
-namespace
-{
-struct MessageEntry
-{
+namespace {
+struct MessageEntry {
   unsigned int number;
   const char* text;
 };
@@ -144,12 +142,12 @@ const MessageEntry kMessages[] = {
     {702, "Ignored"},
     {703, "Dimension overrides data with group code %d"},
     {704, "Dimension overrides"},
-    {705, "Block rotation %g"},  // own text
-    {706, "Oblique angle %g"},  // own text
-    {707, "Text rotation %g"},  // own text
-    {708, "Dimension text style is null"},  // own text
+    {705, "Block rotation %g"},                        // own text
+    {706, "Oblique angle %g"},                         // own text
+    {707, "Text rotation %g"},                         // own text
+    {708, "Dimension text style is null"},             // own text
     {709, "Dimension text style is not a TextStyle"},  // own text
-    {715, "Dimension style %ls"},  // own text
+    {715, "Dimension style %ls"},                      // own text
     {720, "TextStyle (%ls)"},
     {722, "Dimension Id %ls"},
     {725, "Has only %d vertices"},
@@ -242,7 +240,9 @@ const MessageEntry kMessages[] = {
     {842, "GrData of entity %ls has invalid length %d"},
     {856, "Error unloading module \"%ls\"\nOdError: %ls"},
     {857, "Object of class %ls can't be cast to %ls."},
-    {858, "Paper Space View \"%ls\" has lens length value other than 50.0 (%g). Acad crashes on such dxf files. It will be saved as 50.0."},
+    {858,
+     "Paper Space View \"%ls\" has lens length value other than 50.0 (%g). Acad crashes on such dxf files. It will be "
+     "saved as 50.0."},
     {859, "Code page conversion is impossible because conversion table for \"%ls\" is missing."},
     {860, "TableStyle (%ls)"},
     {861, "Audit Failed"},
@@ -283,22 +283,18 @@ const MessageEntry kMessages[] = {
 };
 }  // namespace
 
-const char* odSystemMessage(unsigned int messageNumber)
-{
+const char* odSystemMessage(unsigned int messageNumber) {
   if (messageNumber < static_cast<unsigned int>(kOdResultCount))
     return odResultMessage(static_cast<OdResult>(messageNumber));
-  if (messageNumber >= kOdSystemMessageCount)
-    return nullptr;
+  if (messageNumber >= kOdSystemMessageCount) return nullptr;
   size_t lo = 0, hi = odCountOf(kMessages);
-  while (lo < hi)
-  {
+  while (lo < hi) {
     size_t mid = (lo + hi) / 2;
     if (kMessages[mid].number < messageNumber)
       lo = mid + 1;
     else
       hi = mid;
   }
-  if (lo < odCountOf(kMessages) && kMessages[lo].number == messageNumber)
-    return kMessages[lo].text;
+  if (lo < odCountOf(kMessages) && kMessages[lo].number == messageNumber) return kMessages[lo].text;
   return nullptr;
 }

@@ -7,22 +7,17 @@
 #include "DvText.h"
 #include "ExSystemServices.h"
 
-namespace
-{
-std::string narrow(const OdString& text)
-{
+namespace {
+std::string narrow(const OdString& text) {
   return dv::utf16ToUtf8(text.view());
 }
 
-TEST(OdSystemMessages, TableAfterTheResultCodes)
-{
+TEST(OdSystemMessages, TableAfterTheResultCodes) {
   // Every entry is found by its number (the table is searched in order),
   // and no text is empty.
   unsigned int withText = 0;
-  for (unsigned int n = 504; n < kOdSystemMessageCount; ++n)
-  {
-    if (const char* text = odSystemMessage(n))
-    {
+  for (unsigned int n = 504; n < kOdSystemMessageCount; ++n) {
+    if (const char* text = odSystemMessage(n)) {
       ++withText;
       EXPECT_NE(std::strlen(text), 0u) << n;
     }
@@ -31,8 +26,7 @@ TEST(OdSystemMessages, TableAfterTheResultCodes)
   EXPECT_EQ(odSystemMessage(kOdSystemMessageCount), nullptr);
   EXPECT_STREQ(odSystemMessage(5), "Invalid input");
 
-  struct Case
-  {
+  struct Case {
     unsigned int number;
     const char* text;
   };
@@ -49,15 +43,13 @@ TEST(OdSystemMessages, TableAfterTheResultCodes)
       {891, "  (font path: \"%ls\")"},
       {907, "null object id(s) found"},
   };
-  for (const Case& c : cases)
-    EXPECT_STREQ(odSystemMessage(c.number), c.text) << c.number;
+  for (const Case& c : cases) EXPECT_STREQ(odSystemMessage(c.number), c.text) << c.number;
   // Numbers no component uses have no text.
   EXPECT_EQ(odSystemMessage(503 + 8), nullptr);
   EXPECT_EQ(odSystemMessage(900), nullptr);
 }
 
-TEST(OdSystemMessages, FormattedThroughTheSystemServices)
-{
+TEST(OdSystemMessages, FormattedThroughTheSystemServices) {
   OdStaticRxObject<ExSystemServices> services;
   EXPECT_EQ(narrow(services.formatMessage(785, u"Header", 0x1A2Bu)), "Header address 00001A2B");
   EXPECT_EQ(narrow(services.formatMessage(599, 10, 1.5, -2.0, 1e+20)), "XData 10 (1.5,-2,1e+020)");

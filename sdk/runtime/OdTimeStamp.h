@@ -7,14 +7,9 @@
 #include "OdString.h"
 #include "DvCommon.h"
 
-class OdTimeStamp
-{
+class OdTimeStamp {
 public:
-  enum InitialValue {
-    kInitZero = 1,
-    kInitLocalTime = 2,
-    kInitUniversalTime = 3
-  };
+  enum InitialValue { kInitZero = 1, kInitLocalTime = 2, kInitUniversalTime = 3 };
 
   // The zero stamp (both fields 0: unset).
   OdTimeStamp() = default;
@@ -24,8 +19,7 @@ public:
 
   OdUInt32 julianDay() const { return m_julianDay; }
   OdUInt32 msPastMidnight() const { return m_msPastMidnight; }
-  void setRaw(OdUInt32 julianDay, OdUInt32 msPastMidnight)
-  {
+  void setRaw(OdUInt32 julianDay, OdUInt32 msPastMidnight) {
     m_julianDay = julianDay;
     m_msPastMidnight = msPastMidnight;
   }
@@ -89,33 +83,28 @@ public:
   // The same operations under the names the file readers and writers use.
   void getDate(OdInt16& month, OdInt16& day, OdInt16& year) const { readDate(month, day, year); }
   OdResult setDate(OdInt16 month, OdInt16 day, OdInt16 year) { return writeDate(month, day, year); }
-  void getTime(OdInt16& hours, OdInt16& minutes, OdInt16& seconds, OdInt16& milliseconds) const
-  {
+  void getTime(OdInt16& hours, OdInt16& minutes, OdInt16& seconds, OdInt16& milliseconds) const {
     readTime(hours, minutes, seconds, milliseconds);
   }
-  void setTime(OdInt16 hours, OdInt16 minutes, OdInt16 seconds, OdInt16 milliseconds)
-  {
+  void setTime(OdInt16 hours, OdInt16 minutes, OdInt16 seconds, OdInt16 milliseconds) {
     writeTime(hours, minutes, seconds, milliseconds);
   }
   OdInt64 packedValue() const { return unixSeconds(); }
   OdInt64 packedSeconds() const { return unixSeconds(); }
   void setPackedValue(OdInt64 seconds) { setFromUnixSeconds(seconds); }
 
-  bool operator==(const OdTimeStamp& other) const
-  {
+  bool operator==(const OdTimeStamp& other) const {
     return m_julianDay == other.m_julianDay && m_msPastMidnight == other.m_msPastMidnight;
   }
   bool operator!=(const OdTimeStamp& other) const { return !(*this == other); }
   bool operator<(const OdTimeStamp& other) const { return isEarlier(other); }
   bool operator>(const OdTimeStamp& other) const { return other.isEarlier(*this); }
-  OdTimeStamp operator+(const OdTimeStamp& span) const
-  {
+  OdTimeStamp operator+(const OdTimeStamp& span) const {
     OdTimeStamp t(*this);
     t.addSpan(span);
     return t;
   }
-  OdTimeStamp operator-(const OdTimeStamp& span) const
-  {
+  OdTimeStamp operator-(const OdTimeStamp& span) const {
     OdTimeStamp t(*this);
     t.subtractSpan(span);
     return t;

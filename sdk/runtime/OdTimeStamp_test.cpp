@@ -7,10 +7,8 @@
 
 #include "OdError.h"
 
-namespace
-{
-OdTimeStamp makeStamp(int month, int day, int year, int h = 0, int m = 0, int s = 0, int ms = 0)
-{
+namespace {
+OdTimeStamp makeStamp(int month, int day, int year, int h = 0, int m = 0, int s = 0, int ms = 0) {
   OdTimeStamp t;
   EXPECT_EQ(t.writeDate(static_cast<OdInt16>(month), static_cast<OdInt16>(day), static_cast<OdInt16>(year)), eOk);
   t.writeTime(static_cast<OdInt16>(h), static_cast<OdInt16>(m), static_cast<OdInt16>(s), static_cast<OdInt16>(ms));
@@ -18,20 +16,16 @@ OdTimeStamp makeStamp(int month, int day, int year, int h = 0, int m = 0, int s 
 }
 
 // Runs the test body in the UTC time zone and restores the previous one.
-class UtcZone
-{
+class UtcZone {
 public:
-  UtcZone()
-  {
+  UtcZone() {
     const char* tz = std::getenv("TZ");
     m_had = tz != nullptr;
-    if (tz)
-      m_old = tz;
+    if (tz) m_old = tz;
     setenv("TZ", "UTC0", 1);
     tzset();
   }
-  ~UtcZone()
-  {
+  ~UtcZone() {
     if (m_had)
       setenv("TZ", m_old.c_str(), 1);
     else
@@ -44,8 +38,7 @@ private:
   std::string m_old;
 };
 
-TEST(OdTimeStamp, CalendarDates)
-{
+TEST(OdTimeStamp, CalendarDates) {
   OdTimeStamp t;
   ASSERT_EQ(t.writeDate(1, 1, 1970), eOk);
   EXPECT_EQ(t.julianDay(), 2440588u);
@@ -67,8 +60,7 @@ TEST(OdTimeStamp, CalendarDates)
 
   // Round trips across leap years and centuries.
   const int dates[][3] = {{2, 29, 2000}, {12, 31, 1999}, {3, 1, 1900}, {2, 28, 2100}, {7, 4, 1801}, {12, 31, 32767}};
-  for (const auto& d : dates)
-  {
+  for (const auto& d : dates) {
     ASSERT_EQ(t.writeDate(static_cast<OdInt16>(d[0]), static_cast<OdInt16>(d[1]), static_cast<OdInt16>(d[2])), eOk);
     OdInt16 m, dd, y;
     t.readDate(m, dd, y);
@@ -91,8 +83,7 @@ TEST(OdTimeStamp, CalendarDates)
   EXPECT_EQ(d, 1);
 }
 
-TEST(OdTimeStamp, ClockTime)
-{
+TEST(OdTimeStamp, ClockTime) {
   OdTimeStamp zero;
   OdInt16 h, m, s, ms;
   zero.readTime(h, m, s, ms);
@@ -112,13 +103,10 @@ TEST(OdTimeStamp, ClockTime)
   EXPECT_EQ(t.msPastMidnight(), 2u * 3600000 + 30000 + 250);
 
   // The first value out of range throws, with the earlier parts applied.
-  try
-  {
+  try {
     t.writeTime(5, 10, 60, 0);
     FAIL() << "no error";
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     EXPECT_EQ(e.code(), eOutOfRange);
   }
   EXPECT_EQ(t.hourNumber(), 5);
@@ -130,8 +118,7 @@ TEST(OdTimeStamp, ClockTime)
   EXPECT_THROW(t.writeTime(0, 0, 0, 1000), OdError);
 }
 
-TEST(OdTimeStamp, SpansAndFractions)
-{
+TEST(OdTimeStamp, SpansAndFractions) {
   OdTimeStamp t = makeStamp(1, 31, 2020, 23);
   OdTimeStamp span;
   span.setRaw(0, 2 * 3600000);
@@ -174,8 +161,7 @@ TEST(OdTimeStamp, SpansAndFractions)
   EXPECT_FALSE(makeStamp(1, 1, 2000).isEarlier(makeStamp(1, 1, 2000)));
 }
 
-TEST(OdTimeStamp, ReaderAndWriterNames)
-{
+TEST(OdTimeStamp, ReaderAndWriterNames) {
   OdTimeStamp t;
   EXPECT_EQ(t.setDate(1, 2, 1970), eOk);
   t.setTime(0, 0, 1, 500);
@@ -192,8 +178,7 @@ TEST(OdTimeStamp, ReaderAndWriterNames)
   EXPECT_THROW(t.setTime(0, 0, 0, 1000), OdError);
 }
 
-TEST(OdTimeStamp, Text)
-{
+TEST(OdTimeStamp, Text) {
   UtcZone utc;
   OdTimeStamp t = makeStamp(1, 1, 1970);
   OdString text(u"unchanged");
@@ -219,8 +204,7 @@ TEST(OdTimeStamp, Text)
   EXPECT_EQ(text, OdString(u"unchanged"));
 }
 
-TEST(OdTimeStamp, TimeZonesAndNow)
-{
+TEST(OdTimeStamp, TimeZonesAndNow) {
   UtcZone utc;
   OdTimeStamp t = makeStamp(3, 15, 2022, 10, 30, 0, 123);
   const OdTimeStamp original = t;

@@ -6,37 +6,30 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
+namespace {
 typedef OdUnitsFormatter UF;
 const double kPi = 3.141592653589793;
 
-std::string narrow(const OdString& s)
-{
+std::string narrow(const OdString& s) {
   std::string out;
-  for (int i = 0; i < s.getLength(); ++i)
-    out.push_back(char(s.c_str()[i]));
+  for (int i = 0; i < s.getLength(); ++i) out.push_back(char(s.c_str()[i]));
   return out;
 }
 
-std::string lin(double v, int units, int precision, int zs = 0, bool spaceFree = false)
-{
+std::string lin(double v, int units, int precision, int zs = 0, bool spaceFree = false) {
   return narrow(UF::formatLinear(v, units, precision, zs, spaceFree, nullptr, nullptr, false));
 }
 
-std::string ang(double a, int units, int precision, int zs = 0, bool spaceFree = false)
-{
+std::string ang(double a, int units, int precision, int zs = 0, bool spaceFree = false) {
   return narrow(UF::formatAngle(a, units, precision, zs, spaceFree));
 }
 
-double deg(double d)
-{
+double deg(double d) {
   return d * kPi / 180.0;
 }
 }  // namespace
 
-TEST(OdUnitsFormatterTest, DecimalAndScientific)
-{
+TEST(OdUnitsFormatterTest, DecimalAndScientific) {
   EXPECT_EQ(narrow(UF::formatLinear(1234.5678, 2, 2, 0, false, u",", u" ", true)), "1 234,57");
   EXPECT_EQ(narrow(UF::formatLinear(-1234567.5, 2, 1, 0, false, nullptr, u",", false)), "-1,234,567.5");
   // The same separator for both: no grouping.
@@ -57,8 +50,7 @@ TEST(OdUnitsFormatterTest, DecimalAndScientific)
   EXPECT_EQ(lin(-5.0, 2, -3), "-5");
 }
 
-TEST(OdUnitsFormatterTest, FeetInchesAndFractions)
-{
+TEST(OdUnitsFormatterTest, FeetInchesAndFractions) {
   EXPECT_EQ(lin(18.5, 3, 2), "1'-6.50\"");
   EXPECT_EQ(lin(18.5, 3, 2, 0, true), "1'6.50\"");
   EXPECT_EQ(lin(24.0, 3, 2, 2), "2'");
@@ -83,8 +75,7 @@ TEST(OdUnitsFormatterTest, FeetInchesAndFractions)
   EXPECT_EQ(lin(3e10, 3, 1), "3.0E+10");
 }
 
-TEST(OdUnitsFormatterTest, Angles)
-{
+TEST(OdUnitsFormatterTest, Angles) {
   EXPECT_EQ(ang(kPi / 4, 0, 4), "45.0000");
   EXPECT_EQ(ang(-kPi / 2, 0, 0), "270");
   EXPECT_EQ(ang(kPi / 2, 2, 2), "100.00g");
@@ -107,35 +98,28 @@ TEST(OdUnitsFormatterTest, Angles)
   EXPECT_EQ(narrow(UF::formatAngle(kPi / 8, 0, 2, 0, false, u",")), "22,50");
 }
 
-TEST(OdUnitsFormatterTest, ReadingLengths)
-{
-  const struct
-  {
+TEST(OdUnitsFormatterTest, ReadingLengths) {
+  const struct {
     const char16_t* text;
     double value;
-  } good[] = {{u"5'", 60},           {u"5'6", 66},      {u"5'-6 1/2\"", 66.5}, {u"5' 6.5\"", 66.5},
-              {u"5'1/2", 60.5},      {u"3/4", 0.75},    {u"7/4", 1.75},        {u"3-1/2", 3.5},
-              {u"5e", 5},            {u"  -2.5", -2.5}, {u"1.5e2\"", 150},     {u".", 0},
-              {u"+3 1/4\"", 3.25},   {u"2.5'", 30}};
-  for (const auto& c : good)
-    EXPECT_DOUBLE_EQ(UF::unformatLinear(c.text), c.value) << narrow(c.text);
-  const char16_t* bad[] = {u"5'12", u"5.5'6", u"3 5/4", u"1/0", u"5x", u"", u"  ", u"-", u"1.5/2", u"5'6\"x",
-                           u"x5", u"3 1/2.5"};
+  } good[] = {{u"5'", 60},       {u"5'6", 66},   {u"5'-6 1/2\"", 66.5}, {u"5' 6.5\"", 66.5}, {u"5'1/2", 60.5},
+              {u"3/4", 0.75},    {u"7/4", 1.75}, {u"3-1/2", 3.5},       {u"5e", 5},          {u"  -2.5", -2.5},
+              {u"1.5e2\"", 150}, {u".", 0},      {u"+3 1/4\"", 3.25},   {u"2.5'", 30}};
+  for (const auto& c : good) EXPECT_DOUBLE_EQ(UF::unformatLinear(c.text), c.value) << narrow(c.text);
+  const char16_t* bad[] = {u"5'12", u"5.5'6", u"3 5/4", u"1/0",    u"5x", u"",
+                           u"  ",   u"-",     u"1.5/2", u"5'6\"x", u"x5", u"3 1/2.5"};
   for (const char16_t* text : bad)
     EXPECT_EQ(odTestErrorCode([&] { UF::unformatLinear(text); }), eInvalidInput) << narrow(text);
 }
 
-TEST(OdUnitsFormatterTest, ReadingAnglesAndIntegers)
-{
-  const struct
-  {
+TEST(OdUnitsFormatterTest, ReadingAnglesAndIntegers) {
+  const struct {
     const char16_t* text;
     double degrees;
-  } good[] = {{u"45", 45},     {u"45d30'", 45.5}, {u"N45d30'E", 44.5}, {u"S 30 W", 240}, {u"1.5r", 0},
-              {u"-90", 270},   {u"S", 270},       {u"W", 180},         {u"e", 0},        {u" 10d30'36\" ", 10.51},
+  } good[] = {{u"45", 45},   {u"45d30'", 45.5}, {u"N45d30'E", 44.5}, {u"S 30 W", 240}, {u"1.5r", 0},
+              {u"-90", 270}, {u"S", 270},       {u"W", 180},         {u"e", 0},        {u" 10d30'36\" ", 10.51},
               {u"45 d", 45}};
-  for (const auto& c : good)
-  {
+  for (const auto& c : good) {
     const double expected = std::u16string_view(c.text) == std::u16string_view(u"1.5r") ? 1.5 : deg(c.degrees);
     EXPECT_NEAR(UF::unformatAngle(c.text), expected, 1e-12) << narrow(c.text);
   }
@@ -150,25 +134,18 @@ TEST(OdUnitsFormatterTest, ReadingAnglesAndIntegers)
     EXPECT_EQ(odTestErrorCode([&] { UF::unformatInt(text, 0, 100); }), eInvalidInput) << narrow(text);
 }
 
-TEST(OdUnitsFormatterTest, RoundTrips)
-{
+TEST(OdUnitsFormatterTest, RoundTrips) {
   const double lengths[] = {0.0, 0.5, 1.25, 11.875, 18.5, 66.5, 120.0, 1234.5, 9999.75};
-  for (double v : lengths)
-  {
-    for (int units = 1; units <= 5; ++units)
-    {
-      for (bool spaceFree : {false, true})
-      {
-        for (int zs : {0, 1, 2, 3, 8})
-        {
+  for (double v : lengths) {
+    for (int units = 1; units <= 5; ++units) {
+      for (bool spaceFree : {false, true}) {
+        for (int zs : {0, 1, 2, 3, 8}) {
           const OdString text = UF::formatLinear(v, units, 4, zs, spaceFree);
           // Scientific text keeps precision + 1 significant digits.
           const double tolerance = units == 1 ? v * 1e-4 : 1e-9;
-          EXPECT_NEAR(UF::unformatLinear(text), v, tolerance)
-              << narrow(text) << " units " << units << " zs " << zs;
+          EXPECT_NEAR(UF::unformatLinear(text), v, tolerance) << narrow(text) << " units " << units << " zs " << zs;
           const OdString negativeText = UF::formatLinear(-v, units, 4, zs, spaceFree);
-          if (v != 0.0 && units != 5)
-          {
+          if (v != 0.0 && units != 5) {
             EXPECT_NEAR(UF::unformatLinear(negativeText), -v, tolerance) << narrow(negativeText);
           }
         }
@@ -176,12 +153,9 @@ TEST(OdUnitsFormatterTest, RoundTrips)
     }
   }
   const double angles[] = {0.0, 10.5, 44.25, 90.0, 135.75, 180.0, 200.5, 270.0, 315.25, 359.5};
-  for (double d : angles)
-  {
-    for (int units = 0; units <= 4; ++units)
-    {
-      for (bool spaceFree : {false, true})
-      {
+  for (double d : angles) {
+    for (int units = 0; units <= 4; ++units) {
+      for (bool spaceFree : {false, true}) {
         const OdString text = UF::formatAngle(deg(d), units, 6, 0, spaceFree);
         double back = UF::unformatAngle(text);
         // A bearing of due east reads back as 0 or 2*pi apart.
@@ -193,8 +167,7 @@ TEST(OdUnitsFormatterTest, RoundTrips)
   }
 }
 
-TEST(OdUnitsFormatterTest, Registration)
-{
+TEST(OdUnitsFormatterTest, Registration) {
   OdTestClassRegistrations classes;
   classes.add<OdUnitsFormatter>();
   EXPECT_EQ(OdUnitsFormatter::desc()->name(), OdString(u"OdUnitsFormatter"));

@@ -18,8 +18,7 @@
 
 // Thrown when a variant is read as a kind it does not hold, or assigned from a
 // variant of a kind this class does not know (code eInvalidResBuf).
-class OdError_InvalidVariantType : public OdError
-{
+class OdError_InvalidVariantType : public OdError {
 public:
   OdError_InvalidVariantType();
 };
@@ -34,11 +33,9 @@ typedef OdArray<OdInt64> OdInt64Array;
 typedef OdArray<double> OdDoubleArray;
 typedef OdArray<OdRxObjectPtr> OdRxObjectPtrArray;
 
-class OdVariant
-{
+class OdVariant {
 public:
-  enum Type
-  {
+  enum Type {
     kVoid = 0,
     kString = 1,
     kBool = 2,
@@ -54,8 +51,7 @@ public:
     kArray = 0x80
   };
   // The names the value kinds are known by.
-  enum
-  {
+  enum {
     kVtEmpty = kVoid,
     kVtString = kString,
     kVtBool = kBool,
@@ -71,8 +67,7 @@ public:
   };
 
   // Constructs and destroys one value kind in a value store.
-  class TypeFactory
-  {
+  class TypeFactory {
   public:
     virtual void constructValue(void* valueStore) const = 0;
     virtual void destroyValue(void* valueStore) const = 0;
@@ -106,20 +101,20 @@ public:
   // Getters: each accepts the codes listed and throws OdError_InvalidVariantType
   // for any other. Integer getters read the low bytes of the store, so a
   // narrower value reads zero-extended.
-  const OdString& asString() const;                // 1
-  bool asBool() const;                             // 2
-  OdInt8 asInt8() const;                           // 2, 3
-  OdInt16 asInt16() const;                         // 2 to 4
-  OdInt32 asInt32() const;                         // 2 to 5
-  OdInt64 asInt64() const;                         // 2 to 6
+  const OdString& asString() const;  // 1
+  bool asBool() const;               // 2
+  OdInt8 asInt8() const;             // 2, 3
+  OdInt16 asInt16() const;           // 2 to 4
+  OdInt32 asInt32() const;           // 2 to 5
+  OdInt64 asInt64() const;           // 2 to 6
   // A pointer-sized value (window handles, palette addresses); all 64 bits of
   // the store (2 to 6), so a pointer kept through setPointerValue survives.
   OdIntPtr asPointerValue() const;
-  double asDouble() const;                         // 7
-  const OdAnsiString& asAnsiString() const;        // 8
-  const OdRxObjectPtr& asObject() const;           // 9
-  const OdStringArray& asStringArray() const;      // 129
-  const OdInt8Array& asInt8Array() const;          // 131
+  double asDouble() const;                     // 7
+  const OdAnsiString& asAnsiString() const;    // 8
+  const OdRxObjectPtr& asObject() const;       // 9
+  const OdStringArray& asStringArray() const;  // 129
+  const OdInt8Array& asInt8Array() const;      // 131
 
   // Aliases of the getters under their usual short names.
   OdUInt8 getUInt8() const { return OdUInt8(asInt8()); }
@@ -171,8 +166,14 @@ protected:
   const void* data() const { return m_data; }
 
   // The object a factory constructed in the store.
-  template <class T> T& value() { return *std::launder(reinterpret_cast<T*>(m_data)); }
-  template <class T> const T& value() const { return *std::launder(reinterpret_cast<const T*>(m_data)); }
+  template <class T>
+  T& value() {
+    return *std::launder(reinterpret_cast<T*>(m_data));
+  }
+  template <class T>
+  const T& value() const {
+    return *std::launder(reinterpret_cast<const T*>(m_data));
+  }
 
   int m_type;
   alignas(double) OdUInt8 m_data[8];

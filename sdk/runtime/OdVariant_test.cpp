@@ -7,44 +7,32 @@
 
 #include "RxVariant.h"
 
-namespace
-{
+namespace {
 // A counted object whose count the tests read.
-class Counted : public OdRxObject
-{
-};
+class Counted : public OdRxObject {};
 
-OdResult codeOf(const std::function<void()>& action)
-{
-  try
-  {
+OdResult codeOf(const std::function<void()>& action) {
+  try {
     action();
-  }
-  catch (const OdError& e)
-  {
+  } catch (const OdError& e) {
     return e.code();
   }
   return eOk;
 }
 
-TEST(OdVariant, NewVariantIsEmptyAndRefusesReads)
-{
+TEST(OdVariant, NewVariantIsEmptyAndRefusesReads) {
   OdVariant v;
   EXPECT_EQ(v.varType(), OdVariant::kVtEmpty);
   EXPECT_EQ(codeOf([&] { v.asInt32(); }), eInvalidResBuf);
-  try
-  {
+  try {
     v.asString();
     FAIL() << "no exception";
-  }
-  catch (const OdError_InvalidVariantType& e)
-  {
+  } catch (const OdError_InvalidVariantType& e) {
     EXPECT_EQ(e.code(), eInvalidResBuf);
   }
 }
 
-TEST(OdVariant, GettersAcceptTheirCodes)
-{
+TEST(OdVariant, GettersAcceptTheirCodes) {
   // Which getters each kind accepts: bool, int8, int16, int32, int64, double.
   OdVariant v;
   v.setBool(true);
@@ -86,8 +74,7 @@ TEST(OdVariant, GettersAcceptTheirCodes)
   EXPECT_EQ(codeOf([&] { v.asDouble(); }), eInvalidResBuf);
 }
 
-TEST(OdVariant, PointerValuesKeepAllBits)
-{
+TEST(OdVariant, PointerValuesKeepAllBits) {
   OdVariant v;
   const OdIntPtr pointer = OdIntPtr(0x123456789ABCDEF0LL);
   v.setPointerValue(pointer);
@@ -98,8 +85,7 @@ TEST(OdVariant, PointerValuesKeepAllBits)
   EXPECT_EQ(codeOf([&] { v.asPointerValue(); }), eInvalidResBuf);
 }
 
-TEST(OdVariant, ChangingKindsResetsTheStore)
-{
+TEST(OdVariant, ChangingKindsResetsTheStore) {
   OdVariant v;
   v.setString(OdString(u"first"));
   EXPECT_EQ(v.asString(), OdString(u"first"));
@@ -120,8 +106,7 @@ TEST(OdVariant, ChangingKindsResetsTheStore)
   EXPECT_EQ(z.asInt32(), 1);
 }
 
-TEST(OdVariant, ObjectsAreCounted)
-{
+TEST(OdVariant, ObjectsAreCounted) {
   OdSmartPtr<Counted> object = OdRxObjectImpl<Counted>::createObject();
   EXPECT_EQ(object->numRefs(), 1);
   {
@@ -143,8 +128,7 @@ TEST(OdVariant, ObjectsAreCounted)
   EXPECT_EQ(object->numRefs(), 1);
 }
 
-TEST(OdVariant, CopiesShareArraysAndStrings)
-{
+TEST(OdVariant, CopiesShareArraysAndStrings) {
   OdStringArray names;
   names.append(OdString(u"a"));
   names.append(OdString(u"b"));
@@ -169,8 +153,7 @@ TEST(OdVariant, CopiesShareArraysAndStrings)
   EXPECT_EQ(v.asStringArray()[1], OdString(u"b"));
 }
 
-TEST(OdVariant, AssignmentCopiesEveryKind)
-{
+TEST(OdVariant, AssignmentCopiesEveryKind) {
   OdVariant source;
   OdVariant target;
   const auto roundTrip = [&](const OdVariant& value) {
@@ -201,18 +184,15 @@ TEST(OdVariant, AssignmentCopiesEveryKind)
 }
 
 // A derived variant with a kind of its own (code 10).
-class TableVariant : public OdVariant
-{
+class TableVariant : public OdVariant {
 public:
-  void setOwnKind()
-  {
+  void setOwnKind() {
     m_type = 10;
     std::memset(m_data, 0, sizeof(m_data));
   }
 };
 
-TEST(OdVariant, UnknownKindsAreRefused)
-{
+TEST(OdVariant, UnknownKindsAreRefused) {
   TableVariant derived;
   derived.setOwnKind();
   OdVariant plain;
@@ -232,8 +212,7 @@ TEST(OdVariant, UnknownKindsAreRefused)
   EXPECT_NE(OdVariant::typeFactory(OdVariant::kVtInt32), OdVariant::typeFactory(OdVariant::kVtInt64));
 }
 
-TEST(OdRxVariant, CountedVariant)
-{
+TEST(OdRxVariant, CountedVariant) {
   OdRxVariantPtr value = OdRxVariant::createObject();
   EXPECT_EQ(value->numRefs(), 1);
   EXPECT_EQ(value->varType(), OdVariant::kVtEmpty);

@@ -28,41 +28,34 @@ DV_RX_DEFINE_CLASS(OdRxDisplayAsAttribute, OdRxAttribute, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdRxDynamicAttribute, OdRxAttribute, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdRxDynamicCollectionAttribute, OdRxAttribute, DV_RX_NEW_OBJECT)
 
-OdString& OdRxHierarchyLevelAttribute::levelName(OdString& name, const OdRxValue*) const
-{
+OdString& OdRxHierarchyLevelAttribute::levelName(OdString& name, const OdRxValue*) const {
   name = m_levelName;
   return name;
 }
 
-OdString& OdRxDisplayAsAttribute::getDisplayValue(OdString& text, const OdRxValue& value, bool useFacets) const
-{
+OdString& OdRxDisplayAsAttribute::getDisplayValue(OdString& text, const OdRxValue& value, bool useFacets) const {
   text = OdString();
   const OdString propertyName = m_propertyName;
-  if (propertyName.isEmpty())
-    return text;
+  if (propertyName.isEmpty()) return text;
   OdRxObjectPtr object;
   const OdRxValueType& type = value.type();
   if (const IOdRxReferenceType* reference = type.reference())
     object = reference->dereference(value, 0);
   else if (const IOdRxObjectValue* holder = type.objectValue())
     object = OdRxObjectPtr(holder->getObject(value));
-  if (object.isNull())
-    return text;
-  OdRxMemberPtr member = OdRxMemberQueryEngine::instance()->find(object.get(), propertyName.c_str(), nullptr,
-                                                                 useFacets);
-  if (member.isNull())
-    return text;
+  if (object.isNull()) return text;
+  OdRxMemberPtr member =
+      OdRxMemberQueryEngine::instance()->find(object.get(), propertyName.c_str(), nullptr, useFacets);
+  if (member.isNull()) return text;
   OdRxProperty* property = dynamic_cast<OdRxProperty*>(member.get());
-  if (!property)
-    throw OdError_NotThatKindOfClass(member->isA(), OdRxProperty::desc());
+  if (!property) throw OdError_NotThatKindOfClass(member->isA(), OdRxProperty::desc());
   OdRxValue result;
   property->getValue(object.get(), result);
   text = result.toString(0);
   return text;
 }
 
-void odrxInitAttributeClasses()
-{
+void odrxInitAttributeClasses() {
   OdRxAttribute::rxInit();
   OdRxResourceLoader::rxInit();
   OdRxLocalizedNameAttribute::rxInit();
@@ -88,8 +81,7 @@ void odrxInitAttributeClasses()
   OdRxDynamicCollectionAttribute::rxInit();
 }
 
-void odrxUninitAttributeClasses()
-{
+void odrxUninitAttributeClasses() {
   OdRxResourceLoader::rxUninit();
   OdRxLocalizedNameAttribute::rxUninit();
   OdRxAlternateLocalizedNameAttribute::rxUninit();

@@ -9,25 +9,22 @@
 #include "RxObject.h"
 #include "RxValue.h"
 
-class OdRxAttribute : public OdRxObject
-{
+class OdRxAttribute : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxAttribute);
 };
 
-class OdRxResourceLoader : public OdRxObject
-{
+class OdRxResourceLoader : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxResourceLoader);
 };
 
 #define DV_RX_ATTRIBUTE_CLASS(ClassName, ParentClass, Fields) \
-  class ClassName : public ParentClass                       \
-  {                                                          \
-  public:                                                    \
-    DV_RX_DECLARE_CLASS(ClassName);                         \
-    Fields                                                   \
-  };                                                         \
+  class ClassName : public ParentClass {                      \
+  public:                                                     \
+    DV_RX_DECLARE_CLASS(ClassName);                           \
+    Fields                                                    \
+  };                                                          \
   typedef OdSmartPtr<ClassName> ClassName##Ptr
 
 DV_RX_ATTRIBUTE_CLASS(OdRxLocalizedNameAttribute, OdRxAttribute, OdUInt32 m_id = 0; OdUInt32 m_source = 0;);
@@ -35,7 +32,7 @@ DV_RX_ATTRIBUTE_CLASS(OdRxAlternateLocalizedNameAttribute, OdRxLocalizedNameAttr
 DV_RX_ATTRIBUTE_CLASS(OdRxUiPlacementAttribute, OdRxAttribute, OdString m_category; OdUInt32 m_weight = 0;);
 DV_RX_ATTRIBUTE_CLASS(OdRxLMVAttribute, OdRxAttribute, OdUInt32 m_value = 0;);
 DV_RX_ATTRIBUTE_CLASS(OdRxDescriptionAttribute, OdRxAttribute, OdString m_description; OdUInt32 m_id = 0;
-                     OdUInt32 m_source = 0;);
+                      OdUInt32 m_source = 0;);
 DV_RX_ATTRIBUTE_CLASS(OdRxRefersToAttribute, OdRxAttribute, OdString m_path;);
 DV_RX_ATTRIBUTE_CLASS(OdRxCOMAttribute, OdRxAttribute, OdString m_name;);
 DV_RX_ATTRIBUTE_CLASS(OdRxFilePathAttribute, OdRxAttribute, OdUInt32 m_value = 0;);
@@ -53,8 +50,7 @@ DV_RX_ATTRIBUTE_CLASS(OdRxDynamicCollectionAttribute, OdRxAttribute, OdArray<OdR
 
 #undef DV_RX_ATTRIBUTE_CLASS
 
-class OdRxHierarchyLevelAttribute : public OdRxAttribute
-{
+class OdRxHierarchyLevelAttribute : public OdRxAttribute {
 public:
   DV_RX_DECLARE_CLASS(OdRxHierarchyLevelAttribute);
   explicit OdRxHierarchyLevelAttribute(const OdString& levelName = OdString()) : m_levelName(levelName) {}
@@ -66,8 +62,7 @@ protected:
 };
 typedef OdSmartPtr<OdRxHierarchyLevelAttribute> OdRxHierarchyLevelAttributePtr;
 
-class OdRxDisplayAsAttribute : public OdRxAttribute
-{
+class OdRxDisplayAsAttribute : public OdRxAttribute {
 public:
   DV_RX_DECLARE_CLASS(OdRxDisplayAsAttribute);
   explicit OdRxDisplayAsAttribute(const OdString& propertyName = OdString()) : m_propertyName(propertyName) {}

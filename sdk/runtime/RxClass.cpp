@@ -7,10 +7,8 @@
 #include "RxModule.h"
 #include "RxOverrule.h"
 
-namespace
-{
-OdRxObjectPtr defaultPseudoConstructor()
-{
+namespace {
+OdRxObjectPtr defaultPseudoConstructor() {
   return OdRxObjectPtr();
 }
 
@@ -18,8 +16,7 @@ OdRxDictionary* g_classDictionary = nullptr;
 const OdRxMemberCollectionHooks* g_memberHooks = nullptr;
 
 // One protocol extension of a class; both pointers hold a reference.
-struct ProtocolExtensionNode
-{
+struct ProtocolExtensionNode {
   OdRxClass* protocolClass;
   OdRxObject* extension;
   ProtocolExtensionNode* next;
@@ -27,8 +24,7 @@ struct ProtocolExtensionNode
 }  // namespace
 
 // The record of a class descriptor.
-class OdRxClassImpl
-{
+class OdRxClassImpl {
 public:
   ProtocolExtensionNode* extensions = nullptr;
   OdRxModule* module = nullptr;
@@ -50,12 +46,9 @@ public:
 
   ~OdRxClassImpl() { clearExtensions(); }
 
-  void freeOverrules()
-  {
-    for (OdRxOverruleNode*& head : overrules)
-    {
-      while (head)
-      {
+  void freeOverrules() {
+    for (OdRxOverruleNode*& head : overrules) {
+      while (head) {
         OdRxOverruleNode* node = head;
         head = node->next;
         delete node;
@@ -63,21 +56,16 @@ public:
     }
   }
 
-  void destroyMembers()
-  {
-    if (memberCollection)
-    {
+  void destroyMembers() {
+    if (memberCollection) {
       OdRxMemberCollection* collection = memberCollection;
       memberCollection = nullptr;
-      if (g_memberHooks)
-        g_memberHooks->destroy(collection);
+      if (g_memberHooks) g_memberHooks->destroy(collection);
     }
   }
 
-  void clearExtensions()
-  {
-    while (extensions)
-    {
+  void clearExtensions() {
+    while (extensions) {
       ProtocolExtensionNode* node = extensions;
       extensions = node->next;
       node->extension->releaseReference();
@@ -89,11 +77,9 @@ public:
   }
 };
 
-namespace
-{
+namespace {
 // A descriptor with its record inside the same object.
-class OdRxClassWithImpl : public OdRxClass
-{
+class OdRxClassWithImpl : public OdRxClass {
 public:
   OdRxClassWithImpl() { m_pImpl = &m_impl; }
   ~OdRxClassWithImpl() override { m_pImpl = nullptr; }
@@ -102,8 +88,7 @@ private:
   OdRxClassImpl m_impl;
 };
 
-OdRxObjectPtr newEmptyClass()
-{
+OdRxObjectPtr newEmptyClass() {
   return OdRxObjectPtr(OdRxObjectImpl<OdRxClassWithImpl, OdRxClass>::createObject());
 }
 }  // namespace
@@ -111,79 +96,79 @@ OdRxObjectPtr newEmptyClass()
 // --- OdRxClass ----------------------------------------------------------------
 
 DV_RX_DEFINE_RTTI(OdRxClass, OdRxObject)
-DV_RX_DEFINE_CLASS_INIT(OdRxClass, u"OdRxClass", OdRxObject, OdRxClass::pseudoConstructor, 0, 0, 0, u"",
-                            u"", 0)
+DV_RX_DEFINE_CLASS_INIT(OdRxClass, u"OdRxClass", OdRxObject, OdRxClass::pseudoConstructor, 0, 0, 0, u"", u"", 0)
 
-OdRxObjectPtr OdRxClass::pseudoConstructor()
-{
+OdRxObjectPtr OdRxClass::pseudoConstructor() {
   return newEmptyClass();
 }
 
-OdSmartPtr<OdRxClass> OdRxClass::createObject()
-{
+OdSmartPtr<OdRxClass> OdRxClass::createObject() {
   return OdRxObjectImpl<OdRxClassWithImpl, OdRxClass>::createObject();
 }
 
 OdRxClass::OdRxClass() = default;
 OdRxClass::~OdRxClass() = default;
 
-OdRxObjectPtr OdRxClass::createInstance() const
-{
-  if (!m_pImpl->pseudoConstructor)
-    ::odThrowError(eNotApplicable);
+OdRxObjectPtr OdRxClass::createInstance() const {
+  if (!m_pImpl->pseudoConstructor) ::odThrowError(eNotApplicable);
   return m_pImpl->pseudoConstructor();
 }
 
-bool OdRxClass::derivesFrom(const OdRxClass* cls) const
-{
-  if (!cls)
-    return false;
-  for (const OdRxClass* c = this; c; c = c->m_pImpl->parent)
-  {
-    if (c == cls)
-      return true;
+bool OdRxClass::derivesFrom(const OdRxClass* cls) const {
+  if (!cls) return false;
+  for (const OdRxClass* c = this; c; c = c->m_pImpl->parent) {
+    if (c == cls) return true;
   }
   return false;
 }
 
-const OdString& OdRxClass::name() const { return m_pImpl->name; }
-const OdString& OdRxClass::appName() const { return m_pImpl->appName; }
-const OdString& OdRxClass::dxfName() const { return m_pImpl->dxfName; }
-OdRxClass* OdRxClass::myParent() const { return m_pImpl->parent; }
-OdRxModule* OdRxClass::module() const { return m_pImpl->module; }
-int OdRxClass::proxyFlags() const { return m_pImpl->proxyFlags; }
-OdUInt32 OdRxClass::customFlags() const { return static_cast<OdUInt32>(m_pImpl->customFlags); }
-AppNameChangeFuncPtr OdRxClass::appNameCallbackPtr() const { return m_pImpl->appNameCallback; }
-OdPseudoConstructorType OdRxClass::constructor() const { return m_pImpl->pseudoConstructor; }
+const OdString& OdRxClass::name() const {
+  return m_pImpl->name;
+}
+const OdString& OdRxClass::appName() const {
+  return m_pImpl->appName;
+}
+const OdString& OdRxClass::dxfName() const {
+  return m_pImpl->dxfName;
+}
+OdRxClass* OdRxClass::myParent() const {
+  return m_pImpl->parent;
+}
+OdRxModule* OdRxClass::module() const {
+  return m_pImpl->module;
+}
+int OdRxClass::proxyFlags() const {
+  return m_pImpl->proxyFlags;
+}
+OdUInt32 OdRxClass::customFlags() const {
+  return static_cast<OdUInt32>(m_pImpl->customFlags);
+}
+AppNameChangeFuncPtr OdRxClass::appNameCallbackPtr() const {
+  return m_pImpl->appNameCallback;
+}
+OdPseudoConstructorType OdRxClass::constructor() const {
+  return m_pImpl->pseudoConstructor;
+}
 
-int OdRxClass::versions(int* maintVersion) const
-{
-  if (maintVersion)
-    *maintVersion = m_pImpl->maintVersion;
+int OdRxClass::versions(int* maintVersion) const {
+  if (maintVersion) *maintVersion = m_pImpl->maintVersion;
   return m_pImpl->dwgVersion;
 }
 
-void OdRxClass::replacePseudoConstructor(OdPseudoConstructorType pseudoConstructor)
-{
+void OdRxClass::replacePseudoConstructor(OdPseudoConstructorType pseudoConstructor) {
   m_pImpl->pseudoConstructor = pseudoConstructor ? pseudoConstructor : defaultPseudoConstructor;
 }
 
-bool OdRxClass::hasPseudoConstructor() const
-{
+bool OdRxClass::hasPseudoConstructor() const {
   return m_pImpl->pseudoConstructor && m_pImpl->pseudoConstructor != defaultPseudoConstructor;
 }
 
-OdRxObjectPtr OdRxClass::addProtocolExtension(OdRxClass* protocolClass, OdRxObject* extension)
-{
-  if (!extension)
-    return removeProtocolExtension(protocolClass);
-  for (ProtocolExtensionNode* node = m_pImpl->extensions; node; node = node->next)
-  {
-    if (node->protocolClass == protocolClass)
-    {
+OdRxObjectPtr OdRxClass::addProtocolExtension(OdRxClass* protocolClass, OdRxObject* extension) {
+  if (!extension) return removeProtocolExtension(protocolClass);
+  for (ProtocolExtensionNode* node = m_pImpl->extensions; node; node = node->next) {
+    if (node->protocolClass == protocolClass) {
       OdRxObjectPtr previous(node->extension);
-      if (node->extension != extension)
-      {
+      if (node->extension != extension) {
         extension->addReference();
         node->extension->releaseReference();
         node->extension = extension;
@@ -191,8 +176,7 @@ OdRxObjectPtr OdRxClass::addProtocolExtension(OdRxClass* protocolClass, OdRxObje
       return previous;
     }
   }
-  if (!protocolClass)
-    ::odThrowError(eInvalidInput);
+  if (!protocolClass) ::odThrowError(eInvalidInput);
   ProtocolExtensionNode* node = new ProtocolExtensionNode{protocolClass, extension, m_pImpl->extensions};
   protocolClass->addReference();
   extension->addReference();
@@ -200,13 +184,10 @@ OdRxObjectPtr OdRxClass::addProtocolExtension(OdRxClass* protocolClass, OdRxObje
   return OdRxObjectPtr();
 }
 
-OdRxObjectPtr OdRxClass::removeProtocolExtension(OdRxClass* protocolClass)
-{
-  for (ProtocolExtensionNode** link = &m_pImpl->extensions; *link; link = &(*link)->next)
-  {
+OdRxObjectPtr OdRxClass::removeProtocolExtension(OdRxClass* protocolClass) {
+  for (ProtocolExtensionNode** link = &m_pImpl->extensions; *link; link = &(*link)->next) {
     ProtocolExtensionNode* node = *link;
-    if (node->protocolClass == protocolClass)
-    {
+    if (node->protocolClass == protocolClass) {
       *link = node->next;
       OdRxObjectPtr previous(node->extension, kOdRxObjAttach);  // takes the node's reference
       node->protocolClass->releaseReference();
@@ -217,27 +198,20 @@ OdRxObjectPtr OdRxClass::removeProtocolExtension(OdRxClass* protocolClass)
   return OdRxObjectPtr();
 }
 
-OdRxObjectPtr OdRxClass::getProtocolExtension(const OdRxClass* protocolClass) const
-{
-  for (ProtocolExtensionNode* node = m_pImpl->extensions; node; node = node->next)
-  {
-    if (node->protocolClass == protocolClass)
-      return OdRxObjectPtr(node->extension);
+OdRxObjectPtr OdRxClass::getProtocolExtension(const OdRxClass* protocolClass) const {
+  for (ProtocolExtensionNode* node = m_pImpl->extensions; node; node = node->next) {
+    if (node->protocolClass == protocolClass) return OdRxObjectPtr(node->extension);
   }
   return OdRxObjectPtr();
 }
 
-OdRxMemberCollection* OdRxClass::memberCollection() const
-{
+OdRxMemberCollection* OdRxClass::memberCollection() const {
   OdRxClassImpl* impl = m_pImpl;
-  if (impl->memberCollection)
-    return impl->memberCollection;
-  if (!impl->memberConstructor || !g_memberHooks)
-    return nullptr;
+  if (impl->memberCollection) return impl->memberCollection;
+  if (!impl->memberConstructor || !g_memberHooks) return nullptr;
   OdRxMemberCollection* collection =
       g_memberHooks->build(const_cast<OdRxClass*>(this), impl->memberConstructor, impl->memberConstructorData);
-  if (collection && g_memberHooks->count(collection) == 0)
-  {
+  if (collection && g_memberHooks->count(collection) == 0) {
     g_memberHooks->destroy(collection);
     collection = nullptr;
   }
@@ -245,71 +219,56 @@ OdRxMemberCollection* OdRxClass::memberCollection() const
   return collection;
 }
 
-void OdRxClass::removeMember(OdRxMember* member)
-{
+void OdRxClass::removeMember(OdRxMember* member) {
   OdRxClassImpl* impl = m_pImpl;
-  if (!impl->memberCollection || !g_memberHooks)
-    return;
+  if (!impl->memberCollection || !g_memberHooks) return;
   g_memberHooks->remove(impl->memberCollection, member);
-  if (g_memberHooks->count(impl->memberCollection) == 0)
-    impl->destroyMembers();
+  if (g_memberHooks->count(impl->memberCollection) == 0) impl->destroyMembers();
 }
 
-void OdRxClass::clearExtensions()
-{
+void OdRxClass::clearExtensions() {
   m_pImpl->clearExtensions();
 }
 
-OdRxAttributeCollection& OdRxClass::attributes()
-{
+OdRxAttributeCollection& OdRxClass::attributes() {
   return m_pImpl->attributes;
 }
 
-const OdRxAttributeCollection& OdRxClass::attributes() const
-{
+const OdRxAttributeCollection& OdRxClass::attributes() const {
   return m_pImpl->attributes;
 }
 
-OdRxOverruleNode*& OdRxClass::overruleList(int kind)
-{
+OdRxOverruleNode*& OdRxClass::overruleList(int kind) {
   return m_pImpl->overrules[kind];
 }
 
 // --- attribute collection -------------------------------------------------------
 
-struct OdRxAttributeCollection::Items
-{
+struct OdRxAttributeCollection::Items {
   std::vector<OdRxObjectPtr> objects;
 };
 
 OdRxAttributeCollection::OdRxAttributeCollection() : m_pItems(nullptr) {}
 
-OdRxAttributeCollection::~OdRxAttributeCollection()
-{
+OdRxAttributeCollection::~OdRxAttributeCollection() {
   delete m_pItems;
 }
 
-int OdRxAttributeCollection::count() const
-{
+int OdRxAttributeCollection::count() const {
   return m_pItems ? static_cast<int>(m_pItems->objects.size()) : 0;
 }
 
-OdRxObject* OdRxAttributeCollection::getAt(int index) const
-{
-  if (index < 0 || index >= count())
-    throw OdError_InvalidIndex();
+OdRxObject* OdRxAttributeCollection::getAt(int index) const {
+  if (index < 0 || index >= count()) throw OdError_InvalidIndex();
   return m_pItems->objects[static_cast<size_t>(index)].get();
 }
 
-void OdRxAttributeCollection::add(OdRxObject* attribute)
-{
-  if (!m_pItems)
-    m_pItems = new Items();
+void OdRxAttributeCollection::add(OdRxObject* attribute) {
+  if (!m_pItems) m_pItems = new Items();
   m_pItems->objects.push_back(OdRxObjectPtr(attribute));
 }
 
-void OdRxAttributeCollection::clear()
-{
+void OdRxAttributeCollection::clear() {
   delete m_pItems;
   m_pItems = nullptr;
 }
@@ -319,8 +278,7 @@ void OdRxAttributeCollection::clear()
 OdRxClass* odrxRegisterNewClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType pseudoConstructor,
                                 int dwgVer, int maintVer, int proxyFlags, const OdString& dxfName,
                                 const OdString& appName, AppNameChangeFuncPtr appNameCallback, int customFlags,
-                                OdRxMemberCollectionConstructorPtr memberConstructor, void* memberConstructorData)
-{
+                                OdRxMemberCollectionConstructorPtr memberConstructor, void* memberConstructorData) {
   OdRxModule* module = odrxCurrentModule();
   OdRxClass* cls = new OdRxObjectImpl<OdRxClassWithImpl, OdRxClass>();
   OdRxClassImpl* impl = cls->impl();
@@ -337,22 +295,16 @@ OdRxClass* odrxRegisterNewClass(const OdString& name, OdRxClass* parent, OdPseud
   impl->maintVersion = static_cast<OdInt16>(maintVer);
   impl->memberConstructor = memberConstructor;
   impl->memberConstructorData = memberConstructorData;
-  if (module && parent)
-  {
+  if (module && parent) {
     // A class of one module keeps the module of its parent loaded.
     OdRxModule* parentModule = parent->module();
-    if (parentModule && parentModule != module)
-      parentModule->addReference();
+    if (parentModule && parentModule != module) parentModule->addReference();
     parent->addReference();
   }
-  if (g_classDictionary)
-  {
-    try
-    {
+  if (g_classDictionary) {
+    try {
       g_classDictionary->storeByKey(name, cls);
-    }
-    catch (...)
-    {
+    } catch (...) {
       odrxUnregisterClass(cls);
       throw;
     }
@@ -360,51 +312,39 @@ OdRxClass* odrxRegisterNewClass(const OdString& name, OdRxClass* parent, OdPseud
   return cls;
 }
 
-void odrxUnregisterClass(OdRxClass* classObj)
-{
-  if (!classObj)
-    return;
-  if (g_classDictionary)
-  {
+void odrxUnregisterClass(OdRxClass* classObj) {
+  if (!classObj) return;
+  if (g_classDictionary) {
     // Only the entry of this very descriptor: a later registration under the
     // same name replaced it in the dictionary, and that one stays.
     OdRxObjectPtr entry = g_classDictionary->lookupByKey(classObj->name());
-    if (entry.get() == classObj)
-      g_classDictionary->removeByKey(classObj->name());
+    if (entry.get() == classObj) g_classDictionary->removeByKey(classObj->name());
   }
   OdRxClassImpl* impl = classObj->impl();
-  if (impl->module && impl->parent)
-  {
+  if (impl->module && impl->parent) {
     OdRxModule* parentModule = impl->parent->module();
-    if (parentModule && parentModule != impl->module)
-      parentModule->releaseReference();
+    if (parentModule && parentModule != impl->module) parentModule->releaseReference();
     impl->parent->releaseReference();
   }
   classObj->releaseReference();
 }
 
-OdRxObjectPtr odrxCreateObjectByClassName(const OdString& className)
-{
-  if (!g_classDictionary)
-    return OdRxObjectPtr();
+OdRxObjectPtr odrxCreateObjectByClassName(const OdString& className) {
+  if (!g_classDictionary) return OdRxObjectPtr();
   OdRxObjectPtr entry = g_classDictionary->lookupByKey(className);
-  if (entry.isNull())
-    return OdRxObjectPtr();
+  if (entry.isNull()) return OdRxObjectPtr();
   OdRxClass* cls = dynamic_cast<OdRxClass*>(entry.get());
   return cls ? cls->createInstance() : OdRxObjectPtr();
 }
 
-void odrxSetClassDictionaryCache(OdRxDictionary* classDictionary)
-{
+void odrxSetClassDictionaryCache(OdRxDictionary* classDictionary) {
   g_classDictionary = classDictionary;
 }
 
-OdRxDictionary* odrxClassDictionaryCache()
-{
+OdRxDictionary* odrxClassDictionaryCache() {
   return g_classDictionary;
 }
 
-void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks)
-{
+void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks) {
   g_memberHooks = hooks;
 }

@@ -30,8 +30,7 @@ typedef void (*OdRxMemberCollectionConstructorPtr)(OdRxMemberCollectionBuilder& 
 // Number of overrule kinds; every descriptor holds one overrule list per kind.
 constexpr int kOdRxOverruleKindCount = 10;
 
-class OdRxClass : public OdRxObject
-{
+class OdRxClass : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxClass);
 
@@ -73,8 +72,7 @@ public:
   // Protocol extensions on this very class (parents are not searched here).
   // Returns the object registered for the protocol class before, or null.
   OdRxObjectPtr addProtocolExtension(OdRxClass* protocolClass, OdRxObject* extension);
-  OdRxObjectPtr addX(OdRxClass* protocolClass, OdRxObject* extension)
-  {
+  OdRxObjectPtr addX(OdRxClass* protocolClass, OdRxObject* extension) {
     return addProtocolExtension(protocolClass, extension);
   }
   OdRxObjectPtr removeProtocolExtension(OdRxClass* protocolClass);
@@ -108,8 +106,7 @@ protected:
 typedef OdSmartPtr<OdRxClass> OdRxClassPtr;
 
 // The attribute objects a descriptor owns: one owned array, empty at first.
-class OdRxAttributeCollection
-{
+class OdRxAttributeCollection {
 public:
   OdRxAttributeCollection();
   ~OdRxAttributeCollection();
@@ -131,9 +128,8 @@ private:
 // the name. A descriptor created while a module initialises records that
 // module and keeps the parent (and the parent's module) referenced.
 OdRxClass* odrxRegisterNewClass(const OdString& name, OdRxClass* parent,
-                                OdPseudoConstructorType pseudoConstructor = nullptr, int dwgVer = 0,
-                                int maintVer = 0, int proxyFlags = 0,
-                                const OdString& dxfName = OdString::kEmpty,
+                                OdPseudoConstructorType pseudoConstructor = nullptr, int dwgVer = 0, int maintVer = 0,
+                                int proxyFlags = 0, const OdString& dxfName = OdString::kEmpty,
                                 const OdString& appName = OdString::kEmpty,
                                 AppNameChangeFuncPtr appNameCallback = nullptr, int customFlags = 0,
                                 OdRxMemberCollectionConstructorPtr memberConstructor = nullptr,
@@ -153,11 +149,9 @@ OdRxDictionary* odrxClassDictionaryCache();
 
 // Hook through which the member subsystem builds, counts and trims member
 // collections. Until one is installed, no class has a member collection.
-struct OdRxMemberCollectionHooks
-{
+struct OdRxMemberCollectionHooks {
   // Makes a collection of the class and runs the constructor on it.
-  OdRxMemberCollection* (*build)(OdRxClass* classObj, OdRxMemberCollectionConstructorPtr constructor,
-                                 void* data);
+  OdRxMemberCollection* (*build)(OdRxClass* classObj, OdRxMemberCollectionConstructorPtr constructor, void* data);
   int (*count)(const OdRxMemberCollection* collection);
   // Takes the first entry equal to the member out of the collection.
   void (*remove)(OdRxMemberCollection* collection, OdRxMember* member);
@@ -173,33 +167,29 @@ void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks);
 // OdError(eExtendedError), unregistering one that is not registered throws
 // OdError(eNotInitializedYet).
 
-#define DV_RX_DEFINE_CLASS_INIT(ClassName, RegName, ParentClass, pseudoConsFn, dwgVer, maintVer,   \
-                                    proxyFlags, dxfName, appName, customFlags)                         \
-  void ClassName::rxInit()                                                                             \
-  {                                                                                                    \
-    if (ClassName::g_pDesc)                                                                            \
-      ::odThrowError(eExtendedError);                                                                  \
-    ClassName::g_pDesc = ::odrxRegisterNewClass(OdString(RegName), ParentClass::desc(), pseudoConsFn,  \
-                                                dwgVer, maintVer, proxyFlags, OdString(dxfName),       \
-                                                OdString(appName), nullptr, customFlags);              \
-  }                                                                                                    \
-  void ClassName::rxUninit()                                                                           \
-  {                                                                                                    \
-    if (!ClassName::g_pDesc)                                                                           \
-      ::odThrowError(eNotInitializedYet);                                                              \
-    ::odrxUnregisterClass(ClassName::g_pDesc);                                                         \
-    ClassName::g_pDesc = nullptr;                                                                      \
+#define DV_RX_DEFINE_CLASS_INIT(ClassName, RegName, ParentClass, pseudoConsFn, dwgVer, maintVer, proxyFlags, dxfName, \
+                                appName, customFlags)                                                                 \
+  void ClassName::rxInit() {                                                                                          \
+    if (ClassName::g_pDesc) ::odThrowError(eExtendedError);                                                           \
+    ClassName::g_pDesc =                                                                                              \
+        ::odrxRegisterNewClass(OdString(RegName), ParentClass::desc(), pseudoConsFn, dwgVer, maintVer, proxyFlags,    \
+                               OdString(dxfName), OdString(appName), nullptr, customFlags);                           \
+  }                                                                                                                   \
+  void ClassName::rxUninit() {                                                                                        \
+    if (!ClassName::g_pDesc) ::odThrowError(eNotInitializedYet);                                                      \
+    ::odrxUnregisterClass(ClassName::g_pDesc);                                                                        \
+    ClassName::g_pDesc = nullptr;                                                                                     \
   }
 
 // Pseudo-constructor and createObject of a class whose instances are made as
 // DOCREATE(ClassName) (an OdRxObjectPtr expression).
-#define DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                        \
-  OdRxObjectPtr ClassName::pseudoConstructor() { return OdRxObjectPtr(DOCREATE(ClassName)); } \
-  OdSmartPtr<ClassName> ClassName::createObject()                                  \
-  {                                                                                \
-    if (!ClassName::g_pDesc)                                                       \
-      ::odThrowError(eNotInitializedYet);                                          \
-    return OdSmartPtr<ClassName>(ClassName::g_pDesc->createInstance());            \
+#define DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)            \
+  OdRxObjectPtr ClassName::pseudoConstructor() {                        \
+    return OdRxObjectPtr(DOCREATE(ClassName));                          \
+  }                                                                     \
+  OdSmartPtr<ClassName> ClassName::createObject() {                     \
+    if (!ClassName::g_pDesc) ::odThrowError(eNotInitializedYet);        \
+    return OdSmartPtr<ClassName>(ClassName::g_pDesc->createInstance()); \
   }
 
 // Instances created through OdRxObjectImpl (reference-counted).
@@ -207,25 +197,24 @@ void odrxSetMemberCollectionHooks(const OdRxMemberCollectionHooks* hooks);
 
 // A class without pseudo-constructor, registered under its own name.
 #define DV_RX_DEFINE_ABSTRACT_CLASS(ClassName, ParentClass) \
-  DV_RX_DEFINE_RTTI(ClassName, ParentClass)          \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                 \
   DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
 
 // The same registered under another name.
 #define DV_RX_DEFINE_ABSTRACT_CLASS_NAMED(ClassName, ParentClass, RegName) \
-  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                           \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                \
   DV_RX_DEFINE_CLASS_INIT(ClassName, RegName, ParentClass, nullptr, 0, 0, 0, u"", u"", 0)
 
 // A class whose pseudo-constructor creates DOCREATE(ClassName).
-#define DV_RX_DEFINE_CLASS(ClassName, ParentClass, DOCREATE)                      \
-  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                      \
-  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                   \
-  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor, \
-                              0, 0, 0, u"", u"", 0)
+#define DV_RX_DEFINE_CLASS(ClassName, ParentClass, DOCREATE) \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                  \
+  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)       \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor, 0, 0, 0, u"", u"", 0)
 
 // A database class with versions, proxy flags, DXF and application names.
-#define DV_RX_DEFINE_CLASS_FULL(ClassName, ParentClass, DOCREATE, dwgVer, maintVer, proxyFlags, dxfName,   \
-                             appName, customFlags)                                                       \
-  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                                       \
-  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                                    \
-  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor,    \
-                              dwgVer, maintVer, proxyFlags, dxfName, appName, customFlags)
+#define DV_RX_DEFINE_CLASS_FULL(ClassName, ParentClass, DOCREATE, dwgVer, maintVer, proxyFlags, dxfName, appName, \
+                                customFlags)                                                                      \
+  DV_RX_DEFINE_RTTI(ClassName, ParentClass)                                                                       \
+  DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(ClassName, DOCREATE)                                                            \
+  DV_RX_DEFINE_CLASS_INIT(ClassName, u"" #ClassName, ParentClass, ClassName::pseudoConstructor, dwgVer, maintVer, \
+                          proxyFlags, dxfName, appName, customFlags)

@@ -8,25 +8,19 @@
 #include "RxInit.h"
 #include "RxOverrule.h"
 
-namespace rxclass_test
-{
+namespace rxclass_test {
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
 // Runtime initialised for the span of a test.
-class RuntimeScope
-{
+class RuntimeScope {
 public:
   RuntimeScope() { odrxInitRuntime(&m_services); }
   ~RuntimeScope() { odrxUninitRuntime(); }
@@ -35,8 +29,7 @@ private:
   OdStaticRxObject<ExSystemServices> m_services;
 };
 
-class Animal : public OdRxObject
-{
+class Animal : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(Animal);
   int legs = 4;
@@ -44,34 +37,28 @@ public:
 };
 DV_RX_DEFINE_CLASS(Animal, OdRxObject, DV_RX_NEW_OBJECT)
 
-class Bird : public Animal
-{
+class Bird : public Animal {
 public:
   DV_RX_DECLARE_CLASS(Bird);
 };
 DV_RX_DEFINE_ABSTRACT_CLASS(Bird, Animal)
 
-class Fish : public Animal
-{
+class Fish : public Animal {
 public:
   DV_RX_DECLARE_CLASS(Fish);
 };
 DV_RX_DEFINE_CLASS_FULL(Fish, Animal, DV_RX_NEW_OBJECT, 27, 3, 0x401, u"FISH", u"Aquarium", 0x25)
 
-class Extension : public OdRxObject
-{
-};
+class Extension : public OdRxObject {};
 
-OdRxObjectPtr makeExtension()
-{
+OdRxObjectPtr makeExtension() {
   return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<Extension>()), kOdRxObjAttach);
 }
 }  // namespace rxclass_test
 
 using namespace rxclass_test;
 
-TEST(RxClass, RegistrationRulesAndCreationByName)
-{
+TEST(RxClass, RegistrationRulesAndCreationByName) {
   RuntimeScope runtime;
   EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"Animal")).isNull());
   Animal::rxInit();
@@ -121,8 +108,7 @@ TEST(RxClass, RegistrationRulesAndCreationByName)
   EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"Animal")).isNull());
 }
 
-TEST(RxClass, RootClassesRegisteredBeforeTheDictionaryAreNotFoundByName)
-{
+TEST(RxClass, RootClassesRegisteredBeforeTheDictionaryAreNotFoundByName) {
   RuntimeScope runtime;
   EXPECT_TRUE(odrxCreateObjectByClassName(OdString(u"OdRxDictionary")).isNull());
   // But the descriptor works directly: a new, empty dictionary.
@@ -135,8 +121,7 @@ TEST(RxClass, RootClassesRegisteredBeforeTheDictionaryAreNotFoundByName)
   EXPECT_TRUE(odrxGetClassDictionary()->hasKey(OdString(u"AcGiDrawable")));
 }
 
-TEST(RxClass, ReRegistrationUnderAUsedNameReplacesTheEntry)
-{
+TEST(RxClass, ReRegistrationUnderAUsedNameReplacesTheEntry) {
   RuntimeScope runtime;
   OdRxClass* first = odrxRegisterNewClass(OdString(u"Twin"), OdRxObject::desc());
   OdRxClass* second = odrxRegisterNewClass(OdString(u"Twin"), OdRxObject::desc());
@@ -149,8 +134,7 @@ TEST(RxClass, ReRegistrationUnderAUsedNameReplacesTheEntry)
   EXPECT_FALSE(odrxGetClassDictionary()->hasKey(OdString(u"Twin")));
 }
 
-TEST(RxClass, ProtocolExtensions)
-{
+TEST(RxClass, ProtocolExtensions) {
   RuntimeScope runtime;
   Animal::rxInit();
   Bird::rxInit();
@@ -184,10 +168,8 @@ TEST(RxClass, ProtocolExtensions)
   Animal::rxUninit();
 }
 
-namespace rxclass_test
-{
-class Sketch : public OdGiDrawable
-{
+namespace rxclass_test {
+class Sketch : public OdGiDrawable {
 public:
   int ownCalls = 0;
   bool isPersistent() const override { return false; }
@@ -199,20 +181,17 @@ public:
   void subViewportDraw(OdGiViewportDraw*) const override {}
 };
 
-class CountingOverrule : public OdGiDrawableOverrule
-{
+class CountingOverrule : public OdGiDrawableOverrule {
 public:
-  CountingOverrule(OdUInt32 result, bool applies, bool passOn) : m_result(result), m_applies(applies), m_passOn(passOn) {}
-  bool appliesTo(const OdRxObject*) const override
-  {
+  CountingOverrule(OdUInt32 result, bool applies, bool passOn)
+      : m_result(result), m_applies(applies), m_passOn(passOn) {}
+  bool appliesTo(const OdRxObject*) const override {
     ++asked;
     return m_applies;
   }
-  OdUInt32 setAttributes(const OdGiDrawable* subject, OdGiDrawableTraits* traits) override
-  {
+  OdUInt32 setAttributes(const OdGiDrawable* subject, OdGiDrawableTraits* traits) override {
     ++used;
-    if (m_passOn)
-      return m_result + OdGiDrawableOverrule::setAttributes(subject, traits);
+    if (m_passOn) return m_result + OdGiDrawableOverrule::setAttributes(subject, traits);
     return m_result;
   }
   mutable int asked = 0;
@@ -225,16 +204,14 @@ private:
 };
 
 // An overrule class derived from a drawable overrule through one of its own.
-class IntermediateOverrule : public OdGiDrawableOverrule
-{
+class IntermediateOverrule : public OdGiDrawableOverrule {
 public:
   DV_RX_DECLARE_CLASS(IntermediateOverrule);
 };
 DV_RX_DEFINE_ABSTRACT_CLASS(IntermediateOverrule, OdGiDrawableOverrule)
 }  // namespace rxclass_test
 
-TEST(RxOverrule, DispatchOrderAndTheSwitch)
-{
+TEST(RxOverrule, DispatchOrderAndTheSwitch) {
   RuntimeScope runtime;
   OdStaticRxObject<Sketch> sketch;
   OdStaticRxObject<CountingOverrule> first(1, true, false);
@@ -269,8 +246,7 @@ TEST(RxOverrule, DispatchOrderAndTheSwitch)
   EXPECT_EQ(odrxRemoveOverrule(OdGiDrawable::desc(), &second), eOk);
 }
 
-TEST(RxOverrule, AddedTwiceRemovesOneAtATimeAndKindsFollowTheAncestor)
-{
+TEST(RxOverrule, AddedTwiceRemovesOneAtATimeAndKindsFollowTheAncestor) {
   RuntimeScope runtime;
   IntermediateOverrule::rxInit();
   EXPECT_EQ(odrxOverruleKind(IntermediateOverrule::desc()), kOdGiDrawableOverrule);

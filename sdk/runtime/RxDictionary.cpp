@@ -7,43 +7,36 @@
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxIterator, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDictionaryIterator, OdRxIterator)
 DV_RX_DEFINE_RTTI(OdRxDictionary, OdRxObject)
-DV_RX_DEFINE_CLASS_INIT(OdRxDictionary, u"OdRxDictionary", OdRxObject, OdRxDictionary::pseudoConstructor, 0, 0,
-                            0, u"", u"", 0)
+DV_RX_DEFINE_CLASS_INIT(OdRxDictionary, u"OdRxDictionary", OdRxObject, OdRxDictionary::pseudoConstructor, 0, 0, 0, u"",
+                        u"", 0)
 
 // The pseudo-constructor makes an unsynchronised (ordinal, locked only in
 // multi-threaded mode) dictionary.
-OdRxObjectPtr OdRxDictionary::pseudoConstructor()
-{
+OdRxObjectPtr OdRxDictionary::pseudoConstructor() {
   return OdRxObjectPtr(odrxCreateOrdinalRxDictionary());
 }
 
-OdSmartPtr<OdRxDictionary> OdRxDictionary::createObject()
-{
+OdSmartPtr<OdRxDictionary> OdRxDictionary::createObject() {
   return odrxCreateRxDictionary();
 }
 
 void OdRxDictionary::sizeHint(OdUInt32) {}
 
-OdRxDictionaryPtr odrxCreateGuardedRxDictionary()
-{
+OdRxDictionaryPtr odrxCreateGuardedRxDictionary() {
   return OdRxObjectImpl<OdRxGuardedDictionaryImpl, OdRxDictionary>::createObject();
 }
 
-OdRxDictionaryPtr odrxCreateOrdinalRxDictionary()
-{
+OdRxDictionaryPtr odrxCreateOrdinalRxDictionary() {
   return OdRxObjectImpl<OdRxOrdinalDictionaryImpl, OdRxDictionary>::createObject();
 }
 
-OdRxDictionaryPtr odrxCreateNoCaseAuxRxDictionary()
-{
+OdRxDictionaryPtr odrxCreateNoCaseAuxRxDictionary() {
   return OdRxObjectImpl<OdRxNoCaseAuxDictionaryImpl, OdRxDictionary>::createObject();
 }
 
-OdRxDictionaryPtr odrxCreateRxDictionary()
-{
+OdRxDictionaryPtr odrxCreateRxDictionary() {
   OdRxClass* cls = OdRxDictionary::desc();
-  if (!cls)
-    ::odThrowError(eNotInitializedYet);
+  if (!cls) ::odThrowError(eNotInitializedYet);
   OdRxObjectPtr created = cls->createInstance();
   return OdRxDictionaryPtr(created);  // a cast: OdError_NotThatKindOfClass for anything else
 }

@@ -10,8 +10,7 @@
 #include "RxObject.h"
 
 // Walks of a runtime container.
-class OdRxIterator : public OdRxObject
-{
+class OdRxIterator : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxIterator);
 
@@ -29,8 +28,7 @@ public:
 };
 typedef OdSmartPtr<OdRxIterator> OdRxIteratorPtr;
 
-class OdRxDictionaryIterator : public OdRxIterator
-{
+class OdRxDictionaryIterator : public OdRxIterator {
 public:
   DV_RX_DECLARE_CLASS(OdRxDictionaryIterator);
 
@@ -42,22 +40,19 @@ public:
 };
 typedef OdSmartPtr<OdRxDictionaryIterator> OdRxDictionaryIteratorPtr;
 
-namespace OdRx
-{
+namespace OdRx {
 // Orders of a dictionary walk.
-enum DictIterType
-{
-  kDictByKey = 0,          // key order
-  kDictById = 1,           // ascending ids
-  kDictByIdReversed = 2    // descending ids
+enum DictIterType {
+  kDictByKey = 0,        // key order
+  kDictById = 1,         // ascending ids
+  kDictByIdReversed = 2  // descending ids
 };
 }  // namespace OdRx
 
 // Id of an absent key.
 constexpr OdUInt32 kOdRxDictionaryNoId = 0xFFFFFFFF;
 
-class OdRxDictionary : public OdRxObject
-{
+class OdRxDictionary : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxDictionary);
 
@@ -100,12 +95,10 @@ public:
   OdRxObjectPtr getAt(const OdString& key) const { return lookupByKey(key); }
   OdRxObjectPtr getAt(const OdChar* key) const { return lookupByKey(OdString(key)); }
   OdRxObjectPtr putAt(OdUInt32 id, OdRxObject* object) { return replaceById(id, object); }
-  OdRxObjectPtr putAt(const OdString& key, OdRxObject* object, OdUInt32* pRetId = nullptr)
-  {
+  OdRxObjectPtr putAt(const OdString& key, OdRxObject* object, OdUInt32* pRetId = nullptr) {
     return storeByKey(key, object, pRetId);
   }
-  OdRxObjectPtr putAt(const OdChar* key, OdRxObject* object, OdUInt32* pRetId = nullptr)
-  {
+  OdRxObjectPtr putAt(const OdChar* key, OdRxObject* object, OdUInt32* pRetId = nullptr) {
     return storeByKey(OdString(key), object, pRetId);
   }
   bool resetKey(OdUInt32 id, const OdString& newKey) { return renameById(id, newKey); }
@@ -118,10 +111,7 @@ public:
   OdUInt32 idAt(const OdString& key) const { return idOfKey(key); }
   OdString keyAt(OdUInt32 id) const { return keyOfId(id); }
   OdUInt32 numEntries() const { return entryCount(); }
-  OdRxDictionaryIteratorPtr newIterator(OdRx::DictIterType type = OdRx::kDictByKey)
-  {
-    return createIterator(type);
-  }
+  OdRxDictionaryIteratorPtr newIterator(OdRx::DictIterType type = OdRx::kDictByKey) { return createIterator(type); }
   bool isCaseSensitive() const { return comparesCaseSensitively(); }
 };
 typedef OdSmartPtr<OdRxDictionary> OdRxDictionaryPtr;

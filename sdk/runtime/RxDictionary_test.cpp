@@ -8,64 +8,50 @@
 #include "RxDictionaryImpl.h"
 #include "ThreadsCounter.h"
 
-namespace
-{
+namespace {
 // A plain counted object to store as a value.
-class Value : public OdRxObject
-{
+class Value : public OdRxObject {
 public:
   explicit Value(int n = 0) : number(n) {}
   int number;
 };
 
-OdRxObjectPtr makeValue(int n)
-{
+OdRxObjectPtr makeValue(int n) {
   return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<Value>(n)), kOdRxObjAttach);
 }
 
-int numberOf(const OdRxObjectPtr& object)
-{
+int numberOf(const OdRxObjectPtr& object) {
   return object.isNull() ? -1 : static_cast<Value*>(object.get())->number;
 }
 
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
-std::u16string keysInOrder(OdRxDictionary* dictionary, int order)
-{
+std::u16string keysInOrder(OdRxDictionary* dictionary, int order) {
   std::u16string keys;
-  for (OdRxDictionaryIteratorPtr it = dictionary->createIterator(order); !it->atEnd(); it->advance())
-  {
-    if (!keys.empty())
-      keys += u',';
+  for (OdRxDictionaryIteratorPtr it = dictionary->createIterator(order); !it->atEnd(); it->advance()) {
+    if (!keys.empty()) keys += u',';
     keys += std::u16string(it->currentKey().view());
   }
   return keys;
 }
 }  // namespace
 
-TEST(RxDictionary, EmptyDictionary)
-{
-  for (OdRxDictionaryPtr dictionary : {odrxCreateGuardedRxDictionary(), odrxCreateOrdinalRxDictionary()})
-  {
+TEST(RxDictionary, EmptyDictionary) {
+  for (OdRxDictionaryPtr dictionary : {odrxCreateGuardedRxDictionary(), odrxCreateOrdinalRxDictionary()}) {
     EXPECT_TRUE(dictionary->lookupByKey(OdString(u"a")).isNull());
     EXPECT_EQ(dictionary->idOfKey(OdString(u"a")), 0xFFFFFFFFu);
     EXPECT_EQ(dictionary->entryCount(), 0u);
     EXPECT_FALSE(dictionary->hasId(0));
     EXPECT_TRUE(dictionary->removeByKey(OdString(u"a")).isNull());
-    for (int order = 0; order < 3; ++order)
-      EXPECT_TRUE(dictionary->createIterator(order)->atEnd());
+    for (int order = 0; order < 3; ++order) EXPECT_TRUE(dictionary->createIterator(order)->atEnd());
     EXPECT_TRUE(dictionary->createIterator(3).isNull());
     EXPECT_EQ(errorCode([&] { dictionary->keyOfId(0); }), eInvalidIndex);
     EXPECT_EQ(errorCode([&] { dictionary->replaceById(0, nullptr); }), eKeyNotFound);
@@ -73,8 +59,7 @@ TEST(RxDictionary, EmptyDictionary)
   }
 }
 
-TEST(RxDictionary, CaseInsensitiveKeysNameOneEntry)
-{
+TEST(RxDictionary, CaseInsensitiveKeysNameOneEntry) {
   OdRxDictionaryPtr dictionary = odrxCreateGuardedRxDictionary();
   EXPECT_FALSE(dictionary->comparesCaseSensitively());
   OdUInt32 id = 77;
@@ -91,8 +76,7 @@ TEST(RxDictionary, CaseInsensitiveKeysNameOneEntry)
   EXPECT_EQ(numberOf(dictionary->lookupByKey(OdString(u"\u00E9TAGE"))), 3);
 }
 
-TEST(RxDictionary, OrdinalKeysAreCaseSensitive)
-{
+TEST(RxDictionary, OrdinalKeysAreCaseSensitive) {
   OdRxDictionaryPtr dictionary = odrxCreateOrdinalRxDictionary();
   EXPECT_TRUE(dictionary->comparesCaseSensitively());
   dictionary->storeByKey(OdString(u"Layer"), makeValue(1).get());
@@ -104,8 +88,7 @@ TEST(RxDictionary, OrdinalKeysAreCaseSensitive)
   EXPECT_EQ(keysInOrder(dictionary, OdRx::kDictByIdReversed), u"La,LAYER,Layer");
 }
 
-TEST(RxDictionary, ErasedIdsAreReusedLastErasedFirst)
-{
+TEST(RxDictionary, ErasedIdsAreReusedLastErasedFirst) {
   OdRxDictionaryPtr dictionary = odrxCreateGuardedRxDictionary();
   auto store = [&](const char16_t* key) {
     OdUInt32 id = 0xDEAD;
@@ -136,8 +119,7 @@ TEST(RxDictionary, ErasedIdsAreReusedLastErasedFirst)
   EXPECT_EQ(store(u"h"), 1u);
 }
 
-TEST(RxDictionary, NullValuesCountButAreNeverVisited)
-{
+TEST(RxDictionary, NullValuesCountButAreNeverVisited) {
   OdRxDictionaryPtr dictionary = odrxCreateOrdinalRxDictionary();
   dictionary->storeByKey(OdString(u"a"), makeValue(1).get());
   dictionary->storeByKey(OdString(u"n"), nullptr);
@@ -146,8 +128,7 @@ TEST(RxDictionary, NullValuesCountButAreNeverVisited)
   EXPECT_TRUE(dictionary->lookupByKey(OdString(u"n")).isNull());
   EXPECT_FALSE(dictionary->hasId(1));
   EXPECT_EQ(dictionary->entryCount(), 3u);
-  for (int order = 0; order < 3; ++order)
-  {
+  for (int order = 0; order < 3; ++order) {
     std::u16string keys = keysInOrder(dictionary, order);
     EXPECT_EQ(keys.find(u'n'), std::u16string::npos) << order;
   }
@@ -158,8 +139,7 @@ TEST(RxDictionary, NullValuesCountButAreNeverVisited)
   EXPECT_EQ(ids, (std::vector<OdUInt32>{0, 2}));
 }
 
-TEST(RxDictionary, ReplaceRenameAndValueReferences)
-{
+TEST(RxDictionary, ReplaceRenameAndValueReferences) {
   OdRxDictionaryPtr dictionary = odrxCreateGuardedRxDictionary();
   OdRxObjectPtr one = makeValue(1);
   dictionary->storeByKey(OdString(u"k"), one.get());
@@ -186,8 +166,7 @@ TEST(RxDictionary, ReplaceRenameAndValueReferences)
   EXPECT_EQ(dictionary->entryCount(), 1u);
 }
 
-TEST(RxDictionary, IteratorErrorsAtTheEnd)
-{
+TEST(RxDictionary, IteratorErrorsAtTheEnd) {
   OdRxDictionaryPtr dictionary = odrxCreateOrdinalRxDictionary();
   dictionary->storeByKey(OdString(u"only"), makeValue(1).get());
   OdRxDictionaryIteratorPtr it = dictionary->createIterator(OdRx::kDictByKey);
@@ -206,8 +185,7 @@ TEST(RxDictionary, IteratorErrorsAtTheEnd)
   EXPECT_FALSE(walk->advance());
 }
 
-TEST(RxDictionary, IteratorKeepsItsDictionaryAlive)
-{
+TEST(RxDictionary, IteratorKeepsItsDictionaryAlive) {
   OdRxDictionaryIteratorPtr it;
   {
     OdRxDictionaryPtr dictionary = odrxCreateGuardedRxDictionary();
@@ -217,16 +195,13 @@ TEST(RxDictionary, IteratorKeepsItsDictionaryAlive)
   EXPECT_EQ(numberOf(it->current()), 4);
 }
 
-TEST(RxDictionary, ConcurrentStoresInMultiThreadedMode)
-{
+TEST(RxDictionary, ConcurrentStoresInMultiThreadedMode) {
   OdRxDictionaryPtr dictionary = odrxCreateOrdinalRxDictionary();
   odThreadsCounter().raiseCount();
   std::vector<std::thread> workers;
-  for (int t = 0; t < 4; ++t)
-  {
+  for (int t = 0; t < 4; ++t) {
     workers.emplace_back([&dictionary, t] {
-      for (int i = 0; i < 200; ++i)
-      {
+      for (int i = 0; i < 200; ++i) {
         OdString key;
         key.format(u"k%d_%d", t, i);
         dictionary->storeByKey(key, makeValue(i).get());
@@ -234,21 +209,17 @@ TEST(RxDictionary, ConcurrentStoresInMultiThreadedMode)
       }
     });
   }
-  for (std::thread& worker : workers)
-    worker.join();
+  for (std::thread& worker : workers) worker.join();
   odThreadsCounter().lowerCount();
   EXPECT_EQ(dictionary->entryCount(), 800u);
 }
 
-TEST(RxDictionary, CaseInsensitiveOrderAgreesWithTheSharedComparison)
-{
-  const char16_t* texts[] = {u"",      u"a",        u"A",          u"ab",       u"aB_",     u"Z",
-                             u"[",     u"_",        u"\u00e9",     u"\u00c9x",  u"e\u0301", u"KELVIN",
-                             u"\u212a", u"k",       u"\U0001F600", u"\xD800",   u"abc\u00df", u"ABC\u1E9E"};
-  for (const char16_t* a : texts)
-  {
-    for (const char16_t* b : texts)
-    {
+TEST(RxDictionary, CaseInsensitiveOrderAgreesWithTheSharedComparison) {
+  const char16_t* texts[] = {u"",       u"a", u"A",          u"ab",      u"aB_",       u"Z",
+                             u"[",      u"_", u"\u00e9",     u"\u00c9x", u"e\u0301",   u"KELVIN",
+                             u"\u212a", u"k", u"\U0001F600", u"\xD800",  u"abc\u00df", u"ABC\u1E9E"};
+  for (const char16_t* a : texts) {
+    for (const char16_t* b : texts) {
       std::u16string_view va(a), vb(b);
       int expected = dv::compareIgnoreCase(va, vb);
       int actual = OdRxKeyLessNoCase::compare(va, vb);

@@ -10,25 +10,19 @@
 #include "RxInit.h"
 #include "RxModule.h"
 
-namespace linker_test
-{
+namespace linker_test {
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
 // Services that remember warnings.
-class TestServices : public ExSystemServices
-{
+class TestServices : public ExSystemServices {
 public:
   void warningWithSource(const char*, const OdString& message) override { warnings.push_back(message); }
   std::vector<OdString> warnings;
@@ -39,67 +33,54 @@ int g_created = 0;
 bool g_failInit = false;
 bool g_failUninit = false;
 
-void log(const char* what, const OdString& name)
-{
+void log(const char* what, const OdString& name) {
   g_log.push_back(std::string(what) + ":" + std::string(name.view().begin(), name.view().end()));
 }
 
-class PlainModule : public OdRxModule
-{
+class PlainModule : public OdRxModule {
 public:
-  void initializeModule() override
-  {
+  void initializeModule() override {
     log("init", name());
-    if (g_failInit)
-      throw OdError(eInvalidInput);
+    if (g_failInit) throw OdError(eInvalidInput);
   }
-  void uninitializeModule() override
-  {
+  void uninitializeModule() override {
     log("uninit", name());
-    if (g_failUninit)
-      throw OdError(eNotApplicable);
+    if (g_failUninit) throw OdError(eNotApplicable);
   }
 };
 
-OdRxModule* createPlain(const OdString& name)
-{
+OdRxModule* createPlain(const OdString& name) {
   ++g_created;
   return new OdRxStaticModule<PlainModule>(name);
 }
 
 // A module whose class derives from a class of another module, and which
 // keeps that other module loaded by a smart pointer.
-class Base : public OdRxObject
-{
+class Base : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(Base);
 };
 DV_RX_DEFINE_ABSTRACT_CLASS(Base, OdRxObject)
 
-class Derived : public Base
-{
+class Derived : public Base {
 public:
   DV_RX_DECLARE_CLASS(Derived);
 };
 DV_RX_DEFINE_ABSTRACT_CLASS(Derived, Base)
 
-class BaseModule : public OdRxModule
-{
+class BaseModule : public OdRxModule {
 public:
   void initializeModule() override { Base::rxInit(); }
   void uninitializeModule() override { Base::rxUninit(); }
 };
 
-class DerivedModule : public OdRxModule
-{
+class DerivedModule : public OdRxModule {
 public:
-  void initializeModule() override
-  {
+  void initializeModule() override {
     m_base = odrxDynamicLinker()->loadModule(OdString(u"BaseMod"), false);
     Derived::rxInit();
   }
-  void uninitializeModule() override
-  {
+  void uninitializeModule() override {
     Derived::rxUninit();
     m_base.release();
   }
@@ -108,53 +89,42 @@ private:
   OdRxModulePtr m_base;
 };
 
-OdRxModule* createBase(const OdString& name)
-{
+OdRxModule* createBase(const OdString& name) {
   return new OdRxStaticModule<BaseModule>(name);
 }
-OdRxModule* createDerived(const OdString& name)
-{
+OdRxModule* createDerived(const OdString& name) {
   return new OdRxStaticModule<DerivedModule>(name);
 }
 
 const STATIC_MODULE_DESC kMap[] = {
-    {u"TG_Db", createPlain},
-    {u"DI_Vu", createPlain},
-    {u"BaseMod", createBase},
-    {u"DerivedMod", createDerived},
-    {nullptr, nullptr},
+    {u"TG_Db", createPlain},        {u"DI_Vu", createPlain}, {u"BaseMod", createBase},
+    {u"DerivedMod", createDerived}, {nullptr, nullptr},
 };
 
-class Reactor : public OdRxDLinkerReactor
-{
+class Reactor : public OdRxDLinkerReactor {
 public:
   void moduleLoading(const OdString& name) override { log("loading", name); }
   void moduleLoaded(OdRxModule* module) override { log("loaded", module->name()); }
   void moduleLoadAborted(const OdString& name) override { log("aborted", name); }
-  void moduleUnloading(OdRxModule* module) override
-  {
+  void moduleUnloading(OdRxModule* module) override {
     log("unloading", module->name());
-    if (removeOnUnloading)
-      odrxDynamicLinker()->removeReactor(removeOnUnloading);
+    if (removeOnUnloading) odrxDynamicLinker()->removeReactor(removeOnUnloading);
   }
   void moduleUnloaded(const OdString& name) override { log("unloaded", name); }
   void moduleUnloadAborted(OdRxModule* module) override { log("unloadAborted", module->name()); }
   OdRxDLinkerReactor* removeOnUnloading = nullptr;
 };
 
-class LinkerTest : public ::testing::Test
-{
+class LinkerTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     g_log.clear();
     g_created = 0;
     g_failInit = g_failUninit = false;
     odrxInitRuntime(&services);
     odrxRegisterStaticModuleMap(kMap);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     odrxRegisterStaticModuleMap(nullptr);
     odrxUninitRuntime();
   }
@@ -165,8 +135,7 @@ protected:
 
 using namespace linker_test;
 
-TEST(RxModuleKey, KeysAndPaths)
-{
+TEST(RxModuleKey, KeysAndPaths) {
   OdString fullPath;
   bool hasDirectory = true;
   EXPECT_EQ(odrxModuleKey(OdString(u"ThreadPool"), &fullPath, &hasDirectory), OdString(u"ThreadPool.tx"));
@@ -179,8 +148,7 @@ TEST(RxModuleKey, KeysAndPaths)
   EXPECT_EQ(odrxModuleKey(OdString(u"a/b\\c.dll/TG_Db")), OdString(u"TG_Db.tx"));
 }
 
-TEST_F(LinkerTest, ModulesAreFoundInTheMapByExactName)
-{
+TEST_F(LinkerTest, ModulesAreFoundInTheMapByExactName) {
   OdRxModulePtr module = linker()->loadModule(OdString(u"TG_Db"));
   ASSERT_FALSE(module.isNull());
   EXPECT_EQ(module->name(), OdString(u"TG_Db.tx"));
@@ -210,8 +178,7 @@ TEST_F(LinkerTest, ModulesAreFoundInTheMapByExactName)
   EXPECT_EQ(g_log.back(), "uninit:TG_Db.tx");
 }
 
-TEST_F(LinkerTest, AbsentApplicationsAreLookedUpAgainEachTime)
-{
+TEST_F(LinkerTest, AbsentApplicationsAreLookedUpAgainEachTime) {
   EXPECT_TRUE(linker()->loadApplication(OdString(u"ThreadPool"), true).isNull());
   EXPECT_EQ(linker()->moduleCount(), 0u);
   EXPECT_TRUE(linker()->loadApplication(OdString(u"ThreadPool"), true).isNull());
@@ -219,8 +186,7 @@ TEST_F(LinkerTest, AbsentApplicationsAreLookedUpAgainEachTime)
   EXPECT_FALSE(linker()->loadApplication(OdString(u" DI_Vu "), true).isNull());
 }
 
-TEST_F(LinkerTest, FailedInitialisationIsRememberedAndNotRetried)
-{
+TEST_F(LinkerTest, FailedInitialisationIsRememberedAndNotRetried) {
   OdStaticRxObject<Reactor> reactor;
   linker()->addReactor(&reactor);
   linker()->addReactor(&reactor);  // once only
@@ -245,8 +211,7 @@ TEST_F(LinkerTest, FailedInitialisationIsRememberedAndNotRetried)
   linker()->removeReactor(&reactor);
 }
 
-TEST_F(LinkerTest, UnloadErrorsBecomeWarningsAndReactorsCanLeave)
-{
+TEST_F(LinkerTest, UnloadErrorsBecomeWarningsAndReactorsCanLeave) {
   OdStaticRxObject<Reactor> first, second;
   first.removeOnUnloading = &second;
   linker()->addReactor(&first);
@@ -266,8 +231,7 @@ TEST_F(LinkerTest, UnloadErrorsBecomeWarningsAndReactorsCanLeave)
   linker()->removeReactor(&first);
 }
 
-TEST_F(LinkerTest, ModulesOfDerivedClassesHoldTheirParentsModules)
-{
+TEST_F(LinkerTest, ModulesOfDerivedClassesHoldTheirParentsModules) {
   OdRxModulePtr derived = linker()->loadModule(OdString(u"DerivedMod"));
   ASSERT_FALSE(derived.isNull());
   OdRxModulePtr base = linker()->getModule(OdString(u"BaseMod"));
@@ -284,8 +248,7 @@ TEST_F(LinkerTest, ModulesOfDerivedClassesHoldTheirParentsModules)
   EXPECT_EQ(Base::desc(), nullptr);
 }
 
-TEST_F(LinkerTest, LoadModuleOrCreate)
-{
+TEST_F(LinkerTest, LoadModuleOrCreate) {
   // A creator that is in the map loads by the map's name.
   OdRxModule* viaMap = odrxLoadModuleOrCreate(OdString(u"something.dll"), createPlain);
   ASSERT_NE(viaMap, nullptr);
@@ -300,16 +263,12 @@ TEST_F(LinkerTest, LoadModuleOrCreate)
   EXPECT_EQ(odrxLoadModuleOrCreate(OdString(u"Other.dll"), nullptr), nullptr);
 }
 
-TEST_F(LinkerTest, LockedModulesStopTheShutDown)
-{
+TEST_F(LinkerTest, LockedModulesStopTheShutDown) {
   OdRxModulePtr module = linker()->loadModule(OdString(u"TG_Db"));
-  try
-  {
+  try {
     odrxUninitRuntime();
     FAIL() << "no error";
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     EXPECT_EQ(error.code(), eExtendedError);
     EXPECT_EQ(error.description(), OdString(u"Can't unload locked modules\nLocked modules:\nTG_Db.tx:1\n"));
   }

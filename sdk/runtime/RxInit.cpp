@@ -10,120 +10,95 @@
 #include "RxProtocolReactor.h"
 #include "ThreadsCounter.h"
 
-namespace
-{
+namespace {
 // The process-wide linker; holds one reference per nested initialisation.
 OdRxDynamicLinker* g_linker = nullptr;
 OdString g_fontServicesName;
 
-void runSteps(OdRxRootStepGroup group)
-{
+void runSteps(OdRxRootStepGroup group) {
   size_t count = 0;
   const OdRxRootClassStep* steps = odrxRootSteps(group, count);
-  for (size_t i = 0; i < count; ++i)
-  {
-    if (steps[i].function)
-      steps[i].function();
+  for (size_t i = 0; i < count; ++i) {
+    if (steps[i].function) steps[i].function();
   }
 }
 
 // The descriptor of a service class of a group, null when it is not built.
-OdRxClass* stepDescriptor(OdRxRootStepGroup group, const char* className)
-{
+OdRxClass* stepDescriptor(OdRxRootStepGroup group, const char* className) {
   size_t count = 0;
   const OdRxRootClassStep* steps = odrxRootSteps(group, count);
-  for (size_t i = 0; i < count; ++i)
-  {
-    if (std::string_view(steps[i].className) == className && steps[i].descriptor)
-      return steps[i].descriptor();
+  for (size_t i = 0; i < count; ++i) {
+    if (std::string_view(steps[i].className) == className && steps[i].descriptor) return steps[i].descriptor();
   }
   return nullptr;
 }
 
 // Message texts of errors come from the system services of the runtime.
-OdString messageFromServices(unsigned int index)
-{
-  if (OdRxSystemServices* services = odrxSystemServices())
-    return services->messageText(index);
+OdString messageFromServices(unsigned int index) {
+  if (OdRxSystemServices* services = odrxSystemServices()) return services->messageText(index);
   return odDefaultErrorMessageText(index);
 }
 
-OdCodePageId codePageFromServices()
-{
-  if (OdRxSystemServices* services = odrxSystemServices())
-    return services->systemCodePage();
+OdCodePageId codePageFromServices() {
+  if (OdRxSystemServices* services = odrxSystemServices()) return services->systemCodePage();
   return CP_ANSI_1252;
 }
 
 }  // namespace
 
-OdRxDynamicLinker* odrxDynamicLinker()
-{
+OdRxDynamicLinker* odrxDynamicLinker() {
   return g_linker;
 }
 
-OdRxDictionary* odrxGetRootRegistry()
-{
+OdRxDictionary* odrxGetRootRegistry() {
   return g_linker ? g_linker->rootRegistry().get() : nullptr;
 }
 
-OdRxSystemServices* odrxSystemServices()
-{
+OdRxSystemServices* odrxSystemServices() {
   return g_linker ? g_linker->systemServices().get() : nullptr;
 }
 
-OdRxDictionaryPtr odrxGetClassDictionary()
-{
+OdRxDictionaryPtr odrxGetClassDictionary() {
   OdRxDictionary* root = odrxGetRootRegistry();
-  if (!root)
-    return OdRxDictionaryPtr();
+  if (!root) return OdRxDictionaryPtr();
   OdRxObjectPtr entry = root->lookupByKey(OdString(DV_RX_CLASS_DICTIONARY));
   return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
 }
 
-OdRxDictionaryPtr odrxGetServiceDictionary()
-{
+OdRxDictionaryPtr odrxGetServiceDictionary() {
   OdRxDictionary* root = odrxGetRootRegistry();
-  if (!root)
-    return OdRxDictionaryPtr();
+  if (!root) return OdRxDictionaryPtr();
   OdRxObjectPtr entry = root->lookupByKey(OdString(DV_RX_SERVICE_DICTIONARY));
   return OdRxDictionaryPtr(OdRxDictionary::cast(entry.get()));
 }
 
-OdRxObjectPtr odrxCreateCommandStack()
-{
+OdRxObjectPtr odrxCreateCommandStack() {
   OdRxDictionary* classes = odrxClassDictionaryCache();
   OdRxObjectPtr entry = classes ? classes->lookupByKey(OdString(u"OdEdCommandStack")) : OdRxObjectPtr();
   OdRxClass* cls = dynamic_cast<OdRxClass*>(entry.get());
-  if (!cls)
-    ::odThrowError(eNotInitializedYet);
+  if (!cls) ::odThrowError(eNotInitializedYet);
   OdRxObjectPtr stack = cls->createInstance();
   if (stack.isNull() || !stack->isKindOf(cls))
     throw OdError_NotThatKindOfClass(stack.isNull() ? nullptr : stack->isA(), cls);
   return stack;
 }
 
-OdRxObjectPtr odrxCreateProtocolReactorManagerFactory()
-{
+OdRxObjectPtr odrxCreateProtocolReactorManagerFactory() {
   return OdRxObjectPtr(odrxNewProtocolReactorManagerFactory());
 }
 
-const OdString& odrxFontServicesName()
-{
+const OdString& odrxFontServicesName() {
   return g_fontServicesName;
 }
 
-bool odrxInitRuntime(OdRxSystemServices* systemServices)
-{
-  if (g_linker)
-  {
+bool odrxInitRuntime(OdRxSystemServices* systemServices) {
+  if (g_linker) {
     g_linker->addReference();
     return false;
   }
   // Every module load and error text goes through the services: refuse to
   // start without them rather than fail later.
-  if (!systemServices)
-    ::odThrowError(eInvalidInput);
+  if (!systemServices) ::odThrowError(eInvalidInput);
   odCpReinitTable();
   odCheckConversionConstants();
   g_fontServicesName = OdString(u"OdDbFontServices");
@@ -132,8 +107,7 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
   // The root classes: registered before the class dictionary exists, so
   // they are not entered in it.
   // The descriptor of OdRxObject: no parent, no pseudo-constructor.
-  if (OdRxObject::g_pDesc)
-    ::odThrowError(eExtendedError);
+  if (OdRxObject::g_pDesc) ::odThrowError(eExtendedError);
   OdRxObject::g_pDesc = odrxRegisterNewClass(OdString(u"OdRxObject"), nullptr);
   OdRxClass::rxInit();
   OdRxIterator::rxInit();
@@ -171,22 +145,17 @@ bool odrxInitRuntime(OdRxSystemServices* systemServices)
   return true;
 }
 
-void odrxUninitRuntime()
-{
-  if (!g_linker)
-    ::odThrowError(eNotInitializedYet);
-  if (g_linker->referenceCount() != 1)
-  {
+void odrxUninitRuntime() {
+  if (!g_linker) ::odThrowError(eNotInitializedYet);
+  if (g_linker->referenceCount() != 1) {
     g_linker->releaseReference();
     return;
   }
   odrxRemoveAllOverrules();
-  if (!g_linker->unloadUnusedModules())
-  {
+  if (!g_linker->unloadUnusedModules()) {
     OdString text(u"Can't unload locked modules\n");
     OdString list = odrxLoadedModulesText();
-    if (!list.isEmpty())
-    {
+    if (!list.isEmpty()) {
       text += u"Locked modules:\n";
       text += list;
     }
@@ -227,8 +196,7 @@ void odrxUninitRuntime()
   OdRxDictionaryIterator::rxUninit();
   OdRxIterator::rxUninit();
   OdRxClass::rxUninit();
-  if (OdRxObject::g_pDesc)
-  {
+  if (OdRxObject::g_pDesc) {
     odrxUnregisterClass(OdRxObject::g_pDesc);
     OdRxObject::g_pDesc = nullptr;
   }

@@ -44,8 +44,7 @@ const OdString& odrxFontServicesName();
 // provides: the class name, its registration or unregistration function, and
 // (for services) its descriptor. A step whose function is null is not built
 // yet and is passed over.
-struct OdRxRootClassStep
-{
+struct OdRxRootClassStep {
   const char* className;
   void (*function)();
   OdRxClass* (*descriptor)();

@@ -29,8 +29,7 @@
 #include "RxProtocolReactor.h"
 #include "RxRootClasses.h"
 
-namespace
-{
+namespace {
 const OdRxRootClassStep kInitCrypto[] = {
     {"OdCryptoServices", &OdCryptoServices::rxInit, nullptr},
     {"OdCryptoServicesWinImpl", &OdCryptoServicesWinImpl::rxInit, &OdCryptoServicesWinImpl::desc},
@@ -308,39 +307,37 @@ const OdRxRootClassStep kUninitCrypto[] = {
 
 }  // namespace
 
-const OdRxRootClassStep* odrxRootSteps(OdRxRootStepGroup group, size_t& count)
-{
-  switch (group)
-  {
-  case kOdRxInitCrypto:
-    count = odCountOf(kInitCrypto);
-    return kInitCrypto;
-  case kOdRxInitCommandAndInput:
-    count = odCountOf(kInitCommandAndInput);
-    return kInitCommandAndInput;
-  case kOdRxInitGraphics:
-    count = odCountOf(kInitGraphics);
-    return kInitGraphics;
-  case kOdRxInitLate:
-    count = odCountOf(kInitLate);
-    return kInitLate;
-  case kOdRxUninitLate:
-    count = odCountOf(kUninitLate);
-    return kUninitLate;
-  case kOdRxUninitProtocolReactors:
-    count = odCountOf(kUninitProtocolReactors);
-    return kUninitProtocolReactors;
-  case kOdRxUninitCommandAndInput:
-    count = odCountOf(kUninitCommandAndInput);
-    return kUninitCommandAndInput;
-  case kOdRxUninitGraphics:
-    count = odCountOf(kUninitGraphics);
-    return kUninitGraphics;
-  case kOdRxUninitCrypto:
-    count = odCountOf(kUninitCrypto);
-    return kUninitCrypto;
-  default:
-    count = 0;
-    return nullptr;
+const OdRxRootClassStep* odrxRootSteps(OdRxRootStepGroup group, size_t& count) {
+  switch (group) {
+    case kOdRxInitCrypto:
+      count = odCountOf(kInitCrypto);
+      return kInitCrypto;
+    case kOdRxInitCommandAndInput:
+      count = odCountOf(kInitCommandAndInput);
+      return kInitCommandAndInput;
+    case kOdRxInitGraphics:
+      count = odCountOf(kInitGraphics);
+      return kInitGraphics;
+    case kOdRxInitLate:
+      count = odCountOf(kInitLate);
+      return kInitLate;
+    case kOdRxUninitLate:
+      count = odCountOf(kUninitLate);
+      return kUninitLate;
+    case kOdRxUninitProtocolReactors:
+      count = odCountOf(kUninitProtocolReactors);
+      return kUninitProtocolReactors;
+    case kOdRxUninitCommandAndInput:
+      count = odCountOf(kUninitCommandAndInput);
+      return kUninitCommandAndInput;
+    case kOdRxUninitGraphics:
+      count = odCountOf(kUninitGraphics);
+      return kUninitGraphics;
+    case kOdRxUninitCrypto:
+      count = odCountOf(kUninitCrypto);
+      return kUninitCrypto;
+    default:
+      count = 0;
+      return nullptr;
   }
 }

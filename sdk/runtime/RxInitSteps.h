@@ -6,12 +6,11 @@
 
 #include "RxInit.h"
 
-enum OdRxRootStepGroup
-{
-  kOdRxInitCrypto,            // crypto services and their implementation
-  kOdRxInitCommandAndInput,   // asynchronous I/O, commands, user input
-  kOdRxInitGraphics,          // graphics interface, streams, plot styles, protocol reactors
-  kOdRxInitLate,              // raster services, overrules, selection sets, ...
+enum OdRxRootStepGroup {
+  kOdRxInitCrypto,           // crypto services and their implementation
+  kOdRxInitCommandAndInput,  // asynchronous I/O, commands, user input
+  kOdRxInitGraphics,         // graphics interface, streams, plot styles, protocol reactors
+  kOdRxInitLate,             // raster services, overrules, selection sets, ...
   kOdRxUninitLate,
   kOdRxUninitProtocolReactors,
   kOdRxUninitCommandAndInput,

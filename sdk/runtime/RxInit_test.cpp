@@ -14,30 +14,23 @@
 #include "RxProtocolReactor.h"
 #include "RxRootClasses.h"
 
-namespace
-{
+namespace {
 template <class TAction>
-OdResult errorCode(TAction action)
-{
-  try
-  {
+OdResult errorCode(TAction action) {
+  try {
     action();
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     return error.code();
   }
   return eOk;
 }
 
-std::string narrow(const OdString& text)
-{
+std::string narrow(const OdString& text) {
   return dv::utf16ToUtf8(text.view());
 }
 }  // namespace
 
-TEST(RxInit, NestingAndTearDown)
-{
+TEST(RxInit, NestingAndTearDown) {
   OdStaticRxObject<ExSystemServices> services;
   EXPECT_EQ(errorCode([] { odrxUninitRuntime(); }), eNotInitializedYet);
   EXPECT_EQ(odrxDynamicLinker(), nullptr);
@@ -79,10 +72,8 @@ TEST(RxInit, NestingAndTearDown)
   odrxUninitRuntime();
 }
 
-TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain)
-{
-  struct Expected
-  {
+TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain) {
+  struct Expected {
     const char16_t* name;
     OdRxClass* (*desc)();
     OdRxClass* (*parent)();
@@ -108,8 +99,7 @@ TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain)
   ASSERT_TRUE(odrxInitRuntime(&services));
   {
     OdRxDictionaryPtr dictionary = odrxGetClassDictionary();
-    for (const Expected& expected : classes)
-    {
+    for (const Expected& expected : classes) {
       const OdString name(expected.name);
       SCOPED_TRACE(narrow(name));
       OdRxObjectPtr entry = dictionary->lookupByKey(name);
@@ -133,8 +123,7 @@ TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain)
     EXPECT_TRUE(crypto->isKindOf(OdCryptoServices::desc()));
   }
   odrxUninitRuntime();
-  for (const Expected& expected : classes)
-    EXPECT_EQ(expected.desc(), nullptr) << narrow(OdString(expected.name));
+  for (const Expected& expected : classes) EXPECT_EQ(expected.desc(), nullptr) << narrow(OdString(expected.name));
   EXPECT_TRUE(odrxGetServiceDictionary().isNull());
 
   // A second start registers them again.
@@ -144,8 +133,7 @@ TEST(RxInit, RegistersServiceAndInterfaceClassesAndRemovesThemAgain)
   odrxUninitRuntime();
 }
 
-TEST(RxInit, RefusesToStartWithoutServicesAndTheLinkerNeedsItsClass)
-{
+TEST(RxInit, RefusesToStartWithoutServicesAndTheLinkerNeedsItsClass) {
   EXPECT_EQ(errorCode([] { odrxInitRuntime(nullptr); }), eInvalidInput);
   EXPECT_EQ(odrxDynamicLinker(), nullptr);
   EXPECT_EQ(OdRxObject::desc(), nullptr);
@@ -153,8 +141,7 @@ TEST(RxInit, RefusesToStartWithoutServicesAndTheLinkerNeedsItsClass)
   EXPECT_EQ(errorCode([&] { odrxCreateDynamicLinker(&services); }), eNotThatKindOfClass);
 }
 
-TEST(RxInit, ErrorTextsComeFromTheSystemServices)
-{
+TEST(RxInit, ErrorTextsComeFromTheSystemServices) {
   OdStaticRxObject<ExSystemServices> services;
   odrxInitRuntime(&services);
   EXPECT_EQ(narrow(OdError(eInvalidIndex).description()), "Invalid index");
@@ -166,24 +153,19 @@ TEST(RxInit, ErrorTextsComeFromTheSystemServices)
   odrxUninitRuntime();
 }
 
-TEST(RxInit, CommandStackNeedsItsClass)
-{
+TEST(RxInit, CommandStackNeedsItsClass) {
   OdStaticRxObject<ExSystemServices> services;
   odrxInitRuntime(&services);
-  if (!odrxGetClassDictionary()->hasKey(OdString(u"OdEdCommandStack")))
-  {
+  if (!odrxGetClassDictionary()->hasKey(OdString(u"OdEdCommandStack"))) {
     EXPECT_EQ(errorCode([] { odrxCreateCommandStack(); }), eNotInitializedYet);
     EXPECT_FALSE(odrxGetRootRegistry()->hasKey(OdString(u"ODRX_REGISTERED_COMMANDS")));
-  }
-  else
-  {
+  } else {
     EXPECT_TRUE(odrxGetRootRegistry()->hasKey(OdString(u"ODRX_REGISTERED_COMMANDS")));
   }
   odrxUninitRuntime();
 }
 
-TEST(RxSystemServices, ApplicationModuleNames)
-{
+TEST(RxSystemServices, ApplicationModuleNames) {
   OdStaticRxObject<ExSystemServices> services;
   EXPECT_EQ(services.applicationModuleName(OdString(u" RText ")), OdString(u"RText.tx"));
   EXPECT_EQ(services.applicationModuleName(OdString(u"Foo.TX")), OdString(u"Foo.TX"));
@@ -192,10 +174,8 @@ TEST(RxSystemServices, ApplicationModuleNames)
   EXPECT_EQ(services.applicationModuleNameWithHint(OdString(u"X"), OdString(u"hint")), OdString(u"X.tx"));
 }
 
-namespace
-{
-class EmptyModule : public OdRxModule
-{
+namespace {
+class EmptyModule : public OdRxModule {
 public:
   void initializeModule() override {}
   void uninitializeModule() override {}
@@ -206,12 +186,10 @@ const STATIC_MODULE_DESC kServicesMap[] = {
 };
 }  // namespace
 
-TEST(RxSystemServices, ModuleLibrariesComeFromTheStaticMap)
-{
+TEST(RxSystemServices, ModuleLibrariesComeFromTheStaticMap) {
   OdStaticRxObject<ExSystemServices> services;
   odrxRegisterStaticModuleMap(kServicesMap);
-  for (const char16_t* name : {u"DI_Vu", u"DI_Vu.tx"})
-  {
+  for (const char16_t* name : {u"DI_Vu", u"DI_Vu.tx"}) {
     OdRxModule* module = services.loadModuleLibrary(OdString(name), false);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->name(), OdString(name));
@@ -223,8 +201,7 @@ TEST(RxSystemServices, ModuleLibrariesComeFromTheStaticMap)
   EXPECT_EQ(services.loadModuleLibrary(OdString(u"DI_Vu"), true), nullptr);
 }
 
-TEST(RxSystemServices, GuidsTempPathUserAndMessages)
-{
+TEST(RxSystemServices, GuidsTempPathUserAndMessages) {
   OdStaticRxObject<ExSystemServices> services;
   OdString a = services.newGuidText(), b = services.newGuidText();
   EXPECT_EQ(a.getLength(), 38);
@@ -245,8 +222,7 @@ TEST(RxSystemServices, GuidsTempPathUserAndMessages)
   EXPECT_EQ(services.auxiliaryQuery2(7), 3);
 }
 
-TEST(RxSystemServices, EnvironmentAndFileQueries)
-{
+TEST(RxSystemServices, EnvironmentAndFileQueries) {
   OdStaticRxObject<ExSystemServices> services;
   OdString value(u"unchanged");
   EXPECT_EQ(services.environmentValue(OdString(u"DV_RT_ABSENT_VARIABLE"), value), eKeyNotFound);
@@ -261,8 +237,7 @@ TEST(RxSystemServices, EnvironmentAndFileQueries)
   EXPECT_FALSE(services.canAccessFile(missing, dvfile::kFileRead));
   EXPECT_FALSE(services.canAccessFile(OdString(u"rx:resource"), 0));
   // The interface defaults.
-  class Minimal : public OdRxSystemServices
-  {
+  class Minimal : public OdRxSystemServices {
   public:
     OdInt64 fileCreationTime(const OdString&) override { return -1; }
     OdInt64 fileModificationTime(const OdString&) override { return -1; }

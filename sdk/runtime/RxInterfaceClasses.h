@@ -7,11 +7,10 @@
 #include "RxObject.h"
 
 #define DV_RX_INTERFACE_CLASS(ClassName, ParentClass) \
-  class ClassName : public ParentClass               \
-  {                                                  \
-  public:                                            \
-    DV_RX_DECLARE_CLASS(ClassName);                 \
-  };                                                 \
+  class ClassName : public ParentClass {              \
+  public:                                             \
+    DV_RX_DECLARE_CLASS(ClassName);                   \
+  };                                                  \
   typedef OdSmartPtr<ClassName> ClassName##Ptr
 
 DV_RX_INTERFACE_CLASS(OdGiDrawableSelectPE, OdRxObject);

@@ -7,8 +7,7 @@
 #include "GiVisualStyle.h"
 #include "OdUnitsFormatter.h"
 
-TEST(RxInterfaceClassesTest, DescriptorsNamesAndParents)
-{
+TEST(RxInterfaceClassesTest, DescriptorsNamesAndParents) {
   OdTestClassRegistrations classes;
   classes.add<OdGiDrawableTraits>()
       .add<OdEdCommandContext>()
@@ -24,8 +23,7 @@ TEST(RxInterfaceClassesTest, DescriptorsNamesAndParents)
       .add<OdUnitsFormatter>()
       .add<OdDbSelectionMethod>()
       .add<OdDbVisualSelection>();
-  const struct
-  {
+  const struct {
     OdRxClass* desc;
     const char16_t* name;
     OdRxClass* parent;
@@ -44,13 +42,11 @@ TEST(RxInterfaceClassesTest, DescriptorsNamesAndParents)
       {OdDbSelectionMethod::desc(), u"OdDbSelectionMethod", OdRxObject::desc(), false},
       {OdDbVisualSelection::desc(), u"OdDbVisualSelection", OdDbSelectionMethod::desc(), false},
   };
-  for (const auto& row : table)
-  {
+  for (const auto& row : table) {
     ASSERT_NE(row.desc, nullptr);
     EXPECT_EQ(row.desc->name(), OdString(row.name));
     EXPECT_EQ(row.desc->myParent(), row.parent);
-    if (!row.creates)
-    {
+    if (!row.creates) {
       EXPECT_EQ(odTestErrorCode([&] { row.desc->createInstance(); }), eNotApplicable);
     }
   }

@@ -20,25 +20,18 @@ DV_RX_DEFINE_ABSTRACT_CLASS(OdRxIndexedProperty, OdRxCollectionProperty)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDictionaryProperty, OdRxCollectionProperty)
 DV_RX_DEFINE_CLASS(OdRxCategory, OdRxMember, DV_RX_NEW_OBJECT)
 
-void OdRxCategory::addChild(OdRxMember* member)
-{
-  if (!member)
-    throw OdError(eNullObjectPointer);
+void OdRxCategory::addChild(OdRxMember* member) {
+  if (!member) throw OdError(eNullObjectPointer);
   member->setOwner(this);
-  if (!m_impl.children)
-    m_impl.children = new OdRxMemberPtrArray();
+  if (!m_impl.children) m_impl.children = new OdRxMemberPtrArray();
   m_impl.children->push_back(OdRxMemberPtr(member));
 }
 
-OdResult OdRxCategory::removeChild(OdRxMember* member)
-{
+OdResult OdRxCategory::removeChild(OdRxMember* member) {
   OdRxMemberPtr hold(member);
-  if (!m_impl.children)
-    return eKeyNotFound;
-  for (unsigned i = 0; i < m_impl.children->size(); ++i)
-  {
-    if ((*m_impl.children)[i].get() == member)
-    {
+  if (!m_impl.children) return eKeyNotFound;
+  for (unsigned i = 0; i < m_impl.children->size(); ++i) {
+    if ((*m_impl.children)[i].get() == member) {
       m_impl.children->removeAt(i);
       return eOk;
     }
@@ -46,84 +39,61 @@ OdResult OdRxCategory::removeChild(OdRxMember* member)
   return eKeyNotFound;
 }
 
-const OdRxMemberPtrArray* OdRxMember::children() const
-{
-  if (m_impl.children)
-    return m_impl.children;
+const OdRxMemberPtrArray* OdRxMember::children() const {
+  if (m_impl.children) return m_impl.children;
   m_impl.children = new OdRxMemberPtrArray();
-  if (collectChildren(*m_impl.children) == eOk)
-    return m_impl.children;
+  if (collectChildren(*m_impl.children) == eOk) return m_impl.children;
   const OdRxMemberPtrArray* ready = nullptr;
-  if (childrenArray(ready) == eOk && ready)
-  {
-    for (unsigned i = 0; i < ready->size(); ++i)
-      m_impl.children->push_back((*ready)[i]);
+  if (childrenArray(ready) == eOk && ready) {
+    for (unsigned i = 0; i < ready->size(); ++i) m_impl.children->push_back((*ready)[i]);
   }
   return m_impl.children;
 }
 
-OdResult OdRxMember::collectChildren(OdRxMemberPtrArray&) const
-{
+OdResult OdRxMember::collectChildren(OdRxMemberPtrArray&) const {
   return eNotApplicable;
 }
 
-OdResult OdRxMember::childrenArray(const OdRxMemberPtrArray*&) const
-{
+OdResult OdRxMember::childrenArray(const OdRxMemberPtrArray*&) const {
   return eNotApplicable;
 }
 
-OdResult OdRxProperty::getValue(const OdRxObject*, OdRxValue&) const
-{
+OdResult OdRxProperty::getValue(const OdRxObject*, OdRxValue&) const {
   return eNotImplementedYet;
 }
 
-OdRxMember* OdRxMemberCollectionImpl::getAt(int index) const
-{
-  if (unsigned(index) >= m_members.size())
-    throw OdError_InvalidIndex();
+OdRxMember* OdRxMemberCollectionImpl::getAt(int index) const {
+  if (unsigned(index) >= m_members.size()) throw OdError_InvalidIndex();
   return m_members[unsigned(index)].get();
 }
 
-void OdRxMemberCollectionImpl::add(OdRxMember* member)
-{
+void OdRxMemberCollectionImpl::add(OdRxMember* member) {
   m_members.push_back(OdRxMemberPtr(member));
 }
 
-void OdRxMemberCollectionImpl::remove(OdRxMember* member)
-{
-  for (unsigned i = 0; i < m_members.size(); ++i)
-  {
-    if (m_members[i].get() == member)
-    {
+void OdRxMemberCollectionImpl::remove(OdRxMember* member) {
+  for (unsigned i = 0; i < m_members.size(); ++i) {
+    if (m_members[i].get() == member) {
       m_members.removeAt(i);
       return;
     }
   }
 }
 
-void OdRxMemberCollectionBuilder::add(OdRxMember* member)
-{
-  if (!member)
-    throw OdError(eNullObjectPointer);
+void OdRxMemberCollectionBuilder::add(OdRxMember* member) {
+  if (!member) throw OdError(eNullObjectPointer);
   member->setOwner(m_owner);
   m_collection.add(member);
 }
 
-namespace
-{
-OdRxMemberCollection* buildCollection(OdRxClass* classObj, OdRxMemberCollectionConstructorPtr constructor,
-                                      void* data)
-{
+namespace {
+OdRxMemberCollection* buildCollection(OdRxClass* classObj, OdRxMemberCollectionConstructorPtr constructor, void* data) {
   auto* collection = new OdRxMemberCollectionImpl();
-  if (constructor)
-  {
+  if (constructor) {
     OdRxMemberCollectionBuilder builder(*collection, classObj);
-    try
-    {
+    try {
       constructor(builder, data);
-    }
-    catch (...)
-    {
+    } catch (...) {
       delete collection;
       throw;
     }
@@ -131,18 +101,15 @@ OdRxMemberCollection* buildCollection(OdRxClass* classObj, OdRxMemberCollectionC
   return collection;
 }
 
-int countCollection(const OdRxMemberCollection* collection)
-{
+int countCollection(const OdRxMemberCollection* collection) {
   return collection->count();
 }
 
-void removeFromCollection(OdRxMemberCollection* collection, OdRxMember* member)
-{
+void removeFromCollection(OdRxMemberCollection* collection, OdRxMember* member) {
   static_cast<OdRxMemberCollectionImpl*>(collection)->remove(member);
 }
 
-void destroyCollection(OdRxMemberCollection* collection)
-{
+void destroyCollection(OdRxMemberCollection* collection) {
   delete collection;
 }
 
@@ -150,8 +117,7 @@ const OdRxMemberCollectionHooks kMemberHooks = {buildCollection, countCollection
                                                 destroyCollection};
 }  // namespace
 
-void odrxInitMemberClasses()
-{
+void odrxInitMemberClasses() {
   odrxInitValueTypeClasses();
   odrxInitAttributeClasses();
   OdRxMember::rxInit();
@@ -173,8 +139,7 @@ void odrxInitMemberClasses()
   odrxSetMemberCollectionHooks(&kMemberHooks);
 }
 
-void odrxUninitMemberClasses()
-{
+void odrxUninitMemberClasses() {
   odrxDestroyValueTypes();
   OdRxCategory::rxUninit();
   odrxUninitBoxedValueClasses();

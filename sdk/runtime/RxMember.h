@@ -17,8 +17,7 @@ typedef OdSmartPtr<OdRxMember> OdRxMemberPtr;
 typedef OdArray<OdRxMemberPtr> OdRxMemberPtrArray;
 
 // The private record every member holds.
-struct OdRxMemberImpl
-{
+struct OdRxMemberImpl {
   OdString name;
   OdRxAttributeCollection attributes;
   OdRxObjectPtr type;  // null in every member of this system
@@ -31,8 +30,7 @@ struct OdRxMemberImpl
   OdRxMemberImpl& operator=(const OdRxMemberImpl&) = delete;
 };
 
-class OdRxMember : public OdRxObject
-{
+class OdRxMember : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxMember);
 
@@ -60,8 +58,7 @@ protected:
 };
 
 // An enumeration tag: a member with a value (void when new).
-class OdRxEnumTag : public OdRxMember
-{
+class OdRxEnumTag : public OdRxMember {
 public:
   DV_RX_DECLARE_CLASS(OdRxEnumTag);
 
@@ -76,10 +73,9 @@ typedef OdSmartPtr<OdRxEnumTag> OdRxEnumTagPtr;
 
 // Descriptor-only classes of the member family.
 #define DV_RX_MEMBER_INTERFACE(ClassName, ParentClass) \
-  class ClassName : public ParentClass                \
-  {                                                   \
-  public:                                             \
-    DV_RX_DECLARE_CLASS(ClassName);                  \
+  class ClassName : public ParentClass {               \
+  public:                                              \
+    DV_RX_DECLARE_CLASS(ClassName);                    \
   }
 
 DV_RX_MEMBER_INTERFACE(OdRxMemberOverrule, OdRxObject);
@@ -89,8 +85,7 @@ DV_RX_MEMBER_INTERFACE(OdRxPropertyOverrule, OdRxMemberOverrule);
 DV_RX_MEMBER_INTERFACE(OdRxValueIterator, OdRxObject);
 DV_RX_MEMBER_INTERFACE(OdRxCollectionPropertyOverrule, OdRxMemberOverrule);
 
-class OdRxProperty : public OdRxPropertyBase
-{
+class OdRxProperty : public OdRxPropertyBase {
 public:
   DV_RX_DECLARE_CLASS(OdRxProperty);
   // The property's value on an object; the default answers eNotImplementedYet.
@@ -105,8 +100,7 @@ DV_RX_MEMBER_INTERFACE(OdRxDictionaryProperty, OdRxCollectionProperty);
 #undef DV_RX_MEMBER_INTERFACE
 
 // A category: a member whose children are the members filed under it.
-class OdRxCategory : public OdRxMember
-{
+class OdRxCategory : public OdRxMember {
 public:
   DV_RX_DECLARE_CLASS(OdRxCategory);
   // Files a member under the category (it becomes the member's owner).
@@ -124,8 +118,7 @@ typedef std::shared_ptr<OdRxMemberIterator> OdRxMemberIteratorPtr;
 // How a search over facet classes is carried out. The default context
 // walks each facet class and its parents, members in collection order, the
 // first member of a name winning.
-class OdRxMemberQueryContext : public OdRxObject
-{
+class OdRxMemberQueryContext : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxMemberQueryContext);
   virtual OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const;
@@ -134,8 +127,7 @@ public:
 };
 
 // The promoting context also treats the children of a member as members.
-class OdRxPromotingQueryContext : public OdRxMemberQueryContext
-{
+class OdRxPromotingQueryContext : public OdRxMemberQueryContext {
 public:
   DV_RX_DECLARE_CLASS(OdRxPromotingQueryContext);
   OdRxMemberPtr findMember(const OdRxClassPtrArray& facets, const OdChar* name) const override;
@@ -143,8 +135,7 @@ public:
 };
 
 // Adds facet classes to the search for an object.
-class OdRxFacetProvider : public OdRxObject
-{
+class OdRxFacetProvider : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxFacetProvider);
   virtual void getFacets(const OdRxObject* object, const OdRxMemberQueryContext* context,
@@ -152,8 +143,7 @@ public:
 };
 
 // The members of a class.
-class OdRxMemberCollection
-{
+class OdRxMemberCollection {
 public:
   virtual ~OdRxMemberCollection() = default;
   virtual int count() const = 0;
@@ -162,8 +152,7 @@ public:
   virtual OdRxMember* getAt(int index) const = 0;
 };
 
-class OdRxMemberCollectionImpl : public OdRxMemberCollection
-{
+class OdRxMemberCollectionImpl : public OdRxMemberCollection {
 public:
   int count() const override { return int(m_members.size()); }
   OdRxMember* getAt(int index) const override;
@@ -176,13 +165,10 @@ private:
 
 // Handed to a class's member-collection callback: the collection being built
 // and the owner class.
-class OdRxMemberCollectionBuilder
-{
+class OdRxMemberCollectionBuilder {
 public:
   OdRxMemberCollectionBuilder(OdRxMemberCollectionImpl& collection, OdRxClass* owner)
-    : m_collection(collection), m_owner(owner)
-  {
-  }
+      : m_collection(collection), m_owner(owner) {}
   // Adds a member and makes the owner class its owner.
   void add(OdRxMember* member);
   OdRxClass* owner() const { return m_owner; }

@@ -14,15 +14,13 @@
 // The hash of member names: 5381, then h * 33 + w for each pair of UTF-16
 // code units read as one little-endian 32-bit word, and h * 33 + the last
 // unit for an odd length.
-struct OdRxMemberNameHash
-{
+struct OdRxMemberNameHash {
   size_t operator()(const std::u16string& name) const;
 };
 
 // What an iterator is built from: the member of every name seen first, in
 // the order first seen, and the facet classes walked.
-class OdRxMemberIteratorState
-{
+class OdRxMemberIteratorState {
 public:
   // Adds the member unless its name was seen before; true when added.
   bool visit(OdRxMember* member);
@@ -32,8 +30,7 @@ public:
   std::unordered_map<std::u16string, OdRxMember*, OdRxMemberNameHash> byName;
 };
 
-class OdRxMemberIterator
-{
+class OdRxMemberIterator {
 public:
   virtual ~OdRxMemberIterator() = default;
   virtual bool done() const { return m_cursor >= m_state.members.size(); }
@@ -54,15 +51,13 @@ private:
 };
 
 // Told when a member is removed.
-class OdRxMemberRemovalListener
-{
+class OdRxMemberRemovalListener {
 public:
   virtual ~OdRxMemberRemovalListener() = default;
   virtual void memberRemoved(OdRxMember* member) = 0;
 };
 
-class OdRxMemberQueryEngine
-{
+class OdRxMemberQueryEngine {
 public:
   // The one engine of the program, made on first use.
   static OdRxMemberQueryEngine* instance();
@@ -70,8 +65,8 @@ public:
   // The member of the name: without context and facets, from the object's
   // class walk; otherwise through the context (the default one when null)
   // over the object's class and the facet providers' classes.
-  OdRxMemberPtr find(const OdRxObject* object, const OdChar* name,
-                     const OdRxMemberQueryContext* context = nullptr, bool useFacets = false) const;
+  OdRxMemberPtr find(const OdRxObject* object, const OdChar* name, const OdRxMemberQueryContext* context = nullptr,
+                     bool useFacets = false) const;
   // The members of an object through a context (the default one when null).
   OdRxMemberIteratorPtr newMemberIterator(const OdRxObject* object, const OdRxMemberQueryContext* context = nullptr,
                                           bool useFacets = false) const;
@@ -99,17 +94,12 @@ OdRxClass* odrxMemberStartClass(const OdRxObject* object);
 // Walks a class and its parents, members in collection order; stops when the
 // visitor answers true, and answers that.
 template <class Visitor>
-bool odrxWalkClassMembers(OdRxClass* cls, Visitor&& visitor)
-{
-  for (; cls; cls = cls->myParent())
-  {
+bool odrxWalkClassMembers(OdRxClass* cls, Visitor&& visitor) {
+  for (; cls; cls = cls->myParent()) {
     OdRxMemberCollection* members = cls->members();
-    if (!members)
-      continue;
-    for (int i = 0; i < members->count(); ++i)
-    {
-      if (visitor(members->getAt(i)))
-        return true;
+    if (!members) continue;
+    for (int i = 0; i < members->count(); ++i) {
+      if (visitor(members->getAt(i))) return true;
     }
   }
   return false;

@@ -8,23 +8,17 @@
 #include "OdTimeStamp.h"
 #include "RxAttribute.h"
 
-namespace
-{
-class RegisteredMemberClasses
-{
+namespace {
+class RegisteredMemberClasses {
 public:
-  RegisteredMemberClasses()
-  {
-    if (!OdRxMember::desc())
-    {
+  RegisteredMemberClasses() {
+    if (!OdRxMember::desc()) {
       odrxInitMemberClasses();
       m_registered = true;
     }
   }
-  ~RegisteredMemberClasses()
-  {
-    if (m_registered)
-      odrxUninitMemberClasses();
+  ~RegisteredMemberClasses() {
+    if (m_registered) odrxUninitMemberClasses();
   }
 
 private:
@@ -32,8 +26,7 @@ private:
 };
 
 // An object of a chosen class.
-class TestObject : public OdRxObject
-{
+class TestObject : public OdRxObject {
 public:
   OdRxClass* cls = nullptr;
   OdRxClass* classDescriptor() const override { return cls; }
@@ -42,11 +35,9 @@ public:
 };
 
 // A property whose value is a time stamp.
-class TimeProperty : public OdRxProperty
-{
+class TimeProperty : public OdRxProperty {
 public:
-  OdResult getValue(const OdRxObject*, OdRxValue& value) const override
-  {
+  OdResult getValue(const OdRxObject*, OdRxValue& value) const override {
     OdTimeStamp t;
     t.setRaw(2460000, 0);
     value = odrxTimeStampValue(t);
@@ -54,63 +45,52 @@ public:
   }
 };
 
-OdRxMemberPtr tag(const char16_t* name)
-{
+OdRxMemberPtr tag(const char16_t* name) {
   OdRxEnumTagPtr t = OdRxEnumTag::createObject();
   t->setName(name);
   return t;
 }
 
-OdRxMemberPtr property(const char16_t* name)
-{
+OdRxMemberPtr property(const char16_t* name) {
   OdRxMemberPtr p = OdRxObjectImpl<TimeProperty>::createObject();
   p->setName(name);
   return p;
 }
 
-struct ClassSpec
-{
+struct ClassSpec {
   std::vector<OdRxMemberPtr> members;
 };
 
-void buildFromSpec(OdRxMemberCollectionBuilder& builder, void* data)
-{
-  for (const OdRxMemberPtr& member : static_cast<ClassSpec*>(data)->members)
-    builder.add(member.get());
+void buildFromSpec(OdRxMemberCollectionBuilder& builder, void* data) {
+  for (const OdRxMemberPtr& member : static_cast<ClassSpec*>(data)->members) builder.add(member.get());
 }
 
 // A member whose children are given.
-class ParentMember : public OdRxMember
-{
+class ParentMember : public OdRxMember {
 public:
   OdRxMemberPtrArray kids;
-  OdResult collectChildren(OdRxMemberPtrArray& children) const override
-  {
+  OdResult collectChildren(OdRxMemberPtrArray& children) const override {
     children = kids;
     return eOk;
   }
 };
 
-class ExtraFacets : public OdRxFacetProvider
-{
+class ExtraFacets : public OdRxFacetProvider {
 public:
   OdRxClass* extra = nullptr;
   int calls = 0;
-  void getFacets(const OdRxObject*, const OdRxMemberQueryContext*, OdRxClassPtrArray& facets) override
-  {
+  void getFacets(const OdRxObject*, const OdRxMemberQueryContext*, OdRxClassPtrArray& facets) override {
     ++calls;
     facets.push_back(OdRxClassPtr(extra));
   }
 };
 
 // A value type whose values hold an object pointer.
-class ObjectPointerType : public OdRxValueType, public IOdRxObjectValue
-{
+class ObjectPointerType : public OdRxValueType, public IOdRxObjectValue {
 public:
   ObjectPointerType() : OdRxValueType(nullptr, sizeof(void*)) {}
   const IOdRxObjectValue* objectValue() const override { return this; }
-  const OdRxObject* getObject(const OdRxValue& value) const override
-  {
+  const OdRxObject* getObject(const OdRxValue& value) const override {
     const OdRxObject* object;
     std::memcpy(&object, value.instance(), sizeof(object));
     return object;
@@ -120,8 +100,7 @@ public:
 };
 }  // namespace
 
-TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators)
-{
+TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators) {
   RegisteredMemberClasses registered;
   ClassSpec baseSpec{{tag(u"Shared"), tag(u"BaseOnly")}};
   ClassSpec derivedSpec{{tag(u"Shared"), property(u"Time")}};
@@ -130,8 +109,8 @@ TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators)
                                          OdString::kEmpty, nullptr, 0, buildFromSpec, &baseSpec);
   OdRxClass* middle = odrxRegisterNewClass(u"QMiddle", base, nullptr, 0, 0, 0, OdString::kEmpty, OdString::kEmpty,
                                            nullptr, 0, buildFromSpec, &emptySpec);
-  OdRxClass* derived = odrxRegisterNewClass(u"QDerived", middle, nullptr, 0, 0, 0, OdString::kEmpty,
-                                            OdString::kEmpty, nullptr, 0, buildFromSpec, &derivedSpec);
+  OdRxClass* derived = odrxRegisterNewClass(u"QDerived", middle, nullptr, 0, 0, 0, OdString::kEmpty, OdString::kEmpty,
+                                            nullptr, 0, buildFromSpec, &derivedSpec);
   TestObject object;
   object.cls = derived;
   OdRxMemberQueryEngine* engine = OdRxMemberQueryEngine::instance();
@@ -146,8 +125,7 @@ TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators)
   EXPECT_EQ(it->count(), 3);
   EXPECT_EQ(it->find(u"Shared").get(), derivedSpec.members[0].get());
   int seen = 0;
-  while (!it->done())
-  {
+  while (!it->done()) {
     EXPECT_NE(it->current(), nullptr);
     ++seen;
     it->next();
@@ -191,8 +169,7 @@ TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators)
   EXPECT_EQ(promotedIt->count(), 3);  // Group, its child BaseOnly, Shared
 
   // Removal takes the member out of its class and tells the listeners.
-  struct Listener : OdRxMemberRemovalListener
-  {
+  struct Listener : OdRxMemberRemovalListener {
     OdRxMember* removed = nullptr;
     void memberRemoved(OdRxMember* member) override { removed = member; }
   } listener;
@@ -204,12 +181,10 @@ TEST(RxMemberQueryEngineTest, LookupsWalksAndIterators)
   engine->removeRemovalListener(&listener);
   odrxRemoveMember(nullptr);
 
-  for (OdRxClass* cls : {promo, facet, derived, middle, base})
-    odrxUnregisterClass(cls);
+  for (OdRxClass* cls : {promo, facet, derived, middle, base}) odrxUnregisterClass(cls);
 }
 
-TEST(RxMemberQueryEngineTest, CategoriesAndAttributes)
-{
+TEST(RxMemberQueryEngineTest, CategoriesAndAttributes) {
   RegisteredMemberClasses registered;
   OdRxCategoryPtr category = OdRxCategory::createObject();
   EXPECT_TRUE(category->name().isEmpty());

@@ -8,12 +8,10 @@
 #include "OdTimeStamp.h"
 #include "RxDictionary.h"
 
-namespace
-{
+namespace {
 // Plain-data types of a chosen size, for the storage rules.
 template <size_t N>
-class BytesType : public OdRxValueType
-{
+class BytesType : public OdRxValueType {
 public:
   explicit BytesType(const OdChar* name) : OdRxValueType(name, N) {}
   void subToString(OdString& text, const void*, int) const override { text = OdString(u"bytes"); }
@@ -22,13 +20,11 @@ public:
 
 // A type whose instances count their live copies.
 int g_live = 0;
-class CountedType : public OdRxValueType, public IOdRxValueLifecycle
-{
+class CountedType : public OdRxValueType, public IOdRxValueLifecycle {
 public:
   CountedType() : OdRxValueType(u"counted", 40) {}
   const IOdRxValueLifecycle* lifecycle() const override { return this; }
-  void construct(void* d, const void* s) const override
-  {
+  void construct(void* d, const void* s) const override {
     std::memcpy(d, s, 40);
     ++g_live;
   }
@@ -38,27 +34,21 @@ public:
   bool subEqualTo(const void* a, const void* b) const override { return std::memcmp(a, b, 40) == 0; }
 };
 
-class RxMemberTest : public ::testing::Test
-{
+class RxMemberTest : public ::testing::Test {
 protected:
-  RxMemberTest()
-  {
-    if (!OdRxMember::desc())
-    {
+  RxMemberTest() {
+    if (!OdRxMember::desc()) {
       odrxInitMemberClasses();
       m_registered = true;
     }
   }
-  ~RxMemberTest() override
-  {
-    if (m_registered)
-      odrxUninitMemberClasses();
+  ~RxMemberTest() override {
+    if (m_registered) odrxUninitMemberClasses();
   }
   bool m_registered = false;
 };
 
-class ChildMember : public OdRxMember
-{
+class ChildMember : public OdRxMember {
 public:
   mutable int collectCalls = 0;
   mutable int arrayCalls = 0;
@@ -66,27 +56,21 @@ public:
   OdRxMemberPtrArray ready;
   bool giveReady = false;
 
-  OdResult collectChildren(OdRxMemberPtrArray& children) const override
-  {
+  OdResult collectChildren(OdRxMemberPtrArray& children) const override {
     ++collectCalls;
-    if (collectResult == eOk)
-      children.push_back(OdRxEnumTag::createObject());
+    if (collectResult == eOk) children.push_back(OdRxEnumTag::createObject());
     return collectResult;
   }
-  OdResult childrenArray(const OdRxMemberPtrArray*& children) const override
-  {
+  OdResult childrenArray(const OdRxMemberPtrArray*& children) const override {
     ++arrayCalls;
-    if (!giveReady)
-      return eNotApplicable;
+    if (!giveReady) return eNotApplicable;
     children = &ready;
     return eOk;
   }
 };
 
-void buildThree(OdRxMemberCollectionBuilder& builder, void*)
-{
-  for (const char16_t* name : {u"a", u"b", u"c"})
-  {
+void buildThree(OdRxMemberCollectionBuilder& builder, void*) {
+  for (const char16_t* name : {u"a", u"b", u"c"}) {
     OdRxEnumTagPtr tag = OdRxEnumTag::createObject();
     tag->setName(name);
     builder.add(tag.get());
@@ -94,16 +78,14 @@ void buildThree(OdRxMemberCollectionBuilder& builder, void*)
 }
 }  // namespace
 
-TEST_F(RxMemberTest, ValueStorageAndAssignment)
-{
+TEST_F(RxMemberTest, ValueStorageAndAssignment) {
   BytesType<24> inlineType(nullptr);
   BytesType<25> heap25(nullptr);
   BytesType<32> heap32a(nullptr);
   BytesType<32> heap32b(nullptr);
   BytesType<4> small(nullptr);
   unsigned char bytes[48];
-  for (int i = 0; i < 48; ++i)
-    bytes[i] = static_cast<unsigned char>(i + 1);
+  for (int i = 0; i < 48; ++i) bytes[i] = static_cast<unsigned char>(i + 1);
 
   OdRxValue v24(inlineType, bytes);
   EXPECT_FALSE(v24.isOnHeap());
@@ -148,8 +130,7 @@ TEST_F(RxMemberTest, ValueStorageAndAssignment)
   }
 }
 
-TEST_F(RxMemberTest, EmptyValuesAndBoxes)
-{
+TEST_F(RxMemberTest, EmptyValuesAndBoxes) {
   OdRxValue e1, e2;
   EXPECT_TRUE(e1.isEmpty());
   EXPECT_TRUE(e1 == e2);
@@ -190,8 +171,7 @@ TEST_F(RxMemberTest, EmptyValuesAndBoxes)
   EXPECT_EQ(odrxTimeStampValueType().versions(), 32766);
 }
 
-TEST_F(RxMemberTest, MembersChildrenAndCollections)
-{
+TEST_F(RxMemberTest, MembersChildrenAndCollections) {
   OdRxEnumTagPtr tag = OdRxEnumTag::createObject();
   EXPECT_TRUE(tag->name().isEmpty());
   EXPECT_EQ(tag->owner(), nullptr);
@@ -218,8 +198,8 @@ TEST_F(RxMemberTest, MembersChildrenAndCollections)
   EXPECT_EQ((*fromArray.children())[1].get(), fromArray.ready[1].get());
 
   // A class with a member callback builds its collection on first request.
-  OdRxClass* cls = odrxRegisterNewClass(u"RxMemberTestClass", OdRxObject::desc(), nullptr, 0, 0, 0,
-                                        OdString::kEmpty, OdString::kEmpty, nullptr, 0, buildThree, nullptr);
+  OdRxClass* cls = odrxRegisterNewClass(u"RxMemberTestClass", OdRxObject::desc(), nullptr, 0, 0, 0, OdString::kEmpty,
+                                        OdString::kEmpty, nullptr, 0, buildThree, nullptr);
   OdRxMemberCollection* members = cls->members();
   ASSERT_NE(members, nullptr);
   EXPECT_EQ(members->count(), 3);
@@ -231,8 +211,7 @@ TEST_F(RxMemberTest, MembersChildrenAndCollections)
   odrxUnregisterClass(cls);
 }
 
-TEST_F(RxMemberTest, RegistrationRules)
-{
+TEST_F(RxMemberTest, RegistrationRules) {
   EXPECT_EQ(OdRxProperty::desc()->myParent(), OdRxPropertyBase::desc());
   EXPECT_EQ(OdRxDictionaryProperty::desc()->myParent(), OdRxCollectionProperty::desc());
   EXPECT_EQ(OdRxBoxedValueOnStack::desc()->myParent(), OdRxBoxedValue::desc());
@@ -241,9 +220,7 @@ TEST_F(RxMemberTest, RegistrationRules)
   EXPECT_EQ(odTestErrorCode([] { odrxInitMemberClasses(); }), eExtendedError);
 }
 
-TEST(RxValueTypeDictionaryTest, BuiltInTypesLeaveTheClassDictionary)
-{
-
+TEST(RxValueTypeDictionaryTest, BuiltInTypesLeaveTheClassDictionary) {
   OdTestClassRegistrations classes;
   classes.add<OdRxDictionary>().add<OdRxValueType>().add<OdRxBoxedValue>();
   OdRxDictionary* previous = odrxClassDictionaryCache();

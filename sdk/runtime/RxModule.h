@@ -18,8 +18,7 @@
 class OdRxDictionary;
 class OdRxSystemServices;
 
-class OdRxModule : public OdRxObject
-{
+class OdRxModule : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxModule);
 
@@ -48,8 +47,7 @@ typedef OdRxModule* (*StaticModuleEntryPoint)(const OdString& moduleName);
 // Wraps a module class built into the program. The reference count starts at
 // 0 and never deletes the object; the linker destroys it when it unloads it.
 template <class TModule>
-class OdRxStaticModule : public TModule
-{
+class OdRxStaticModule : public TModule {
 public:
   explicit OdRxStaticModule(const OdString& name) : m_name(name) {}
 
@@ -71,16 +69,14 @@ private:
 
 // One entry of the static module map; the map ends with an entry whose name
 // is null.
-struct STATIC_MODULE_DESC
-{
+struct STATIC_MODULE_DESC {
   const OdChar* szAppName;
   StaticModuleEntryPoint entryPoint;
 };
 
 // Told about module loads and unloads; every notification does nothing by
 // default.
-class OdRxDLinkerReactor : public OdRxObject
-{
+class OdRxDLinkerReactor : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxDLinkerReactor);
 
@@ -93,8 +89,7 @@ public:
 };
 typedef OdSmartPtr<OdRxDLinkerReactor> OdRxDLinkerReactorPtr;
 
-class OdRxDynamicLinker : public OdRxObject
-{
+class OdRxDynamicLinker : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxDynamicLinker);
 
@@ -109,8 +104,7 @@ public:
   virtual bool unloadModule(const OdString& moduleFileName) = 0;
   // Unloads every unreferenced module (repeatedly); true when none is left.
   virtual bool unloadUnusedModules() = 0;
-  virtual OdRxModulePtr loadApplicationWithHint(const OdString& appName, const OdString& hint,
-                                                bool silent = true) = 0;
+  virtual OdRxModulePtr loadApplicationWithHint(const OdString& appName, const OdString& hint, bool silent = true) = 0;
   virtual OdRxModulePtr loadApplication(const OdString& appName, bool silent = true) = 0;
   virtual OdSmartPtr<OdRxSystemServices> systemServices() const = 0;
   virtual OdSmartPtr<OdRxDictionary> rootRegistry() const = 0;

@@ -7,86 +7,67 @@ OdRxClass* OdRxObject::g_pDesc = nullptr;
 
 OdRxObject::~OdRxObject() = default;
 
-OdRxObject* OdRxObject::queryProtocol(const OdRxClass* c) const
-{
-  if (!c)
-    return nullptr;
+OdRxObject* OdRxObject::queryProtocol(const OdRxClass* c) const {
+  if (!c) return nullptr;
   // The last step of every class's query: OdRxObject's own descriptor and the
   // extensions registered on it.
   return odrxQueryOwnProtocol(this, g_pDesc, c);
 }
 
-OdRxObject* OdRxObject::requireProtocol(const OdRxClass* c) const
-{
-  if (!c)
-    throw OdError(eInvalidInput);
+OdRxObject* OdRxObject::requireProtocol(const OdRxClass* c) const {
+  if (!c) throw OdError(eInvalidInput);
   OdRxObject* res = queryProtocol(c);
-  if (!res)
-    throw OdError_NotThatKindOfClass(classDescriptor(), c);
+  if (!res) throw OdError_NotThatKindOfClass(classDescriptor(), c);
   return res;
 }
 
-OdRxClass* OdRxObject::classDescriptor() const
-{
+OdRxClass* OdRxObject::classDescriptor() const {
   return g_pDesc;
 }
 
-OdInt32 OdRxObject::referenceCount() const
-{
+OdInt32 OdRxObject::referenceCount() const {
   return 1;
 }
 
-OdRxObjectPtr OdRxObject::clone() const
-{
+OdRxObjectPtr OdRxObject::clone() const {
   OdRxObjectPtr res = odrxClassCreateInstance(classDescriptor());
-  if (!res.isNull())
-    res->copyContentsFrom(this);
+  if (!res.isNull()) res->copyContentsFrom(this);
   return res;
 }
 
-void OdRxObject::copyContentsFrom(const OdRxObject* /*other*/)
-{
+void OdRxObject::copyContentsFrom(const OdRxObject* /*other*/) {
   throw OdError(eNotApplicable);
 }
 
-OdRx::Ordering OdRxObject::compareOrder(const OdRxObject* /*other*/) const
-{
+OdRx::Ordering OdRxObject::compareOrder(const OdRxObject* /*other*/) const {
   return OdRx::kNotOrderable;
 }
 
-bool OdRxObject::isEqualTo(const OdRxObject* other) const
-{
+bool OdRxObject::isEqualTo(const OdRxObject* other) const {
   return other == this;
 }
 
-bool OdRxObject::isKindOf(const OdRxClass* c) const
-{
+bool OdRxObject::isKindOf(const OdRxClass* c) const {
   const OdRxClass* own = classDescriptor();
   return own && c && own->derivesFrom(c);
 }
 
-OdSmartPtr<OdRxObject> OdRxObject::cast(const OdRxObject* obj)
-{
+OdSmartPtr<OdRxObject> OdRxObject::cast(const OdRxObject* obj) {
   return OdSmartPtr<OdRxObject>(obj);
 }
 
 // --- services of the class descriptors ---------------------------------------
 
-OdRxObject* odrxClassProtocolExtension(const OdRxClass* cls, const OdRxClass* protocol)
-{
-  if (!cls)
-    return nullptr;
+OdRxObject* odrxClassProtocolExtension(const OdRxClass* cls, const OdRxClass* protocol) {
+  if (!cls) return nullptr;
   return cls->getProtocolExtension(protocol).detach();
 }
 
-OdRxObjectPtr odrxClassCreateInstance(const OdRxClass* cls)
-{
-  if (!cls)
-    throw OdError(eNotApplicable);
+OdRxObjectPtr odrxClassCreateInstance(const OdRxClass* cls) {
+  if (!cls) throw OdError(eNotApplicable);
   return cls->createInstance();
 }
 
-const OdString& odrxClassName(const OdRxClass* cls)
-{
+const OdString& odrxClassName(const OdRxClass* cls) {
   return cls ? cls->name() : OdString::kEmpty;
 }

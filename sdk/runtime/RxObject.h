@@ -24,11 +24,11 @@
 class OdRxClass;
 class OdRxObject;
 class OdString;
-template <class T> class OdSmartPtr;
+template <class T>
+class OdSmartPtr;
 typedef OdSmartPtr<OdRxObject> OdRxObjectPtr;
 
-namespace OdRx
-{
+namespace OdRx {
 // Result of OdRxObject::compareOrder.
 enum Ordering { kLessThan = -1, kEqual = 0, kGreaterThan = 1, kNotOrderable = 2 };
 }  // namespace OdRx
@@ -43,8 +43,7 @@ enum OdRxObjMod { kOdRxObjAttach };
 // Throws OdError with the code (OdError.cpp).
 [[noreturn]] void odThrowError(OdResult code);
 
-class OdRxObject
-{
+class OdRxObject {
 public:
   OdRxObject() = default;
 
@@ -108,8 +107,7 @@ const OdString& odrxClassName(const OdRxClass* cls);
 
 // One step of the protocol query of a class: c is the class's own descriptor
 // (the object itself, with a reference), or an extension registered on it.
-inline OdRxObject* odrxQueryOwnProtocol(const OdRxObject* obj, const OdRxClass* own, const OdRxClass* c)
-{
+inline OdRxObject* odrxQueryOwnProtocol(const OdRxObject* obj, const OdRxClass* own, const OdRxClass* c) {
   if (c == own) {
     OdRxObject* self = const_cast<OdRxObject*>(obj);
     self->addReference();
@@ -121,13 +119,10 @@ inline OdRxObject* odrxQueryOwnProtocol(const OdRxObject* obj, const OdRxClass* 
 // Protocol query of Class whose parent is Parent: own class, own extensions,
 // then the parent's query.
 template <class Class, class Parent>
-inline OdRxObject* odQueryXImpl(const Class* obj, const OdRxClass* c)
-{
-  if (!c)
-    return nullptr;
+inline OdRxObject* odQueryXImpl(const Class* obj, const OdRxClass* c) {
+  if (!c) return nullptr;
   OdRxObject* res = odrxQueryOwnProtocol(obj, Class::desc(), c);
-  if (!res)
-    res = obj->Parent::queryProtocol(c);
+  if (!res) res = obj->Parent::queryProtocol(c);
   return res;
 }
 
@@ -136,8 +131,7 @@ inline OdRxObject* odQueryXImpl(const Class* obj, const OdRxClass* c)
 
 // Untyped base of every smart pointer: one pointer, null or an object on which
 // the smart pointer holds one reference.
-class OdBaseObjectPtr
-{
+class OdBaseObjectPtr {
 protected:
   OdRxObject* m_pObject = nullptr;
 
@@ -150,26 +144,22 @@ public:
 };
 
 template <class T>
-class OdSmartPtr : public OdBaseObjectPtr
-{
-  template <class U> friend class OdSmartPtr;
+class OdSmartPtr : public OdBaseObjectPtr {
+  template <class U>
+  friend class OdSmartPtr;
 
-  void internalAddRef()
-  {
-    if (m_pObject)
-      m_pObject->addReference();
+  void internalAddRef() {
+    if (m_pObject) m_pObject->addReference();
   }
   T* typed() const { return static_cast<T*>(m_pObject); }
 
   // Casting assignment: the old object is released first; the new one is
   // queried for T's descriptor (reference taken by the query).
-  void internalQueryX(const OdRxObject* obj)
-  {
+  void internalQueryX(const OdRxObject* obj) {
     release();
     if (obj) {
       OdRxObject* res = obj->queryProtocol(T::desc());
-      if (!res)
-        odThrowNotThatKindOfClass(obj->classDescriptor(), T::desc());
+      if (!res) odThrowNotThatKindOfClass(obj->classDescriptor(), T::desc());
       m_pObject = res;
     }
   }
@@ -188,106 +178,85 @@ public:
 
   // From a smart pointer of a derived class: no query needed.
   template <class U, std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>, int> = 0>
-  OdSmartPtr(const OdSmartPtr<U>& other) : OdBaseObjectPtr(static_cast<T*>(other.typed()))
-  {
+  OdSmartPtr(const OdSmartPtr<U>& other) : OdBaseObjectPtr(static_cast<T*>(other.typed())) {
     internalAddRef();
   }
   template <class U, std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>, int> = 0>
-  OdSmartPtr(OdSmartPtr<U>&& other) noexcept : OdBaseObjectPtr(static_cast<T*>(other.typed()))
-  {
+  OdSmartPtr(OdSmartPtr<U>&& other) noexcept : OdBaseObjectPtr(static_cast<T*>(other.typed())) {
     other.m_pObject = nullptr;
   }
   // From a raw pointer of a derived class.
   template <class U, std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>, int> = 0>
-  OdSmartPtr(const U* obj) : OdBaseObjectPtr(static_cast<T*>(const_cast<U*>(obj)))
-  {
+  OdSmartPtr(const U* obj) : OdBaseObjectPtr(static_cast<T*>(const_cast<U*>(obj))) {
     internalAddRef();
   }
   template <class U, std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>, int> = 0>
-  OdSmartPtr(const U* obj, OdRxObjMod) : OdBaseObjectPtr(static_cast<T*>(const_cast<U*>(obj)))
-  {
-  }
+  OdSmartPtr(const U* obj, OdRxObjMod) : OdBaseObjectPtr(static_cast<T*>(const_cast<U*>(obj))) {}
 
   // Casts by protocol query from a runtime object of another class (throws
   // OdError_NotThatKindOfClass when the object is not a T; null gives null).
   template <class U, std::enable_if_t<std::is_base_of_v<OdRxObject, U> && !std::is_base_of_v<T, U>, int> = 0>
-  OdSmartPtr(const U* obj)
-  {
+  OdSmartPtr(const U* obj) {
     internalQueryX(obj);
   }
   OdSmartPtr(const OdBaseObjectPtr& other) { internalQueryX(other.get()); }
 
   ~OdSmartPtr() { release(); }
 
-  OdSmartPtr& operator=(const OdSmartPtr& other)
-  {
+  OdSmartPtr& operator=(const OdSmartPtr& other) {
     assign(other.typed());
     return *this;
   }
-  OdSmartPtr& operator=(OdSmartPtr&& other) noexcept
-  {
+  OdSmartPtr& operator=(OdSmartPtr&& other) noexcept {
     if (this != &other) {
       OdRxObject* old = m_pObject;
       m_pObject = other.m_pObject;
       other.m_pObject = nullptr;
-      if (old)
-        old->releaseReference();
+      if (old) old->releaseReference();
     }
     return *this;
   }
   template <class U, std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>, int> = 0>
-  OdSmartPtr& operator=(const OdSmartPtr<U>& other)
-  {
+  OdSmartPtr& operator=(const OdSmartPtr<U>& other) {
     assign(static_cast<T*>(other.typed()));
     return *this;
   }
-  OdSmartPtr& operator=(const T* obj)
-  {
+  OdSmartPtr& operator=(const T* obj) {
     assign(obj);
     return *this;
   }
-  OdSmartPtr& operator=(std::nullptr_t)
-  {
+  OdSmartPtr& operator=(std::nullptr_t) {
     release();
     return *this;
   }
   // Casting assignment from any runtime object.
-  OdSmartPtr& operator=(const OdBaseObjectPtr& other)
-  {
-    if (other.get() != m_pObject)
-      internalQueryX(other.get());
+  OdSmartPtr& operator=(const OdBaseObjectPtr& other) {
+    if (other.get() != m_pObject) internalQueryX(other.get());
     return *this;
   }
 
   // Takes a reference on obj, stores it, then releases the old object.
-  void assign(const T* obj)
-  {
+  void assign(const T* obj) {
     OdRxObject* newObj = const_cast<T*>(obj);
-    if (newObj)
-      newObj->addReference();
+    if (newObj) newObj->addReference();
     OdRxObject* old = m_pObject;
     m_pObject = newObj;
-    if (old)
-      old->releaseReference();
+    if (old) old->releaseReference();
   }
   // Takes over a reference the caller owns; the old object is released.
-  void attach(const T* obj)
-  {
+  void attach(const T* obj) {
     OdRxObject* old = m_pObject;
     m_pObject = const_cast<T*>(obj);
-    if (old)
-      old->releaseReference();
+    if (old) old->releaseReference();
   }
   // Gives up the reference without releasing it.
-  T* detach()
-  {
+  T* detach() {
     T* res = typed();
     m_pObject = nullptr;
     return res;
   }
   // Releases the held reference (null: nothing); never throws.
-  void release() noexcept
-  {
+  void release() noexcept {
     if (m_pObject) {
       OdRxObject* old = m_pObject;
       m_pObject = nullptr;
@@ -312,43 +281,34 @@ public:
 // Heap object with an atomic reference count; a new object starts with count 1
 // (the creator's reference, to be attached to a smart pointer).
 template <class T, class TInterface = T>
-class OdRxObjectImpl : public T
-{
+class OdRxObjectImpl : public T {
   std::atomic<OdInt32> m_nRefCounter{1};
 
 public:
   template <class... Args>
-  explicit OdRxObjectImpl(Args&&... args) : T(std::forward<Args>(args)...)
-  {
-  }
+  explicit OdRxObjectImpl(Args&&... args) : T(std::forward<Args>(args)...) {}
 
   void addReference() override { m_nRefCounter.fetch_add(1, std::memory_order_relaxed); }
-  void releaseReference() override
-  {
-    if (m_nRefCounter.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      delete this;
+  void releaseReference() override {
+    if (m_nRefCounter.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
   }
   OdInt32 referenceCount() const override { return m_nRefCounter.load(std::memory_order_acquire); }
 
   // A new object owned by the returned smart pointer (count 1).
   template <class... Args>
-  static OdSmartPtr<TInterface> createObject(Args&&... args)
-  {
-    return OdSmartPtr<TInterface>(static_cast<TInterface*>(new OdRxObjectImpl<T, TInterface>(std::forward<Args>(args)...)),
-                                  kOdRxObjAttach);
+  static OdSmartPtr<TInterface> createObject(Args&&... args) {
+    return OdSmartPtr<TInterface>(
+        static_cast<TInterface*>(new OdRxObjectImpl<T, TInterface>(std::forward<Args>(args)...)), kOdRxObjAttach);
   }
 };
 
 // Object of static lifetime (or with one owner that deletes it): counting does
 // nothing and the count always reads 1.
 template <class T>
-class OdStaticRxObject : public T
-{
+class OdStaticRxObject : public T {
 public:
   template <class... Args>
-  explicit OdStaticRxObject(Args&&... args) : T(std::forward<Args>(args)...)
-  {
-  }
+  explicit OdStaticRxObject(Args&&... args) : T(std::forward<Args>(args)...) {}
   void addReference() override {}
   void releaseReference() override {}
   OdInt32 referenceCount() const override { return 1; }
@@ -361,47 +321,46 @@ public:
 // desc(), classDescriptor(), queryProtocol(), cast(), the pseudo-constructor
 // and registration functions (rxInit registers the class; rxUninit
 // unregisters it).
-#define DV_RX_DECLARE_CLASS(ClassName)                                   \
-public:                                                                   \
-  static OdRxClass* g_pDesc;                                              \
-  static OdRxClass* desc() { return g_pDesc; }                            \
-  OdRxClass* classDescriptor() const override;                            \
-  OdRxObject* queryProtocol(const OdRxClass* c) const override;           \
-  static OdSmartPtr<ClassName> cast(const OdRxObject* obj)                \
-  {                                                                       \
-    if (!obj)                                                             \
-      return OdSmartPtr<ClassName>();                                     \
-    return OdSmartPtr<ClassName>(                                         \
-        static_cast<ClassName*>(obj->queryProtocol(g_pDesc)), kOdRxObjAttach); \
-  }                                                                       \
-  static OdSmartPtr<ClassName> createObject();                            \
-  static OdRxObjectPtr pseudoConstructor();                               \
-  static void rxInit();                                                   \
+#define DV_RX_DECLARE_CLASS(ClassName)                                                                  \
+public:                                                                                                 \
+  static OdRxClass* g_pDesc;                                                                            \
+  static OdRxClass* desc() {                                                                            \
+    return g_pDesc;                                                                                     \
+  }                                                                                                     \
+  OdRxClass* classDescriptor() const override;                                                          \
+  OdRxObject* queryProtocol(const OdRxClass* c) const override;                                         \
+  static OdSmartPtr<ClassName> cast(const OdRxObject* obj) {                                            \
+    if (!obj) return OdSmartPtr<ClassName>();                                                           \
+    return OdSmartPtr<ClassName>(static_cast<ClassName*>(obj->queryProtocol(g_pDesc)), kOdRxObjAttach); \
+  }                                                                                                     \
+  static OdSmartPtr<ClassName> createObject();                                                          \
+  static OdRxObjectPtr pseudoConstructor();                                                             \
+  static void rxInit();                                                                                 \
   static void rxUninit()
 
 // Defines the descriptor pointer, classDescriptor() and queryProtocol().
-#define DV_RX_DEFINE_RTTI(ClassName, ParentClass)                       \
-  OdRxClass* ClassName::g_pDesc = nullptr;                                     \
-  OdRxClass* ClassName::classDescriptor() const { return g_pDesc; }            \
-  OdRxObject* ClassName::queryProtocol(const OdRxClass* c) const               \
-  {                                                                            \
-    return ::odQueryXImpl<ClassName, ParentClass>(this, c);                   \
+#define DV_RX_DEFINE_RTTI(ClassName, ParentClass)                  \
+  OdRxClass* ClassName::g_pDesc = nullptr;                         \
+  OdRxClass* ClassName::classDescriptor() const {                  \
+    return g_pDesc;                                                \
+  }                                                                \
+  OdRxObject* ClassName::queryProtocol(const OdRxClass* c) const { \
+    return ::odQueryXImpl<ClassName, ParentClass>(this, c);        \
   }
 
 // Declares (but does not define) the static members only, for interfaces that
 // need no creation function.
-#define DV_RX_DECLARE_RTTI(ClassName)                                     \
-public:                                                                  \
-  static OdRxClass* g_pDesc;                                             \
-  static OdRxClass* desc() { return g_pDesc; }                           \
-  OdRxClass* classDescriptor() const override;                           \
-  OdRxObject* queryProtocol(const OdRxClass* c) const override;          \
-  static OdSmartPtr<ClassName> cast(const OdRxObject* obj)               \
-  {                                                                      \
-    if (!obj)                                                            \
-      return OdSmartPtr<ClassName>();                                    \
-    return OdSmartPtr<ClassName>(                                        \
-        static_cast<ClassName*>(obj->queryProtocol(g_pDesc)), kOdRxObjAttach); \
+#define DV_RX_DECLARE_RTTI(ClassName)                                                                   \
+public:                                                                                                 \
+  static OdRxClass* g_pDesc;                                                                            \
+  static OdRxClass* desc() {                                                                            \
+    return g_pDesc;                                                                                     \
+  }                                                                                                     \
+  OdRxClass* classDescriptor() const override;                                                          \
+  OdRxObject* queryProtocol(const OdRxClass* c) const override;                                         \
+  static OdSmartPtr<ClassName> cast(const OdRxObject* obj) {                                            \
+    if (!obj) return OdSmartPtr<ClassName>();                                                           \
+    return OdSmartPtr<ClassName>(static_cast<ClassName*>(obj->queryProtocol(g_pDesc)), kOdRxObjAttach); \
   }
 
 typedef OdSmartPtr<OdRxObject> OdRxObjectPtr;

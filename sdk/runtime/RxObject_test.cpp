@@ -6,37 +6,31 @@
 #include "OdError.h"
 #include "RxClass.h"
 
-namespace
-{
+namespace {
 int g_destroyed = 0;
 
-class TestBase : public OdRxObject
-{
+class TestBase : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(TestBase);
   ~TestBase() override { ++g_destroyed; }
   int value = 0;
 };
 
-class TestDerived : public TestBase
-{
+class TestDerived : public TestBase {
 public:
   DV_RX_DECLARE_CLASS(TestDerived);
-  void copyContentsFrom(const OdRxObject* other) override
-  {
+  void copyContentsFrom(const OdRxObject* other) override {
     const TestDerived* src = static_cast<const TestDerived*>(other);
     value = src->value;
   }
 };
 
-class TestOther : public OdRxObject
-{
+class TestOther : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(TestOther);
 };
 
-class TestNoCons : public TestBase
-{
+class TestNoCons : public TestBase {
 public:
   DV_RX_DECLARE_CLASS(TestNoCons);
 };
@@ -46,8 +40,7 @@ DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestBase, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS_INIT(TestBase, u"TestBase", OdRxObject, TestBase::pseudoConstructor, 0, 0, 0, u"", u"", 0)
 DV_RX_DEFINE_RTTI(TestDerived, TestBase)
 DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestDerived, DV_RX_NEW_OBJECT)
-DV_RX_DEFINE_CLASS_INIT(TestDerived, u"TestDerived", TestBase, TestDerived::pseudoConstructor, 0, 0, 0, u"",
-                            u"", 0)
+DV_RX_DEFINE_CLASS_INIT(TestDerived, u"TestDerived", TestBase, TestDerived::pseudoConstructor, 0, 0, 0, u"", u"", 0)
 DV_RX_DEFINE_RTTI(TestOther, OdRxObject)
 DV_RX_DEFINE_PSEUDO_CONSTRUCTOR(TestOther, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS_INIT(TestOther, u"TestOther", OdRxObject, TestOther::pseudoConstructor, 0, 0, 0, u"", u"", 0)
@@ -56,11 +49,9 @@ DV_RX_DEFINE_CLASS_INIT(TestNoCons, u"TestNoCons", TestBase, nullptr, 0, 0, 0, u
 
 // Registers the test classes (and a descriptor for OdRxObject when none
 // exists) for each test.
-class RxObjectTest : public ::testing::Test
-{
+class RxObjectTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     if (!OdRxObject::g_pDesc) {
       OdRxObject::g_pDesc = odrxRegisterNewClass(OdString(u"OdRxObject"), nullptr);
       m_ownRoot = true;
@@ -71,8 +62,7 @@ protected:
     TestNoCons::rxInit();
     g_destroyed = 0;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     TestNoCons::rxUninit();
     TestOther::rxUninit();
     TestDerived::rxUninit();
@@ -85,14 +75,11 @@ protected:
   bool m_ownRoot = false;
 };
 
-class StaticThing : public OdRxObject
-{
-};
+class StaticThing : public OdRxObject {};
 
 }  // namespace
 
-TEST_F(RxObjectTest, AttachedObjectLivesWithItsPointer)
-{
+TEST_F(RxObjectTest, AttachedObjectLivesWithItsPointer) {
   {
     OdSmartPtr<TestBase> p = OdRxObjectImpl<TestBase>::createObject();
     EXPECT_EQ(p->referenceCount(), 1);
@@ -108,8 +95,7 @@ TEST_F(RxObjectTest, AttachedObjectLivesWithItsPointer)
   EXPECT_EQ(g_destroyed, 1);
 }
 
-TEST_F(RxObjectTest, AssignmentAndRelease)
-{
+TEST_F(RxObjectTest, AssignmentAndRelease) {
   OdSmartPtr<TestBase> a = OdRxObjectImpl<TestBase>::createObject();
   OdSmartPtr<TestBase> b = OdRxObjectImpl<TestBase>::createObject();
   TestBase* rawA = a.get();
@@ -136,8 +122,7 @@ TEST_F(RxObjectTest, AssignmentAndRelease)
   EXPECT_EQ(target->referenceCount(), 1);
 }
 
-TEST_F(RxObjectTest, SmartPointerComparisons)
-{
+TEST_F(RxObjectTest, SmartPointerComparisons) {
   OdSmartPtr<TestBase> a = TestBase::createObject();
   OdSmartPtr<TestBase> b = a;
   OdSmartPtr<TestBase> c = TestBase::createObject();
@@ -160,8 +145,7 @@ TEST_F(RxObjectTest, SmartPointerComparisons)
   EXPECT_FALSE(list.contains(none));
 }
 
-TEST_F(RxObjectTest, QueryProtocolFollowsTheParentChain)
-{
+TEST_F(RxObjectTest, QueryProtocolFollowsTheParentChain) {
   OdSmartPtr<TestDerived> d = TestDerived::createObject();
   EXPECT_EQ(d->classDescriptor(), TestDerived::desc());
   EXPECT_EQ(d->isA(), TestDerived::desc());
@@ -189,15 +173,13 @@ TEST_F(RxObjectTest, QueryProtocolFollowsTheParentChain)
   EXPECT_EQ(b->queryProtocol(TestDerived::desc()), nullptr);
 }
 
-TEST_F(RxObjectTest, ProtocolExtensionsAreFoundThroughParents)
-{
+TEST_F(RxObjectTest, ProtocolExtensionsAreFoundThroughParents) {
   OdSmartPtr<TestOther> ext = TestOther::createObject();
   TestBase::desc()->addProtocolExtension(TestOther::desc(), ext.get());
   OdSmartPtr<TestDerived> d = TestDerived::createObject();
   OdRxObject* found = d->queryProtocol(TestOther::desc());
   EXPECT_EQ(found, ext.get());
-  if (found)
-    found->releaseReference();
+  if (found) found->releaseReference();
   // Casting a smart pointer takes the extension.
   OdSmartPtr<TestOther> cast = d;
   EXPECT_EQ(cast.get(), ext.get());
@@ -207,8 +189,7 @@ TEST_F(RxObjectTest, ProtocolExtensionsAreFoundThroughParents)
   EXPECT_EQ(d->queryProtocol(TestOther::desc()), nullptr);
 }
 
-TEST_F(RxObjectTest, RequireProtocolAndCasts)
-{
+TEST_F(RxObjectTest, RequireProtocolAndCasts) {
   OdSmartPtr<TestDerived> d = TestDerived::createObject();
   EXPECT_THROW(d->requireProtocol(nullptr), OdError);
   try {
@@ -247,8 +228,7 @@ TEST_F(RxObjectTest, RequireProtocolAndCasts)
   EXPECT_EQ(d->referenceCount(), 3);
 }
 
-TEST_F(RxObjectTest, CloneCopiesThroughTheClass)
-{
+TEST_F(RxObjectTest, CloneCopiesThroughTheClass) {
   OdSmartPtr<TestDerived> d = TestDerived::createObject();
   d->value = 42;
   OdRxObjectPtr c = d->clone();
@@ -275,8 +255,7 @@ TEST_F(RxObjectTest, CloneCopiesThroughTheClass)
   }
 }
 
-TEST_F(RxObjectTest, BaseOrderingAndEquality)
-{
+TEST_F(RxObjectTest, BaseOrderingAndEquality) {
   OdSmartPtr<TestBase> a = TestBase::createObject();
   OdSmartPtr<TestBase> b = TestBase::createObject();
   EXPECT_EQ(a->compareOrder(b.get()), OdRx::kNotOrderable);
@@ -285,11 +264,9 @@ TEST_F(RxObjectTest, BaseOrderingAndEquality)
   EXPECT_FALSE(a->isEqualTo(b.get()));  // equal contents, distinct objects
 }
 
-TEST(RxObject, StaticObjectIgnoresCounting)
-{
+TEST(RxObject, StaticObjectIgnoresCounting) {
   static OdStaticRxObject<StaticThing> thing;
-  for (int i = 0; i < 5; ++i)
-    thing.releaseReference();
+  for (int i = 0; i < 5; ++i) thing.releaseReference();
   thing.addReference();
   EXPECT_EQ(thing.referenceCount(), 1);
   {

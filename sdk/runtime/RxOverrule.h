@@ -15,14 +15,12 @@ class OdRxOverrule;
 
 // One entry of an overrule list (the overrule is not referenced: it must
 // outlive its registration).
-struct OdRxOverruleNode
-{
+struct OdRxOverruleNode {
   OdRxOverrule* overrule;
   OdRxOverruleNode* next;
 };
 
-class OdRxOverrule : public OdRxObject
-{
+class OdRxOverrule : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxOverrule);
 
@@ -51,8 +49,7 @@ typedef OdSmartPtr<OdRxOverrule> OdRxOverrulePtr;
 
 // Overrule kinds, chosen by the name of the overrule class's ancestor directly
 // below OdRxOverrule (-1 when none of the known names occurs).
-enum OdRxOverruleKind
-{
+enum OdRxOverruleKind {
   kOdGiDrawableOverrule = 0,
   kOdObjectOverrule = 1,
   kOdPropertiesOverrule = 2,
@@ -77,12 +74,9 @@ bool odrxOverrulingEnabled();
 // class list of that kind, from the given entry on, whose appliesTo holds, or
 // null. Its next entry is set before it is returned.
 template <class TOverrule>
-TOverrule* odrxFindApplicableOverrule(OdRxOverruleNode* from, const OdRxObject* subject)
-{
-  for (OdRxOverruleNode* node = from; node; node = node->next)
-  {
-    if (node->overrule->appliesTo(subject))
-    {
+TOverrule* odrxFindApplicableOverrule(OdRxOverruleNode* from, const OdRxObject* subject) {
+  for (OdRxOverruleNode* node = from; node; node = node->next) {
+    if (node->overrule->appliesTo(subject)) {
       node->overrule->setNextEntry(node->next);
       return static_cast<TOverrule*>(node->overrule);
     }

@@ -12,16 +12,14 @@
 #include "RxClass.h"
 #include "RxObject.h"
 
-class OdRxProtocolReactor : public OdRxObject
-{
+class OdRxProtocolReactor : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactor);
 };
 
 class OdRxProtocolReactorList;
 
-class OdRxProtocolReactorIterator : public OdRxObject
-{
+class OdRxProtocolReactorIterator : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactorIterator);
   virtual OdRxClass* reactorClass() const = 0;
@@ -32,8 +30,7 @@ public:
 };
 typedef OdSmartPtr<OdRxProtocolReactorIterator> OdRxProtocolReactorIteratorPtr;
 
-class OdRxProtocolReactorList : public OdRxObject
-{
+class OdRxProtocolReactorList : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactorList);
   virtual OdRxClass* reactorClass() const = 0;
@@ -44,8 +41,7 @@ public:
   virtual OdRxProtocolReactorIteratorPtr newReactorIterator() const = 0;
 };
 
-class OdRxProtocolReactorListIterator : public OdRxObject
-{
+class OdRxProtocolReactorListIterator : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactorListIterator);
   virtual void start() = 0;
@@ -55,8 +51,7 @@ public:
 };
 typedef OdSmartPtr<OdRxProtocolReactorListIterator> OdRxProtocolReactorListIteratorPtr;
 
-class OdRxProtocolReactorManager : public OdRxObject
-{
+class OdRxProtocolReactorManager : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactorManager);
   // The list of the reactor class, made when missing (no reference added).
@@ -64,8 +59,7 @@ public:
   virtual OdRxProtocolReactorListIteratorPtr newListIterator() const = 0;
 };
 
-class OdRxProtocolReactorManagerFactory : public OdRxObject
-{
+class OdRxProtocolReactorManagerFactory : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxProtocolReactorManagerFactory);
   // The class's manager, made and attached as its protocol extension when

@@ -4,26 +4,20 @@
 
 #include "GiTestSupport.h"
 
-namespace
-{
-class TestReactor : public OdRxProtocolReactor
-{
+namespace {
+class TestReactor : public OdRxProtocolReactor {
 public:
   static OdRxClass* s_class;
   OdRxClass* classDescriptor() const override { return s_class; }
 };
 OdRxClass* TestReactor::s_class = nullptr;
 
-class OtherObject : public OdRxObject
-{
-};
+class OtherObject : public OdRxObject {};
 }  // namespace
 
-TEST(RxProtocolReactorTest, ManagersListsAndIterators)
-{
+TEST(RxProtocolReactorTest, ManagersListsAndIterators) {
   const bool own = !OdRxProtocolReactor::desc();
-  if (own)
-    odrxInitProtocolReactorClasses();
+  if (own) odrxInitProtocolReactorClasses();
   OdRxClass* reactorClass = odrxRegisterNewClass(u"TestReactor", OdRxProtocolReactor::desc());
   TestReactor::s_class = reactorClass;
   OdRxClass* base = odrxRegisterNewClass(u"ReactorHost", OdRxObject::desc());
@@ -50,8 +44,7 @@ TEST(RxProtocolReactorTest, ManagersListsAndIterators)
     EXPECT_FALSE(list->addReactor(&plain));
     OdRxProtocolReactorIteratorPtr it = list->newReactorIterator();
     int count = 0;
-    for (; !it->done(); it->next())
-      ++count;
+    for (; !it->done(); it->next()) ++count;
     EXPECT_EQ(count, 3);
     EXPECT_TRUE(list->removeReactor(&a));
     it->start();
@@ -90,8 +83,7 @@ TEST(RxProtocolReactorTest, ManagersListsAndIterators)
   odrxUnregisterClass(derived);
   odrxUnregisterClass(base);
   odrxUnregisterClass(reactorClass);
-  if (own)
-  {
+  if (own) {
     odrxUninitProtocolReactorClasses();
     EXPECT_EQ(odTestErrorCode([] { OdRxProtocolReactor::rxUninit(); }), eNotInitializedYet);
   }

@@ -14,8 +14,7 @@
 #include "RxModule.h"
 
 // A plain in-memory raster image.
-class OdRasterImageImpl : public OdGiRasterImageParam
-{
+class OdRasterImageImpl : public OdGiRasterImageParam {
 public:
   DV_RX_DECLARE_CLASS(OdRasterImageImpl);
 
@@ -63,8 +62,7 @@ public:
 };
 typedef OdSmartPtr<OdRasterImageImpl> OdRasterImageImplPtr;
 
-class OdRasterConvertPEImpl : public OdRasterConvertPE
-{
+class OdRasterConvertPEImpl : public OdRasterConvertPE {
 public:
   DV_RX_DECLARE_CLASS(OdRasterConvertPEImpl);
 
@@ -72,9 +70,8 @@ public:
   // Null for a null source; eNotImplementedYet for a rotation, an unknown
   // layout or a source of no readable class.
   OdGiRasterImagePtr convertImage(const OdGiRasterImage* image, bool convertToTrueColor, double brightness = 50.0,
-                                  double contrast = 50.0, double fade = 0.0, OdUInt32 fadeColor = 0,
-                                  bool flipX = false, bool flipY = false, bool rotate = false,
-                                  const OdGiRasterImage* formatImage = nullptr,
+                                  double contrast = 50.0, double fade = 0.0, OdUInt32 fadeColor = 0, bool flipX = false,
+                                  bool flipY = false, bool rotate = false, const OdGiRasterImage* formatImage = nullptr,
                                   bool premultiplyAlpha = false) override;
 
   // The process-wide tone-table mode (1: the alternative table).
@@ -85,8 +82,7 @@ public:
 // The 256-entry brightness and contrast table of a mode.
 void odRasterBuildToneTable(OdUInt8 table[256], double brightness, double contrast, OdInt32 mode);
 
-class OdRasterProcessingServicesImpl : public OdRasterProcessingServices
-{
+class OdRasterProcessingServicesImpl : public OdRasterProcessingServices {
 public:
   // Registers "OdRasterConvertPEImpl" and attaches one instance to the raster
   // image class; the reverse on uninitialisation.

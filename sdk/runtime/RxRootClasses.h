@@ -8,11 +8,10 @@
 #include "RxObject.h"
 
 #define DV_RX_ROOT_INTERFACE(ClassName, ParentClass) \
-  class ClassName : public ParentClass              \
-  {                                                 \
-  public:                                           \
-    DV_RX_DECLARE_CLASS(ClassName);                \
-  };                                                \
+  class ClassName : public ParentClass {             \
+  public:                                            \
+    DV_RX_DECLARE_CLASS(ClassName);                  \
+  };                                                 \
   typedef OdSmartPtr<ClassName> ClassName##Ptr
 
 DV_RX_ROOT_INTERFACE(OdCryptoServices, OdRxObject);

@@ -14,8 +14,7 @@
 
 class OdRxModule;
 
-class OdRxSystemServices : public OdRxObject
-{
+class OdRxSystemServices : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxSystemServices);
 

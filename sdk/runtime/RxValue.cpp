@@ -15,30 +15,25 @@ DV_RX_DEFINE_ABSTRACT_CLASS(OdRxValueType, OdRxClass)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxBoxedValue, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxBoxedValueOnStack, OdRxBoxedValue)
 
-namespace
-{
+namespace {
 // Header of a heap-held instance: its size, padded to keep the instance
 // 16-byte aligned.
 constexpr size_t kHeapHeader = 16;
 
-class OdRxValueTypeVoid : public OdRxValueType
-{
+class OdRxValueTypeVoid : public OdRxValueType {
 public:
   OdRxValueTypeVoid() : OdRxValueType(u"void", 0) {}
   void subToString(OdString& text, const void*, int) const override { text.empty(); }
   bool subEqualTo(const void* a, const void* b) const override { return std::memcmp(a, b, 8) == 0; }
 };
 
-class OdRxTimeStampValueType : public OdRxValueType
-{
+class OdRxTimeStampValueType : public OdRxValueType {
 public:
   OdRxTimeStampValueType() : OdRxValueType(u"OdTimeStamp", sizeof(OdTimeStamp)) {}
-  void subToString(OdString& text, const void* instance, int) const override
-  {
+  void subToString(OdString& text, const void* instance, int) const override {
     static_cast<const OdTimeStamp*>(instance)->asCTimeText(text);
   }
-  bool subEqualTo(const void* a, const void* b) const override
-  {
+  bool subEqualTo(const void* a, const void* b) const override {
     const auto* x = static_cast<const OdTimeStamp*>(a);
     const auto* y = static_cast<const OdTimeStamp*>(b);
     return x->julianDay() == y->julianDay() && x->msPastMidnight() == y->msPastMidnight();
@@ -47,53 +42,44 @@ public:
 
 // A built-in type or the empty value, made once under its own lock.
 template <class T>
-struct LazySlot
-{
+struct LazySlot {
   std::atomic<T*> object{nullptr};
   dv::CriticalSection lock;
 
-  T& get()
-  {
+  T& get() {
     T* current = object.load(std::memory_order_acquire);
-    if (current)
-      return *current;
+    if (current) return *current;
     std::lock_guard<dv::CriticalSection> guard(lock);
     current = object.load(std::memory_order_acquire);
-    if (!current)
-    {
+    if (!current) {
       current = new T();
       object.store(current, std::memory_order_release);
     }
     return *current;
   }
   bool exists() const { return object.load(std::memory_order_acquire) != nullptr; }
-  void destroy()
-  {
+  void destroy() {
     std::lock_guard<dv::CriticalSection> guard(lock);
     delete object.exchange(nullptr);
   }
 };
 
-LazySlot<OdRxValueTypeVoid>& voidSlot()
-{
+LazySlot<OdRxValueTypeVoid>& voidSlot() {
   static LazySlot<OdRxValueTypeVoid> slot;
   return slot;
 }
 
-LazySlot<OdRxValue>& emptyValueSlot()
-{
+LazySlot<OdRxValue>& emptyValueSlot() {
   static LazySlot<OdRxValue> slot;
   return slot;
 }
 
-LazySlot<OdRxTimeStampValueType>& timeStampSlot()
-{
+LazySlot<OdRxTimeStampValueType>& timeStampSlot() {
   static LazySlot<OdRxTimeStampValueType> slot;
   return slot;
 }
 
-class OdRxBoxedValueOnHeap : public OdRxBoxedValue
-{
+class OdRxBoxedValueOnHeap : public OdRxBoxedValue {
 public:
   const OdRxValue* value() const override { return &m_value; }
   OdRxValue* value() override { return &m_value; }
@@ -102,23 +88,19 @@ private:
   OdRxValue m_value;
 };
 
-void removeFromClassDictionary(const OdString& name)
-{
-  if (OdRxDictionary* dictionary = odrxClassDictionaryCache())
-    dictionary->removeByKey(name);
+void removeFromClassDictionary(const OdString& name) {
+  if (OdRxDictionary* dictionary = odrxClassDictionaryCache()) dictionary->removeByKey(name);
 }
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // OdRxValue
 
-OdRxValue::OdRxValue() : m_type(&OdRxValueType::voidType())
-{
+OdRxValue::OdRxValue() : m_type(&OdRxValueType::voidType()) {
   std::memset(m_storage, 0, sizeof(m_storage));
 }
 
-OdRxValue::OdRxValue(const OdRxValueType& type, const void* source) : m_type(&type)
-{
+OdRxValue::OdRxValue(const OdRxValueType& type, const void* source) : m_type(&type) {
   std::memset(m_storage, 0, sizeof(m_storage));
   const size_t size = type.size();
   void* destination = size <= kInlineSize ? static_cast<void*>(m_storage) : allocateInstance(size);
@@ -128,74 +110,59 @@ OdRxValue::OdRxValue(const OdRxValueType& type, const void* source) : m_type(&ty
     std::memcpy(destination, source, size);
 }
 
-OdRxValue::OdRxValue(const OdRxValue& source) : m_type(source.m_type)
-{
+OdRxValue::OdRxValue(const OdRxValue& source) : m_type(source.m_type) {
   std::memset(m_storage, 0, sizeof(m_storage));
   constructFrom(source);
 }
 
-OdRxValue::~OdRxValue()
-{
-  if (const IOdRxValueLifecycle* lifecycle = m_type->lifecycle())
-    lifecycle->destroy(instance());
-  if (isOnHeap())
-    freeHeapInstance();
+OdRxValue::~OdRxValue() {
+  if (const IOdRxValueLifecycle* lifecycle = m_type->lifecycle()) lifecycle->destroy(instance());
+  if (isOnHeap()) freeHeapInstance();
 }
 
-void* OdRxValue::heapInstance() const
-{
+void* OdRxValue::heapInstance() const {
   void* pointer;
   std::memcpy(&pointer, m_storage, sizeof(pointer));
   return pointer;
 }
 
-void OdRxValue::setHeapInstance(void* pointer)
-{
+void OdRxValue::setHeapInstance(void* pointer) {
   std::memcpy(m_storage, &pointer, sizeof(pointer));
 }
 
-void* OdRxValue::allocateInstance(size_t size)
-{
+void* OdRxValue::allocateInstance(size_t size) {
   auto* block = static_cast<unsigned char*>(odMemAlloc(size + kHeapHeader));
-  if (!block)
-    throw std::bad_alloc();
+  if (!block) throw std::bad_alloc();
   std::memcpy(block, &size, sizeof(size));
   setHeapInstance(block + kHeapHeader);
   return block + kHeapHeader;
 }
 
-void OdRxValue::freeHeapInstance()
-{
+void OdRxValue::freeHeapInstance() {
   odMemFree(static_cast<unsigned char*>(heapInstance()) - kHeapHeader);
   setHeapInstance(nullptr);
 }
 
-bool OdRxValue::isOnHeap() const
-{
+bool OdRxValue::isOnHeap() const {
   return m_type->size() > kInlineSize;
 }
 
-size_t OdRxValue::heapBlockSize() const
-{
-  if (!isOnHeap())
-    return 0;
+size_t OdRxValue::heapBlockSize() const {
+  if (!isOnHeap()) return 0;
   size_t size;
   std::memcpy(&size, static_cast<unsigned char*>(heapInstance()) - kHeapHeader, sizeof(size));
   return size;
 }
 
-const void* OdRxValue::instance() const
-{
+const void* OdRxValue::instance() const {
   return isOnHeap() ? heapInstance() : static_cast<const void*>(m_storage);
 }
 
-void* OdRxValue::instance()
-{
+void* OdRxValue::instance() {
   return isOnHeap() ? heapInstance() : static_cast<void*>(m_storage);
 }
 
-void OdRxValue::constructFrom(const OdRxValue& source)
-{
+void OdRxValue::constructFrom(const OdRxValue& source) {
   // m_type is already the source's type; the storage is free.
   const size_t size = m_type->size();
   void* destination = size <= kInlineSize ? static_cast<void*>(m_storage) : allocateInstance(size);
@@ -205,24 +172,19 @@ void OdRxValue::constructFrom(const OdRxValue& source)
     std::memcpy(destination, source.instance(), size);
 }
 
-OdRxValue& OdRxValue::operator=(const OdRxValue& source)
-{
-  if (this == &source)
-    return *this;
+OdRxValue& OdRxValue::operator=(const OdRxValue& source) {
+  if (this == &source) return *this;
   const size_t newSize = source.m_type->size();
   const IOdRxValueLifecycle* newLifecycle = source.m_type->lifecycle();
-  if (m_type == source.m_type)
-  {
-    if (newSize <= kInlineSize)
-    {
+  if (m_type == source.m_type) {
+    if (newSize <= kInlineSize) {
       if (newLifecycle)
         newLifecycle->assign(m_storage, source.m_storage);
       else
         std::memcpy(m_storage, source.m_storage, sizeof(m_storage));
       return *this;
     }
-    if (heapBlockSize() == newSize)
-    {
+    if (heapBlockSize() == newSize) {
       if (newLifecycle)
         newLifecycle->assign(heapInstance(), source.heapInstance());
       else
@@ -233,11 +195,9 @@ OdRxValue& OdRxValue::operator=(const OdRxValue& source)
   // Another type (or a block of another size): the old instance goes, the
   // source's is constructed in its place, reusing a heap block of the right
   // size.
-  if (const IOdRxValueLifecycle* oldLifecycle = m_type->lifecycle())
-    oldLifecycle->destroy(instance());
+  if (const IOdRxValueLifecycle* oldLifecycle = m_type->lifecycle()) oldLifecycle->destroy(instance());
   void* reusable = nullptr;
-  if (isOnHeap())
-  {
+  if (isOnHeap()) {
     if (newSize > kInlineSize && heapBlockSize() == newSize)
       reusable = heapInstance();
     else
@@ -245,17 +205,12 @@ OdRxValue& OdRxValue::operator=(const OdRxValue& source)
   }
   m_type = source.m_type;
   void* destination;
-  if (newSize <= kInlineSize)
-  {
+  if (newSize <= kInlineSize) {
     std::memset(m_storage, 0, sizeof(m_storage));
     destination = m_storage;
-  }
-  else if (reusable)
-  {
+  } else if (reusable) {
     destination = reusable;
-  }
-  else
-  {
+  } else {
     destination = allocateInstance(newSize);
   }
   if (newLifecycle)
@@ -265,21 +220,17 @@ OdRxValue& OdRxValue::operator=(const OdRxValue& source)
   return *this;
 }
 
-bool OdRxValue::isEmpty() const
-{
+bool OdRxValue::isEmpty() const {
   const OdRxValue& empty = odrxEmptyValue();
-  if (m_type != &empty.type())
-    return false;
+  if (m_type != &empty.type()) return false;
   return m_type->subEqualTo(instance(), empty.instance());
 }
 
-OdString OdRxValue::toString(int format) const
-{
+OdString OdRxValue::toString(int format) const {
   return m_type->toString(instance(), format);
 }
 
-bool OdRxValue::operator==(const OdRxValue& other) const
-{
+bool OdRxValue::operator==(const OdRxValue& other) const {
   return m_type == other.m_type && m_type->subEqualTo(instance(), other.instance());
 }
 
@@ -288,102 +239,84 @@ bool OdRxValue::operator==(const OdRxValue& other) const
 
 OdRxValueType::OdRxValueType(const OdChar* name, size_t size, OdRxMemberCollectionConstructorPtr memberConstructor,
                              void* data)
-  : m_size(size)
-{
+    : m_size(size) {
   // The descriptor record: name, parent OdRxValueType, no pseudo-constructor,
   // class version 32766. Registration enters that record in the class
   // dictionary; this type then takes the entry of its name.
   const OdString typeName = name ? OdString(name) : OdString();
-  m_descriptor = OdRxClassPtr(odrxRegisterNewClass(typeName, OdRxValueType::desc(), nullptr, 32766, 0, 0,
-                                                   OdString::kEmpty, OdString::kEmpty, nullptr, 0,
-                                                   memberConstructor, data),
-                              kOdRxObjAttach);
+  m_descriptor =
+      OdRxClassPtr(odrxRegisterNewClass(typeName, OdRxValueType::desc(), nullptr, 32766, 0, 0, OdString::kEmpty,
+                                        OdString::kEmpty, nullptr, 0, memberConstructor, data),
+                   kOdRxObjAttach);
   m_pImpl = m_descriptor->impl();
   OdRxDictionary* dictionary = odrxClassDictionaryCache();
-  if (dictionary && name)
-    dictionary->storeByKey(typeName, this);
+  if (dictionary && name) dictionary->storeByKey(typeName, this);
 }
 
-OdRxValueType::~OdRxValueType()
-{
+OdRxValueType::~OdRxValueType() {
   m_pImpl = nullptr;
   odrxUnregisterClass(m_descriptor.detach());
 }
 
-OdRxObjectPtr OdRxValueType::createInstance() const
-{
+OdRxObjectPtr OdRxValueType::createInstance() const {
   OdRxValue value;
   defaultValue(value);
   return OdRxObjectPtr(OdRxBoxedValue::combine(value));
 }
 
-void OdRxValueType::defaultValue(OdRxValue& value) const
-{
+void OdRxValueType::defaultValue(OdRxValue& value) const {
   value = odrxEmptyValue();
 }
 
-OdString OdRxValueType::toString(const void* instance, int format) const
-{
+OdString OdRxValueType::toString(const void* instance, int format) const {
   OdString text;
   subToString(text, instance, format);
   return text;
 }
 
-const OdRxValueType& OdRxValueType::voidType()
-{
+const OdRxValueType& OdRxValueType::voidType() {
   return voidSlot().get();
 }
 
-const OdRxValue& odrxEmptyValue()
-{
+const OdRxValue& odrxEmptyValue() {
   return emptyValueSlot().get();
 }
 
-const OdRxValueType& odrxTimeStampValueType()
-{
+const OdRxValueType& odrxTimeStampValueType() {
   return timeStampSlot().get();
 }
 
-OdRxValue odrxTimeStampValue(const OdTimeStamp& time)
-{
+OdRxValue odrxTimeStampValue(const OdTimeStamp& time) {
   return OdRxValue(odrxTimeStampValueType(), &time);
 }
 
 // ---------------------------------------------------------------------------
 // Boxed values
 
-OdRxBoxedValuePtr OdRxBoxedValue::combine(const OdRxValue& value)
-{
+OdRxBoxedValuePtr OdRxBoxedValue::combine(const OdRxValue& value) {
   OdRxObjectPtr object(OdRxObjectImpl<OdRxBoxedValueOnHeap, OdRxBoxedValue>::createObject());
   OdRxBoxedValuePtr boxed = dynamic_cast<OdRxBoxedValue*>(object.get());
-  if (boxed.isNull())
-    throw OdError(eNotThatKindOfClass);
+  if (boxed.isNull()) throw OdError(eNotThatKindOfClass);
   *boxed->value() = value;
   return boxed;
 }
 
-OdRxObjectPtr OdRxBoxedValue::clone() const
-{
+OdRxObjectPtr OdRxBoxedValue::clone() const {
   return OdRxObjectPtr(combine(*value()));
 }
 
-void OdRxBoxedValue::copyContentsFrom(const OdRxObject* other)
-{
+void OdRxBoxedValue::copyContentsFrom(const OdRxObject* other) {
   const auto* boxed = dynamic_cast<const OdRxBoxedValue*>(other);
-  if (!boxed)
-    return;
+  if (!boxed) return;
   *value() = *boxed->value();
 }
 
-bool OdRxBoxedValue::isEqualTo(const OdRxObject* other) const
-{
+bool OdRxBoxedValue::isEqualTo(const OdRxObject* other) const {
   const auto* boxed = dynamic_cast<const OdRxBoxedValue*>(other);
-  if (!boxed)
-    return false;
+  if (!boxed) return false;
   const OdRxValue* mine = value();
   const OdRxValue* theirs = boxed->value();
-  if (&mine->type() != &theirs->type())
-    return false;
+  if (&mine->type() != &theirs->type()) return false;
   const void* a = mine->instance();
   const void* b = theirs->instance();
   return a && b && mine->type().subEqualTo(a, b);
@@ -392,34 +325,29 @@ bool OdRxBoxedValue::isEqualTo(const OdRxObject* other) const
 // ---------------------------------------------------------------------------
 // Registration
 
-void odrxInitValueTypeClasses()
-{
+void odrxInitValueTypeClasses() {
   OdRxBoxedValue::rxInit();
   OdRxBoxedValueOnStack::rxInit();
   OdRxValueType::rxInit();
 }
 
-void odrxDestroyValueTypes()
-{
+void odrxDestroyValueTypes() {
   emptyValueSlot().destroy();
   // "void" leaves the dictionary in any case; every other built-in type only
   // when it was made.
   removeFromClassDictionary(OdString(u"void"));
   voidSlot().destroy();
-  if (timeStampSlot().exists())
-  {
+  if (timeStampSlot().exists()) {
     removeFromClassDictionary(OdString(u"OdTimeStamp"));
     timeStampSlot().destroy();
   }
 }
 
-void odrxUninitBoxedValueClasses()
-{
+void odrxUninitBoxedValueClasses() {
   OdRxBoxedValue::rxUninit();
   OdRxBoxedValueOnStack::rxUninit();
 }
 
-void odrxUninitValueTypeClass()
-{
+void odrxUninitValueTypeClass() {
   OdRxValueType::rxUninit();
 }

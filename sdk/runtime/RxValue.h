@@ -17,8 +17,7 @@
 class OdRxValueType;
 
 // Operations of value types whose instances are not plain data.
-class IOdRxValueLifecycle
-{
+class IOdRxValueLifecycle {
 public:
   virtual void construct(void* destination, const void* source) const = 0;
   virtual void assign(void* destination, const void* source) const = 0;
@@ -29,23 +28,20 @@ public:
 class OdRxValue;
 
 // Value types whose values refer to objects.
-class IOdRxReferenceType
-{
+class IOdRxReferenceType {
 public:
   virtual OdRxObjectPtr dereference(const OdRxValue& value, int openMode) const = 0;
   virtual ~IOdRxReferenceType() = default;
 };
 
 // Value types whose values hold an object.
-class IOdRxObjectValue
-{
+class IOdRxObjectValue {
 public:
   virtual const OdRxObject* getObject(const OdRxValue& value) const = 0;
   virtual ~IOdRxObjectValue() = default;
 };
 
-class OdRxValue
-{
+class OdRxValue {
 public:
   static constexpr size_t kInlineSize = 24;
 
@@ -84,8 +80,7 @@ private:
   alignas(16) unsigned char m_storage[kInlineSize];
 };
 
-class OdRxValueType : public OdRxClass
-{
+class OdRxValueType : public OdRxClass {
 public:
   DV_RX_DECLARE_CLASS(OdRxValueType);
 
@@ -129,8 +124,7 @@ const OdRxValue& odrxEmptyValue();
 const OdRxValueType& odrxTimeStampValueType();
 OdRxValue odrxTimeStampValue(const class OdTimeStamp& time);
 
-class OdRxBoxedValue : public OdRxObject
-{
+class OdRxBoxedValue : public OdRxObject {
 public:
   DV_RX_DECLARE_CLASS(OdRxBoxedValue);
 
@@ -148,8 +142,7 @@ public:
 typedef OdSmartPtr<OdRxBoxedValue> OdRxBoxedValuePtr;
 
 // A class descriptor only.
-class OdRxBoxedValueOnStack : public OdRxBoxedValue
-{
+class OdRxBoxedValueOnStack : public OdRxBoxedValue {
 public:
   DV_RX_DECLARE_CLASS(OdRxBoxedValueOnStack);
 };

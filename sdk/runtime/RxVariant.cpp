@@ -1,11 +1,9 @@
 #include "RxVariant.h"
 
-OdRxVariantPtr OdRxVariant::createObject()
-{
+OdRxVariantPtr OdRxVariant::createObject() {
   return OdRxObjectImpl<OdRxVariant>::createObject();
 }
 
-OdRxVariantPtr OdRxVariant::cast(const OdRxObject* object)
-{
+OdRxVariantPtr OdRxVariant::cast(const OdRxObject* object) {
   return OdRxVariantPtr(dynamic_cast<const OdRxVariant*>(object));
 }

@@ -15,8 +15,7 @@
 #include "DvCommon.h"
 
 // Told about worker threads. The four notifications do nothing by default.
-class ThreadsCounterReactor
-{
+class ThreadsCounterReactor {
 public:
   virtual void addRef() = 0;
   virtual void release() = 0;
@@ -33,15 +32,13 @@ typedef void (*OdRunOnMainThreadCallback)(OdMainThreadFunc function, void* argum
 
 // A service able to run work on the main thread; nothing in this system
 // installs one.
-class OdThreadPoolRunner
-{
+class OdThreadPoolRunner {
 public:
   virtual void runOnMainThread(OdMainThreadFunc function, void* argument) = 0;
   virtual ~OdThreadPoolRunner() = default;
 };
 
-class ThreadsCounterRecord
-{
+class ThreadsCounterRecord {
 public:
   ThreadsCounterRecord() = default;
   ~ThreadsCounterRecord();
@@ -82,8 +79,7 @@ public:
   bool hasThreadMap();
 
 private:
-  struct ReactorNode
-  {
+  struct ReactorNode {
     ThreadsCounterReactor* reactor;
     ReactorNode* next;
   };

@@ -6,27 +6,22 @@
 #include "OdMutex.h"
 #include "ThreadsCounter.h"
 
-namespace
-{
+namespace {
 // Records every notification it receives.
-class RecordingReactor : public ThreadsCounterReactor
-{
+class RecordingReactor : public ThreadsCounterReactor {
 public:
   void addRef() override { ++refs; }
   void release() override { --refs; }
-  void threadsIncreased(unsigned n, const unsigned*, unsigned attributes) override
-  {
+  void threadsIncreased(unsigned n, const unsigned*, unsigned attributes) override {
     events.push_back({'+', n, attributes});
   }
-  void threadsDecreased(unsigned n, const unsigned*, unsigned attributes) override
-  {
+  void threadsDecreased(unsigned n, const unsigned*, unsigned attributes) override {
     events.push_back({'-', n, attributes});
   }
   void threadStarted(unsigned id, unsigned attributes) override { events.push_back({'s', id, attributes}); }
   void threadStopped(unsigned id, unsigned attributes) override { events.push_back({'e', id, attributes}); }
 
-  struct Event
-  {
+  struct Event {
     char kind;
     unsigned value;
     unsigned attributes;
@@ -36,32 +31,25 @@ public:
 };
 
 // Removes itself from the registry while being notified.
-class SelfRemovingReactor : public RecordingReactor
-{
+class SelfRemovingReactor : public RecordingReactor {
 public:
-  void threadsIncreased(unsigned n, const unsigned* ids, unsigned attributes) override
-  {
+  void threadsIncreased(unsigned n, const unsigned* ids, unsigned attributes) override {
     RecordingReactor::threadsIncreased(n, ids, attributes);
     odThreadsCounter().removeReactor(this);
   }
 };
 
-void expectErrorCode(OdResult code, void (*action)())
-{
-  try
-  {
+void expectErrorCode(OdResult code, void (*action)()) {
+  try {
     action();
     FAIL() << "no error thrown";
-  }
-  catch (const OdError& error)
-  {
+  } catch (const OdError& error) {
     EXPECT_EQ(error.code(), code);
   }
 }
 }  // namespace
 
-TEST(ThreadsCounter, CountGoesUpAndDownWithWorkerGroups)
-{
+TEST(ThreadsCounter, CountGoesUpAndDownWithWorkerGroups) {
   ThreadsCounterRecord& record = odThreadsCounter();
   EXPECT_EQ(record.count(), 1);
   EXPECT_FALSE(record.isMultiThreaded());
@@ -72,8 +60,7 @@ TEST(ThreadsCounter, CountGoesUpAndDownWithWorkerGroups)
   EXPECT_EQ(record.count(), 1);
 }
 
-TEST(ThreadsCounter, ReactorsAreAddedOnceAndNotifiedOutsideTheLock)
-{
+TEST(ThreadsCounter, ReactorsAreAddedOnceAndNotifiedOutsideTheLock) {
   ThreadsCounterRecord& record = odThreadsCounter();
   record.deleteThreadMap();
   RecordingReactor reactor;
@@ -102,8 +89,7 @@ TEST(ThreadsCounter, ReactorsAreAddedOnceAndNotifiedOutsideTheLock)
   record.deleteThreadMap();
 }
 
-TEST(ThreadsCounter, ThreadNotificationsNeedTheThreadMap)
-{
+TEST(ThreadsCounter, ThreadNotificationsNeedTheThreadMap) {
   ThreadsCounterRecord& record = odThreadsCounter();
   record.deleteThreadMap();
   expectErrorCode(eNullPtr, [] {
@@ -135,8 +121,7 @@ TEST(ThreadsCounter, ThreadNotificationsNeedTheThreadMap)
   record.deleteThreadMap();
 }
 
-TEST(ThreadsCounter, AReactorMayRemoveItselfDuringANotification)
-{
+TEST(ThreadsCounter, AReactorMayRemoveItselfDuringANotification) {
   ThreadsCounterRecord& record = odThreadsCounter();
   SelfRemovingReactor first;
   RecordingReactor second;
@@ -153,23 +138,19 @@ TEST(ThreadsCounter, AReactorMayRemoveItselfDuringANotification)
   record.deleteThreadMap();
 }
 
-namespace
-{
+namespace {
 int g_runs = 0;
-void countRun(void*)
-{
+void countRun(void*) {
   ++g_runs;
 }
 int g_callbackCalls = 0;
-void mainThreadCallback(OdMainThreadFunc function, void* argument)
-{
+void mainThreadCallback(OdMainThreadFunc function, void* argument) {
   ++g_callbackCalls;
   function(argument);
 }
 }  // namespace
 
-TEST(ThreadsCounter, RunOnMainThread)
-{
+TEST(ThreadsCounter, RunOnMainThread) {
   ThreadsCounterRecord& record = odThreadsCounter();
   g_runs = g_callbackCalls = 0;
   // Nothing installed, runHere clear: not run.
@@ -191,8 +172,7 @@ TEST(ThreadsCounter, RunOnMainThread)
   record.lowerCount();
 }
 
-TEST(OdMutexAux, CreatesItsSectionOnlyInMultiThreadedMode)
-{
+TEST(OdMutexAux, CreatesItsSectionOnlyInMultiThreadedMode) {
   OdMutexAux mutex;
   {
     OdMutexAuxAutoLock lock(mutex);

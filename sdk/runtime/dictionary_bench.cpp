@@ -7,18 +7,13 @@
 #include "RxDictionary.h"
 #include "RxDictionaryImpl.h"
 
-namespace
-{
-class Entry : public OdRxObject
-{
-};
+namespace {
+class Entry : public OdRxObject {};
 
-std::vector<OdString> makeKeys(int count)
-{
+std::vector<OdString> makeKeys(int count) {
   std::vector<OdString> keys;
   keys.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-  {
+  for (int i = 0; i < count; ++i) {
     OdString key;
     key.format(u"OdDbEntityClass%05d", i * 7919 % 100000);
     keys.push_back(key);
@@ -26,35 +21,28 @@ std::vector<OdString> makeKeys(int count)
   return keys;
 }
 
-OdRxDictionaryPtr filled(OdRxDictionaryPtr dictionary, const std::vector<OdString>& keys)
-{
+OdRxDictionaryPtr filled(OdRxDictionaryPtr dictionary, const std::vector<OdString>& keys) {
   OdRxObjectPtr value(static_cast<OdRxObject*>(new OdRxObjectImpl<Entry>()), kOdRxObjAttach);
-  for (const OdString& key : keys)
-    dictionary->storeByKey(key, value.get());
+  for (const OdString& key : keys) dictionary->storeByKey(key, value.get());
   return dictionary;
 }
 
-void lookups(benchmark::State& state, OdRxDictionaryPtr dictionary, const std::vector<OdString>& probes)
-{
+void lookups(benchmark::State& state, OdRxDictionaryPtr dictionary, const std::vector<OdString>& probes) {
   size_t i = 0;
-  for (auto _ : state)
-  {
+  for (auto _ : state) {
     OdRxObjectPtr found = dictionary->lookupByKey(probes[i]);
     benchmark::DoNotOptimize(found.get());
-    if (++i == probes.size())
-      i = 0;
+    if (++i == probes.size()) i = 0;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
-void BM_GuardedLookupByName(benchmark::State& state)
-{
+void BM_GuardedLookupByName(benchmark::State& state) {
   std::vector<OdString> keys = makeKeys(static_cast<int>(state.range(0)));
   OdRxDictionaryPtr dictionary = filled(odrxCreateGuardedRxDictionary(), keys);
   // Probes in another letter case: the registry's lookups ignore case.
   std::vector<OdString> probes;
-  for (const OdString& key : keys)
-  {
+  for (const OdString& key : keys) {
     OdString probe(key);
     probe.makeUpper();
     probes.push_back(probe);
@@ -63,21 +51,18 @@ void BM_GuardedLookupByName(benchmark::State& state)
 }
 BENCHMARK(BM_GuardedLookupByName)->Arg(16)->Arg(256)->Arg(4096);
 
-void BM_OrdinalLookupByName(benchmark::State& state)
-{
+void BM_OrdinalLookupByName(benchmark::State& state) {
   std::vector<OdString> keys = makeKeys(static_cast<int>(state.range(0)));
   OdRxDictionaryPtr dictionary = filled(odrxCreateOrdinalRxDictionary(), keys);
   lookups(state, dictionary, keys);
 }
 BENCHMARK(BM_OrdinalLookupByName)->Arg(16)->Arg(256)->Arg(4096);
 
-void BM_GuardedLookupMissing(benchmark::State& state)
-{
+void BM_GuardedLookupMissing(benchmark::State& state) {
   std::vector<OdString> keys = makeKeys(256);
   OdRxDictionaryPtr dictionary = filled(odrxCreateGuardedRxDictionary(), keys);
   std::vector<OdString> probes;
-  for (const OdString& key : keys)
-    probes.push_back(key + OdString(u"_absent"));
+  for (const OdString& key : keys) probes.push_back(key + OdString(u"_absent"));
   lookups(state, dictionary, probes);
 }
 BENCHMARK(BM_GuardedLookupMissing);

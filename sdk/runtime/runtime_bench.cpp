@@ -6,19 +6,15 @@
 #include "OdString.h"
 #include "RxObject.h"
 
-namespace
-{
+namespace {
 
-OdString makeText(int n)
-{
+OdString makeText(int n) {
   OdString s;
-  for (int i = 0; i < n; ++i)
-    s += static_cast<OdChar>(u'a' + i % 26);
+  for (int i = 0; i < n; ++i) s += static_cast<OdChar>(u'a' + i % 26);
   return s;
 }
 
-void BM_StringCopyShared(benchmark::State& state)
-{
+void BM_StringCopyShared(benchmark::State& state) {
   const OdString source = makeText(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     OdString copy(source);
@@ -27,8 +23,7 @@ void BM_StringCopyShared(benchmark::State& state)
 }
 BENCHMARK(BM_StringCopyShared)->Arg(8)->Arg(1024);
 
-void BM_StringCopyThenWrite(benchmark::State& state)
-{
+void BM_StringCopyThenWrite(benchmark::State& state) {
   const OdString source = makeText(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     OdString copy(source);
@@ -38,64 +33,53 @@ void BM_StringCopyThenWrite(benchmark::State& state)
 }
 BENCHMARK(BM_StringCopyThenWrite)->Arg(8)->Arg(1024);
 
-void BM_StringCompare(benchmark::State& state)
-{
+void BM_StringCompare(benchmark::State& state) {
   const OdString a = makeText(static_cast<int>(state.range(0)));
   OdString b = makeText(static_cast<int>(state.range(0)));  // equal text, other representation
-  for (auto _ : state)
-    benchmark::DoNotOptimize(a.compare(b));
+  for (auto _ : state) benchmark::DoNotOptimize(a.compare(b));
 }
 BENCHMARK(BM_StringCompare)->Arg(8)->Arg(1024);
 
-void BM_StringICompare(benchmark::State& state)
-{
+void BM_StringICompare(benchmark::State& state) {
   const OdString a = makeText(static_cast<int>(state.range(0)));
   OdString b = makeText(static_cast<int>(state.range(0)));
   b.toUpperCase();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(a.iCompare(b));
+  for (auto _ : state) benchmark::DoNotOptimize(a.iCompare(b));
 }
 BENCHMARK(BM_StringICompare)->Arg(8)->Arg(1024);
 
-void BM_StringAppendChar(benchmark::State& state)
-{
+void BM_StringAppendChar(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     OdString s;
-    for (int i = 0; i < n; ++i)
-      s += u'x';
+    for (int i = 0; i < n; ++i) s += u'x';
     benchmark::DoNotOptimize(s.c_str());
   }
 }
 BENCHMARK(BM_StringAppendChar)->Arg(64)->Arg(4096);
 
-void BM_ArrayPushBackInt(benchmark::State& state)
-{
+void BM_ArrayPushBackInt(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     OdArray<int> a;
-    for (int i = 0; i < n; ++i)
-      a.push_back(i);
+    for (int i = 0; i < n; ++i) a.push_back(i);
     benchmark::DoNotOptimize(a.getPtr());
   }
 }
 BENCHMARK(BM_ArrayPushBackInt)->Arg(16)->Arg(4096);
 
-void BM_ArrayPushBackString(benchmark::State& state)
-{
+void BM_ArrayPushBackString(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const OdString text(u"element");
   for (auto _ : state) {
     OdArray<OdString> a;
-    for (int i = 0; i < n; ++i)
-      a.push_back(text);
+    for (int i = 0; i < n; ++i) a.push_back(text);
     benchmark::DoNotOptimize(a.getPtr());
   }
 }
 BENCHMARK(BM_ArrayPushBackString)->Arg(16)->Arg(4096);
 
-void BM_ArrayCopyShared(benchmark::State& state)
-{
+void BM_ArrayCopyShared(benchmark::State& state) {
   OdArray<double> source;
   source.resize(static_cast<OdUInt32>(state.range(0)), 1.5);
   for (auto _ : state) {
@@ -105,8 +89,7 @@ void BM_ArrayCopyShared(benchmark::State& state)
 }
 BENCHMARK(BM_ArrayCopyShared)->Arg(1024);
 
-void BM_ArrayCopyOnWrite(benchmark::State& state)
-{
+void BM_ArrayCopyOnWrite(benchmark::State& state) {
   OdArray<double> source;
   source.resize(static_cast<OdUInt32>(state.range(0)), 1.5);
   for (auto _ : state) {
@@ -117,26 +100,21 @@ void BM_ArrayCopyOnWrite(benchmark::State& state)
 }
 BENCHMARK(BM_ArrayCopyOnWrite)->Arg(16)->Arg(1024);
 
-void BM_ArrayReadSharedElements(benchmark::State& state)
-{
+void BM_ArrayReadSharedElements(benchmark::State& state) {
   OdArray<int> source;
   source.resize(static_cast<OdUInt32>(state.range(0)), 3);
   const OdArray<int> shared(source);
   for (auto _ : state) {
     long long sum = 0;
-    for (OdUInt32 i = 0; i < shared.size(); ++i)
-      sum += shared[i];
+    for (OdUInt32 i = 0; i < shared.size(); ++i) sum += shared[i];
     benchmark::DoNotOptimize(sum);
   }
 }
 BENCHMARK(BM_ArrayReadSharedElements)->Arg(1024);
 
-class BenchObject : public OdRxObject
-{
-};
+class BenchObject : public OdRxObject {};
 
-void BM_SmartPtrCopy(benchmark::State& state)
-{
+void BM_SmartPtrCopy(benchmark::State& state) {
   OdRxObjectPtr p = OdRxObjectImpl<BenchObject>::createObject();
   for (auto _ : state) {
     OdRxObjectPtr copy(p);

@@ -13,7 +13,7 @@ struct GeReportedError {
 // While alive, reported codes are recorded; with throwing set, the callback
 // throws GeReportedError, otherwise it returns (the "host callback returns" path).
 class GeErrorCapture {
- public:
+public:
   explicit GeErrorCapture(bool throwing) : m_saved(odGeErrorFunc) {
     s_throwing = throwing;
     s_codes().clear();
@@ -22,7 +22,7 @@ class GeErrorCapture {
   ~GeErrorCapture() { odGeErrorFunc = m_saved; }
   const std::vector<OdResult>& codes() const { return s_codes(); }
 
- private:
+private:
   static std::vector<OdResult>& s_codes() {
     static std::vector<OdResult> codes;
     return codes;

@@ -20,7 +20,8 @@ TEST(GeArcPublicIntersections, CircularArcs) {
   OdGePoint3d p1, p2;
   ASSERT_TRUE(circle.intersectWith(OdGeLineSeg3d(OdGePoint3d(-2, 0, 0), OdGePoint3d(2, 0, 0)), n, p1, p2));
   ASSERT_EQ(n, 2);
-  EXPECT_TRUE((nearPoint(p1, 1, 0, 0) && nearPoint(p2, -1, 0, 0)) || (nearPoint(p1, -1, 0, 0) && nearPoint(p2, 1, 0, 0)));
+  EXPECT_TRUE((nearPoint(p1, 1, 0, 0) && nearPoint(p2, -1, 0, 0)) ||
+              (nearPoint(p1, -1, 0, 0) && nearPoint(p2, 1, 0, 0)));
   // The segment stops short of the circle.
   EXPECT_FALSE(circle.intersectWith(OdGeLineSeg3d(OdGePoint3d(-0.5, 0, 0), OdGePoint3d(0.5, 0, 0)), n, p1, p2));
   EXPECT_EQ(n, 0);
@@ -48,7 +49,8 @@ TEST(GeArcPublicIntersections, EllipticalArcs) {
   pts.append(OdGePoint3d(0, 2, 0));
   ASSERT_TRUE(e.intersectWith(OdGePolyline3d(pts), n, p1, p2));
   ASSERT_EQ(n, 2);
-  EXPECT_TRUE((nearPoint(p1, 0, 1, 0) && nearPoint(p2, 0, -1, 0)) || (nearPoint(p1, 0, -1, 0) && nearPoint(p2, 0, 1, 0)));
+  EXPECT_TRUE((nearPoint(p1, 0, 1, 0) && nearPoint(p2, 0, -1, 0)) ||
+              (nearPoint(p1, 0, -1, 0) && nearPoint(p2, 0, 1, 0)));
   pts[0] = OdGePoint3d(5, -2, 0);
   pts[1] = OdGePoint3d(5, 2, 0);
   EXPECT_FALSE(e.intersectWith(OdGePolyline3d(pts), n, p1, p2));

@@ -84,7 +84,9 @@ void evaluateLevels(const odGeKnots& knots, int i, int p, double x, int derivati
 
 // a / b, or 0 when b is (almost) zero: only knots out of order can make a
 // denominator of the table vanish, and they must not produce inf or NaN.
-double guardedDiv(double a, double b) { return std::fabs(b) <= kSnap ? 0.0 : a / b; }
+double guardedDiv(double a, double b) {
+  return std::fabs(b) <= kSnap ? 0.0 : a / b;
+}
 }  // namespace
 
 int odGeFindKnotSpan(double x, const odGeKnots& knots, int p) {
@@ -142,8 +144,7 @@ double** odGeAllocDoubleTable(int rows, int cols) {
   if (rows < 0 || cols < 0) throw OdError(eInvalidInput);
   const size_t r = static_cast<size_t>(rows), c = static_cast<size_t>(cols);
   const size_t maxSize = std::numeric_limits<size_t>::max();
-  if (r + 1 > maxSize / sizeof(double*) || (c != 0 && r > maxSize / sizeof(double) / c))
-    throw OdError(eOutOfMemory);
+  if (r + 1 > maxSize / sizeof(double*) || (c != 0 && r > maxSize / sizeof(double) / c)) throw OdError(eOutOfMemory);
   double** table = static_cast<double**>(odMemAlloc((r + 1) * sizeof(double*)));
   double* block = nullptr;
   try {

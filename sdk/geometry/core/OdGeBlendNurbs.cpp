@@ -122,8 +122,7 @@ bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, 
   for (int i = 0; i < N; ++i) {
     const OdGeCircArc3d& a = arcs[i];
     const OdGeVector3d ref = a.refVec(), nrm = a.normal();
-    const OdGeEllipArc3d ell(a.center(), ref, nrm.crossProduct(ref), a.radius(), a.radius(), a.startAng(),
-                             a.endAng());
+    const OdGeEllipArc3d ell(a.center(), ref, nrm.crossProduct(ref), a.radius(), a.radius(), a.startAng(), a.endAng());
     const OdGeNurbCurve3d nurb(ell, k);
     int degree = 0;
     bool rational = false, periodic = false;
@@ -170,8 +169,8 @@ bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, 
   return true;
 }
 
-bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out,
-                                double tol, bool approximate) {
+bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out, double tol,
+                                bool approximate) {
   if (approximate) {
     odGeReportNotImplemented("odGeNurbCurveOnNurbSurface", curve.type());
     return false;

@@ -35,5 +35,5 @@ bool odGeBlendSurfaceToNurbs(OdGeNurbSurface& output, const OdGeCurve3d& spine, 
 // The 3d NURBS curve of a (u, v) NURBS curve lying on a NURBS surface, within
 // tol (a tolerance within 1e-10 of 0 means 1e-6). False for other kinds of
 // surface or curve; the approximate form is not implemented (reported).
-bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out,
-                                double tol, bool approximate = false);
+bool odGeNurbCurveOnNurbSurface(const OdGeSurface& surface, const OdGeCurve2d& curve, OdGeNurbCurve3d& out, double tol,
+                                bool approximate = false);

@@ -57,8 +57,8 @@ TEST(OdGeBlendNurbsTest, RollingBallAlongAStraightEdge) {
     s.getEnvelope(iu, iv);
     for (int i = 0; i <= 10; ++i)
       for (int j = 0; j <= 10; ++j) {
-        const OdGePoint3d p = s.evalPoint(
-            OdGePoint2d(iu.lowerBound() + iu.length() * i / 10, iv.lowerBound() + iv.length() * j / 10));
+        const OdGePoint3d p =
+            s.evalPoint(OdGePoint2d(iu.lowerBound() + iu.length() * i / 10, iv.lowerBound() + iv.length() * j / 10));
         EXPECT_NEAR(std::hypot(p.y - r, p.z - r), r, 1e-12);
         EXPECT_GE(p.x, -1e-12);
         EXPECT_LE(p.x, 10 + 1e-12);

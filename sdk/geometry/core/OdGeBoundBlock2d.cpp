@@ -4,7 +4,9 @@
 #include "OdGeBoundBlock2dImpl.h"
 #include "OdGeError.h"
 
-OdGeBoundBlock2d::OdGeBoundBlock2d() { setImpl(new OdGeBoundBlock2dImpl()); }
+OdGeBoundBlock2d::OdGeBoundBlock2d() {
+  setImpl(new OdGeBoundBlock2dImpl());
+}
 
 OdGeBoundBlock2d::OdGeBoundBlock2d(const OdGeBoundBlock2d& source) : OdGeEntity2d(source) {}
 
@@ -43,7 +45,8 @@ OdGeBoundBlock2d& OdGeBoundBlock2d::extend(const OdGePoint2d& point) {
 }
 
 void OdGeBoundBlock2d::get(OdGePoint2d& base, OdGeVector2d& direction1, OdGeVector2d& direction2) const {
-  if (const OdGeBoundBlock2dImpl* b = blockImpl("OdGeBoundBlock2d::get")) b->getBaseAndSides(base, direction1, direction2);
+  if (const OdGeBoundBlock2dImpl* b = blockImpl("OdGeBoundBlock2d::get"))
+    b->getBaseAndSides(base, direction1, direction2);
 }
 
 void OdGeBoundBlock2d::getMinMaxPoints(OdGePoint2d& minPt, OdGePoint2d& maxPt) const {

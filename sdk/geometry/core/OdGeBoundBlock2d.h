@@ -6,7 +6,7 @@
 class OdGeBoundBlock2dImpl;
 
 class OdGeBoundBlock2d : public OdGeEntity2d {
- public:
+public:
   // A box of zero size at the origin.
   OdGeBoundBlock2d();
   OdGeBoundBlock2d(const OdGeBoundBlock2d& source);
@@ -32,7 +32,7 @@ class OdGeBoundBlock2d : public OdGeEntity2d {
   // Moves every side outwards by the distance (inwards when negative).
   OdGeBoundBlock2d& swell(double distance);
 
- private:
+private:
   // The block implementation; a foreign one (after a generic assignment
   // through the base) makes the not-implemented report and gives null.
   OdGeBoundBlock2dImpl* blockImpl(const char* operation) const;

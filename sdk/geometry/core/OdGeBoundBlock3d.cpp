@@ -4,7 +4,9 @@
 #include "OdGeBoundBlock3dImpl.h"
 #include "OdGeError.h"
 
-OdGeBoundBlock3d::OdGeBoundBlock3d() { setImpl(new OdGeBoundBlock3dImpl()); }
+OdGeBoundBlock3d::OdGeBoundBlock3d() {
+  setImpl(new OdGeBoundBlock3dImpl());
+}
 
 OdGeBoundBlock3d::OdGeBoundBlock3d(const OdGeBoundBlock3d& source) : OdGeEntity3d(source) {}
 
@@ -19,7 +21,8 @@ OdGeBoundBlock3d::OdGeBoundBlock3d(const OdGePoint3d& base, const OdGeVector3d& 
 
 OdGeBoundBlock3dImpl* OdGeBoundBlock3d::blockImpl(const char* operation) const {
   OdGeEntity3dImpl& impl = checkedImpl();
-  OdGeBoundBlock3dImpl* block = impl.isKindOf(OdGe::kBoundBlock3d) ? dynamic_cast<OdGeBoundBlock3dImpl*>(&impl) : nullptr;
+  OdGeBoundBlock3dImpl* block =
+      impl.isKindOf(OdGe::kBoundBlock3d) ? dynamic_cast<OdGeBoundBlock3dImpl*>(&impl) : nullptr;
   if (!block) odGeReportNotImplemented(operation, impl.type());
   return block;
 }
@@ -59,8 +62,8 @@ OdGeBoundBlock3d& OdGeBoundBlock3d::set(const OdGePoint3d& p1, const OdGePoint3d
   return *this;
 }
 
-OdGeBoundBlock3d& OdGeBoundBlock3d::set(const OdGePoint3d& base, const OdGeVector3d& side1,
-                                        const OdGeVector3d& side2, const OdGeVector3d& side3) {
+OdGeBoundBlock3d& OdGeBoundBlock3d::set(const OdGePoint3d& base, const OdGeVector3d& side1, const OdGeVector3d& side2,
+                                        const OdGeVector3d& side3) {
   if (OdGeBoundBlock3dImpl* b = blockImpl("OdGeBoundBlock3d::set")) b->setFromBaseAndSides(base, side1, side2, side3);
   return *this;
 }

@@ -6,7 +6,7 @@
 class OdGeBoundBlock3dImpl;
 
 class OdGeBoundBlock3d : public OdGeEntity3d {
- public:
+public:
   // The empty box.
   OdGeBoundBlock3d();
   OdGeBoundBlock3d(const OdGeBoundBlock3d& source);
@@ -29,7 +29,7 @@ class OdGeBoundBlock3d : public OdGeEntity3d {
   bool isBox() const;
   OdGeBoundBlock3d& setToBox(bool toBox);
 
- private:
+private:
   // The block implementation; a foreign one (after a generic assignment
   // through the base) makes the not-implemented report and gives null.
   OdGeBoundBlock3dImpl* blockImpl(const char* operation) const;

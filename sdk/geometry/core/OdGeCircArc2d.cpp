@@ -7,7 +7,9 @@
 #include "OdGeLinearEnt2dImpl.h"
 
 // The implementations come from their class's pool (its allocation operators).
-OdGeCircArc2d::OdGeCircArc2d() { setImpl(new OdGeCircArc2dImpl()); }
+OdGeCircArc2d::OdGeCircArc2d() {
+  setImpl(new OdGeCircArc2dImpl());
+}
 
 OdGeCircArc2d::OdGeCircArc2d(const OdGeCircArc2d& source) : OdGeCurve2d(source) {}
 
@@ -17,8 +19,7 @@ OdGeCircArc2d::OdGeCircArc2d(const OdGePoint2d& p1, const OdGePoint2d& p2, const
   impl->setThroughPoints(p1, p2, p3);
 }
 
-OdGeCircArc2d::OdGeCircArc2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint, double bulge,
-                             bool bulgeFlag) {
+OdGeCircArc2d::OdGeCircArc2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint, double bulge, bool bulgeFlag) {
   OdGeCircArc2dImpl* impl = new OdGeCircArc2dImpl();
   setImpl(impl);
   impl->setFromBulge(startPoint, endPoint, bulge, bulgeFlag);
@@ -99,7 +100,8 @@ OdGeCircArc2d& OdGeCircArc2d::set(const OdGePoint2d& centre, double radius) {
 
 OdGeCircArc2d& OdGeCircArc2d::set(const OdGePoint2d& centre, double radius, double startAng, double endAng,
                                   const OdGeVector2d& refVec, bool isClockWise) {
-  if (OdGeCircArc2dImpl* a = circImpl("OdGeCircArc2d::set")) a->set(centre, radius, startAng, endAng, refVec, isClockWise);
+  if (OdGeCircArc2dImpl* a = circImpl("OdGeCircArc2d::set"))
+    a->set(centre, radius, startAng, endAng, refVec, isClockWise);
   return *this;
 }
 

@@ -8,7 +8,7 @@ class OdGeLine2d;
 class OdGeLinearEnt2d;
 
 class OdGeCircArc2d : public OdGeCurve2d {
- public:
+public:
   // The unit circle about the origin.
   OdGeCircArc2d();
   OdGeCircArc2d(const OdGeCircArc2d& source);
@@ -59,6 +59,6 @@ class OdGeCircArc2d : public OdGeCurve2d {
   bool tangent(const OdGePoint2d& point, OdGeLine2d& line, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   OdGeCircArc2d& rotateBy(double angle, const OdGePoint2d& centre = OdGePoint2d::kOrigin);
 
- private:
+private:
   OdGeCircArc2dImpl* circImpl(const char* operation) const;
 };

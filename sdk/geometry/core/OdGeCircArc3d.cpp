@@ -9,7 +9,9 @@
 #include "OdGeLine3d.h"
 #include "OdGeLinearEnt3dImpl.h"
 
-OdGeCircArc3d::OdGeCircArc3d() { setImpl(new OdGeCircArc3dImpl()); }
+OdGeCircArc3d::OdGeCircArc3d() {
+  setImpl(new OdGeCircArc3dImpl());
+}
 
 OdGeCircArc3d::OdGeCircArc3d(const OdGeCircArc3d& source) : OdGeCurve3d(source) {}
 

@@ -9,7 +9,7 @@ class OdGeLine3d;
 class OdGeLinearEnt3d;
 
 class OdGeCircArc3d : public OdGeCurve3d {
- public:
+public:
   // The unit circle in the XY plane.
   OdGeCircArc3d();
   OdGeCircArc3d(const OdGeCircArc3d& source);
@@ -61,6 +61,6 @@ class OdGeCircArc3d : public OdGeCurve3d {
   // radius within ±1e-10.
   void getExtentsCorners(OdGePoint3d& minPt, OdGePoint3d& maxPt) const;
 
- private:
+private:
   OdGeCircArc3dImpl* circImpl(const char* operation) const;
 };

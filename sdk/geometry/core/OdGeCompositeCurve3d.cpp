@@ -4,7 +4,9 @@
 #include "OdGeCompositeCurveImpl.h"
 #include "OdGeError.h"
 
-OdGeCompositeCurve3d::OdGeCompositeCurve3d() { setImpl(new OdGeCompositeCurve3dImpl()); }
+OdGeCompositeCurve3d::OdGeCompositeCurve3d() {
+  setImpl(new OdGeCompositeCurve3dImpl());
+}
 
 OdGeCompositeCurve3d::OdGeCompositeCurve3d(const OdGeCompositeCurve3d& source) : OdGeCurve3d(source) {}
 

@@ -7,7 +7,7 @@
 class OdGeCompositeCurve3dImpl;
 
 class OdGeCompositeCurve3d : public OdGeCurve3d {
- public:
+public:
   // One line segment from the origin to (1, 0, 0).
   OdGeCompositeCurve3d();
   OdGeCompositeCurve3d(const OdGeCompositeCurve3d& source);
@@ -26,6 +26,6 @@ class OdGeCompositeCurve3d : public OdGeCurve3d {
   // eInvalidInput reported for a segment index outside the list.
   double localToGlobalParam(double param, int segNum) const;
 
- private:
+private:
   OdGeCompositeCurve3dImpl* compositeImpl(const char* operation) const;
 };

@@ -4,7 +4,9 @@
 #include "OdGeConeImpl.h"
 #include "OdGeImplOfKind.h"
 
-OdGeCone::OdGeCone() { setImpl(new OdGeConeImpl()); }
+OdGeCone::OdGeCone() {
+  setImpl(new OdGeConeImpl());
+}
 
 OdGeCone::OdGeCone(const OdGeCone& source) : OdGeSurface(source) {}
 
@@ -16,8 +18,8 @@ OdGeCone::OdGeCone(double cosineAngle, double sineAngle, const OdGePoint3d& base
 OdGeCone::OdGeCone(double cosineAngle, double sineAngle, const OdGePoint3d& baseCenter, double baseRadius,
                    const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, const OdGeInterval& height,
                    double startAngle, double endAngle) {
-  setImpl(new OdGeConeImpl(cosineAngle, sineAngle, baseCenter, baseRadius, axisOfSymmetry, refAxis, height,
-                           startAngle, endAngle));
+  setImpl(new OdGeConeImpl(cosineAngle, sineAngle, baseCenter, baseRadius, axisOfSymmetry, refAxis, height, startAngle,
+                           endAngle));
 }
 
 OdGeCone& OdGeCone::operator=(const OdGeCone& source) {
@@ -25,24 +27,52 @@ OdGeCone& OdGeCone::operator=(const OdGeCone& source) {
   return *this;
 }
 
-OdGeConeImpl& OdGeCone::coneImpl() const { return odGeImplOfKind<OdGeConeImpl>(impl(), OdGe::kCone, "OdGeCone"); }
+OdGeConeImpl& OdGeCone::coneImpl() const {
+  return odGeImplOfKind<OdGeConeImpl>(impl(), OdGe::kCone, "OdGeCone");
+}
 
-double OdGeCone::baseRadius() const { return coneImpl().baseRadius(); }
-OdGePoint3d OdGeCone::baseCenter() const { return coneImpl().baseCenter(); }
-OdGeVector3d OdGeCone::axisOfSymmetry() const { return coneImpl().axisOfSymmetry(); }
-OdGeVector3d OdGeCone::refAxis() const { return coneImpl().refAxis(); }
-void OdGeCone::getHeight(OdGeInterval& height) const { height = coneImpl().height(); }
-void OdGeCone::getAngles(double& startAngle, double& endAngle) const { coneImpl().getAngles(startAngle, endAngle); }
+double OdGeCone::baseRadius() const {
+  return coneImpl().baseRadius();
+}
+OdGePoint3d OdGeCone::baseCenter() const {
+  return coneImpl().baseCenter();
+}
+OdGeVector3d OdGeCone::axisOfSymmetry() const {
+  return coneImpl().axisOfSymmetry();
+}
+OdGeVector3d OdGeCone::refAxis() const {
+  return coneImpl().refAxis();
+}
+void OdGeCone::getHeight(OdGeInterval& height) const {
+  height = coneImpl().height();
+}
+void OdGeCone::getAngles(double& startAngle, double& endAngle) const {
+  coneImpl().getAngles(startAngle, endAngle);
+}
 void OdGeCone::getHalfAngle(double& cosineAngle, double& sineAngle) const {
   coneImpl().getHalfAngle(cosineAngle, sineAngle);
 }
-double OdGeCone::halfAngle() const { return coneImpl().halfAngle(); }
-double OdGeCone::heightAt(double u) const { return coneImpl().heightAt(u); }
-double OdGeCone::uScale() const { return coneImpl().uScale(); }
-bool OdGeCone::isOuterNormal() const { return coneImpl().isOuterNormal(); }
-bool OdGeCone::isClosed(const OdGeTolerance& tol) const { return coneImpl().isClosed(tol); }
-OdGePoint3d OdGeCone::apex() const { return coneImpl().apex(); }
-double OdGeCone::apexValue() const { return coneImpl().apexParam(); }
+double OdGeCone::halfAngle() const {
+  return coneImpl().halfAngle();
+}
+double OdGeCone::heightAt(double u) const {
+  return coneImpl().heightAt(u);
+}
+double OdGeCone::uScale() const {
+  return coneImpl().uScale();
+}
+bool OdGeCone::isOuterNormal() const {
+  return coneImpl().isOuterNormal();
+}
+bool OdGeCone::isClosed(const OdGeTolerance& tol) const {
+  return coneImpl().isClosed(tol);
+}
+OdGePoint3d OdGeCone::apex() const {
+  return coneImpl().apex();
+}
+double OdGeCone::apexValue() const {
+  return coneImpl().apexParam();
+}
 
 OdGeCone& OdGeCone::setBaseRadius(double radius) {
   coneImpl().setBaseRadius(radius);
@@ -73,7 +103,6 @@ OdGeCone& OdGeCone::set(double cosineAngle, double sineAngle, const OdGePoint3d&
 OdGeCone& OdGeCone::set(double cosineAngle, double sineAngle, const OdGePoint3d& baseCenter, double baseRadius,
                         const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, const OdGeInterval& height,
                         double startAngle, double endAngle) {
-  coneImpl().set(cosineAngle, sineAngle, baseCenter, baseRadius, axisOfSymmetry, refAxis, height, startAngle,
-                 endAngle);
+  coneImpl().set(cosineAngle, sineAngle, baseCenter, baseRadius, axisOfSymmetry, refAxis, height, startAngle, endAngle);
   return *this;
 }

@@ -9,7 +9,7 @@
 class OdGeConeImpl;
 
 class OdGeCone : public OdGeSurface {
- public:
+public:
   // Half angle 45 degrees closing along (0, 1, 0), base radius 2 at the
   // origin, from the base to the apex.
   OdGeCone();
@@ -53,6 +53,6 @@ class OdGeCone : public OdGeSurface {
                 const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, const OdGeInterval& height,
                 double startAngle, double endAngle);
 
- private:
+private:
   OdGeConeImpl& coneImpl() const;
 };

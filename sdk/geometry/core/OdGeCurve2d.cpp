@@ -83,14 +83,17 @@ OdGeCurve2d* OdGeCurve2d::wrap(OdGeCurve2dImpl* impl) {
   return curve;
 }
 
-OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl) { return OdGeCurve2d::wrap(impl); }
+OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl) {
+  return OdGeCurve2d::wrap(impl);
+}
 
 namespace {
 
 // The curve implementation of another public curve, or eNullPtr.
 const OdGeCurve2dImpl& otherCurve(const OdGeCurve2d& other) {
   const OdGeEntity2dImpl* impl = other.impl();
-  const OdGeCurve2dImpl* c = impl && impl->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(impl) : nullptr;
+  const OdGeCurve2dImpl* c =
+      impl && impl->isKindOf(OdGe::kCurve2d) ? dynamic_cast<const OdGeCurve2dImpl*>(impl) : nullptr;
   if (!c) throw OdError(eNullPtr);
   return *c;
 }
@@ -125,8 +128,8 @@ void OdGeCurve2d::getClosestPointTo(const OdGePoint2d& point, OdGePointOnCurve2d
   pointOnCurve.setParameter(t);
 }
 
-void OdGeCurve2d::getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx,
-                                        const OdGeInterval* range, const OdGeTolerance& tol) const {
+void OdGeCurve2d::getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx, const OdGeInterval* range,
+                                        const OdGeTolerance& tol) const {
   const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getLocalClosestPoints");
   if (!c) return;
   approx.setCurve(*this);
@@ -309,7 +312,8 @@ OdGeExtents2d OdGeCurve2d::getGeomExtents(const OdGeInterval& range, const OdGeM
 
 void OdGeCurve2d::getSamplePoints(int numSample, OdGePoint2dArray& points) const {
   points.clear();
-  if (const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getSamplePoints")) c->getSamplePointsByCount(numSample, points);
+  if (const OdGeCurve2dImpl* c = curveImpl("OdGeCurve2d::getSamplePoints"))
+    c->getSamplePointsByCount(numSample, points);
 }
 
 void OdGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& points,

@@ -15,7 +15,7 @@ class OdGeLine2d;
 class OdGePointOnCurve2d;
 
 class OdGeCurve2d : public OdGeEntity2d {
- public:
+public:
   OdGeCurve2d(const OdGeCurve2d& source);
   // Both plain 2d curves (kind kCurve2d): nothing to copy. Otherwise the
   // generic assignment.
@@ -37,14 +37,14 @@ class OdGeCurve2d : public OdGeEntity2d {
   // implements them: the not-implemented report).
   OdGePoint2d closestPointTo(const OdGeCurve2d& other, OdGePoint2d& pointOnOther,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
-  void getClosestPointTo(const OdGeCurve2d& other, OdGePointOnCurve2d& pointOnThis,
-                         OdGePointOnCurve2d& pointOnOther, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getClosestPointTo(const OdGeCurve2d& other, OdGePointOnCurve2d& pointOnThis, OdGePointOnCurve2d& pointOnOther,
+                         const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // pointOnCurve is bound to this curve at the closest point's parameter.
   void getClosestPointTo(const OdGePoint2d& point, OdGePointOnCurve2d& pointOnCurve,
                          const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // Local searches from the parameters the point-on-curve objects hold.
-  void getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx,
-                             const OdGeInterval* range = nullptr, const OdGeTolerance& tol = odGeGlobalTolerance) const;
+  void getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approx, const OdGeInterval* range = nullptr,
+                             const OdGeTolerance& tol = odGeGlobalTolerance) const;
   void getLocalClosestPoints(const OdGeCurve2d& other, OdGePointOnCurve2d& approxOnThis,
                              OdGePointOnCurve2d& approxOnOther, const OdGeInterval* range1 = nullptr,
                              const OdGeInterval* range2 = nullptr,
@@ -112,7 +112,7 @@ class OdGeCurve2d : public OdGeEntity2d {
   void appendSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& points,
                           OdGeDoubleArray* params = nullptr) const;
 
- protected:
+protected:
   OdGeCurve2d() = default;
   // A new public curve owning impl (null for null).
   static OdGeCurve2d* wrap(OdGeCurve2dImpl* impl);
@@ -120,7 +120,7 @@ class OdGeCurve2d : public OdGeEntity2d {
   // and gives null.
   OdGeCurve2dImpl* curveImpl(const char* operation) const;
 
- private:
+private:
   friend OdGeCurve2d* odGeWrapCurve2d(OdGeCurve2dImpl* impl);
 };
 

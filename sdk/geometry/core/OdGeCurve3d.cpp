@@ -270,8 +270,7 @@ void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double devia
     c->getSamplePointsInRangeWithParams(fromParam, toParam, deviation, points, params);
 }
 
-void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double deviation,
-                                  OdGePoint3dArray& points) const {
+void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double deviation, OdGePoint3dArray& points) const {
   if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
     c->getSamplePointsInRange(fromParam, toParam, deviation, points, nullptr);
 }
@@ -282,7 +281,8 @@ void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeD
 }
 
 void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& points) const {
-  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints")) c->getSamplePointsByCount(numSample, points);
+  if (const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getSamplePoints"))
+    c->getSamplePointsByCount(numSample, points);
 }
 
 bool OdGeCurve3d::getNormalPoint(const OdGePoint3d& point, OdGePointOnCurve3d& pointOnCurve,
@@ -295,9 +295,8 @@ bool OdGeCurve3d::getNormalPoint(const OdGePoint3d& point, OdGePointOnCurve3d& p
   return true;
 }
 
-void OdGeCurve3d::getTrimmedOffset(double distance, const OdGeVector3d& planeNormal,
-                                   OdGeCurve3dPtrArray& offsetCurves, int extensionType,
-                                   const OdGeTolerance& tol) const {
+void OdGeCurve3d::getTrimmedOffset(double distance, const OdGeVector3d& planeNormal, OdGeCurve3dPtrArray& offsetCurves,
+                                   int extensionType, const OdGeTolerance& tol) const {
   offsetCurves.clear();
   const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getTrimmedOffset");
   if (!c) return;
@@ -350,8 +349,8 @@ void OdGeCurve3d::getProjClosestPointTo(const OdGeCurve3d& other, const OdGeVect
   pointOnOther.setParameter(t2);
 }
 
-void OdGeCurve3d::getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx,
-                                        const OdGeInterval* range, const OdGeTolerance& tol) const {
+void OdGeCurve3d::getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx, const OdGeInterval* range,
+                                        const OdGeTolerance& tol) const {
   const OdGeCurve3dImpl* c = curveImpl("OdGeCurve3d::getLocalClosestPoints");
   if (!c) return;
   double t = approx.parameter();

@@ -16,7 +16,7 @@ class OdGePlane;
 class OdGePointOnCurve3d;
 
 class OdGeCurve3d : public OdGeEntity3d {
- public:
+public:
   OdGeCurve3d(const OdGeCurve3d& source);
   // In place when both hold plain curve implementations (kind kCurve3d);
   // otherwise the generic assignment.
@@ -94,8 +94,7 @@ class OdGeCurve3d : public OdGeEntity3d {
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
   // The point on this curve closest to the point within range (the interval
   // when null); approx is bound to this curve at its parameter.
-  void getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx,
-                             const OdGeInterval* range = nullptr,
+  void getLocalClosestPoints(const OdGePoint3d& point, OdGePointOnCurve3d& approx, const OdGeInterval* range = nullptr,
                              const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
   // The curve projected onto the plane (along projectDirection, or the
@@ -132,13 +131,13 @@ class OdGeCurve3d : public OdGeEntity3d {
   void getSamplePoints(int numSample, OdGePoint3dArray& points, OdGeDoubleArray& params) const;
   void getSamplePoints(int numSample, OdGePoint3dArray& points) const;
 
- protected:
+protected:
   OdGeCurve3d() = default;
   // The curve implementation; a foreign one (after a generic assignment
   // through the base) makes the not-implemented report and gives null.
   OdGeCurve3dImpl* curveImpl(const char* operation) const;
 
- private:
+private:
   friend OdGeCurve3d* odGeWrapCurve3d(OdGeCurve3dImpl* impl);
 };
 

@@ -22,7 +22,9 @@ const double kPi = 3.14159265358979323846;
 
 // Segment (0,0,0)-(4,0,0); quarter circle of radius 2 about the z axis from
 // the x axis; a straight quadratic NURBS from (0,0,0) to (4,0,0).
-OdGeLineSeg3d segment() { return OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0)); }
+OdGeLineSeg3d segment() {
+  return OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0));
+}
 OdGeCircArc3d quarterArc() {
   return OdGeCircArc3d(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, 0.0, kPi / 2);
 }
@@ -89,21 +91,35 @@ TEST(OdGeCurve3dForwards, EachOperationReachesTheImplementation) {
          return nurb.isLinear(line) && line.isOn(OdGePoint3d(9, 0, 0)) ? 1.0 : 0.0;
        },
        1.0},
-      {"arc isLinear", false, [&] { OdGeLine3d line; return arc.isLinear(line) ? 1.0 : 0.0; }, 0.0},
+      {"arc isLinear", false,
+       [&] {
+         OdGeLine3d line;
+         return arc.isLinear(line) ? 1.0 : 0.0;
+       },
+       0.0},
       {"arc isPlanar (normal along z)", false,
        [&] {
          OdGePlane plane;
          return arc.isPlanar(plane) ? std::fabs(plane.normal().z) : 0.0;
        },
        1.0},
-      {"segment isPlanar", false, [&] { OdGePlane plane; return seg.isPlanar(plane) ? 1.0 : 0.0; }, 1.0},
+      {"segment isPlanar", false,
+       [&] {
+         OdGePlane plane;
+         return seg.isPlanar(plane) ? 1.0 : 0.0;
+       },
+       1.0},
       {"segment project along (1,0,1) onto z = 2", false,
-       [&] { return endsError(seg.project(planeZ2, OdGeVector3d(1, 0, 1)), OdGePoint3d(2, 0, 2), OdGePoint3d(6, 0, 2)); },
+       [&] {
+         return endsError(seg.project(planeZ2, OdGeVector3d(1, 0, 1)), OdGePoint3d(2, 0, 2), OdGePoint3d(6, 0, 2));
+       },
        0.0},
       {"segment orthoProject onto z = 3", false,
        [&] { return endsError(seg.orthoProject(planeZ3), OdGePoint3d(0, 0, 3), OdGePoint3d(4, 0, 3)); }, 0.0},
       {"arc project along z onto z = 2", false,
-       [&] { return endsError(arc.project(planeZ2, OdGeVector3d(0, 0, 1)), OdGePoint3d(2, 0, 2), OdGePoint3d(0, 2, 2)); },
+       [&] {
+         return endsError(arc.project(planeZ2, OdGeVector3d(0, 0, 1)), OdGePoint3d(2, 0, 2), OdGePoint3d(0, 2, 2));
+       },
        0.0},
       {"segment local closest point", false,
        [&] { return localClosestError(seg, OdGePoint3d(1, 5, 0), false, OdGePoint3d(1, 0, 0)); }, 0.0},
@@ -114,10 +130,14 @@ TEST(OdGeCurve3dForwards, EachOperationReachesTheImplementation) {
       {"nurbs local closest point", false,
        [&] { return localClosestError(nurb, OdGePoint3d(3, -2, 0), false, OdGePoint3d(3, 0, 0)); }, 0.0},
       {"segment projClosestPointTo point along z", false,
-       [&] { return seg.projClosestPointTo(OdGePoint3d(1, 1, 1), OdGeVector3d(0, 0, 1)).distanceTo(OdGePoint3d(1, 0, 0)); },
+       [&] {
+         return seg.projClosestPointTo(OdGePoint3d(1, 1, 1), OdGeVector3d(0, 0, 1)).distanceTo(OdGePoint3d(1, 0, 0));
+       },
        0.0},
       {"arc projClosestPointTo point along z", false,
-       [&] { return arc.projClosestPointTo(OdGePoint3d(3, 3, -4), OdGeVector3d(0, 0, 1)).distanceTo(OdGePoint3d(r, r, 0)); },
+       [&] {
+         return arc.projClosestPointTo(OdGePoint3d(3, 3, -4), OdGeVector3d(0, 0, 1)).distanceTo(OdGePoint3d(r, r, 0));
+       },
        0.0},
       {"arc projClosestPointTo curve", true,
        [&] {
@@ -154,7 +174,12 @@ TEST(OdGeCurve3dForwards, EachOperationReachesTheImplementation) {
          return nurb.explode(pieces, indices) ? 1.0 : 0.0;
        },
        0.0},
-      {"segment convertTo", true, [&] { delete seg.convertTo(); return 0.0; }, 0.0},
+      {"segment convertTo", true,
+       [&] {
+         delete seg.convertTo();
+         return 0.0;
+       },
+       0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

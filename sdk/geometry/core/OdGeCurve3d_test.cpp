@@ -14,7 +14,7 @@ const double kPi = 3.14159265358979323846;
 // A public curve over a given implementation (the concrete public curve
 // classes do the same with their own implementations).
 class TestCurve : public OdGeCurve3d {
- public:
+public:
   explicit TestCurve(OdGeEntity3dImpl* impl) { setImpl(impl); }
   TestCurve(const TestCurve& other) : OdGeCurve3d(other) {}
   TestCurve& operator=(const TestCurve& other) {
@@ -24,8 +24,8 @@ class TestCurve : public OdGeCurve3d {
 };
 
 TestCurve quarterArc() {
-  return TestCurve(new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, 0.0,
-                                         kPi / 2));
+  return TestCurve(
+      new OdGeCircArc3dImpl(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, 0.0, kPi / 2));
 }
 }  // namespace
 
@@ -39,8 +39,8 @@ TEST(GeCurve3d, ForwardsToTheArc) {
   EXPECT_NEAR(range.upperBound(), kPi / 2, 1e-15);
   EXPECT_TRUE(s.isEqualTo(OdGePoint3d(2, 0, 0)));
   EXPECT_TRUE(e.isEqualTo(OdGePoint3d(0, 2, 0), OdGeTolerance(1e-12, 1e-12)));
-  EXPECT_TRUE(arc.evalPoint(kPi / 4).isEqualTo(OdGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 0),
-                                               OdGeTolerance(1e-12, 1e-12)));
+  EXPECT_TRUE(
+      arc.evalPoint(kPi / 4).isEqualTo(OdGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 0), OdGeTolerance(1e-12, 1e-12)));
   EXPECT_NEAR(arc.length(0.0, kPi / 2), kPi, 1e-9);
   EXPECT_FALSE(arc.isClosed());
   double param = -1.0;

@@ -8,7 +8,9 @@
 
 // ---------------------------------------------------------------- cylinder
 
-OdGeCylinder::OdGeCylinder() { setImpl(new OdGeCylinderImpl()); }
+OdGeCylinder::OdGeCylinder() {
+  setImpl(new OdGeCylinderImpl());
+}
 
 OdGeCylinder::OdGeCylinder(const OdGeCylinder& source) : OdGeSurface(source) {}
 
@@ -31,18 +33,36 @@ OdGeCylinderImpl& OdGeCylinder::cylinderImpl() const {
   return odGeImplOfKind<OdGeCylinderImpl>(impl(), OdGe::kCylinder, "OdGeCylinder");
 }
 
-double OdGeCylinder::radius() const { return cylinderImpl().radius(); }
-double OdGeCylinder::uScale() const { return cylinderImpl().uScale(); }
-OdGePoint3d OdGeCylinder::origin() const { return cylinderImpl().origin(); }
-OdGeVector3d OdGeCylinder::axisOfSymmetry() const { return cylinderImpl().axisOfSymmetry(); }
-OdGeVector3d OdGeCylinder::refAxis() const { return cylinderImpl().refAxis(); }
-void OdGeCylinder::getHeight(OdGeInterval& height) const { height = cylinderImpl().height(); }
+double OdGeCylinder::radius() const {
+  return cylinderImpl().radius();
+}
+double OdGeCylinder::uScale() const {
+  return cylinderImpl().uScale();
+}
+OdGePoint3d OdGeCylinder::origin() const {
+  return cylinderImpl().origin();
+}
+OdGeVector3d OdGeCylinder::axisOfSymmetry() const {
+  return cylinderImpl().axisOfSymmetry();
+}
+OdGeVector3d OdGeCylinder::refAxis() const {
+  return cylinderImpl().refAxis();
+}
+void OdGeCylinder::getHeight(OdGeInterval& height) const {
+  height = cylinderImpl().height();
+}
 void OdGeCylinder::getAngles(double& startAngle, double& endAngle) const {
   cylinderImpl().getAngles(startAngle, endAngle);
 }
-double OdGeCylinder::heightAt(double u) const { return cylinderImpl().heightAt(u); }
-bool OdGeCylinder::isOuterNormal() const { return cylinderImpl().isOuterNormal(); }
-bool OdGeCylinder::isClosed(const OdGeTolerance& tol) const { return cylinderImpl().isClosed(tol); }
+double OdGeCylinder::heightAt(double u) const {
+  return cylinderImpl().heightAt(u);
+}
+bool OdGeCylinder::isOuterNormal() const {
+  return cylinderImpl().isOuterNormal();
+}
+bool OdGeCylinder::isClosed(const OdGeTolerance& tol) const {
+  return cylinderImpl().isClosed(tol);
+}
 
 OdGeCylinder& OdGeCylinder::setRadius(double radius) {
   cylinderImpl().setRadius(radius);
@@ -83,7 +103,9 @@ OdGeCylinder& OdGeCylinder::set(double radius, const OdGePoint3d& origin, const 
 
 // ---------------------------------------------------------------- elliptical cylinder
 
-OdGeEllipCylinder::OdGeEllipCylinder() { setImpl(new OdGeEllipCylinderImpl()); }
+OdGeEllipCylinder::OdGeEllipCylinder() {
+  setImpl(new OdGeEllipCylinderImpl());
+}
 
 OdGeEllipCylinder::OdGeEllipCylinder(const OdGeEllipCylinder& source) : OdGeSurface(source) {}
 
@@ -108,21 +130,45 @@ OdGeEllipCylinderImpl& OdGeEllipCylinder::cylinderImpl() const {
   return odGeImplOfKind<OdGeEllipCylinderImpl>(impl(), OdGe::kEllipCylinder, "OdGeEllipCylinder");
 }
 
-double OdGeEllipCylinder::radiusRatio() const { return cylinderImpl().radiusRatio(); }
-double OdGeEllipCylinder::minorRadius() const { return cylinderImpl().minorRadius(); }
-double OdGeEllipCylinder::majorRadius() const { return cylinderImpl().majorRadius(); }
-double OdGeEllipCylinder::uScale() const { return cylinderImpl().uScale(); }
-OdGePoint3d OdGeEllipCylinder::origin() const { return cylinderImpl().origin(); }
-OdGeVector3d OdGeEllipCylinder::axisOfSymmetry() const { return cylinderImpl().axisOfSymmetry(); }
-OdGeVector3d OdGeEllipCylinder::majorAxis() const { return cylinderImpl().majorAxis(); }
-OdGeVector3d OdGeEllipCylinder::minorAxis() const { return cylinderImpl().minorAxis(); }
-void OdGeEllipCylinder::getHeight(OdGeInterval& height) const { height = cylinderImpl().height(); }
+double OdGeEllipCylinder::radiusRatio() const {
+  return cylinderImpl().radiusRatio();
+}
+double OdGeEllipCylinder::minorRadius() const {
+  return cylinderImpl().minorRadius();
+}
+double OdGeEllipCylinder::majorRadius() const {
+  return cylinderImpl().majorRadius();
+}
+double OdGeEllipCylinder::uScale() const {
+  return cylinderImpl().uScale();
+}
+OdGePoint3d OdGeEllipCylinder::origin() const {
+  return cylinderImpl().origin();
+}
+OdGeVector3d OdGeEllipCylinder::axisOfSymmetry() const {
+  return cylinderImpl().axisOfSymmetry();
+}
+OdGeVector3d OdGeEllipCylinder::majorAxis() const {
+  return cylinderImpl().majorAxis();
+}
+OdGeVector3d OdGeEllipCylinder::minorAxis() const {
+  return cylinderImpl().minorAxis();
+}
+void OdGeEllipCylinder::getHeight(OdGeInterval& height) const {
+  height = cylinderImpl().height();
+}
 void OdGeEllipCylinder::getAngles(double& startAngle, double& endAngle) const {
   cylinderImpl().getAngles(startAngle, endAngle);
 }
-double OdGeEllipCylinder::heightAt(double u) const { return cylinderImpl().heightAt(u); }
-bool OdGeEllipCylinder::isOuterNormal() const { return cylinderImpl().isOuterNormal(); }
-bool OdGeEllipCylinder::isClosed(const OdGeTolerance& tol) const { return cylinderImpl().isClosed(tol); }
+double OdGeEllipCylinder::heightAt(double u) const {
+  return cylinderImpl().heightAt(u);
+}
+bool OdGeEllipCylinder::isOuterNormal() const {
+  return cylinderImpl().isOuterNormal();
+}
+bool OdGeEllipCylinder::isClosed(const OdGeTolerance& tol) const {
+  return cylinderImpl().isClosed(tol);
+}
 
 OdGeEllipCylinder& OdGeEllipCylinder::setMinorRadius(double radius) {
   cylinderImpl().setMinorRadius(radius);

@@ -7,7 +7,7 @@
 class OdGeCylinderImpl;
 
 class OdGeCylinder : public OdGeSurface {
- public:
+public:
   // Radius 2 about (0, 1, 0) through the origin, unbounded height, [-π, π].
   OdGeCylinder();
   OdGeCylinder(const OdGeCylinder& source);
@@ -45,6 +45,6 @@ class OdGeCylinder : public OdGeSurface {
   OdGeCylinder& set(double radius, const OdGePoint3d& origin, const OdGeVector3d& axisOfSymmetry,
                     const OdGeVector3d& refAxis, const OdGeInterval& height, double startAngle, double endAngle);
 
- private:
+private:
   OdGeCylinderImpl& cylinderImpl() const;
 };

@@ -38,16 +38,18 @@ void expectDerivatives(const OdGeSurface& s, const OdGePoint2d& uv) {
   OdGeVector3dArray d;
   s.evalPoint(uv, 1, d);
   const double h = 1e-6;
-  const OdGeVector3d du = (s.evalPoint(OdGePoint2d(uv.x + h, uv.y)) - s.evalPoint(OdGePoint2d(uv.x - h, uv.y))) / (2 * h);
-  const OdGeVector3d dv = (s.evalPoint(OdGePoint2d(uv.x, uv.y + h)) - s.evalPoint(OdGePoint2d(uv.x, uv.y - h))) / (2 * h);
+  const OdGeVector3d du =
+      (s.evalPoint(OdGePoint2d(uv.x + h, uv.y)) - s.evalPoint(OdGePoint2d(uv.x - h, uv.y))) / (2 * h);
+  const OdGeVector3d dv =
+      (s.evalPoint(OdGePoint2d(uv.x, uv.y + h)) - s.evalPoint(OdGePoint2d(uv.x, uv.y - h))) / (2 * h);
   expectNear(d[0], du, 1e-7);
   expectNear(d[1], dv, 1e-7);
 }
 
 // Radius 3 about z through (1, 2, 3), height [0, 6], half turn [0, π].
 OdGeCylinder halfCylinder() {
-  return OdGeCylinder(3.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                      OdGeInterval(0.0, 6.0), 0.0, M_PI);
+  return OdGeCylinder(3.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeInterval(0.0, 6.0),
+                      0.0, M_PI);
 }
 
 const double kRoot3 = std::sqrt(3.0);
@@ -105,7 +107,8 @@ TEST(OdGeCylinderTest, DefaultsPointsNormalsAndParameters) {
   // With the envelope as box, the parameter is clamped into it.
   OdGeUvBox box;
   c.getEnvelope(box);
-  const OdGePoint2d clamped = c.paramOf(OdGePoint3d(1 + 3 * std::cos(-M_PI / 3), 2 + 3 * std::sin(-M_PI / 3), 30), &box);
+  const OdGePoint2d clamped =
+      c.paramOf(OdGePoint3d(1 + 3 * std::cos(-M_PI / 3), 2 + 3 * std::sin(-M_PI / 3), 30), &box);
   EXPECT_NEAR(clamped.x, 2.0, 1e-12);
   EXPECT_NEAR(clamped.y, 0.0, 1e-12);
 }
@@ -131,7 +134,7 @@ TEST(OdGeCylinderTest, ClosestPointsAndProjection) {
   OdGePoint3d q;
   EXPECT_TRUE(c.project(OdGePoint3d(1, -4, 5), q));  // the angle range is not consulted
   expectNear(q, OdGePoint3d(1, -1, 5));
-  EXPECT_FALSE(c.project(OdGePoint3d(1, 2, 5), q));  // on the axis
+  EXPECT_FALSE(c.project(OdGePoint3d(1, 2, 5), q));   // on the axis
   EXPECT_FALSE(c.project(OdGePoint3d(5, 2, 10), q));  // above the height
 }
 
@@ -492,8 +495,8 @@ TEST(OdGeCylinderTest, ClosedFormSilhouettesReadTheSurfaces) {
     cone.evalPoint(uv, 1, d, n);
     EXPECT_NEAR(n.dotProduct(OdGeVector3d::kXAxis), 0.0, 1e-9);
   }
-  EXPECT_FALSE(odGeAnalyticSurfaceDataOf(*static_cast<const OdGeSurfaceImpl*>(OdGeEllipCylinder().impl()), nullptr,
-                                         data));
+  EXPECT_FALSE(
+      odGeAnalyticSurfaceDataOf(*static_cast<const OdGeSurfaceImpl*>(OdGeEllipCylinder().impl()), nullptr, data));
 }
 
 TEST(OdGeCylinderTest, ExactNurbsForms) {
@@ -518,8 +521,8 @@ TEST(OdGeCylinderTest, ExactNurbsForms) {
   EXPECT_EQ(OdGeNurbSurface::convertFrom(&c, OdGeTolerance(), true), nullptr);
   // A cone over part of its range.
   const OdGeCone cone = cone30();
-  std::unique_ptr<OdGeNurbSurface> k(OdGeNurbSurface::convertFrom(
-      &cone, OdGeUvBox(OdGeInterval(0.0, 1.0), OdGeInterval(0.0, 3.0)), OdGeTolerance()));
+  std::unique_ptr<OdGeNurbSurface> k(
+      OdGeNurbSurface::convertFrom(&cone, OdGeUvBox(OdGeInterval(0.0, 1.0), OdGeInterval(0.0, 3.0)), OdGeTolerance()));
   ASSERT_TRUE(k);
   for (int i = 0; i <= 4; ++i)
     for (int j = 0; j <= 6; ++j) {

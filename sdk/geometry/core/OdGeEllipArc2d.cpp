@@ -7,7 +7,9 @@
 #include "OdGeError.h"
 
 // The implementations come from their class's pool (its allocation operators).
-OdGeEllipArc2d::OdGeEllipArc2d() { setImpl(new OdGeEllipArc2dImpl()); }
+OdGeEllipArc2d::OdGeEllipArc2d() {
+  setImpl(new OdGeEllipArc2dImpl());
+}
 
 OdGeEllipArc2d::OdGeEllipArc2d(const OdGeEllipArc2d& source) : OdGeCurve2d(source) {}
 
@@ -16,16 +18,15 @@ OdGeEllipArc2d::OdGeEllipArc2d(const OdGeCircArc2d& arc) {
   set(arc);
 }
 
-OdGeEllipArc2d::OdGeEllipArc2d(const OdGePoint2d& centre, const OdGeVector2d& majorAxis,
-                               const OdGeVector2d& minorAxis, double majorRadius, double minorRadius) {
+OdGeEllipArc2d::OdGeEllipArc2d(const OdGePoint2d& centre, const OdGeVector2d& majorAxis, const OdGeVector2d& minorAxis,
+                               double majorRadius, double minorRadius) {
   OdGeEllipArc2dImpl* impl = new OdGeEllipArc2dImpl();
   setImpl(impl);
   impl->setFullEllipse(centre, majorAxis, minorAxis, majorRadius, minorRadius);
 }
 
-OdGeEllipArc2d::OdGeEllipArc2d(const OdGePoint2d& centre, const OdGeVector2d& majorAxis,
-                               const OdGeVector2d& minorAxis, double majorRadius, double minorRadius,
-                               double startAng, double endAng) {
+OdGeEllipArc2d::OdGeEllipArc2d(const OdGePoint2d& centre, const OdGeVector2d& majorAxis, const OdGeVector2d& minorAxis,
+                               double majorRadius, double minorRadius, double startAng, double endAng) {
   OdGeEllipArc2dImpl* impl = new OdGeEllipArc2dImpl();
   setImpl(impl);
   impl->set(centre, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);

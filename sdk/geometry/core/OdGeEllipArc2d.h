@@ -7,7 +7,7 @@ class OdGeCircArc2d;
 class OdGeEllipArc2dImpl;
 
 class OdGeEllipArc2d : public OdGeCurve2d {
- public:
+public:
   // The unit circle about the origin over [0, 2π].
   OdGeEllipArc2d();
   OdGeEllipArc2d(const OdGeEllipArc2d& source);
@@ -49,6 +49,6 @@ class OdGeEllipArc2d : public OdGeCurve2d {
   // (0, −1) for a clockwise arc, over the parameters of the same points.
   OdGeEllipArc2d& set(const OdGeCircArc2d& arc);
 
- private:
+private:
   OdGeEllipArc2dImpl* arcImpl(const char* operation) const;
 };

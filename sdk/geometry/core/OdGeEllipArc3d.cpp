@@ -11,20 +11,21 @@
 #include "OdGePlane.h"
 #include "intersect/OdGeCurvesGenericIntersector.h"
 
-OdGeEllipArc3d::OdGeEllipArc3d() { setImpl(new OdGeEllipArc3dImpl()); }
+OdGeEllipArc3d::OdGeEllipArc3d() {
+  setImpl(new OdGeEllipArc3dImpl());
+}
 
 OdGeEllipArc3d::OdGeEllipArc3d(const OdGeEllipArc3d& source) : OdGeCurve3d(source) {}
 
-OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
-                               const OdGeVector3d& minorAxis, double majorRadius, double minorRadius) {
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                               double majorRadius, double minorRadius) {
   OdGeEllipArc3dImpl* impl = new OdGeEllipArc3dImpl();
   setImpl(impl);
   impl->set(centre, majorAxis, minorAxis, majorRadius, minorRadius);
 }
 
-OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
-                               const OdGeVector3d& minorAxis, double majorRadius, double minorRadius,
-                               double startAng, double endAng) {
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
+                               double majorRadius, double minorRadius, double startAng, double endAng) {
   OdGeEllipArc3dImpl* impl = new OdGeEllipArc3dImpl();
   setImpl(impl);
   impl->set(centre, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);

@@ -8,7 +8,7 @@ class OdGeLinearEnt3d;
 class OdGePlane;
 
 class OdGeEllipArc3d : public OdGeCurve3d {
- public:
+public:
   // The unit circle in the XY plane over [0, 2π].
   OdGeEllipArc3d();
   OdGeEllipArc3d(const OdGeEllipArc3d& source);
@@ -70,6 +70,6 @@ class OdGeEllipArc3d : public OdGeCurve3d {
   OdGeEllipArc3d& set(const OdGePoint3d& centre, const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis,
                       double majorRadius, double minorRadius, double startAng, double endAng);
 
- private:
+private:
   OdGeEllipArc3dImpl* arcImpl(const char* operation) const;
 };

@@ -107,8 +107,8 @@ int odGeOrthogonalizeEllipAxes(OdGeEllipArcData& arc, const OdGeTolerance& tol) 
   // Keep the start point: its angle on the repaired ellipse becomes
   // base + start, reduced into [0, 2π).
   const OdGeVector3d p = start - arc.centre;
-  const double angle = std::atan2(p.dotProduct(arc.minorAxis) / arc.minorRadius,
-                                  p.dotProduct(arc.majorAxis) / arc.majorRadius);
+  const double angle =
+      std::atan2(p.dotProduct(arc.minorAxis) / arc.minorRadius, p.dotProduct(arc.majorAxis) / arc.majorRadius);
   double base = angle - arc.startParam;
   const double sum = reduceToTurn(base + arc.startParam);
   if (std::isfinite(arc.startParam)) base = sum - arc.startParam;
@@ -157,6 +157,7 @@ bool odGeEllipArcIsInside(const OdGeEllipArcData& arc, const OdGePoint3d& point,
     else if (u >= theta && u - theta >= kPi)
       u -= std::floor((u - theta) / kTwoPi + 0.5) * kTwoPi;
   }
-  const OdGeVector3d e = arc.majorAxis * (arc.majorRadius * std::cos(u)) + arc.minorAxis * (arc.minorRadius * std::sin(u));
+  const OdGeVector3d e =
+      arc.majorAxis * (arc.majorRadius * std::cos(u)) + arc.minorAxis * (arc.minorRadius * std::sin(u));
   return e.length() + t > a;
 }

@@ -23,8 +23,8 @@ OdGeEllipArcData arc(const OdGeVector3d& major, double r1, const OdGeVector3d& m
 }  // namespace
 
 TEST(GeEllipArc, RepairConjugateAxes) {
-  OdGeEllipArcData a = arc(OdGeVector3d(1, 0, 0), 1.0, OdGeVector3d(1, 1, 0) / std::sqrt(2.0), std::sqrt(2.0), 0,
-                           kPi / 2);
+  OdGeEllipArcData a =
+      arc(OdGeVector3d(1, 0, 0), 1.0, OdGeVector3d(1, 1, 0) / std::sqrt(2.0), std::sqrt(2.0), 0, kPi / 2);
   const OdGePoint3d s0 = a.pointAt(a.startParam), e0 = a.pointAt(a.endParam);
   ASSERT_EQ(odGeOrthogonalizeEllipAxes(a), 0);
   EXPECT_NEAR(a.majorRadius, 1.618033988749895, 1e-14);
@@ -104,9 +104,10 @@ TEST(GeEllipArc, IsInside) {
     double x, y;
     bool inside;
   };
-  const Case cases[] = {{0, 0, true},      {1, 0.8, true},     {1, 0.9, false},   {-1.9, 0.3, true},
-                        {-1.9, 0.32, false}, {2.0 + 1e-9, 0, false}, {2.0, 0, true}, {0, -1, true}};
-  for (const Case& c : cases) EXPECT_EQ(odGeEllipArcIsInside(e, OdGePoint3d(c.x, c.y, 0)), c.inside) << c.x << "," << c.y;
+  const Case cases[] = {{0, 0, true},        {1, 0.8, true},         {1, 0.9, false}, {-1.9, 0.3, true},
+                        {-1.9, 0.32, false}, {2.0 + 1e-9, 0, false}, {2.0, 0, true},  {0, -1, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(odGeEllipArcIsInside(e, OdGePoint3d(c.x, c.y, 0)), c.inside) << c.x << "," << c.y;
 }
 
 TEST(GeEllipArc, AnglesRadiiAndTangents) {

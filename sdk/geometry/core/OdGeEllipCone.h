@@ -6,7 +6,7 @@
 class OdGeEllipConeImpl;
 
 class OdGeEllipCone : public OdGeSurface {
- public:
+public:
   // Half angle 45 degrees closing along (0, 1, 0), unit circular base at the
   // origin, from the base to the apex.
   OdGeEllipCone();
@@ -14,9 +14,9 @@ class OdGeEllipCone : public OdGeSurface {
   // The axis is made perpendicular to the major axis (a parallel one is
   // replaced); a zero axis is reported (eInvalidInput). The height is kept on
   // the base side of the apex.
-  OdGeEllipCone(double cosineAngle, double sineAngle, const OdGePoint3d& center, double minorRadius,
-                double majorRadius, const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis,
-                const OdGeInterval& height, double startAngle, double endAngle);
+  OdGeEllipCone(double cosineAngle, double sineAngle, const OdGePoint3d& center, double minorRadius, double majorRadius,
+                const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis, const OdGeInterval& height,
+                double startAngle, double endAngle);
   OdGeEllipCone& operator=(const OdGeEllipCone& source);
 
   void getHalfAngle(double& cosine, double& sine) const;
@@ -36,6 +36,6 @@ class OdGeEllipCone : public OdGeSurface {
   // report eInvalidInput and 0.
   double apexParam() const;
 
- private:
+private:
   OdGeEllipConeImpl& coneImpl() const;
 };

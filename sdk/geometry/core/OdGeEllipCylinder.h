@@ -7,7 +7,7 @@
 class OdGeEllipCylinderImpl;
 
 class OdGeEllipCylinder : public OdGeSurface {
- public:
+public:
   // Radii 2 about (0, 1, 0) through the origin, unbounded height, [-π, π].
   OdGeEllipCylinder();
   OdGeEllipCylinder(const OdGeEllipCylinder& source);
@@ -43,9 +43,9 @@ class OdGeEllipCylinder : public OdGeSurface {
   OdGeEllipCylinder& set(double minorRadius, double majorRadius, const OdGePoint3d& origin,
                          const OdGeVector3d& axisOfSymmetry);
   OdGeEllipCylinder& set(double minorRadius, double majorRadius, const OdGePoint3d& origin,
-                         const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis,
-                         const OdGeInterval& height, double startAngle, double endAngle);
+                         const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& majorAxis, const OdGeInterval& height,
+                         double startAngle, double endAngle);
 
- private:
+private:
   OdGeEllipCylinderImpl& cylinderImpl() const;
 };

@@ -7,7 +7,9 @@
 #include "OdGeLine2d.h"
 #include "OdGeLinearEnt2dImpl.h"
 
-OdGeEntity2d::~OdGeEntity2d() { delete m_pImpl; }
+OdGeEntity2d::~OdGeEntity2d() {
+  delete m_pImpl;
+}
 
 OdGeEntity2d::OdGeEntity2d(const OdGeEntity2d& source) {
   if (source.m_pImpl) setImpl(source.m_pImpl->copy());
@@ -23,9 +25,13 @@ OdGeEntity2dImpl& OdGeEntity2d::checkedImpl() const {
   return *m_pImpl;
 }
 
-bool OdGeEntity2d::isKindOf(OdGe::EntityKind kind) const { return checkedImpl().isKindOf(kind); }
+bool OdGeEntity2d::isKindOf(OdGe::EntityKind kind) const {
+  return checkedImpl().isKindOf(kind);
+}
 
-OdGe::EntityKind OdGeEntity2d::type() const { return checkedImpl().type(); }
+OdGe::EntityKind OdGeEntity2d::type() const {
+  return checkedImpl().type();
+}
 
 OdGeEntity2d* OdGeEntity2d::copy() const {
   OdGeEntity2dImpl* c = checkedImpl().copy();

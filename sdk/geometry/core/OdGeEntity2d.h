@@ -16,7 +16,7 @@ class OdGeEntity2dImpl;
 class OdGeLine2d;
 
 class OdGeEntity2d {
- public:
+public:
   virtual ~OdGeEntity2d();
 
   bool isKindOf(OdGe::EntityKind kind) const;
@@ -43,7 +43,7 @@ class OdGeEntity2d {
   // The implementation object (owned by this entity).
   OdGeEntity2dImpl* impl() const { return m_pImpl; }
 
- protected:
+protected:
   OdGeEntity2d() = default;
   // A copy of the source's implementation.
   OdGeEntity2d(const OdGeEntity2d& source);
@@ -52,6 +52,6 @@ class OdGeEntity2d {
   // The implementation, or eNullPtr for an entity without one.
   OdGeEntity2dImpl& checkedImpl() const;
 
- private:
+private:
   OdGeEntity2dImpl* m_pImpl = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "OdGeEntity3dImpl.h"
 #include "OdGePlane.h"
 
-OdGeEntity3d::~OdGeEntity3d() { delete m_pImpl; }
+OdGeEntity3d::~OdGeEntity3d() {
+  delete m_pImpl;
+}
 
 OdGeEntity3d::OdGeEntity3d(const OdGeEntity3d& source) {
   if (source.m_pImpl) setImpl(source.m_pImpl->copy());
@@ -22,9 +24,13 @@ OdGeEntity3dImpl& OdGeEntity3d::checkedImpl() const {
   return *m_pImpl;
 }
 
-bool OdGeEntity3d::isKindOf(OdGe::EntityKind kind) const { return checkedImpl().isKindOf(kind); }
+bool OdGeEntity3d::isKindOf(OdGe::EntityKind kind) const {
+  return checkedImpl().isKindOf(kind);
+}
 
-OdGe::EntityKind OdGeEntity3d::type() const { return checkedImpl().type(); }
+OdGe::EntityKind OdGeEntity3d::type() const {
+  return checkedImpl().type();
+}
 
 OdGeEntity3d* OdGeEntity3d::copy() const {
   OdGeEntity3dImpl* c = checkedImpl().copy();

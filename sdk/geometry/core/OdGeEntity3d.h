@@ -13,7 +13,7 @@ class OdGeEntity3dImpl;
 class OdGePlane;
 
 class OdGeEntity3d {
- public:
+public:
   virtual ~OdGeEntity3d();
 
   bool isKindOf(OdGe::EntityKind kind) const;
@@ -41,7 +41,7 @@ class OdGeEntity3d {
   // The implementation object (owned by this entity).
   OdGeEntity3dImpl* impl() const { return m_pImpl; }
 
- protected:
+protected:
   OdGeEntity3d() = default;
   // A copy of the source's implementation.
   OdGeEntity3d(const OdGeEntity3d& source);
@@ -50,6 +50,6 @@ class OdGeEntity3d {
   // The implementation, or eNullPtr for an entity without one.
   OdGeEntity3dImpl& checkedImpl() const;
 
- private:
+private:
   OdGeEntity3dImpl* m_pImpl = nullptr;
 };

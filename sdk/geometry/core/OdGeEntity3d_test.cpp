@@ -7,7 +7,7 @@
 namespace {
 // A point-like implementation for the forwarding tests.
 class PointImpl : public OdGeEntity3dImpl {
- public:
+public:
   explicit PointImpl(const OdGePoint3d& p, OdGe::EntityKind kind = OdGe::kPosition3d) : m_p(p), m_kind(kind) {}
   bool isKindOf(OdGe::EntityKind kind) const override { return kind == m_kind || OdGeEntity3dImpl::isKindOf(kind); }
   OdGe::EntityKind type() const override { return m_kind; }
@@ -29,7 +29,7 @@ class PointImpl : public OdGeEntity3dImpl {
 };
 
 class TestEntity : public OdGeEntity3d {
- public:
+public:
   TestEntity() = default;
   explicit TestEntity(OdGeEntity3dImpl* impl) { setImpl(impl); }
   TestEntity(const TestEntity& other) : OdGeEntity3d(other) {}
@@ -40,7 +40,9 @@ class TestEntity : public OdGeEntity3d {
   void replace(OdGeEntity3dImpl* impl) { setImpl(impl); }
 };
 
-const OdGePoint3d& pointOf(const OdGeEntity3d& e) { return static_cast<PointImpl*>(e.impl())->m_p; }
+const OdGePoint3d& pointOf(const OdGeEntity3d& e) {
+  return static_cast<PointImpl*>(e.impl())->m_p;
+}
 }  // namespace
 
 TEST(GeEntity3d, ForwardingAndOwnership) {

@@ -25,19 +25,19 @@ OdString odGeEntityKindName(int kind);
 // Context of a not-implemented error. The message keeps a leading "%s" that is
 // replaced by the message text of its code (3) when the description is asked.
 class OdGeNotImplementedAtErrorContext : public OdErrorContext {
- public:
+public:
   explicit OdGeNotImplementedAtErrorContext(const OdString& message) : m_message(message) {}
   OdString description() const override;
   OdResult code() const override { return eNotImplementedYet; }
   const OdString& message() const { return m_message; }
 
- private:
+private:
   OdString m_message;
 };
 
 // The error thrown for an operation an entity kind does not implement.
 class OdError_GeNotImplemted : public OdError {
- public:
+public:
   explicit OdError_GeNotImplemted(const OdString& message);
 };
 

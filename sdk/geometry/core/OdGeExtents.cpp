@@ -10,10 +10,18 @@ const OdGeExtents3d OdGeExtents3d::kInvalid;
 const OdGeExtents2d OdGeExtents2d::kInvalid;
 
 namespace {
-bool isFinite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool isFinite(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-double minOf(double a, double b) { return b < a ? b : a; }
-double maxOf(double a, double b) { return b > a ? b : a; }
+bool isFinite(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+bool isFinite(const OdGePoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+double minOf(double a, double b) {
+  return b < a ? b : a;
+}
+double maxOf(double a, double b) {
+  return b > a ? b : a;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- 3d
@@ -76,7 +84,7 @@ OdGeExtents3d& OdGeExtents3d::transformBy(const OdGeMatrix3d& m) {
 }
 
 OdGeExtents3d::IntersectionStatus OdGeExtents3d::intersectWith(const OdGeExtents3d& other,
-                                                              OdGeExtents3d* result) const {
+                                                               OdGeExtents3d* result) const {
   if (result == nullptr) return intersectWith(other);
   result->m_min.set(maxOf(m_min.x, other.m_min.x), maxOf(m_min.y, other.m_min.y), maxOf(m_min.z, other.m_min.z));
   result->m_max.set(minOf(m_max.x, other.m_max.x), minOf(m_max.y, other.m_max.y), minOf(m_max.z, other.m_max.z));
@@ -135,7 +143,6 @@ double OdGeExtents3d::distanceToExtents(const OdGeExtents3d& other) const {
   }
   return std::sqrt(sum);
 }
-
 
 OdGeExtents2d OdGeExtents3d::toExtents2d(unsigned int axisCode) const {
   const unsigned int i = axisCode & 3, j = (axisCode >> 2) & 3;
@@ -198,7 +205,7 @@ OdGeExtents2d& OdGeExtents2d::transformBy(const OdGeMatrix2d& m) {
 }
 
 OdGeExtents2d::IntersectionStatus OdGeExtents2d::intersectWith(const OdGeExtents2d& other,
-                                                              OdGeExtents2d* result) const {
+                                                               OdGeExtents2d* result) const {
   if (result == nullptr) return intersectWith(other);
   result->m_min.set(maxOf(m_min.x, other.m_min.x), maxOf(m_min.y, other.m_min.y));
   result->m_max.set(minOf(m_max.x, other.m_max.x), minOf(m_max.y, other.m_max.y));
@@ -224,4 +231,3 @@ bool OdGeExtents2d::isEqualTo(const OdGeExtents2d& other, const OdGeTolerance& t
   if (!va || !vb) return va == vb;
   return m_min.isEqualTo(other.m_min, tol) && m_max.isEqualTo(other.m_max, tol);
 }
-

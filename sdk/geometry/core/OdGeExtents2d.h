@@ -8,7 +8,7 @@
 class OdGeMatrix2d;
 
 class OdGeExtents2d {
- public:
+public:
   enum IntersectionStatus {
     kIntersectUnknown = 0,
     kIntersectNot = 1,
@@ -47,7 +47,7 @@ class OdGeExtents2d {
 
   bool isEqualTo(const OdGeExtents2d& other, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
- private:
+private:
   OdGePoint2d m_min;
   OdGePoint2d m_max;
 };

@@ -13,7 +13,7 @@
 class OdGeMatrix3d;
 
 class OdGeExtents3d {
- public:
+public:
   // Codes of intersectWith.
   enum IntersectionStatus {
     kIntersectUnknown = 0,  // with a result box: the boxes do not overlap
@@ -81,7 +81,7 @@ class OdGeExtents3d {
   // 1 y, 2 z). A code that selects the non-existent axis 3 gives the empty box.
   OdGeExtents2d toExtents2d(unsigned int axisCode = 4) const;
 
- private:
+private:
   OdGePoint3d m_min;
   OdGePoint3d m_max;
 };

@@ -14,7 +14,7 @@
 #include <mutex>
 
 class OdGeHeap {
- public:
+public:
   // A heap serving blocks whose payload is blockSize bytes.
   explicit OdGeHeap(size_t blockSize);
   OdGeHeap(const OdGeHeap&) = delete;
@@ -38,7 +38,7 @@ class OdGeHeap {
   // The rule applied to the variable's value: "true" or "1", any letter case.
   static bool disablingValue(const char* value);
 
- private:
+private:
   struct Block;
   Block* m_inUse = nullptr;
   Block* m_free = nullptr;
@@ -61,8 +61,14 @@ OdGeHeap& odGeHeapFor() {
 void odGeHeapReleaseCachedBlocks();
 
 // Allocation operators of a pooled implementation class.
-#define ODGE_HEAP_OPERATORS(ClassName)                                                      \
-  static void* operator new(size_t size) { return odGeHeapFor<ClassName>().allocate(size); } \
-  static void operator delete(void* payload) { odGeHeapFor<ClassName>().release(payload); }  \
-  static void* operator new(size_t, void* place) { return place; }                         \
+#define ODGE_HEAP_OPERATORS(ClassName)              \
+  static void* operator new(size_t size) {          \
+    return odGeHeapFor<ClassName>().allocate(size); \
+  }                                                 \
+  static void operator delete(void* payload) {      \
+    odGeHeapFor<ClassName>().release(payload);      \
+  }                                                 \
+  static void* operator new(size_t, void* place) {  \
+    return place;                                   \
+  }                                                 \
   static void operator delete(void*, void*) {}

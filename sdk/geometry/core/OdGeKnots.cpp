@@ -6,8 +6,12 @@
 #include "OdError.h"
 
 namespace {
-[[noreturn]] void throwInvalidIndex() { throw OdError_InvalidIndex(); }
-[[noreturn]] void throwInvalidInput() { throw OdError(eInvalidInput); }
+[[noreturn]] void throwInvalidIndex() {
+  throw OdError_InvalidIndex();
+}
+[[noreturn]] void throwInvalidInput() {
+  throw OdError(eInvalidInput);
+}
 
 void checkSource(int count, const double* values) {
   if (count < 0 || (count > 0 && values == nullptr)) throwInvalidInput();
@@ -57,7 +61,9 @@ double& odGeKnots::at(int index) {
   return m_knots[static_cast<unsigned int>(index)];
 }
 
-double* odGeKnots::data() { return m_knots.isEmpty() ? nullptr : m_knots.asArrayPtr(); }
+double* odGeKnots::data() {
+  return m_knots.isEmpty() ? nullptr : m_knots.asArrayPtr();
+}
 
 double odGeKnots::startParam() const {
   if (isEmpty()) throwInvalidIndex();

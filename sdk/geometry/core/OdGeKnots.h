@@ -8,7 +8,7 @@
 #include "OdGeDoubleArray.h"
 
 class odGeKnots {
- public:
+public:
   // Empty, with the given tolerance.
   explicit odGeKnots(double tol = 1e-9) : m_tolerance(tol) {}
   // Empty, with room for size knots; a grow length other than 0 is stored.
@@ -80,7 +80,7 @@ class odGeKnots {
     return *this;
   }
 
- private:
+private:
   int searchPosition(double value) const;
 
   OdGeDoubleArray m_knots;
@@ -88,7 +88,9 @@ class odGeKnots {
 };
 
 // The operations under their library names.
-inline odGeKnots odGeKnotsConstructWithTol(double tol) { return odGeKnots(tol); }
+inline odGeKnots odGeKnotsConstructWithTol(double tol) {
+  return odGeKnots(tol);
+}
 inline odGeKnots odGeKnotsConstructWithSize(int size, int growLength, double tol) {
   return odGeKnots(size, growLength, tol);
 }
@@ -98,39 +100,79 @@ inline odGeKnots odGeKnotsConstructFromDoubles(int count, const double* values, 
 inline odGeKnots odGeKnotsConstructFromArray(const OdGeDoubleArray& knots, double tol) {
   return odGeKnots(knots, tol);
 }
-inline odGeKnots odGeKnotsCopy(const odGeKnots& other) { return odGeKnots(other); }
-inline odGeKnots& odGeKnotsAssign(odGeKnots& knots, const odGeKnots& other) { return knots = other; }
+inline odGeKnots odGeKnotsCopy(const odGeKnots& other) {
+  return odGeKnots(other);
+}
+inline odGeKnots& odGeKnotsAssign(odGeKnots& knots, const odGeKnots& other) {
+  return knots = other;
+}
 inline odGeKnots& odGeKnotsSet(odGeKnots& knots, int count, const double* values, double tol) {
   return knots.set(count, values, tol);
 }
-inline double odGeKnotsValueAt(const odGeKnots& knots, int index) { return knots.valueAt(index); }
-inline double& odGeKnotsAt(odGeKnots& knots, int index) { return knots.at(index); }
-inline double* odGeKnotsData(odGeKnots& knots) { return knots.data(); }
-inline double odGeKnotsStartParam(const odGeKnots& knots) { return knots.startParam(); }
-inline double odGeKnotsEndParam(const odGeKnots& knots) { return knots.endParam(); }
-inline bool odGeKnotsIsEmpty(const odGeKnots& knots) { return knots.isEmpty(); }
-inline int odGeKnotsPhysicalLength(const odGeKnots& knots) { return knots.physicalLength(); }
-inline int odGeKnotsGrowLength(const odGeKnots& knots) { return knots.growLength(); }
-inline bool odGeKnotsContains(const odGeKnots& knots, double value) { return knots.contains(value); }
-inline int odGeKnotsMultiplicityAtIndex(const odGeKnots& knots, int index) { return knots.multiplicityAt(index); }
-inline int odGeKnotsMultiplicityAtValue(const odGeKnots& knots, double value) { return knots.multiplicityAt(value); }
+inline double odGeKnotsValueAt(const odGeKnots& knots, int index) {
+  return knots.valueAt(index);
+}
+inline double& odGeKnotsAt(odGeKnots& knots, int index) {
+  return knots.at(index);
+}
+inline double* odGeKnotsData(odGeKnots& knots) {
+  return knots.data();
+}
+inline double odGeKnotsStartParam(const odGeKnots& knots) {
+  return knots.startParam();
+}
+inline double odGeKnotsEndParam(const odGeKnots& knots) {
+  return knots.endParam();
+}
+inline bool odGeKnotsIsEmpty(const odGeKnots& knots) {
+  return knots.isEmpty();
+}
+inline int odGeKnotsPhysicalLength(const odGeKnots& knots) {
+  return knots.physicalLength();
+}
+inline int odGeKnotsGrowLength(const odGeKnots& knots) {
+  return knots.growLength();
+}
+inline bool odGeKnotsContains(const odGeKnots& knots, double value) {
+  return knots.contains(value);
+}
+inline int odGeKnotsMultiplicityAtIndex(const odGeKnots& knots, int index) {
+  return knots.multiplicityAt(index);
+}
+inline int odGeKnotsMultiplicityAtValue(const odGeKnots& knots, double value) {
+  return knots.multiplicityAt(value);
+}
 inline void odGeKnotsGetDistinctKnots(const odGeKnots& knots, OdGeDoubleArray& out,
                                       OdGeIntArray* multiplicities = nullptr) {
   knots.getDistinctKnots(out, multiplicities);
 }
-inline int odGeKnotsAppend(odGeKnots& knots, double value) { return knots.append(value); }
+inline int odGeKnotsAppend(odGeKnots& knots, double value) {
+  return knots.append(value);
+}
 inline odGeKnots& odGeKnotsInsertAt(odGeKnots& knots, int index, double value, int multiplicity = 1) {
   return knots.insertAt(index, value, multiplicity);
 }
-inline odGeKnots& odGeKnotsInsert(odGeKnots& knots, double value) { return knots.insert(value); }
-inline odGeKnots& odGeKnotsRemoveAt(odGeKnots& knots, int index) { return knots.removeAt(index); }
-inline odGeKnots& odGeKnotsReverse(odGeKnots& knots) { return knots.reverse(); }
+inline odGeKnots& odGeKnotsInsert(odGeKnots& knots, double value) {
+  return knots.insert(value);
+}
+inline odGeKnots& odGeKnotsRemoveAt(odGeKnots& knots, int index) {
+  return knots.removeAt(index);
+}
+inline odGeKnots& odGeKnotsReverse(odGeKnots& knots) {
+  return knots.reverse();
+}
 inline odGeKnots& odGeKnotsSetRange(odGeKnots& knots, double lower, double upper) {
   return knots.setRange(lower, upper);
 }
-inline odGeKnots& odGeKnotsSetLogicalLength(odGeKnots& knots, int length) { return knots.setLogicalLength(length); }
+inline odGeKnots& odGeKnotsSetLogicalLength(odGeKnots& knots, int length) {
+  return knots.setLogicalLength(length);
+}
 inline odGeKnots& odGeKnotsSetPhysicalLength(odGeKnots& knots, int length) {
   return knots.setPhysicalLength(length);
 }
-inline odGeKnots& odGeKnotsSetGrowLength(odGeKnots& knots, int growLength) { return knots.setGrowLength(growLength); }
-inline odGeKnots& odGeKnotsSetTolerance(odGeKnots& knots, double tol) { return knots.setTolerance(tol); }
+inline odGeKnots& odGeKnotsSetGrowLength(odGeKnots& knots, int growLength) {
+  return knots.setGrowLength(growLength);
+}
+inline odGeKnots& odGeKnotsSetTolerance(odGeKnots& knots, double tol) {
+  return knots.setTolerance(tol);
+}

@@ -79,9 +79,9 @@ TEST(GeKnots, Multiplicities) {
   EXPECT_EQ(k.multiplicityAt(0.5), 0);
   EXPECT_EQ(k.multiplicityAt(2.0), 0);
   EXPECT_EQ(k.multiplicityAt(kNaN), 0);
-  EXPECT_EQ(k.multiplicityAt(0), 3);   // index 0
-  EXPECT_EQ(k.multiplicityAt(4), 3);   // index 4
-  EXPECT_EQ(k.multiplicityAt(6), 0);   // past the end
+  EXPECT_EQ(k.multiplicityAt(0), 3);  // index 0
+  EXPECT_EQ(k.multiplicityAt(4), 3);  // index 4
+  EXPECT_EQ(k.multiplicityAt(6), 0);  // past the end
   EXPECT_EQ(k.multiplicityAt(-1), 0);
   EXPECT_EQ(make({0, 1, 1, 2, 3, 3}).multiplicityAt(3.0), 2);
   EXPECT_EQ(make({2}).multiplicityAt(2.0), 1);
@@ -152,8 +152,16 @@ TEST(GeBSplineBasis, SpanSearch) {
     double x;
     int span;
   };
-  const Case cases[] = {{1.5, 3}, {0.0, 2}, {0.5, 2}, {1.0, 3}, {3.0, 4}, {3.0 + 5e-11, 4},
-                        {3.0 + 1e-9, -1}, {-5e-11, 2}, {-1e-9, -1}, {kNaN, -1},
+  const Case cases[] = {{1.5, 3},
+                        {0.0, 2},
+                        {0.5, 2},
+                        {1.0, 3},
+                        {3.0, 4},
+                        {3.0 + 5e-11, 4},
+                        {3.0 + 1e-9, -1},
+                        {-5e-11, 2},
+                        {-1e-9, -1},
+                        {kNaN, -1},
                         {std::numeric_limits<double>::infinity(), -1}};
   for (const Case& c : cases) EXPECT_EQ(odGeFindKnotSpan(c.x, kClamped, 2), c.span) << c.x;
   // Too few knots for the degree.

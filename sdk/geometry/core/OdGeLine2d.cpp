@@ -19,14 +19,12 @@ OdGeLinearEnt2d& OdGeLinearEnt2d::operator=(const OdGeLinearEnt2d& source) {
 
 OdGeLinearEnt2dImpl* OdGeLinearEnt2d::linearImpl(const char* operation) const {
   OdGeEntity2dImpl& impl = checkedImpl();
-  OdGeLinearEnt2dImpl* l =
-      impl.isKindOf(OdGe::kLinearEnt2d) ? dynamic_cast<OdGeLinearEnt2dImpl*>(&impl) : nullptr;
+  OdGeLinearEnt2dImpl* l = impl.isKindOf(OdGe::kLinearEnt2d) ? dynamic_cast<OdGeLinearEnt2dImpl*>(&impl) : nullptr;
   if (!l) odGeReportNotImplemented(operation, impl.type());
   return l;
 }
 
-bool OdGeLinearEnt2d::intersectWith(const OdGeLinearEnt2d& other, OdGePoint2d& point,
-                                    const OdGeTolerance& tol) const {
+bool OdGeLinearEnt2d::intersectWith(const OdGeLinearEnt2d& other, OdGePoint2d& point, const OdGeTolerance& tol) const {
   const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::intersectWith");
   if (!a) return false;
   const OdGeLinearEnt2dImpl* b = other.linearImpl("OdGeLinearEnt2d::intersectWith");
@@ -79,8 +77,7 @@ OdGeLinearEnt2d* OdGeLinearEnt2d::wrap(OdGeLinearEnt2dImpl* impl) {
   return entity.release();
 }
 
-bool OdGeLinearEnt2d::overlap(const OdGeLinearEnt2d& other, OdGeLinearEnt2d*& overlap,
-                              const OdGeTolerance& tol) const {
+bool OdGeLinearEnt2d::overlap(const OdGeLinearEnt2d& other, OdGeLinearEnt2d*& overlap, const OdGeTolerance& tol) const {
   overlap = nullptr;
   const OdGeLinearEnt2dImpl* a = linearImpl("OdGeLinearEnt2d::overlap");
   if (!a) return false;
@@ -112,7 +109,9 @@ OdGeVector2d OdGeLinearEnt2d::direction() const {
 
 // ---------------------------------------------------------------- line
 
-OdGeHeap& odGeLine2dImplPool() { return odGeHeapFor<OdGeLine2dImpl>(); }
+OdGeHeap& odGeLine2dImplPool() {
+  return odGeHeapFor<OdGeLine2dImpl>();
+}
 
 void odGeLine2dImplRelease(void* block) {
   OdGeHeap& pool = odGeLine2dImplPool();
@@ -121,7 +120,9 @@ void odGeLine2dImplRelease(void* block) {
 
 // The implementations come from their class's pool (its allocation
 // operators); a constructor that throws gives the block back.
-OdGeLine2d::OdGeLine2d() { setImpl(new OdGeLine2dImpl()); }
+OdGeLine2d::OdGeLine2d() {
+  setImpl(new OdGeLine2dImpl());
+}
 
 OdGeLine2d::OdGeLine2d(const OdGeLine2d& source) : OdGeLinearEnt2d(source) {}
 
@@ -133,7 +134,9 @@ OdGeLine2d::OdGeLine2d(const OdGePoint2d& point, const OdGeVector2d& direction) 
   setImpl(new OdGeLine2dImpl(point, direction));
 }
 
-OdGeLine2d::OdGeLine2d(OdGeLine2dImpl* impl) { setImpl(impl); }
+OdGeLine2d::OdGeLine2d(OdGeLine2dImpl* impl) {
+  setImpl(impl);
+}
 
 // The constants hold the static implementations and are never destroyed, so
 // nothing ever deletes those.
@@ -157,9 +160,9 @@ OdGeLine2dImpl* OdGeLine2d::lineImpl(const char* operation) const {
 OdGeLine2d& OdGeLine2d::operator=(const OdGeLine2d& source) {
   if (this == &source) return *this;
   OdGeLine2dImpl* a = impl() && impl()->type() == OdGe::kLine2d ? dynamic_cast<OdGeLine2dImpl*>(impl()) : nullptr;
-  const OdGeLine2dImpl* b =
-      source.impl() && source.impl()->type() == OdGe::kLine2d ? dynamic_cast<const OdGeLine2dImpl*>(source.impl())
-                                                              : nullptr;
+  const OdGeLine2dImpl* b = source.impl() && source.impl()->type() == OdGe::kLine2d
+                                ? dynamic_cast<const OdGeLine2dImpl*>(source.impl())
+                                : nullptr;
   if (a && b) {
     static_cast<OdGeLinearEnt2dImpl&>(*a) = static_cast<const OdGeLinearEnt2dImpl&>(*b);
     return *this;

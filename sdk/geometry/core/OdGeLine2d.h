@@ -8,7 +8,7 @@ class OdGeLinearEnt2dImpl;
 class OdGeLine2dImpl;
 
 class OdGeLinearEnt2d : public OdGeCurve2d {
- public:
+public:
   OdGeLinearEnt2d(const OdGeLinearEnt2d& source);
   OdGeLinearEnt2d& operator=(const OdGeLinearEnt2d& source);
 
@@ -31,7 +31,7 @@ class OdGeLinearEnt2d : public OdGeCurve2d {
   // The unit direction (a zero direction as stored).
   OdGeVector2d direction() const;
 
- protected:
+protected:
   OdGeLinearEnt2d() = default;
   friend class OdGeEntity2d;
   // The straight implementation; another kind makes the not-implemented
@@ -43,7 +43,7 @@ class OdGeLinearEnt2d : public OdGeCurve2d {
 };
 
 class OdGeLine2d : public OdGeLinearEnt2d {
- public:
+public:
   // Through the origin along the x axis.
   OdGeLine2d();
   OdGeLine2d(const OdGeLine2d& source);
@@ -63,7 +63,7 @@ class OdGeLine2d : public OdGeLinearEnt2d {
   OdGeLine2d& set(const OdGePoint2d& p1, const OdGePoint2d& p2);
   OdGeLine2d& set(const OdGePoint2d& point, const OdGeVector2d& direction);
 
- private:
+private:
   explicit OdGeLine2d(OdGeLine2dImpl* impl);
   OdGeLine2dImpl* lineImpl(const char* operation) const;
 };

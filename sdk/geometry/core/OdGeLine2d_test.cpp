@@ -15,7 +15,7 @@ const OdGeTolerance kTight(1e-12, 1e-12);
 
 // A bounded plain 2d curve: the parabola (t, t^2) over [1, 3].
 class ParabolaImpl : public OdGeCurve2dImpl {
- public:
+public:
   ODGE_HEAP_OPERATORS(ParabolaImpl)
   OdGeEntity2dImpl* copy() const override { return new ParabolaImpl(*this); }
   void getInterval(OdGeInterval& range) const override { range.set(1.0, 3.0); }
@@ -35,13 +35,13 @@ class ParabolaImpl : public OdGeCurve2dImpl {
 };
 
 class TestCurve2d : public OdGeCurve2d {
- public:
+public:
   explicit TestCurve2d(OdGeEntity2dImpl* impl) { setImpl(impl); }
 };
 
 // A line whose implementation a test may replace or drop.
 class TestLine : public OdGeLine2d {
- public:
+public:
   using OdGeLine2d::OdGeLine2d;
   void replaceImpl(OdGeEntity2dImpl* impl) { setImpl(impl); }
 };
@@ -288,10 +288,18 @@ TEST(GeLine2d, WrongKindAndMissingImplementation) {
   for (int op = 0; op < 4; ++op) {
     try {
       switch (op) {
-        case 0: line.type(); break;
-        case 1: line.direction(); break;
-        case 2: line.evalPoint(0.0); break;
-        default: OdGeLine2d().mirror(line); break;
+        case 0:
+          line.type();
+          break;
+        case 1:
+          line.direction();
+          break;
+        case 2:
+          line.evalPoint(0.0);
+          break;
+        default:
+          OdGeLine2d().mirror(line);
+          break;
       }
       ADD_FAILURE() << op;
     } catch (const OdError& err) {

@@ -20,8 +20,7 @@ OdGeLinearEnt3d& OdGeLinearEnt3d::operator=(const OdGeLinearEnt3d& source) {
 
 OdGeLinearEnt3dImpl* OdGeLinearEnt3d::linearImpl(const char* operation) const {
   OdGeEntity3dImpl& impl = checkedImpl();
-  OdGeLinearEnt3dImpl* l =
-      impl.isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<OdGeLinearEnt3dImpl*>(&impl) : nullptr;
+  OdGeLinearEnt3dImpl* l = impl.isKindOf(OdGe::kLinearEnt3d) ? dynamic_cast<OdGeLinearEnt3dImpl*>(&impl) : nullptr;
   if (!l) odGeReportNotImplemented(operation, impl.type());
   return l;
 }
@@ -52,8 +51,7 @@ OdGeLinearEnt3d* OdGeLinearEnt3d::wrap(OdGeLinearEnt3dImpl* impl) {
   return entity.release();
 }
 
-bool OdGeLinearEnt3d::overlap(const OdGeLinearEnt3d& other, OdGeLinearEnt3d*& overlap,
-                              const OdGeTolerance& tol) const {
+bool OdGeLinearEnt3d::overlap(const OdGeLinearEnt3d& other, OdGeLinearEnt3d*& overlap, const OdGeTolerance& tol) const {
   overlap = nullptr;
   const OdGeLinearEnt3dImpl* a = linearImpl("OdGeLinearEnt3d::overlap");
   if (!a) return false;
@@ -84,8 +82,7 @@ bool OdGeLinearEnt3d::intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& poi
   if (!l) return false;
   const OdGeEntity3dImpl* pi = plane.impl();
   if (!pi) throw OdError(eNullPtr);
-  const OdGePlanarEntImpl* p =
-      pi->isKindOf(OdGe::kPlanarEnt) ? dynamic_cast<const OdGePlanarEntImpl*>(pi) : nullptr;
+  const OdGePlanarEntImpl* p = pi->isKindOf(OdGe::kPlanarEnt) ? dynamic_cast<const OdGePlanarEntImpl*>(pi) : nullptr;
   if (!p) {
     odGeReportNotImplemented("OdGeLinearEnt3d::intersectWith", pi->type());
     return false;
@@ -103,17 +100,23 @@ bool OdGeLinearEnt3d::intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& poi
 
 // ---------------------------------------------------------------- line
 
-OdGeLine3d::OdGeLine3d() { setImpl(new OdGeLine3dImpl()); }
+OdGeLine3d::OdGeLine3d() {
+  setImpl(new OdGeLine3dImpl());
+}
 
 OdGeLine3d::OdGeLine3d(const OdGeLine3d& source) : OdGeLinearEnt3d(source) {}
 
-OdGeLine3d::OdGeLine3d(const OdGePoint3d& p1, const OdGePoint3d& p2) { setImpl(new OdGeLine3dImpl(p1, p2)); }
+OdGeLine3d::OdGeLine3d(const OdGePoint3d& p1, const OdGePoint3d& p2) {
+  setImpl(new OdGeLine3dImpl(p1, p2));
+}
 
 OdGeLine3d::OdGeLine3d(const OdGePoint3d& point, const OdGeVector3d& direction) {
   setImpl(new OdGeLine3dImpl(point, direction));
 }
 
-OdGeLine3d::OdGeLine3d(OdGeLine3dImpl* impl) { setImpl(impl); }
+OdGeLine3d::OdGeLine3d(OdGeLine3dImpl* impl) {
+  setImpl(impl);
+}
 
 // The constants hold the static implementations and are never destroyed, so
 // nothing ever deletes those.
@@ -165,7 +168,9 @@ OdGeLine3d& OdGeLine3d::set(const OdGePoint3d& point, const OdGeVector3d& direct
 
 // ---------------------------------------------------------------- segment
 
-OdGeLineSeg3d::OdGeLineSeg3d() { setImpl(new OdGeLineSeg3dImpl()); }
+OdGeLineSeg3d::OdGeLineSeg3d() {
+  setImpl(new OdGeLineSeg3dImpl());
+}
 
 OdGeLineSeg3d::OdGeLineSeg3d(const OdGeLineSeg3d& source) : OdGeLinearEnt3d(source) {}
 

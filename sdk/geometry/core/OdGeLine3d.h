@@ -11,7 +11,7 @@ class OdGeLine3d;
 class OdGePlanarEnt;
 
 class OdGeLinearEnt3d : public OdGeCurve3d {
- public:
+public:
   OdGeLinearEnt3d(const OdGeLinearEnt3d& source);
   OdGeLinearEnt3d& operator=(const OdGeLinearEnt3d& source);
 
@@ -32,7 +32,7 @@ class OdGeLinearEnt3d : public OdGeCurve3d {
   bool overlap(const OdGeLinearEnt3d& other, OdGeLinearEnt3d*& overlap,
                const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
- protected:
+protected:
   OdGeLinearEnt3d() = default;
   OdGeLinearEnt3dImpl* linearImpl(const char* operation) const;
   // A new public segment or line owning impl; null for null.
@@ -40,7 +40,7 @@ class OdGeLinearEnt3d : public OdGeCurve3d {
 };
 
 class OdGeLine3d : public OdGeLinearEnt3d {
- public:
+public:
   // Through the origin along the x axis.
   OdGeLine3d();
   OdGeLine3d(const OdGeLine3d& source);
@@ -60,13 +60,13 @@ class OdGeLine3d : public OdGeLinearEnt3d {
   // Both stored unchanged.
   OdGeLine3d& set(const OdGePoint3d& point, const OdGeVector3d& direction);
 
- private:
+private:
   explicit OdGeLine3d(OdGeLine3dImpl* impl);
   OdGeLine3dImpl* lineImpl(const char* operation) const;
 };
 
 class OdGeLineSeg3d : public OdGeLinearEnt3d {
- public:
+public:
   // From the origin to (1, 0, 0).
   OdGeLineSeg3d();
   OdGeLineSeg3d(const OdGeLineSeg3d& source);
@@ -86,6 +86,6 @@ class OdGeLineSeg3d : public OdGeLinearEnt3d {
   // Distance of the point from the segment's carrier line.
   double perpDistanceTo(const OdGePoint3d& point) const;
 
- private:
+private:
   OdGeLineSeg3dImpl* segImpl(const char* operation) const;
 };

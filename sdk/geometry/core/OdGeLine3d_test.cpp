@@ -18,7 +18,7 @@ bool near(const OdGeVector3d& v, double x, double y, double z, double tol = 1e-1
 }
 
 class TestSeg : public OdGeLineSeg3d {
- public:
+public:
   using OdGeLineSeg3d::OdGeLineSeg3d;
   void dropImpl() { setImpl(nullptr); }
 };
@@ -162,9 +162,15 @@ TEST(GeLineSeg3d, WrongKindAndMissingImplementation) {
   for (int op = 0; op < 3; ++op) {
     try {
       switch (op) {
-        case 0: none.startPoint(); break;
-        case 1: none.mirror(OdGePlane::kXYPlane()); break;
-        default: OdGeLineSeg3d().joinWith(none); break;
+        case 0:
+          none.startPoint();
+          break;
+        case 1:
+          none.mirror(OdGePlane::kXYPlane());
+          break;
+        default:
+          OdGeLineSeg3d().joinWith(none);
+          break;
       }
       ADD_FAILURE() << op;
     } catch (const OdError& err) {

@@ -4,7 +4,9 @@
 #include "OdGeLineSeg2dImpl.h"
 
 // The implementations come from their class's pool (its allocation operators).
-OdGeLineSeg2d::OdGeLineSeg2d() { setImpl(new OdGeLineSeg2dImpl()); }
+OdGeLineSeg2d::OdGeLineSeg2d() {
+  setImpl(new OdGeLineSeg2dImpl());
+}
 
 OdGeLineSeg2d::OdGeLineSeg2d(const OdGeLineSeg2d& source) : OdGeLinearEnt2d(source) {}
 

@@ -6,7 +6,7 @@
 class OdGeLineSeg2dImpl;
 
 class OdGeLineSeg2d : public OdGeLinearEnt2d {
- public:
+public:
   // From the origin to (1, 0).
   OdGeLineSeg2d();
   OdGeLineSeg2d(const OdGeLineSeg2d& source);
@@ -24,6 +24,6 @@ class OdGeLineSeg2d : public OdGeLinearEnt2d {
   // The point at the upper parameter (point + vector when that is 1).
   OdGePoint2d endPoint() const;
 
- private:
+private:
   OdGeLineSeg2dImpl* segImpl(const char* operation) const;
 };

@@ -30,11 +30,17 @@ OdGeMatrix2d& OdGeMatrix2d::setToProduct(const OdGeMatrix2d& a0, const OdGeMatri
   return *this;
 }
 
-OdGeMatrix2d& OdGeMatrix2d::postMultBy(const OdGeMatrix2d& right) { return setToProduct(*this, right); }
+OdGeMatrix2d& OdGeMatrix2d::postMultBy(const OdGeMatrix2d& right) {
+  return setToProduct(*this, right);
+}
 
-OdGeMatrix2d& OdGeMatrix2d::preMultBy(const OdGeMatrix2d& left) { return setToProduct(left, *this); }
+OdGeMatrix2d& OdGeMatrix2d::preMultBy(const OdGeMatrix2d& left) {
+  return setToProduct(left, *this);
+}
 
-double OdGeMatrix2d::det() const { return entry[0][0] * entry[1][1] - entry[1][0] * entry[0][1]; }
+double OdGeMatrix2d::det() const {
+  return entry[0][0] * entry[1][1] - entry[1][0] * entry[0][1];
+}
 
 OdGeMatrix2d OdGeMatrix2d::inverse() const {
   const double d = entry[0][0] * entry[1][1] - entry[0][1] * entry[1][0];

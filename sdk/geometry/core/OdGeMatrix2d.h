@@ -9,7 +9,7 @@
 class OdGeLine2d;
 
 class OdGeMatrix2d {
- public:
+public:
   constexpr OdGeMatrix2d() : entry{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}} {}
 
   static const OdGeMatrix2d kIdentity;

@@ -40,9 +40,13 @@ OdGeMatrix3d& OdGeMatrix3d::setToProduct(const OdGeMatrix3d& a0, const OdGeMatri
   return *this;
 }
 
-OdGeMatrix3d& OdGeMatrix3d::postMultBy(const OdGeMatrix3d& b) { return setToProduct(*this, b); }
+OdGeMatrix3d& OdGeMatrix3d::postMultBy(const OdGeMatrix3d& b) {
+  return setToProduct(*this, b);
+}
 
-OdGeMatrix3d& OdGeMatrix3d::preMultBy(const OdGeMatrix3d& a) { return setToProduct(a, *this); }
+OdGeMatrix3d& OdGeMatrix3d::preMultBy(const OdGeMatrix3d& a) {
+  return setToProduct(a, *this);
+}
 
 bool OdGeMatrix3d::isEqualTo(const OdGeMatrix3d& m, const OdGeTolerance& tol) const {
   const double t = tol.vectorTolerance();
@@ -312,8 +316,7 @@ OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) {
   return m.setToWorldToPlane(normal);
 }
 
-OdGeMatrix3d& OdGeMatrix3d::setToProjectionOnPlane(double a, double b, double c, double d,
-                                                   const OdGeVector3d& v) {
+OdGeMatrix3d& OdGeMatrix3d::setToProjectionOnPlane(double a, double b, double c, double d, const OdGeVector3d& v) {
   const double n[3] = {a, b, c};
   const double k = a * v.x + b * v.y + c * v.z;
   setToIdentity();

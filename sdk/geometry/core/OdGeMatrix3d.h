@@ -13,8 +13,9 @@ class OdGePlanarEnt;
 class OdGePlane;
 
 class OdGeMatrix3d {
- public:
-  constexpr OdGeMatrix3d() : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}} {}
+public:
+  constexpr OdGeMatrix3d()
+      : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}} {}
 
   static const OdGeMatrix3d kIdentity;
 
@@ -76,12 +77,10 @@ class OdGeMatrix3d {
   OdGeMatrix3d& setToScaling(double factor, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
   static OdGeMatrix3d scaling(double factor, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
   OdGeMatrix3d& setToScalingNonUniform(const OdGeScale3d& scale, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
-  static OdGeMatrix3d scalingNonUniform(const OdGeScale3d& scale,
-                                        const OdGePoint3d& centre = OdGePoint3d::kOrigin);
+  static OdGeMatrix3d scalingNonUniform(const OdGeScale3d& scale, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
   // Rotation about the axis through centre. |angle| < 2^-52 gives the identity;
   // |angle| > 1e10 (or not a number) reports eInvalidInput and gives the identity.
-  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis,
-                              const OdGePoint3d& centre = OdGePoint3d::kOrigin);
+  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis, const OdGePoint3d& centre = OdGePoint3d::kOrigin);
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                const OdGePoint3d& centre = OdGePoint3d::kOrigin);
   // Point reflection: x' = 2p − x.

@@ -29,8 +29,8 @@ void expectVec(const OdGeVector3d& v, double x, double y, double z, double tol =
 }  // namespace
 
 TEST(GeMatrix3d, PlaneToWorldArbitraryAxis) {
-  EXPECT_TRUE(OdGeMatrix3d::planeToWorld(OdGeVector3d(0, 0, 1)).isEqualTo(OdGeMatrix3d::kIdentity,
-                                                                          OdGeTolerance(0, 0)));
+  EXPECT_TRUE(
+      OdGeMatrix3d::planeToWorld(OdGeVector3d(0, 0, 1)).isEqualTo(OdGeMatrix3d::kIdentity, OdGeTolerance(0, 0)));
   // |Nx| < 1/64: world Y is the auxiliary axis.
   OdGeMatrix3d m = OdGeMatrix3d::planeToWorld(OdGeVector3d(0.01, 0, 1));
   expectVec(m.getCsXAxis(), 0.9999500037496877, 0, -0.009999500037496877, 1e-16);
@@ -198,10 +198,9 @@ TEST(GeMatrix3d, ProductsAndAlignment) {
   EXPECT_EQ(t.entry[0][3], a.entry[3][0]);
 
   // Align: the from-system maps onto the to-system.
-  const OdGeMatrix3d al = OdGeMatrix3d::alignCoordSys(OdGePoint3d(1, 0, 0), OdGeVector3d(0, 1, 0),
-                                                       OdGeVector3d(-1, 0, 0), OdGeVector3d(0, 0, 1),
-                                                       OdGePoint3d(0, 0, 5), OdGeVector3d(1, 0, 0),
-                                                       OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1));
+  const OdGeMatrix3d al = OdGeMatrix3d::alignCoordSys(
+      OdGePoint3d(1, 0, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(-1, 0, 0), OdGeVector3d(0, 0, 1), OdGePoint3d(0, 0, 5),
+      OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1));
   OdGePoint3d p(1, 2, 0);  // from-origin + 2·fromX
   p.transformBy(al);
   EXPECT_NEAR(p.x, 2.0, 1e-15);

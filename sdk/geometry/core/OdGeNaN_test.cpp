@@ -78,7 +78,8 @@ TEST(GeNonFinite, KernelsRefuseOrSkip) {
   odGeTessTriangulate(v, contours, triangles);
   // Self-crossing insertion is bounded.
   OdGePoint3dArray poly;
-  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(kNaN, 1, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0)})
+  for (const OdGePoint3d& p :
+       {OdGePoint3d(0, 0, 0), OdGePoint3d(kNaN, 1, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0)})
     poly.append(p);
   EXPECT_LE(odGeInsertPolygonSelfCrossings(poly, 0, 4, odGeGlobalTolerance, OdGeVector3d::kZAxis, false), 6);
   // Triangle depth of non-finite triangles terminates.

@@ -23,7 +23,7 @@ namespace {
 // holder only adds its own allocation), so every 2d NURBS operation reaches
 // the public class.
 class NurbCurve2dCurveImpl : public OdGeNurbCurve2dImpl {
- public:
+public:
   ODGE_HEAP_OPERATORS(NurbCurve2dCurveImpl)
 
   NurbCurve2dCurveImpl() = default;
@@ -138,7 +138,9 @@ OdGePoint2d OdGeSplineEnt2d::endPoint() const {
 
 // ---------------------------------------------------------------- NURBS curve
 
-OdGeNurbCurve2d::OdGeNurbCurve2d() { setImpl(new NurbCurve2dCurveImpl()); }
+OdGeNurbCurve2d::OdGeNurbCurve2d() {
+  setImpl(new NurbCurve2dCurveImpl());
+}
 
 OdGeNurbCurve2d::OdGeNurbCurve2d(const OdGeNurbCurve2d& source) : OdGeSplineEnt2d(source) {}
 
@@ -201,7 +203,8 @@ OdGeNurbCurve2d& OdGeNurbCurve2d::operator=(const OdGeNurbCurve2d& source) {
 
 OdGeNurbCurve2d& OdGeNurbCurve2d::set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                                       const OdGeDoubleArray& weights, bool isPeriodic) {
-  if (OdGeNurbCurve2dImpl* d = nurbData("OdGeNurbCurve2d::set")) d->set(degree, knots, controlPoints, weights, isPeriodic);
+  if (OdGeNurbCurve2dImpl* d = nurbData("OdGeNurbCurve2d::set"))
+    d->set(degree, knots, controlPoints, weights, isPeriodic);
   return *this;
 }
 
@@ -209,9 +212,13 @@ OdGeNurbCurve2d& OdGeNurbCurve2d::set(int degree, const odGeKnots& knots, const 
 //
 // Forwarded to the 2d NURBS data, which performs them on its 3d carrier.
 
-OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) { return nurbData(operation); }
+OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) {
+  return nurbData(operation);
+}
 
-const OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) const { return nurbData(operation); }
+const OdGeNurbCurve2dImpl* OdGeNurbCurve2d::data2d(const char* operation) const {
+  return nurbData(operation);
+}
 
 int OdGeNurbCurve2d::numWeights() const {
   const OdGeNurbCurve2dImpl* d = data2d("OdGeNurbCurve2d::numWeights");

@@ -11,7 +11,7 @@ class OdGeLine2d;
 class OdGeNurbCurve2dImpl;
 
 class OdGeSplineEnt2d : public OdGeCurve2d {
- public:
+public:
   OdGeSplineEnt2d(const OdGeSplineEnt2d& source);
   OdGeSplineEnt2d& operator=(const OdGeSplineEnt2d& source);
 
@@ -31,7 +31,7 @@ class OdGeSplineEnt2d : public OdGeCurve2d {
   OdGePoint2d startPoint() const;
   OdGePoint2d endPoint() const;
 
- protected:
+protected:
   OdGeSplineEnt2d() = default;
   // The NURBS data of the implementation; another kind makes the
   // not-implemented report and gives null.
@@ -40,7 +40,7 @@ class OdGeSplineEnt2d : public OdGeCurve2d {
 };
 
 class OdGeNurbCurve2d : public OdGeSplineEnt2d {
- public:
+public:
   // An empty curve: no control points or knots.
   OdGeNurbCurve2d();
   OdGeNurbCurve2d(const OdGeNurbCurve2d& source);
@@ -65,8 +65,8 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   OdGeNurbCurve2d& setWeightAt(int index, double weight);
   bool evalMode() const;
   OdGeNurbCurve2d& setEvalMode(bool mode);
-  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots,
-                         OdGePoint2dArray& controlPoints, OdGeDoubleArray& weights) const;
+  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots, OdGePoint2dArray& controlPoints,
+                         OdGeDoubleArray& weights) const;
 
   // Definition edits.
   bool addControlPointAt(double newKnot, const OdGePoint2d& point, double weight = 1.0);
@@ -132,7 +132,7 @@ class OdGeNurbCurve2d : public OdGeSplineEnt2d {
   static OdGeNurbCurve2d* convertFrom(const OdGeCurve2d* source, const OdGeTolerance& tol = odGeGlobalTolerance,
                                       bool sameParametrization = false);
 
- private:
+private:
   // The 2d NURBS data (null after the not-implemented report for an
   // implementation of another kind).
   OdGeNurbCurve2dImpl* data2d(const char* operation);

@@ -17,7 +17,9 @@ namespace {
 const int kDimension3d = 3;
 }  // namespace
 
-OdGeNurbCurve3d::OdGeNurbCurve3d() { setImpl(new OdGeNurbCurve3dImpl(kDimension3d)); }
+OdGeNurbCurve3d::OdGeNurbCurve3d() {
+  setImpl(new OdGeNurbCurve3dImpl(kDimension3d));
+}
 
 OdGeNurbCurve3d::OdGeNurbCurve3d(const OdGeNurbCurve3d& source) : OdGeSplineEnt3d(source) {}
 
@@ -31,8 +33,8 @@ OdGeNurbCurve3d::OdGeNurbCurve3d(int degree, const odGeKnots& knots, const OdGeP
   setImpl(new OdGeNurbCurve3dImpl(kDimension3d, degree, knots, controlPoints, isPeriodic));
 }
 
-OdGeNurbCurve3d::OdGeNurbCurve3d(int degree, const odGeKnots& knots, const OdGePoint3d* controlPoints,
-                                 int pointCount, const double* weights, int weightCount, bool isPeriodic) {
+OdGeNurbCurve3d::OdGeNurbCurve3d(int degree, const odGeKnots& knots, const OdGePoint3d* controlPoints, int pointCount,
+                                 const double* weights, int weightCount, bool isPeriodic) {
   if (pointCount < 0 || weightCount < 0 || (pointCount > 0 && !controlPoints) || (weightCount > 0 && !weights))
     throw OdError(eInvalidInput);
   setImpl(new OdGeNurbCurve3dImpl(kDimension3d, degree, knots, controlPoints, pointCount, weights, weightCount,
@@ -103,7 +105,8 @@ void OdGeNurbCurve3d::getDefinitionData(int& degree, bool& rational, bool& perio
 
 OdGeNurbCurve3d& OdGeNurbCurve3d::set(int degree, const odGeKnots& knots, const OdGePoint3dArray& controlPoints,
                                       const OdGeDoubleArray& weights, bool isPeriodic) {
-  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::set")) n->set(degree, knots, controlPoints, weights, isPeriodic);
+  if (OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::set"))
+    n->set(degree, knots, controlPoints, weights, isPeriodic);
   return *this;
 }
 
@@ -232,8 +235,8 @@ bool OdGeNurbCurve3d::getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& e
   return n ? n->getFitTangents(startTangent, endTangent) : false;
 }
 
-bool OdGeNurbCurve3d::getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent,
-                                     bool& startTangentDefined, bool& endTangentDefined) const {
+bool OdGeNurbCurve3d::getFitTangents(OdGeVector3d& startTangent, OdGeVector3d& endTangent, bool& startTangentDefined,
+                                     bool& endTangentDefined) const {
   const OdGeNurbCurve3dImpl* n = nurbImpl("OdGeNurbCurve3d::getFitTangents");
   return n ? n->getFitTangents(startTangent, endTangent, startTangentDefined, endTangentDefined) : false;
 }

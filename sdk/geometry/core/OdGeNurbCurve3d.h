@@ -9,7 +9,7 @@ class OdGeEllipArc3d;
 class OdGeNurbCurve3dImpl;
 
 class OdGeNurbCurve3d : public OdGeSplineEnt3d {
- public:
+public:
   // An empty curve: no control points or knots.
   OdGeNurbCurve3d();
   OdGeNurbCurve3d(const OdGeNurbCurve3d& source);
@@ -32,9 +32,9 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   // Fit data only: the curve through the points is built when first needed.
   OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
   // Fit data, then the knot parameterisation, then the two defined flags.
-  OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent,
-                  const OdGeVector3d& endTangent, bool startTangentDefined, bool endTangentDefined,
-                  OdGe::OdGeKnotParameterization knotParam, const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
+  OdGeNurbCurve3d(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
+                  bool startTangentDefined, bool endTangentDefined, OdGe::OdGeKnotParameterization knotParam,
+                  const OdGeTolerance& fitTolerance = odGeGlobalTolerance);
   // Any 3d curve converted to NURBS form (see convertFrom for the kinds).
   explicit OdGeNurbCurve3d(const OdGeCurve3d& curve);
   // In place when both hold 3d NURBS curves; otherwise the generic assignment.
@@ -45,8 +45,8 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   double weightAt(int index) const;
   bool evalMode() const;
   OdGeNurbCurve3d& setEvalMode(bool mode);
-  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots,
-                         OdGePoint3dArray& controlPoints, OdGeDoubleArray& weights) const;
+  void getDefinitionData(int& degree, bool& rational, bool& periodic, odGeKnots& knots, OdGePoint3dArray& controlPoints,
+                         OdGeDoubleArray& weights) const;
   OdGeNurbCurve3d& set(int degree, const odGeKnots& knots, const OdGePoint3dArray& controlPoints,
                        const OdGeDoubleArray& weights, bool isPeriodic = false);
 
@@ -124,6 +124,6 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d {
   static OdGeNurbCurve3d* convertFrom(const OdGeCurve3d* source, const OdGeTolerance& tol = odGeGlobalTolerance,
                                       bool sameParametrization = false);
 
- private:
+private:
   OdGeNurbCurve3dImpl* nurbImpl(const char* operation) const;
 };

@@ -48,8 +48,7 @@ TEST(GeNurbCurve3dPublic, ConstructionForms) {
 }
 
 TEST(GeNurbCurve3dPublic, FromArcAndAssignment) {
-  const OdGeEllipArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 2.0, 1.0, 0.0,
-                           kPi / 2);
+  const OdGeEllipArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 2.0, 1.0, 0.0, kPi / 2);
   OdGeNurbCurve3d n(arc);
   EXPECT_TRUE(n.isRational());
   EXPECT_TRUE(n.startPoint().isEqualTo(OdGePoint3d(2, 0, 0), OdGeTolerance(1e-12, 1e-12)));

@@ -15,7 +15,9 @@
 #include "OdGeNurbKernels.h"
 #include "pieces/OdGeLightNurbSurface.h"
 
-OdGeNurbSurface::OdGeNurbSurface() { setImpl(new OdGeNurbSurfaceImpl()); }
+OdGeNurbSurface::OdGeNurbSurface() {
+  setImpl(new OdGeNurbSurfaceImpl());
+}
 
 OdGeNurbSurface::OdGeNurbSurface(const OdGeNurbSurface& source) : OdGeSurface(source) {}
 
@@ -49,21 +51,51 @@ OdGeNurbSurfaceImpl& OdGeNurbSurface::nurbsImpl() const {
   return static_cast<OdGeNurbSurfaceImpl&>(i);
 }
 
-int OdGeNurbSurface::degreeInU() const { return nurbsImpl().degreeInU(); }
-int OdGeNurbSurface::degreeInV() const { return nurbsImpl().degreeInV(); }
-int OdGeNurbSurface::numControlPointsInU() const { return nurbsImpl().numControlPointsInU(); }
-int OdGeNurbSurface::numControlPointsInV() const { return nurbsImpl().numControlPointsInV(); }
-int OdGeNurbSurface::numKnotsInU() const { return nurbsImpl().numKnotsInU(); }
-int OdGeNurbSurface::numKnotsInV() const { return nurbsImpl().numKnotsInV(); }
-void OdGeNurbSurface::getUKnots(odGeKnots& uKnots) const { nurbsImpl().getUKnots(uKnots); }
-void OdGeNurbSurface::getVKnots(odGeKnots& vKnots) const { nurbsImpl().getVKnots(vKnots); }
-double OdGeNurbSurface::knotAt(bool isU, int index) const { return nurbsImpl().knotAt(isU, index); }
-bool OdGeNurbSurface::isRationalInU() const { return nurbsImpl().isRationalInU(); }
-bool OdGeNurbSurface::isRationalInV() const { return nurbsImpl().isRationalInV(); }
-bool OdGeNurbSurface::isPeriodicInU(double& period) const { return nurbsImpl().isPeriodicInU(period); }
-bool OdGeNurbSurface::isPeriodicInV(double& period) const { return nurbsImpl().isPeriodicInV(period); }
-int OdGeNurbSurface::propsInU() const { return nurbsImpl().propsInU(); }
-int OdGeNurbSurface::propsInV() const { return nurbsImpl().propsInV(); }
+int OdGeNurbSurface::degreeInU() const {
+  return nurbsImpl().degreeInU();
+}
+int OdGeNurbSurface::degreeInV() const {
+  return nurbsImpl().degreeInV();
+}
+int OdGeNurbSurface::numControlPointsInU() const {
+  return nurbsImpl().numControlPointsInU();
+}
+int OdGeNurbSurface::numControlPointsInV() const {
+  return nurbsImpl().numControlPointsInV();
+}
+int OdGeNurbSurface::numKnotsInU() const {
+  return nurbsImpl().numKnotsInU();
+}
+int OdGeNurbSurface::numKnotsInV() const {
+  return nurbsImpl().numKnotsInV();
+}
+void OdGeNurbSurface::getUKnots(odGeKnots& uKnots) const {
+  nurbsImpl().getUKnots(uKnots);
+}
+void OdGeNurbSurface::getVKnots(odGeKnots& vKnots) const {
+  nurbsImpl().getVKnots(vKnots);
+}
+double OdGeNurbSurface::knotAt(bool isU, int index) const {
+  return nurbsImpl().knotAt(isU, index);
+}
+bool OdGeNurbSurface::isRationalInU() const {
+  return nurbsImpl().isRationalInU();
+}
+bool OdGeNurbSurface::isRationalInV() const {
+  return nurbsImpl().isRationalInV();
+}
+bool OdGeNurbSurface::isPeriodicInU(double& period) const {
+  return nurbsImpl().isPeriodicInU(period);
+}
+bool OdGeNurbSurface::isPeriodicInV(double& period) const {
+  return nurbsImpl().isPeriodicInV(period);
+}
+int OdGeNurbSurface::propsInU() const {
+  return nurbsImpl().propsInU();
+}
+int OdGeNurbSurface::propsInV() const {
+  return nurbsImpl().propsInV();
+}
 
 OdGePoint3d OdGeNurbSurface::controlPointAt(int indexU, int indexV) const {
   return nurbsImpl().controlPointAt(indexU, indexV);
@@ -75,17 +107,16 @@ OdGeNurbSurface& OdGeNurbSurface::setControlPointAt(int indexU, int indexV, cons
 }
 
 void OdGeNurbSurface::getDefinition(int& degreeInU, int& degreeInV, int& propsInU, int& propsInV,
-                                    int& numControlPointsInU, int& numControlPointsInV,
-                                    OdGePoint3dArray& controlPoints, OdGeDoubleArray& weights, odGeKnots& uKnots,
-                                    odGeKnots& vKnots) const {
+                                    int& numControlPointsInU, int& numControlPointsInV, OdGePoint3dArray& controlPoints,
+                                    OdGeDoubleArray& weights, odGeKnots& uKnots, odGeKnots& vKnots) const {
   nurbsImpl().getDefinition(degreeInU, degreeInV, propsInU, propsInV, numControlPointsInU, numControlPointsInV,
                             controlPoints, weights, uKnots, vKnots);
 }
 
-OdGeNurbSurface& OdGeNurbSurface::set(int degreeInU, int degreeInV, int propsInU, int propsInV,
-                                      int numControlPointsInU, int numControlPointsInV,
-                                      const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& weights,
-                                      const odGeKnots& uKnots, const odGeKnots& vKnots, const OdGeTolerance& tol) {
+OdGeNurbSurface& OdGeNurbSurface::set(int degreeInU, int degreeInV, int propsInU, int propsInV, int numControlPointsInU,
+                                      int numControlPointsInV, const OdGePoint3dArray& controlPoints,
+                                      const OdGeDoubleArray& weights, const odGeKnots& uKnots, const odGeKnots& vKnots,
+                                      const OdGeTolerance& tol) {
   nurbsImpl().set(degreeInU, degreeInV, propsInU, propsInV, numControlPointsInU, numControlPointsInV, controlPoints,
                   weights, uKnots, vKnots, tol);
   return *this;

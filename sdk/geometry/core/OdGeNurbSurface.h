@@ -9,7 +9,7 @@ class OdGeNurbCurve3d;
 class OdGeNurbSurfaceImpl;
 
 class OdGeNurbSurface : public OdGeSurface {
- public:
+public:
   // An empty (invalid) surface.
   OdGeNurbSurface();
   OdGeNurbSurface(const OdGeNurbSurface& source);
@@ -91,6 +91,6 @@ class OdGeNurbSurface : public OdGeSurface {
   OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
   using OdGeSurface::paramOf;
 
- private:
+private:
   OdGeNurbSurfaceImpl& nurbsImpl() const;
 };

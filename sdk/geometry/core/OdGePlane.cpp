@@ -96,7 +96,9 @@ OdGePoint3d OdGePlanarEnt::closestPointTo(const OdGePoint3d& point, const OdGeTo
 
 // ---------------------------------------------------------------- plane
 
-OdGePlane::OdGePlane() { setImpl(new OdGePlaneImpl()); }
+OdGePlane::OdGePlane() {
+  setImpl(new OdGePlaneImpl());
+}
 
 OdGePlane::OdGePlane(const OdGePlane& source) : OdGePlanarEnt(source) {}
 
@@ -112,25 +114,24 @@ OdGePlane::OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal) {
   setImpl(new OdGePlaneImpl(origin, normal));
 }
 
-OdGePlane::OdGePlane(OdGePlaneImpl* impl) { setImpl(impl); }
+OdGePlane::OdGePlane(OdGePlaneImpl* impl) {
+  setImpl(impl);
+}
 
 const OdGePlane& OdGePlane::kXYPlane() {
   // The public constants hold the static implementations; they are never
   // destroyed, so nothing ever deletes those.
-  static const OdGePlane* const plane =
-      new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneXY()));
+  static const OdGePlane* const plane = new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneXY()));
   return *plane;
 }
 
 const OdGePlane& OdGePlane::kYZPlane() {
-  static const OdGePlane* const plane =
-      new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneYZ()));
+  static const OdGePlane* const plane = new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneYZ()));
   return *plane;
 }
 
 const OdGePlane& OdGePlane::kZXPlane() {
-  static const OdGePlane* const plane =
-      new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneZX()));
+  static const OdGePlane* const plane = new OdGePlane(const_cast<OdGeStaticImpl<OdGePlaneImpl>*>(&odGeStaticPlaneZX()));
   return *plane;
 }
 

@@ -10,7 +10,7 @@ class OdGePlaneImpl;
 class OdGeLine3d;
 
 class OdGePlanarEnt : public OdGeSurface {
- public:
+public:
   OdGePlanarEnt(const OdGePlanarEnt& source);
   OdGePlanarEnt& operator=(const OdGePlanarEnt& source);
 
@@ -37,13 +37,13 @@ class OdGePlanarEnt : public OdGeSurface {
   // The point of the planar entity nearest to point.
   OdGePoint3d closestPointTo(const OdGePoint3d& point, const OdGeTolerance& tol = odGeGlobalTolerance) const;
 
- protected:
+protected:
   OdGePlanarEnt() = default;
   OdGePlanarEntImpl* planarImpl(const char* operation) const;
 };
 
 class OdGePlane : public OdGePlanarEnt {
- public:
+public:
   // The XY plane.
   OdGePlane();
   OdGePlane(const OdGePlane& source);
@@ -68,7 +68,7 @@ class OdGePlane : public OdGePlanarEnt {
   OdGePlane& set(double a, double b, double c, double d);
   OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
- private:
+private:
   explicit OdGePlane(OdGePlaneImpl* impl);
   OdGePlaneImpl* planeImpl(const char* operation) const;
 };

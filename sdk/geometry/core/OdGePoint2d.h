@@ -6,7 +6,7 @@
 class OdGeMatrix2d;
 
 class OdGePoint2d {
- public:
+public:
   constexpr OdGePoint2d() : x(0.0), y(0.0) {}
   constexpr OdGePoint2d(double xx, double yy) : x(xx), y(yy) {}
 

@@ -9,7 +9,7 @@ class OdGePlanarEnt;
 class OdGePlane;
 
 class OdGePoint3d {
- public:
+public:
   constexpr OdGePoint3d() : x(0.0), y(0.0), z(0.0) {}
   constexpr OdGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
@@ -86,5 +86,5 @@ bool odGeIntersectLinePlane(const OdGePoint3d& planePoint, const OdGeVector3d& p
 // The point projected along direction onto the plane (planePoint, planeNormal):
 // (0, 0, 0) and eInvalidAxis when the direction is parallel to the plane (or
 // zero). Used by the planar-entity form of OdGePoint3d::project.
-OdGePoint3d odGeProjectPointAlong(const OdGePoint3d& p, const OdGePoint3d& planePoint,
-                                  const OdGeVector3d& planeNormal, const OdGeVector3d& direction);
+OdGePoint3d odGeProjectPointAlong(const OdGePoint3d& p, const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                  const OdGeVector3d& direction);

@@ -7,12 +7,12 @@
 class OdGePointEnt2dImpl;
 
 class OdGePointEnt2d : public OdGeEntity2d {
- public:
+public:
   // The point the entity stands for.
   OdGePoint2d point2d() const;
   operator OdGePoint2d() const { return point2d(); }
 
- protected:
+protected:
   OdGePointEnt2d() = default;
   OdGePointEnt2d(const OdGePointEnt2d& source) = default;
   OdGePointEnt2d& operator=(const OdGePointEnt2d& source) = default;

@@ -7,12 +7,12 @@
 class OdGePointEnt3dImpl;
 
 class OdGePointEnt3d : public OdGeEntity3d {
- public:
+public:
   // The point the entity stands for.
   OdGePoint3d point3d() const;
   operator OdGePoint3d() const { return point3d(); }
 
- protected:
+protected:
   OdGePointEnt3d() = default;
   OdGePointEnt3d(const OdGePointEnt3d& source) = default;
   OdGePointEnt3d& operator=(const OdGePointEnt3d& source) = default;

@@ -5,7 +5,9 @@
 #include "OdGeError.h"
 #include "OdGePointEntImpl.h"
 
-OdGePointOnCurve2d::OdGePointOnCurve2d() { setImpl(new OdGePointOnCurve2dImpl()); }
+OdGePointOnCurve2d::OdGePointOnCurve2d() {
+  setImpl(new OdGePointOnCurve2dImpl());
+}
 
 OdGePointOnCurve2d::OdGePointOnCurve2d(const OdGePointOnCurve2d& source) : OdGePointEnt2d(source) {}
 
@@ -30,8 +32,12 @@ OdGePointOnCurve2dImpl& OdGePointOnCurve2d::pointImpl() const {
   return static_cast<OdGePointOnCurve2dImpl&>(*p);
 }
 
-const OdGeCurve2d* OdGePointOnCurve2d::curve() const { return pointImpl().curve(); }
-double OdGePointOnCurve2d::parameter() const { return pointImpl().parameter(); }
+const OdGeCurve2d* OdGePointOnCurve2d::curve() const {
+  return pointImpl().curve();
+}
+double OdGePointOnCurve2d::parameter() const {
+  return pointImpl().parameter();
+}
 OdGePoint2d OdGePointOnCurve2d::point() const {
   const OdGePointOnCurve2dImpl& p = pointImpl();
   if (!p.curve()) throw OdError(eNullPtr);

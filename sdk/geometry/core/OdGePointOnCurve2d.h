@@ -7,7 +7,7 @@ class OdGeCurve2d;
 class OdGePointOnCurve2dImpl;
 
 class OdGePointOnCurve2d : public OdGePointEnt2d {
- public:
+public:
   OdGePointOnCurve2d();
   OdGePointOnCurve2d(const OdGePointOnCurve2d& source);
   // Copies in place when both are points on 2d curves.
@@ -20,6 +20,6 @@ class OdGePointOnCurve2d : public OdGePointEnt2d {
   OdGePointOnCurve2d& setCurve(const OdGeCurve2d& curve);
   OdGePointOnCurve2d& setParameter(double param);
 
- private:
+private:
   OdGePointOnCurve2dImpl& pointImpl() const;
 };

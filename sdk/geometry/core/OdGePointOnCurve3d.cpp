@@ -6,7 +6,9 @@
 #include "OdGeError.h"
 #include "OdGePointEntImpl.h"
 
-OdGePointOnCurve3d::OdGePointOnCurve3d() { setImpl(new OdGePointOnCurve3dImpl()); }
+OdGePointOnCurve3d::OdGePointOnCurve3d() {
+  setImpl(new OdGePointOnCurve3dImpl());
+}
 
 OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGeCurve3d& curve, double param) {
   setImpl(new OdGePointOnCurve3dImpl(&curve, param));
@@ -35,9 +37,13 @@ OdGePointOnCurve3dImpl& OdGePointOnCurve3d::pointImpl() const {
   return *q;
 }
 
-const OdGeCurve3d* OdGePointOnCurve3d::curve() const { return pointImpl().curve(); }
+const OdGeCurve3d* OdGePointOnCurve3d::curve() const {
+  return pointImpl().curve();
+}
 
-double OdGePointOnCurve3d::parameter() const { return pointImpl().parameter(); }
+double OdGePointOnCurve3d::parameter() const {
+  return pointImpl().parameter();
+}
 
 OdGePoint3d OdGePointOnCurve3d::point() const {
   const OdGePointOnCurve3dImpl& p = pointImpl();

@@ -7,7 +7,7 @@ class OdGeCurve3d;
 class OdGePointOnCurve3dImpl;
 
 class OdGePointOnCurve3d : public OdGePointEnt3d {
- public:
+public:
   OdGePointOnCurve3d();
   OdGePointOnCurve3d(const OdGeCurve3d& curve, double param = 0.0);
   OdGePointOnCurve3d(const OdGePointOnCurve3d& source);
@@ -21,6 +21,6 @@ class OdGePointOnCurve3d : public OdGePointEnt3d {
   OdGePointOnCurve3d& setCurve(const OdGeCurve3d& curve);
   OdGePointOnCurve3d& setParameter(double param);
 
- private:
+private:
   OdGePointOnCurve3dImpl& pointImpl() const;
 };

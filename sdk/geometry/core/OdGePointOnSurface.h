@@ -8,7 +8,7 @@ class OdGePointOnSurfaceImpl;
 class OdGeSurface;
 
 class OdGePointOnSurface : public OdGeEntity3d {
- public:
+public:
   OdGePointOnSurface();
   OdGePointOnSurface(const OdGePointOnSurface& source);
   // Copies in place when both are points on surfaces.
@@ -21,6 +21,6 @@ class OdGePointOnSurface : public OdGeEntity3d {
   OdGePointOnSurface& setSurface(const OdGeSurface& surface);
   OdGePointOnSurface& setParameter(const OdGePoint2d& param);
 
- private:
+private:
   OdGePointOnSurfaceImpl& pointImpl() const;
 };

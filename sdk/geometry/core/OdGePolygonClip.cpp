@@ -12,7 +12,9 @@
 #include "OdGePolygonUtils.h"
 
 namespace {
-double cross2(const OdGeVector2d& a, const OdGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+double cross2(const OdGeVector2d& a, const OdGeVector2d& b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 // Intersection of the segment p→q with the infinite line through l along dir:
 // false when they are parallel (within vectorTolerance) or meet outside the
@@ -43,8 +45,8 @@ void closeRing(OdArray<P>& out, const OdGeTolerance& tol) {
 }
 }  // namespace
 
-void odGeClipPolygon2dByHalfPlane(const OdGePoint2d* points, int count, OdGePoint2dArray& out,
-                                  const OdGePoint2d& l, const OdGeVector2d& n, const OdGeTolerance& tol) {
+void odGeClipPolygon2dByHalfPlane(const OdGePoint2d* points, int count, OdGePoint2dArray& out, const OdGePoint2d& l,
+                                  const OdGeVector2d& n, const OdGeTolerance& tol) {
   OdGePoint2dArray res;
   if (points && count > 0) {
     res.reserve(static_cast<unsigned int>(count) + 1);
@@ -244,8 +246,8 @@ bool odGeSplitPolygon3dByPlane(const OdGePoint3dArray& polygon, OdGePoint3dArray
   return splitPolygon(polygon, out, Split3d{q, n, tol}, tol.vectorTolerance());
 }
 
-bool odGeSplitPolygons2dByLine(const OdGePoint2dArrayArray& polygons, OdGePoint2dArrayArray& out,
-                               const OdGePoint2d& l, const OdGeVector2d& n, const OdGeTolerance& tol) {
+bool odGeSplitPolygons2dByLine(const OdGePoint2dArrayArray& polygons, OdGePoint2dArrayArray& out, const OdGePoint2d& l,
+                               const OdGeVector2d& n, const OdGeTolerance& tol) {
   bool any = false;
   for (unsigned int i = 0; i < polygons.size(); ++i) {
     OdGePoint2dArrayArray pieces;
@@ -255,8 +257,8 @@ bool odGeSplitPolygons2dByLine(const OdGePoint2dArrayArray& polygons, OdGePoint2
   return any;
 }
 
-bool odGeSplitPolygons3dByPlane(const OdGePoint3dArrayArray& polygons, OdGePoint3dArrayArray& out,
-                                const OdGePoint3d& q, const OdGeVector3d& n, const OdGeTolerance& tol) {
+bool odGeSplitPolygons3dByPlane(const OdGePoint3dArrayArray& polygons, OdGePoint3dArrayArray& out, const OdGePoint3d& q,
+                                const OdGeVector3d& n, const OdGeTolerance& tol) {
   bool any = false;
   for (unsigned int i = 0; i < polygons.size(); ++i) {
     OdGePoint3dArrayArray pieces;
@@ -414,8 +416,8 @@ int crossingCount(const OdGePoint2d& p, const OdGePoint2d& a0, const OdGePoint2d
 }
 }  // namespace
 
-bool odGeSegmentsIntersect2d(const OdGePoint2d& a1, const OdGePoint2d& a2, const OdGePoint2d& b1,
-                             const OdGePoint2d& b2, const OdGeTolerance& tol, OdGePoint2d* out) {
+bool odGeSegmentsIntersect2d(const OdGePoint2d& a1, const OdGePoint2d& a2, const OdGePoint2d& b1, const OdGePoint2d& b2,
+                             const OdGeTolerance& tol, OdGePoint2d* out) {
   const double t = tol.pointTolerance();
   double f = 0.0, d = 0.0;
   if (!segmentsPass(a1, a2, b1, b2, t, f, d)) return false;

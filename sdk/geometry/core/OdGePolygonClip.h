@@ -25,9 +25,8 @@ bool odGeClipSegmentByPlane(OdGePoint3d& start, OdGePoint3d& end, const OdGePoin
 // The closed pieces of the polygon on the non-negative side of the line
 // (point L, normal n). True when the polygon was cut or lies wholly on the
 // negative side; false when it is kept whole (one piece).
-bool odGeSplitPolygon2dByLine(const OdGePoint2dArray& polygon, OdGePoint2dArrayArray& out,
-                              const OdGePoint2d& linePoint, const OdGeVector2d& normal,
-                              const OdGeTolerance& tol = odGeGlobalTolerance);
+bool odGeSplitPolygon2dByLine(const OdGePoint2dArray& polygon, OdGePoint2dArrayArray& out, const OdGePoint2d& linePoint,
+                              const OdGeVector2d& normal, const OdGeTolerance& tol = odGeGlobalTolerance);
 bool odGeSplitPolygon3dByPlane(const OdGePoint3dArray& polygon, OdGePoint3dArrayArray& out,
                                const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
                                const OdGeTolerance& tol = odGeGlobalTolerance);
@@ -54,8 +53,8 @@ void odGeProjectAndClipBoundary(const OdGePoint2d* points, int count, OdGePoint2
 
 // Tolerant test of two segments (x and y used); with an out point, parallel or
 // overlapping segments give false.
-bool odGeSegmentsIntersect2d(const OdGePoint2d& a1, const OdGePoint2d& a2, const OdGePoint2d& b1,
-                             const OdGePoint2d& b2, const OdGeTolerance& tol, OdGePoint2d* out = nullptr);
+bool odGeSegmentsIntersect2d(const OdGePoint2d& a1, const OdGePoint2d& a2, const OdGePoint2d& b1, const OdGePoint2d& b2,
+                             const OdGeTolerance& tol, OdGePoint2d* out = nullptr);
 bool odGeIsPolygonSelfIntersecting2d(const OdGePoint2d* points, int count,
                                      const OdGeTolerance& tol = odGeGlobalTolerance);
 bool odGeIsPolygonSelfIntersecting3d(const OdGePoint3d* points, int count,
@@ -79,5 +78,4 @@ int odGeInsertPolygonSelfCrossings(OdGePoint3dArray& points, int first, int coun
                                    const OdGeVector3d& normal, bool computeNormal);
 // The intersection of two polygons when it is one polygon of more than two
 // vertices (the out array is then replaced).
-bool odGeIntersectPolygons2d(const OdGePoint2d* a, int countA, const OdGePoint2d* b, int countB,
-                             OdGePoint2dArray& out);
+bool odGeIntersectPolygons2d(const OdGePoint2d* a, int countA, const OdGePoint2d* b, int countB, OdGePoint2dArray& out);

@@ -119,7 +119,7 @@ TEST(GePolygonClip, SplitPolygonsByPlane) {
   const OdGePoint3d onPlane(0.5, 7, -3);
   const OdGeVector3d plusX(1, 0, 0);
   const OdGePoint3dArray sq = poly3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-  const OdGePoint3dArray right = poly3({{2, 0, 0}, {3, 0, 0}, {2, 1, 0}});   // wholly x > 0.5
+  const OdGePoint3dArray right = poly3({{2, 0, 0}, {3, 0, 0}, {2, 1, 0}});    // wholly x > 0.5
   const OdGePoint3dArray left = poly3({{-2, 0, 0}, {-1, 0, 0}, {-2, 1, 0}});  // wholly x < 0.5
 
   // The unit square split by x = 0.5: each side keeps a half of area 0.5.
@@ -213,8 +213,8 @@ TEST(GePolygonClip, ProjectBoundary) {
     EXPECT_LE(out[i].y, 3.0 + 1e-12);
   }
   // A plane along z with the front beyond it: nothing.
-  odGeProjectAndClipBoundary(sq, 4, out, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeMatrix3d(), true, 2.0,
-                             false, 0.0);
+  odGeProjectAndClipBoundary(sq, 4, out, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeMatrix3d(), true, 2.0, false,
+                             0.0);
   EXPECT_TRUE(out.isEmpty());
 }
 

@@ -76,8 +76,7 @@ int odGePlaneFromPoints(const OdGePoint3d* points, int count, OdGePlane& plane, 
   return status;
 }
 
-int odGePlaneOfPointArray(const OdGePoint3dArray& points, OdGePlane& plane, const OdGeTolerance& tol,
-                          bool checkAll) {
+int odGePlaneOfPointArray(const OdGePoint3dArray& points, OdGePlane& plane, const OdGeTolerance& tol, bool checkAll) {
   return odGePlaneFromPoints(points.getPtr(), static_cast<int>(points.size()), plane, tol, checkAll);
 }
 
@@ -146,8 +145,7 @@ void appendCurveSamples(const OdGeCurve3d& curve, OdGePoint3dArray& samples) {
 
 }  // namespace
 
-bool odGeCurvesOnPlane(const OdGeCurve3d* const* curves, int count, const OdGePlane& plane,
-                       const OdGeTolerance& tol) {
+bool odGeCurvesOnPlane(const OdGeCurve3d* const* curves, int count, const OdGePlane& plane, const OdGeTolerance& tol) {
   if (curves == nullptr || count < 0) return false;
   const OdGeVector3d normal = plane.normal();
   for (int i = 0; i < count; ++i) {
@@ -205,8 +203,8 @@ int odGePlaneOfCurves(const OdGeCurve3d* const* curves, int count, OdGePlane& pl
   return status;
 }
 
-int odGeLoopOrientation(const OdGeLoopEdge* edges, const OdGeCurve3d* const* curves3d, int count,
-                        bool faceReversed, const OdGeSurface* surface, double tol) {
+int odGeLoopOrientation(const OdGeLoopEdge* edges, const OdGeCurve3d* const* curves3d, int count, bool faceReversed,
+                        const OdGeSurface* surface, double tol) {
   if (surface == nullptr || count < 0 || (count > 0 && edges == nullptr)) return 0;
   if (surface->isClosedInU(odGeGlobalTolerance) || surface->isClosedInV(odGeGlobalTolerance)) return 0;
   constexpr int kSamples = 21;
@@ -295,8 +293,8 @@ OdGeVector3d imageDerivative(const OdGeSurface& surface, const OdGeCurve2d& curv
 
 }  // namespace
 
-int odGeEdgeCurveSense(const OdGeSurface* surface, const OdGeCurve3d* curve3d, const OdGeCurve2d* curve2d,
-                       bool& same, const OdGeTolerance& tol) {
+int odGeEdgeCurveSense(const OdGeSurface* surface, const OdGeCurve3d* curve3d, const OdGeCurve2d* curve2d, bool& same,
+                       const OdGeTolerance& tol) {
   same = false;
   if (surface == nullptr || curve3d == nullptr || curve2d == nullptr) return 417;
   OdGeInterval range;

@@ -68,11 +68,11 @@ struct OdGeLoopEdge {
 // closed in u or v, or a loop of twice-area at most tol^2). curves3d holds
 // the edges' 3d curves (count entries, the array or entries may be null); an
 // edge without a parameter curve is mapped onto the surface from its 3d curve.
-int odGeLoopOrientation(const OdGeLoopEdge* edges, const OdGeCurve3d* const* curves3d, int count,
-                        bool faceReversed, const OdGeSurface* surface, double tol);
+int odGeLoopOrientation(const OdGeLoopEdge* edges, const OdGeCurve3d* const* curves3d, int count, bool faceReversed,
+                        const OdGeSurface* surface, double tol);
 
 // Whether a 3d edge curve and its parameter curve on the surface run the same
 // way. Status 0 (decided), 5 (undecided: unbounded 3d interval, zero
 // derivatives, tangents neither agreeing nor opposed) or 417 (a null input).
-int odGeEdgeCurveSense(const OdGeSurface* surface, const OdGeCurve3d* curve3d, const OdGeCurve2d* curve2d,
-                       bool& same, const OdGeTolerance& tol = odGeGlobalTolerance);
+int odGeEdgeCurveSense(const OdGeSurface* surface, const OdGeCurve3d* curve3d, const OdGeCurve2d* curve2d, bool& same,
+                       const OdGeTolerance& tol = odGeGlobalTolerance);

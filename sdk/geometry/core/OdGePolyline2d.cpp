@@ -10,7 +10,7 @@ namespace {
 
 // The 2d polyline with the vertex-wise comparison the public entity answers.
 class Polyline2dCurveImpl : public OdGePolyline2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(Polyline2dCurveImpl)
 
   Polyline2dCurveImpl() = default;
@@ -28,7 +28,9 @@ class Polyline2dCurveImpl : public OdGePolyline2dImpl {
 
 }  // namespace
 
-OdGePolyline2d::OdGePolyline2d(const OdGePoint2dArray& points) { setImpl(new Polyline2dCurveImpl(points)); }
+OdGePolyline2d::OdGePolyline2d(const OdGePoint2dArray& points) {
+  setImpl(new Polyline2dCurveImpl(points));
+}
 
 OdGePolyline2d::OdGePolyline2d(const OdGeCurve2d& curve, double approxEps) {
   const OdGeEntity2dImpl* impl = curve.impl();
@@ -40,7 +42,8 @@ OdGePolyline2d::OdGePolyline2d(const OdGeCurve2d& curve, double approxEps) {
   if (c) c->getInterval(range);
   if (c && !range.isBounded()) odGeErrorFunc(eInvalidInput);
   // A curve without both ends gives the empty polyline.
-  if (c && range.isBounded()) c->getSamplePointsInRange(range.lowerBound(), range.upperBound(), approxEps, points, nullptr);
+  if (c && range.isBounded())
+    c->getSamplePointsInRange(range.lowerBound(), range.upperBound(), approxEps, points, nullptr);
   setImpl(new Polyline2dCurveImpl(points));
 }
 

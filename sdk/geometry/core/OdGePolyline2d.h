@@ -7,7 +7,7 @@
 class OdGePolyline2dImpl;
 
 class OdGePolyline2d : public OdGeCurve2d {
- public:
+public:
   explicit OdGePolyline2d(const OdGePoint2dArray& points);
   // Samples of the curve within the approximation tolerance; a curve whose
   // interval is open reports eInvalidInput and gives no points.
@@ -22,6 +22,6 @@ class OdGePolyline2d : public OdGeCurve2d {
   // the callback returns).
   OdGePolyline2d& setFitPointAt(int index, const OdGePoint2d& point);
 
- private:
+private:
   OdGePolyline2dImpl* polyData(const char* operation) const;
 };

@@ -5,11 +5,15 @@
 #include "OdGeError.h"
 #include "OdGePolyline3dImpl.h"
 
-OdGePolyline3d::OdGePolyline3d() { setImpl(new OdGePolyline3dImpl()); }
+OdGePolyline3d::OdGePolyline3d() {
+  setImpl(new OdGePolyline3dImpl());
+}
 
 OdGePolyline3d::OdGePolyline3d(const OdGePolyline3d& source) : OdGeSplineEnt3d(source) {}
 
-OdGePolyline3d::OdGePolyline3d(const OdGePoint3dArray& points) { setImpl(new OdGePolyline3dImpl(points)); }
+OdGePolyline3d::OdGePolyline3d(const OdGePoint3dArray& points) {
+  setImpl(new OdGePolyline3dImpl(points));
+}
 
 OdGePolyline3d::OdGePolyline3d(const odGeKnots& knots, const OdGePoint3dArray& points) {
   setImpl(new OdGePolyline3dImpl(knots, points));

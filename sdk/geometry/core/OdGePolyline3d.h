@@ -7,7 +7,7 @@
 class OdGePolyline3dImpl;
 
 class OdGePolyline3d : public OdGeSplineEnt3d {
- public:
+public:
   // No vertices.
   OdGePolyline3d();
   OdGePolyline3d(const OdGePolyline3d& source);
@@ -28,6 +28,6 @@ class OdGePolyline3d : public OdGeSplineEnt3d {
   using OdGeCurve3d::evalPoint;
   OdGePoint3d evalPoint(double param) const;
 
- private:
+private:
   OdGePolyline3dImpl* polyImpl(const char* operation) const;
 };

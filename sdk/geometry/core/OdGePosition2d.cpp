@@ -14,11 +14,17 @@ OdGePointEnt2dImpl& OdGePointEnt2d::pointEntImpl() const {
   return static_cast<OdGePointEnt2dImpl&>(p);
 }
 
-OdGePoint2d OdGePointEnt2d::point2d() const { return pointEntImpl().point2d(); }
+OdGePoint2d OdGePointEnt2d::point2d() const {
+  return pointEntImpl().point2d();
+}
 
-OdGePosition2d::OdGePosition2d() { setImpl(new OdGePosition2dImpl()); }
+OdGePosition2d::OdGePosition2d() {
+  setImpl(new OdGePosition2dImpl());
+}
 
-OdGePosition2d::OdGePosition2d(const OdGePoint2d& point) { setImpl(new OdGePosition2dImpl(point)); }
+OdGePosition2d::OdGePosition2d(const OdGePoint2d& point) {
+  setImpl(new OdGePosition2dImpl(point));
+}
 
 OdGePosition2d::OdGePosition2d(const OdGePosition2d& source) : OdGePointEnt2d(source) {}
 
@@ -36,7 +42,9 @@ OdGePosition2dImpl& OdGePosition2d::positionImpl() const {
   return static_cast<OdGePosition2dImpl&>(p);
 }
 
-OdGePosition2d& OdGePosition2d::set(double x, double y) { return set(OdGePoint2d(x, y)); }
+OdGePosition2d& OdGePosition2d::set(double x, double y) {
+  return set(OdGePoint2d(x, y));
+}
 
 OdGePosition2d& OdGePosition2d::set(const OdGePoint2d& point) {
   positionImpl().set(point);

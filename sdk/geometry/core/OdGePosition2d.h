@@ -6,7 +6,7 @@
 class OdGePosition2dImpl;
 
 class OdGePosition2d : public OdGePointEnt2d {
- public:
+public:
   OdGePosition2d();
   explicit OdGePosition2d(const OdGePoint2d& point);
   OdGePosition2d(const OdGePosition2d& source);
@@ -15,6 +15,6 @@ class OdGePosition2d : public OdGePointEnt2d {
   OdGePosition2d& set(double x, double y);
   OdGePosition2d& set(const OdGePoint2d& point);
 
- private:
+private:
   OdGePosition2dImpl& positionImpl() const;
 };

@@ -14,11 +14,17 @@ OdGePointEnt3dImpl& OdGePointEnt3d::pointEntImpl() const {
   return static_cast<OdGePointEnt3dImpl&>(p);
 }
 
-OdGePoint3d OdGePointEnt3d::point3d() const { return pointEntImpl().point3d(); }
+OdGePoint3d OdGePointEnt3d::point3d() const {
+  return pointEntImpl().point3d();
+}
 
-OdGePosition3d::OdGePosition3d() { setImpl(new OdGePosition3dImpl()); }
+OdGePosition3d::OdGePosition3d() {
+  setImpl(new OdGePosition3dImpl());
+}
 
-OdGePosition3d::OdGePosition3d(const OdGePoint3d& point) { setImpl(new OdGePosition3dImpl(point)); }
+OdGePosition3d::OdGePosition3d(const OdGePoint3d& point) {
+  setImpl(new OdGePosition3dImpl(point));
+}
 
 OdGePosition3d::OdGePosition3d(const OdGePosition3d& source) : OdGePointEnt3d(source) {}
 
@@ -36,7 +42,9 @@ OdGePosition3dImpl& OdGePosition3d::positionImpl() const {
   return static_cast<OdGePosition3dImpl&>(p);
 }
 
-OdGePosition3d& OdGePosition3d::set(double x, double y, double z) { return set(OdGePoint3d(x, y, z)); }
+OdGePosition3d& OdGePosition3d::set(double x, double y, double z) {
+  return set(OdGePoint3d(x, y, z));
+}
 
 OdGePosition3d& OdGePosition3d::set(const OdGePoint3d& point) {
   positionImpl().set(point);

@@ -6,7 +6,7 @@
 class OdGePosition3dImpl;
 
 class OdGePosition3d : public OdGePointEnt3d {
- public:
+public:
   OdGePosition3d();
   explicit OdGePosition3d(const OdGePoint3d& point);
   OdGePosition3d(const OdGePosition3d& source);
@@ -15,6 +15,6 @@ class OdGePosition3d : public OdGePointEnt3d {
   OdGePosition3d& set(double x, double y, double z);
   OdGePosition3d& set(const OdGePoint3d& point);
 
- private:
+private:
   OdGePosition3dImpl& positionImpl() const;
 };

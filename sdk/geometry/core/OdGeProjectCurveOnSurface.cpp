@@ -6,8 +6,7 @@
 #include "OdGeSurface.h"
 #include "queries/OdGeCurveProjection.h"
 
-OdGeCurve2d* odGeProjectCurveOnSurface(const OdGeCurve3d* curve, const OdGeSurface* surface,
-                                       const OdGeTolerance& tol) {
+OdGeCurve2d* odGeProjectCurveOnSurface(const OdGeCurve3d* curve, const OdGeSurface* surface, const OdGeTolerance& tol) {
   if (!curve || !surface) throw OdError(eInvalidInput);
   OdGeInterval range;
   curve->getInterval(range);

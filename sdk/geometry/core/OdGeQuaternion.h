@@ -4,7 +4,7 @@
 class OdGeMatrix3d;
 
 class OdGeQuaternion {
- public:
+public:
   constexpr OdGeQuaternion() : w(1.0), x(0.0), y(0.0), z(0.0) {}
   constexpr OdGeQuaternion(double ww, double xx, double yy, double zz) : w(ww), x(xx), y(yy), z(zz) {}
 

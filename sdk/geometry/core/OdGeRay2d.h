@@ -4,7 +4,7 @@
 #include "OdGeLine2d.h"
 
 class OdGeRay2d : public OdGeLinearEnt2d {
- public:
+public:
   // From the origin along (1, 0).
   OdGeRay2d();
   OdGeRay2d(const OdGeRay2d& source);

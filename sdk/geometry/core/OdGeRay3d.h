@@ -4,7 +4,7 @@
 #include "OdGeLine3d.h"
 
 class OdGeRay3d : public OdGeLinearEnt3d {
- public:
+public:
   // From the origin along (1, 0, 0).
   OdGeRay3d();
   OdGeRay3d(const OdGeRay3d& source);

@@ -4,7 +4,9 @@
 #include "OdGeRay3d.h"
 #include "OdGeRay3dImpl.h"
 
-OdGeRay2d::OdGeRay2d() { setImpl(new OdGeRay2dImpl()); }
+OdGeRay2d::OdGeRay2d() {
+  setImpl(new OdGeRay2dImpl());
+}
 
 OdGeRay2d::OdGeRay2d(const OdGeRay2d& source) : OdGeLinearEnt2d(source) {}
 
@@ -23,7 +25,9 @@ OdGeRay2d& OdGeRay2d::operator=(const OdGeRay2d& source) {
   return *this;
 }
 
-OdGeRay3d::OdGeRay3d() { setImpl(new OdGeRay3dImpl()); }
+OdGeRay3d::OdGeRay3d() {
+  setImpl(new OdGeRay3dImpl());
+}
 
 OdGeRay3d::OdGeRay3d(const OdGeRay3d& source) : OdGeLinearEnt3d(source) {}
 
@@ -31,7 +35,9 @@ OdGeRay3d::OdGeRay3d(const OdGePoint3d& point, const OdGeVector3d& vector) {
   setImpl(new OdGeRay3dImpl(point, vector));
 }
 
-OdGeRay3d::OdGeRay3d(const OdGePoint3d& p1, const OdGePoint3d& p2) { setImpl(new OdGeRay3dImpl(p1, p2 - p1)); }
+OdGeRay3d::OdGeRay3d(const OdGePoint3d& p1, const OdGePoint3d& p2) {
+  setImpl(new OdGeRay3dImpl(p1, p2 - p1));
+}
 
 OdGeRay3d& OdGeRay3d::operator=(const OdGeRay3d& source) {
   if (this == &source) return *this;

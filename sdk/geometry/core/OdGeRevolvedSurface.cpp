@@ -6,13 +6,15 @@
 #include "OdGeImplOfKind.h"
 #include "OdGeRevolvedSurfaceImpl.h"
 
-OdGeRevolvedSurface::OdGeRevolvedSurface() { setImpl(new OdGeRevolvedSurfaceImpl()); }
+OdGeRevolvedSurface::OdGeRevolvedSurface() {
+  setImpl(new OdGeRevolvedSurfaceImpl());
+}
 
 OdGeRevolvedSurface::OdGeRevolvedSurface(const OdGeRevolvedSurface& source) : OdGeSurface(source) {}
 
 OdGeRevolvedSurface::OdGeRevolvedSurface(const OdGeCurve3d& profile, const OdGePoint3d& basePoint,
-                                         const OdGeVector3d& axis, const OdGeVector3d& refDirection,
-                                         double startAngle, double endAngle) {
+                                         const OdGeVector3d& axis, const OdGeVector3d& refDirection, double startAngle,
+                                         double endAngle) {
   auto impl = std::make_unique<OdGeRevolvedSurfaceImpl>(profile, basePoint, axis, refDirection);
   impl->setAngles(startAngle, endAngle);
   setImpl(impl.release());
@@ -27,10 +29,18 @@ OdGeRevolvedSurfaceImpl& OdGeRevolvedSurface::revolvedImpl() const {
   return odGeImplOfKind<OdGeRevolvedSurfaceImpl>(impl(), OdGe::kRevolvedSurface, "OdGeRevolvedSurface");
 }
 
-OdGeVector3d OdGeRevolvedSurface::axisDirection() const { return revolvedImpl().axisDir(); }
-OdGePoint3d OdGeRevolvedSurface::basePoint() const { return revolvedImpl().axisPoint(); }
-OdGeVector3d OdGeRevolvedSurface::refDirection() const { return revolvedImpl().refDir(); }
-const OdGeCurve3d* OdGeRevolvedSurface::profile() const { return revolvedImpl().profile(); }
+OdGeVector3d OdGeRevolvedSurface::axisDirection() const {
+  return revolvedImpl().axisDir();
+}
+OdGePoint3d OdGeRevolvedSurface::basePoint() const {
+  return revolvedImpl().axisPoint();
+}
+OdGeVector3d OdGeRevolvedSurface::refDirection() const {
+  return revolvedImpl().refDir();
+}
+const OdGeCurve3d* OdGeRevolvedSurface::profile() const {
+  return revolvedImpl().profile();
+}
 
 OdGeRevolvedSurface& OdGeRevolvedSurface::set(const OdGeCurve3d& profile, const OdGePoint3d& basePoint,
                                               const OdGeVector3d& axis, const OdGeVector3d& refDirection) {

@@ -11,15 +11,14 @@ class OdGeCurve3d;
 class OdGeRevolvedSurfaceImpl;
 
 class OdGeRevolvedSurface : public OdGeSurface {
- public:
+public:
   // No profile; angles 0 and 2π.
   OdGeRevolvedSurface();
   OdGeRevolvedSurface(const OdGeRevolvedSurface& source);
   // The profile is copied and the axis made a unit vector (a zero axis is
   // reported through the geometry error callback); the smaller angle starts.
   OdGeRevolvedSurface(const OdGeCurve3d& profile, const OdGePoint3d& basePoint, const OdGeVector3d& axis,
-                      const OdGeVector3d& refDirection, double startAngle = 0.0,
-                      double endAngle = 6.283185307179586);
+                      const OdGeVector3d& refDirection, double startAngle = 0.0, double endAngle = 6.283185307179586);
   // In place when both are revolved surfaces; otherwise the generic assignment.
   OdGeRevolvedSurface& operator=(const OdGeRevolvedSurface& source);
 
@@ -38,6 +37,6 @@ class OdGeRevolvedSurface : public OdGeSurface {
   OdGeRevolvedSurface& setAngles(double startAngle, double endAngle);
   OdGeRevolvedSurface& setRefDirection(const OdGeVector3d& refDirection);
 
- private:
+private:
   OdGeRevolvedSurfaceImpl& revolvedImpl() const;
 };

@@ -35,7 +35,9 @@ OdGeMatrix3d& OdGeScale3d::getMatrix(OdGeMatrix3d& matrix) const {
   return matrix.setToScalingNonUniform(*this, OdGePoint3d::kOrigin);
 }
 
-OdGeMatrix3d OdGeScale3d::toMatrix3d() const { return OdGeMatrix3d::scalingNonUniform(*this, OdGePoint3d::kOrigin); }
+OdGeMatrix3d OdGeScale3d::toMatrix3d() const {
+  return OdGeMatrix3d::scalingNonUniform(*this, OdGePoint3d::kOrigin);
+}
 
 OdGeScale3d& OdGeScale3d::extractScale(const OdGeMatrix3d& matrix) {
   sx = matrix.getCsXAxis().length();

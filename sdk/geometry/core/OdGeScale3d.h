@@ -6,7 +6,7 @@
 class OdGeMatrix3d;
 
 class OdGeScale3d {
- public:
+public:
   constexpr OdGeScale3d() : sx(0.0), sy(0.0), sz(0.0) {}
   constexpr explicit OdGeScale3d(double factor) : sx(factor), sy(factor), sz(factor) {}
   constexpr OdGeScale3d(double xf, double yf, double zf) : sx(xf), sy(yf), sz(zf) {}

@@ -10,7 +10,7 @@
 class OdGeSphereImpl;
 
 class OdGeSphere : public OdGeSurface {
- public:
+public:
   // The unit sphere at the origin, north along z.
   OdGeSphere();
   OdGeSphere(const OdGeSphere& source);
@@ -39,10 +39,9 @@ class OdGeSphere : public OdGeSurface {
   // Ordered; a span above 2π + 1e-10 gives [-π, π].
   OdGeSphere& setAnglesInV(double start, double end);
   OdGeSphere& set(double radius, const OdGePoint3d& center);
-  OdGeSphere& set(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis,
-                  const OdGeVector3d& refAxis, double startAngleU, double endAngleU, double startAngleV,
-                  double endAngleV);
+  OdGeSphere& set(double radius, const OdGePoint3d& center, const OdGeVector3d& northAxis, const OdGeVector3d& refAxis,
+                  double startAngleU, double endAngleU, double startAngleV, double endAngleV);
 
- private:
+private:
   OdGeSphereImpl& sphereImpl() const;
 };

@@ -29,7 +29,9 @@ OdGeMatrix3d rigidScaled(double scale) {
   return OdGeMatrix3d::translation(OdGeVector3d(3, -2, 5)) * m;
 }
 
-OdGeMatrix3d mirrorMatrix() { return OdGeMatrix3d::mirroring(OdGePlane(OdGePoint3d(1, 2, 0), OdGeVector3d(1, 1, 1))); }
+OdGeMatrix3d mirrorMatrix() {
+  return OdGeMatrix3d::mirroring(OdGePlane(OdGePoint3d(1, 2, 0), OdGeVector3d(1, 1, 1)));
+}
 
 // The smallest distance from the point to the surface over a fine grid of the envelope.
 double gridDistance(const OdGeSurface& s, const OdGePoint3d& p) {
@@ -463,10 +465,9 @@ TEST(OdGeSphereTorusTest, ExactExtents) {
   // Patches, boxes a whole turn away and a matrix: against a dense grid (the
   // grid lies inside and nearly fills the exact box).
   const OdGeMatrix3d m = rigidScaled(1.5);
-  const OdGeSphere patch(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 1, 1), OdGeVector3d(1, 0, 0), -0.5, 1.2, 0.3,
-                         2.5);
-  const OdGeTorus tpatch(3.0, 1.0, OdGePoint3d(1, 0, 0), OdGeVector3d(1, 1, 1), OdGeVector3d(1, -1, 0), -1.0, 2.0,
-                         0.5, 3.0);
+  const OdGeSphere patch(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d(0, 1, 1), OdGeVector3d(1, 0, 0), -0.5, 1.2, 0.3, 2.5);
+  const OdGeTorus tpatch(3.0, 1.0, OdGePoint3d(1, 0, 0), OdGeVector3d(1, 1, 1), OdGeVector3d(1, -1, 0), -1.0, 2.0, 0.5,
+                         3.0);
   for (const OdGeSurface* surf : {static_cast<const OdGeSurface*>(&patch), static_cast<const OdGeSurface*>(&tpatch)}) {
     for (const OdGeMatrix3d* pm : {static_cast<const OdGeMatrix3d*>(nullptr), &m}) {
       surf->getEnvelope(env);

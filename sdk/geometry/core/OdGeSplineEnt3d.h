@@ -7,7 +7,7 @@
 class OdGeSplineEnt3dImpl;
 
 class OdGeSplineEnt3d : public OdGeCurve3d {
- public:
+public:
   OdGeSplineEnt3d(const OdGeSplineEnt3d& source);
   OdGeSplineEnt3d& operator=(const OdGeSplineEnt3d& source);
 
@@ -29,7 +29,7 @@ class OdGeSplineEnt3d : public OdGeCurve3d {
   OdGePoint3d controlPointAt(int index) const;
   OdGeSplineEnt3d& setControlPointAt(int index, const OdGePoint3d& point);
 
- protected:
+protected:
   OdGeSplineEnt3d() = default;
   OdGeSplineEnt3dImpl* splineImpl(const char* operation) const;
 };

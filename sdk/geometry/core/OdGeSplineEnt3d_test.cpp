@@ -6,7 +6,7 @@
 
 namespace {
 class TestSpline : public OdGeSplineEnt3d {
- public:
+public:
   explicit TestSpline(OdGeEntity3dImpl* impl) { setImpl(impl); }
 };
 

@@ -49,8 +49,8 @@ OdGePoint3d OdGeSurface::closestPointTo(const OdGePoint3d& point, const OdGeTole
   return s ? s->closestPointTo(this, point, tol) : OdGePoint3d();
 }
 
-OdGePoint3d OdGeSurface::closestPointTo(const OdGePoint3d& point, const OdGePoint2d* uvSeed,
-                                        const OdGeUvBox* uvBox, const OdGeTolerance& tol) const {
+OdGePoint3d OdGeSurface::closestPointTo(const OdGePoint3d& point, const OdGePoint2d* uvSeed, const OdGeUvBox* uvBox,
+                                        const OdGeTolerance& tol) const {
   const OdGeSurfaceImpl* s = surfaceImpl("OdGeSurface::closestPointTo");
   if (!s) return OdGePoint3d();
   if (!uvSeed && !uvBox) return s->closestPointTo(this, point, tol);

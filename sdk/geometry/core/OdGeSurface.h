@@ -14,7 +14,7 @@ class OdGePointOnSurface;
 class OdGeSurfaceImpl;
 
 class OdGeSurface : public OdGeEntity3d {
- public:
+public:
   OdGeSurface(const OdGeSurface& source);
   OdGeSurface& operator=(const OdGeSurface& source);
 
@@ -72,13 +72,13 @@ class OdGeSurface : public OdGeEntity3d {
   bool getPoles(OdGeDoubleArray* uParams, OdGeDoubleArray* vParams, OdGePoint3dArray* uPoints,
                 OdGePoint3dArray* vPoints, double tol = 1e-10) const;
 
- protected:
+protected:
   OdGeSurface() = default;
   // The surface implementation; another kind makes the not-implemented
   // report and gives null.
   OdGeSurfaceImpl* surfaceImpl(const char* operation) const;
 
- private:
+private:
   friend OdGeSurface* odGeWrapSurface(OdGeEntity3dImpl* impl);
 };
 

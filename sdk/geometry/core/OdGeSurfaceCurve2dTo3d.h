@@ -8,7 +8,7 @@
 class OdGeSurfaceCurve2dTo3dImpl;
 
 class OdGeSurfaceCurve2dTo3d : public OdGeCurve3d {
- public:
+public:
   // Ownership modes of the pointer constructor: bits 0-1 for the curve (1
   // copy, 2 adopt, 3 refer), bits 2-3 for the surface (4 copy, 8 adopt, 12
   // refer). An adopted object belongs to the new entity from the call on; a
@@ -27,6 +27,6 @@ class OdGeSurfaceCurve2dTo3d : public OdGeCurve3d {
   OdGeCurve2d* curve() const;
   OdGeSurface* surface() const;
 
- private:
+private:
   OdGeSurfaceCurve2dTo3dImpl* surfaceCurveImpl(const char* operation) const;
 };

@@ -10,7 +10,9 @@
 
 namespace {
 // The plane z = 1 with u along x and v along y.
-OdGePlane liftedPlane() { return OdGePlane(OdGePoint3d(0, 0, 1), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis); }
+OdGePlane liftedPlane() {
+  return OdGePlane(OdGePoint3d(0, 0, 1), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis);
+}
 }  // namespace
 
 TEST(GeSurfaceCurve2dTo3dPublic, CopiesAndModes) {

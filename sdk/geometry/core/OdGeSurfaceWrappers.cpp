@@ -12,10 +12,11 @@
 #include "OdGeSphere.h"
 #include "OdGeTorus.h"
 
-
 // ---------------------------------------------------------------- sphere
 
-OdGeSphere::OdGeSphere() { setImpl(new OdGeSphereImpl()); }
+OdGeSphere::OdGeSphere() {
+  setImpl(new OdGeSphereImpl());
+}
 
 OdGeSphere::OdGeSphere(const OdGeSphere& source) : OdGeSurface(source) {}
 
@@ -34,16 +35,36 @@ OdGeSphereImpl& OdGeSphere::sphereImpl() const {
   return odGeImplOfKind<OdGeSphereImpl>(impl(), OdGe::kSphere, "OdGeSphere");
 }
 
-double OdGeSphere::radius() const { return sphereImpl().radius(); }
-OdGePoint3d OdGeSphere::center() const { return sphereImpl().center(); }
-OdGeVector3d OdGeSphere::northAxis() const { return sphereImpl().northAxis(); }
-OdGeVector3d OdGeSphere::refAxis() const { return sphereImpl().refAxis(); }
-bool OdGeSphere::isOuterNormal() const { return sphereImpl().isOuterNormal(); }
-OdGePoint3d OdGeSphere::northPole() const { return sphereImpl().northPole(); }
-OdGePoint3d OdGeSphere::southPole() const { return sphereImpl().southPole(); }
-bool OdGeSphere::isClosed(const OdGeTolerance& tol) const { return sphereImpl().isClosed(tol); }
-void OdGeSphere::getAnglesInU(double& start, double& end) const { sphereImpl().getAnglesInU(start, end); }
-void OdGeSphere::getAnglesInV(double& start, double& end) const { sphereImpl().getAnglesInV(start, end); }
+double OdGeSphere::radius() const {
+  return sphereImpl().radius();
+}
+OdGePoint3d OdGeSphere::center() const {
+  return sphereImpl().center();
+}
+OdGeVector3d OdGeSphere::northAxis() const {
+  return sphereImpl().northAxis();
+}
+OdGeVector3d OdGeSphere::refAxis() const {
+  return sphereImpl().refAxis();
+}
+bool OdGeSphere::isOuterNormal() const {
+  return sphereImpl().isOuterNormal();
+}
+OdGePoint3d OdGeSphere::northPole() const {
+  return sphereImpl().northPole();
+}
+OdGePoint3d OdGeSphere::southPole() const {
+  return sphereImpl().southPole();
+}
+bool OdGeSphere::isClosed(const OdGeTolerance& tol) const {
+  return sphereImpl().isClosed(tol);
+}
+void OdGeSphere::getAnglesInU(double& start, double& end) const {
+  sphereImpl().getAnglesInU(start, end);
+}
+void OdGeSphere::getAnglesInV(double& start, double& end) const {
+  sphereImpl().getAnglesInV(start, end);
+}
 
 OdGeSphere& OdGeSphere::setRadius(double radius) {
   sphereImpl().setRadius(radius);
@@ -78,7 +99,9 @@ OdGeSphere& OdGeSphere::set(double radius, const OdGePoint3d& center, const OdGe
 
 // ---------------------------------------------------------------- torus
 
-OdGeTorus::OdGeTorus() { setImpl(new OdGeTorusImpl()); }
+OdGeTorus::OdGeTorus() {
+  setImpl(new OdGeTorusImpl());
+}
 
 OdGeTorus::OdGeTorus(const OdGeTorus& source) : OdGeSurface(source) {}
 
@@ -99,22 +122,52 @@ OdGeTorus& OdGeTorus::operator=(const OdGeTorus& source) {
   return *this;
 }
 
-OdGeTorusImpl& OdGeTorus::torusImpl() const { return odGeImplOfKind<OdGeTorusImpl>(impl(), OdGe::kTorus, "OdGeTorus"); }
+OdGeTorusImpl& OdGeTorus::torusImpl() const {
+  return odGeImplOfKind<OdGeTorusImpl>(impl(), OdGe::kTorus, "OdGeTorus");
+}
 
-double OdGeTorus::majorRadius() const { return torusImpl().majorRadius(); }
-double OdGeTorus::minorRadius() const { return torusImpl().minorRadius(); }
-OdGePoint3d OdGeTorus::center() const { return torusImpl().center(); }
-OdGeVector3d OdGeTorus::axisOfSymmetry() const { return torusImpl().axisOfSymmetry(); }
-OdGeVector3d OdGeTorus::refAxis() const { return torusImpl().refAxis(); }
-bool OdGeTorus::isOuterNormal() const { return torusImpl().isOuterNormal(); }
-void OdGeTorus::getAnglesInU(double& start, double& end) const { torusImpl().getAnglesInU(start, end); }
-void OdGeTorus::getAnglesInV(double& start, double& end) const { torusImpl().getAnglesInV(start, end); }
-bool OdGeTorus::isInnerNormal() const { return torusImpl().isInnerNormal(); }
-bool OdGeTorus::isLemon() const { return torusImpl().isLemon(); }
-bool OdGeTorus::isApple() const { return torusImpl().isApple(); }
-bool OdGeTorus::isVortex() const { return torusImpl().isVortex(); }
-bool OdGeTorus::isDoughnut() const { return torusImpl().isDoughnut(); }
-bool OdGeTorus::isSelfIntersecting() const { return torusImpl().isSelfIntersecting(); }
+double OdGeTorus::majorRadius() const {
+  return torusImpl().majorRadius();
+}
+double OdGeTorus::minorRadius() const {
+  return torusImpl().minorRadius();
+}
+OdGePoint3d OdGeTorus::center() const {
+  return torusImpl().center();
+}
+OdGeVector3d OdGeTorus::axisOfSymmetry() const {
+  return torusImpl().axisOfSymmetry();
+}
+OdGeVector3d OdGeTorus::refAxis() const {
+  return torusImpl().refAxis();
+}
+bool OdGeTorus::isOuterNormal() const {
+  return torusImpl().isOuterNormal();
+}
+void OdGeTorus::getAnglesInU(double& start, double& end) const {
+  torusImpl().getAnglesInU(start, end);
+}
+void OdGeTorus::getAnglesInV(double& start, double& end) const {
+  torusImpl().getAnglesInV(start, end);
+}
+bool OdGeTorus::isInnerNormal() const {
+  return torusImpl().isInnerNormal();
+}
+bool OdGeTorus::isLemon() const {
+  return torusImpl().isLemon();
+}
+bool OdGeTorus::isApple() const {
+  return torusImpl().isApple();
+}
+bool OdGeTorus::isVortex() const {
+  return torusImpl().isVortex();
+}
+bool OdGeTorus::isDoughnut() const {
+  return torusImpl().isDoughnut();
+}
+bool OdGeTorus::isSelfIntersecting() const {
+  return torusImpl().isSelfIntersecting();
+}
 
 OdGeTorus& OdGeTorus::setMajorRadius(double radius) {
   torusImpl().setMajorRadius(radius);
@@ -138,8 +191,7 @@ OdGeTorus& OdGeTorus::setAnglesInV(double start, double end) {
 
 OdGeTorus& OdGeTorus::set(double majorRadius, double minorRadius, const OdGePoint3d& center,
                           const OdGeVector3d& axisOfSymmetry) {
-  return set(majorRadius, minorRadius, center, axisOfSymmetry, axisOfSymmetry.perpVector(), -M_PI, M_PI, -M_PI,
-             M_PI);
+  return set(majorRadius, minorRadius, center, axisOfSymmetry, axisOfSymmetry.perpVector(), -M_PI, M_PI, -M_PI, M_PI);
 }
 
 OdGeTorus& OdGeTorus::set(double majorRadius, double minorRadius, const OdGePoint3d& center,
@@ -152,7 +204,9 @@ OdGeTorus& OdGeTorus::set(double majorRadius, double minorRadius, const OdGePoin
 
 // ---------------------------------------------------------------- elliptical cone
 
-OdGeEllipCone::OdGeEllipCone() { setImpl(new OdGeEllipConeImpl()); }
+OdGeEllipCone::OdGeEllipCone() {
+  setImpl(new OdGeEllipConeImpl());
+}
 
 OdGeEllipCone::OdGeEllipCone(const OdGeEllipCone& source) : OdGeSurface(source) {}
 
@@ -172,26 +226,48 @@ OdGeEllipConeImpl& OdGeEllipCone::coneImpl() const {
   return odGeImplOfKind<OdGeEllipConeImpl>(impl(), OdGe::kEllipCone, "OdGeEllipCone");
 }
 
-void OdGeEllipCone::getHalfAngle(double& cosine, double& sine) const { coneImpl().getHalfAngle(cosine, sine); }
-OdGePoint3d OdGeEllipCone::center() const { return coneImpl().center(); }
-double OdGeEllipCone::minorRadius() const { return coneImpl().minorRadius(); }
-double OdGeEllipCone::majorRadius() const { return coneImpl().majorRadius(); }
-OdGeVector3d OdGeEllipCone::axisOfSymmetry() const { return coneImpl().axisOfSymmetry(); }
-OdGeVector3d OdGeEllipCone::majorAxis() const { return coneImpl().majorAxis(); }
-void OdGeEllipCone::getHeight(OdGeInterval& height) const { height = coneImpl().height(); }
-void OdGeEllipCone::getAngles(double& start, double& end) const { coneImpl().getAngles(start, end); }
-double OdGeEllipCone::uScale() const { return coneImpl().uScale(); }
+void OdGeEllipCone::getHalfAngle(double& cosine, double& sine) const {
+  coneImpl().getHalfAngle(cosine, sine);
+}
+OdGePoint3d OdGeEllipCone::center() const {
+  return coneImpl().center();
+}
+double OdGeEllipCone::minorRadius() const {
+  return coneImpl().minorRadius();
+}
+double OdGeEllipCone::majorRadius() const {
+  return coneImpl().majorRadius();
+}
+OdGeVector3d OdGeEllipCone::axisOfSymmetry() const {
+  return coneImpl().axisOfSymmetry();
+}
+OdGeVector3d OdGeEllipCone::majorAxis() const {
+  return coneImpl().majorAxis();
+}
+void OdGeEllipCone::getHeight(OdGeInterval& height) const {
+  height = coneImpl().height();
+}
+void OdGeEllipCone::getAngles(double& start, double& end) const {
+  coneImpl().getAngles(start, end);
+}
+double OdGeEllipCone::uScale() const {
+  return coneImpl().uScale();
+}
 
 OdGeEllipCone& OdGeEllipCone::setUScale(double uScale) {
   coneImpl().setUScale(uScale);
   return *this;
 }
 
-double OdGeEllipCone::apexParam() const { return coneImpl().apexParam(); }
+double OdGeEllipCone::apexParam() const {
+  return coneImpl().apexParam();
+}
 
 // ---------------------------------------------------------------- point on a surface
 
-OdGePointOnSurface::OdGePointOnSurface() { setImpl(new OdGePointOnSurfaceImpl()); }
+OdGePointOnSurface::OdGePointOnSurface() {
+  setImpl(new OdGePointOnSurfaceImpl());
+}
 
 OdGePointOnSurface::OdGePointOnSurface(const OdGePointOnSurface& source) : OdGeEntity3d(source) {}
 
@@ -204,9 +280,15 @@ OdGePointOnSurfaceImpl& OdGePointOnSurface::pointImpl() const {
   return odGeImplOfKind<OdGePointOnSurfaceImpl>(impl(), OdGe::kPointOnSurface, "OdGePointOnSurface");
 }
 
-const OdGeSurface* OdGePointOnSurface::surface() const { return pointImpl().surface(); }
-OdGePoint2d OdGePointOnSurface::parameter() const { return pointImpl().parameter(); }
-OdGePoint3d OdGePointOnSurface::point() const { return pointImpl().point(); }
+const OdGeSurface* OdGePointOnSurface::surface() const {
+  return pointImpl().surface();
+}
+OdGePoint2d OdGePointOnSurface::parameter() const {
+  return pointImpl().parameter();
+}
+OdGePoint3d OdGePointOnSurface::point() const {
+  return pointImpl().point();
+}
 
 OdGePointOnSurface& OdGePointOnSurface::setSurface(const OdGeSurface& surface) {
   pointImpl().setSurface(&surface);

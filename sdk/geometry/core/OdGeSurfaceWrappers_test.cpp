@@ -27,8 +27,10 @@ void expectDerivativesMatch(const OdGeSurface& s, const OdGePoint2d& uv) {
   s.evalPoint(uv, 1, d);
   ASSERT_EQ(d.size(), 2u);
   const double h = 1e-6;
-  const OdGeVector3d du = (s.evalPoint(OdGePoint2d(uv.x + h, uv.y)) - s.evalPoint(OdGePoint2d(uv.x - h, uv.y))) / (2 * h);
-  const OdGeVector3d dv = (s.evalPoint(OdGePoint2d(uv.x, uv.y + h)) - s.evalPoint(OdGePoint2d(uv.x, uv.y - h))) / (2 * h);
+  const OdGeVector3d du =
+      (s.evalPoint(OdGePoint2d(uv.x + h, uv.y)) - s.evalPoint(OdGePoint2d(uv.x - h, uv.y))) / (2 * h);
+  const OdGeVector3d dv =
+      (s.evalPoint(OdGePoint2d(uv.x, uv.y + h)) - s.evalPoint(OdGePoint2d(uv.x, uv.y - h))) / (2 * h);
   EXPECT_NEAR((d[0] - du).length(), 0.0, 1e-7);
   EXPECT_NEAR((d[1] - dv).length(), 0.0, 1e-7);
 }
@@ -61,9 +63,9 @@ TEST(OdGeSphereTest, AxesAreNormalisedAndDegenerateAxesRefused) {
   const OdGeSphere s(1.0, OdGePoint3d::kOrigin, OdGeVector3d(0, 0, 5), OdGeVector3d(3, 0, 4));
   EXPECT_NEAR((s.northAxis() - OdGeVector3d::kZAxis).length(), 0.0, 1e-15);
   EXPECT_NEAR((s.refAxis() - OdGeVector3d::kXAxis).length(), 0.0, 1e-15);
-  for (const auto& axes : {std::pair{OdGeVector3d(), OdGeVector3d::kXAxis},
-                           std::pair{OdGeVector3d::kZAxis, OdGeVector3d(0, 0, -2)},
-                           std::pair{OdGeVector3d(NAN, 0, 1), OdGeVector3d::kXAxis}}) {
+  for (const auto& axes :
+       {std::pair{OdGeVector3d(), OdGeVector3d::kXAxis}, std::pair{OdGeVector3d::kZAxis, OdGeVector3d(0, 0, -2)},
+        std::pair{OdGeVector3d(NAN, 0, 1), OdGeVector3d::kXAxis}}) {
     try {
       OdGeSphere bad(1.0, OdGePoint3d::kOrigin, axes.first, axes.second);
       ADD_FAILURE() << "degenerate axes accepted";

@@ -17,7 +17,7 @@ bool near(const OdGeVector3d& v, double x, double y, double z, double tol = 1e-1
 }
 
 class TestPlane : public OdGePlane {
- public:
+public:
   using OdGePlane::OdGePlane;
   void dropImpl() { setImpl(nullptr); }
 };

@@ -12,7 +12,9 @@
 namespace OdGeTess {
 
 namespace {
-double cross(const OdGeVector2d& a, const OdGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+double cross(const OdGeVector2d& a, const OdGeVector2d& b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 struct Hit {
   Vertex* node;
@@ -163,7 +165,7 @@ double Contour::areaTolerance(double x, bool relative) const {
 // ---------------------------------------------------------------- the chain
 
 class ChainWorker {
- public:
+public:
   explicit ChainWorker(Contour* chain, double size) : m_chain(chain), m_size(size) {}
 
   double tol(const Contour* c) const { return c->m_tolerance; }
@@ -213,8 +215,8 @@ class ChainWorker {
     }
   }
 
-  static bool segmentCrossesEdge(const OdGePoint2d& a, const OdGePoint2d& b, const OdGePoint2d& c,
-                                 const OdGePoint2d& d, double l, double t2, double& u) {
+  static bool segmentCrossesEdge(const OdGePoint2d& a, const OdGePoint2d& b, const OdGePoint2d& c, const OdGePoint2d& d,
+                                 double l, double t2, double& u) {
     const OdGeVector2d ab = b - a, ac = c - a, cd = d - c;
     auto endRule = [&](double uu) {
       if (uu < 0.0) return uu * uu * l <= t2;
@@ -544,7 +546,7 @@ class ChainWorker {
     }
   }
 
- private:
+private:
   Contour* m_chain;
   double m_size;
 };

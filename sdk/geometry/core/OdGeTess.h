@@ -27,7 +27,7 @@ struct Vertex {
 };
 
 class Contour : public OdRxObject {
- public:
+public:
   // State bits.
   enum { kDegenerate = 1, kHoleNotBridged = 2 };
 
@@ -69,7 +69,7 @@ class Contour : public OdRxObject {
   // the contours could not be normalised.
   static ContourPtr prepareContours(Contour* chain, int flags, double tolerance);
 
- private:
+private:
   friend class ChainWorker;
   Vertex* m_head = nullptr;
   ContourPtr m_next;

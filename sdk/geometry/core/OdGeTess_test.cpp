@@ -217,8 +217,8 @@ TEST(GeTess, SeededStarPolygonsWithHolesCoverTheirArea) {
     contours.append(range(0, n));
     double area = std::fabs(odGePolygonSignedArea2(v.getPtr(), n)) / 2.0;
     if (iter % 2 == 0) {
-      for (const OdGePoint2d& p : {OdGePoint2d(-0.1, -0.1), OdGePoint2d(0.1, -0.1), OdGePoint2d(0.1, 0.1),
-                                   OdGePoint2d(-0.1, 0.1)})
+      for (const OdGePoint2d& p :
+           {OdGePoint2d(-0.1, -0.1), OdGePoint2d(0.1, -0.1), OdGePoint2d(0.1, 0.1), OdGePoint2d(-0.1, 0.1)})
         v.append(p);
       contours.append(range(n, n + 4));
       area -= 0.04;

@@ -4,16 +4,17 @@
 // Two tolerances: vectorTolerance decides when vectors, directions and matrix
 // entries agree; pointTolerance decides when two points coincide.
 class OdGeTolerance {
- public:
+public:
   constexpr OdGeTolerance() = default;
-  constexpr OdGeTolerance(double vectorTol, double pointTol) : m_vectorTolerance(vectorTol), m_pointTolerance(pointTol) {}
+  constexpr OdGeTolerance(double vectorTol, double pointTol)
+      : m_vectorTolerance(vectorTol), m_pointTolerance(pointTol) {}
 
   double vectorTolerance() const { return m_vectorTolerance; }
   double pointTolerance() const { return m_pointTolerance; }
   void setVectorTolerance(double value) { m_vectorTolerance = value; }
   void setPointTolerance(double value) { m_pointTolerance = value; }
 
- private:
+private:
   double m_vectorTolerance = 1e-10;
   double m_pointTolerance = 1e-10;
 };

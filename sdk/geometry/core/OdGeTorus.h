@@ -8,7 +8,7 @@
 class OdGeTorusImpl;
 
 class OdGeTorus : public OdGeSurface {
- public:
+public:
   // Major radius 2, minor radius 1, at the origin about z.
   OdGeTorus();
   OdGeTorus(const OdGeTorus& source);
@@ -45,12 +45,11 @@ class OdGeTorus : public OdGeSurface {
   // As for u, then cut to the part of the tube outside the axis (apple,
   // lemon); a range wholly inside is stored as (1, 0), an empty range.
   OdGeTorus& setAnglesInV(double start, double end);
-  OdGeTorus& set(double majorRadius, double minorRadius, const OdGePoint3d& center,
-                 const OdGeVector3d& axisOfSymmetry);
-  OdGeTorus& set(double majorRadius, double minorRadius, const OdGePoint3d& center,
-                 const OdGeVector3d& axisOfSymmetry, const OdGeVector3d& refAxis, double startAngleU,
-                 double endAngleU, double startAngleV, double endAngleV);
+  OdGeTorus& set(double majorRadius, double minorRadius, const OdGePoint3d& center, const OdGeVector3d& axisOfSymmetry);
+  OdGeTorus& set(double majorRadius, double minorRadius, const OdGePoint3d& center, const OdGeVector3d& axisOfSymmetry,
+                 const OdGeVector3d& refAxis, double startAngleU, double endAngleU, double startAngleV,
+                 double endAngleV);
 
- private:
+private:
   OdGeTorusImpl& torusImpl() const;
 };

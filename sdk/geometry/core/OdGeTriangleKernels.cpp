@@ -13,7 +13,9 @@ P2 proj(const OdGePoint3d& p, int i0, int i1) {
   return P2{p[static_cast<unsigned int>(i0)], p[static_cast<unsigned int>(i1)]};
 }
 
-double snapZero(double v) { return std::fabs(v) < kZeroDist ? 0.0 : v; }
+double snapZero(double v) {
+  return std::fabs(v) < kZeroDist ? 0.0 : v;
+}
 
 // Edge value of segment AB against triangle edge PQ: 0 collinear, 1 crossing, −1.
 int edgeValue(const P2& a0, const P2& b0, const P2& p, const P2& q, bool collinearCase) {
@@ -86,7 +88,9 @@ double paramOnSegment(const OdGePoint3d& x, const OdGePoint3d& a, const OdGePoin
   return (x - a).dotProduct(ab) / l;
 }
 
-double clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
+double clamp01(double v) {
+  return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
+}
 }  // namespace
 
 void odGeTrianglePlane(const OdGePoint3d* tri, OdGeVector3d& normal, double& d) {
@@ -113,8 +117,8 @@ void odGeProjectionAxes(const OdGeVector3d& n, int& i0, int& i1) {
   }
 }
 
-int odGeEdgeTriangleEdgesClassify(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d* tri, int i0,
-                                  int i1, int* opposite) {
+int odGeEdgeTriangleEdgesClassify(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d* tri, int i0, int i1,
+                                  int* opposite) {
   const P2 pa = proj(a, i0, i1), pb = proj(b, i0, i1);
   const P2 t[3] = {proj(tri[0], i0, i1), proj(tri[1], i0, i1), proj(tri[2], i0, i1)};
   const int opp[3] = {2, 0, 1};
@@ -278,8 +282,8 @@ bool odGePointInTriangle3d(const OdGePoint3d* tri, const OdGePoint3d& x, const O
 }
 
 int odGeSegmentTriangleIntersect(const OdGePoint3d* tri, const OdGePoint3d& s, const OdGePoint3d& e,
-                                 const OdGeTolerance& tol, OdGePoint3d& point, double& param,
-                                 const OdGeVector3d* nIn, const double* dIn) {
+                                 const OdGeTolerance& tol, OdGePoint3d& point, double& param, const OdGeVector3d* nIn,
+                                 const double* dIn) {
   const double tp = tol.pointTolerance();
   OdGeVector3d n;
   double d = 0.0;
@@ -357,8 +361,8 @@ int odGeTriangleIntersectionPoints(const OdGePoint3d* a, const OdGePoint3d* b, c
   return found;
 }
 
-void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const OdGePoint3d& q,
-                              const OdGeVector3d& b, OdGePoint3d& x, OdGePoint3d& y, OdGeVector3d& v) {
+void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const OdGePoint3d& q, const OdGeVector3d& b,
+                              OdGePoint3d& x, OdGePoint3d& y, OdGeVector3d& v) {
   const OdGeVector3d t = q - p;
   const double aa = a.dotProduct(a), bb = b.dotProduct(b), ab = a.dotProduct(b);
   const double at = a.dotProduct(t), bt = b.dotProduct(t);
@@ -382,7 +386,7 @@ void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const
   if (uClamped && !degA) s = clamp01((u * ab + at) / aa);
   x = p + a * s;
   y = q + b * u;
-  const bool sInterior = s > 0.0 && s < 1.0, uInterior = u > 0.0 && u < 1.0;
+  const bool sInterior = s > 0.0 && s<1.0, uInterior = u> 0.0 && u < 1.0;
   if (!sInterior && !uInterior) {
     v = y - x;
   } else if (sInterior && !uInterior) {
@@ -397,8 +401,8 @@ void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const
   }
 }
 
-double odGeTriangleDistance(const OdGePoint3d* s, const OdGeVector3d* nS, const OdGePoint3d* t,
-                            const OdGeVector3d* nT, OdGePoint3d* pOut, OdGePoint3d* qOut) {
+double odGeTriangleDistance(const OdGePoint3d* s, const OdGeVector3d* nS, const OdGePoint3d* t, const OdGeVector3d* nT,
+                            OdGePoint3d* pOut, OdGePoint3d* qOut) {
   if (!s || !nS || !t || !nT) return -1.0;
   double minD = (s[0] - t[0]).lengthSqrd() + 1.0;
   OdGePoint3d minP, minQ;

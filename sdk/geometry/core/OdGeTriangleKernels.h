@@ -22,17 +22,15 @@ int odGeTriTriIntersect(const OdGePoint3d* a, const OdGePoint3d* b, const OdGeVe
                         OdGePoint3d* x2 = nullptr, bool exactCoplanar = false);
 
 // Coplanar triangles on the axes of normal: −1 disjoint, 0 touching, 1 overlapping.
-int odGeCoplanarTrianglesClassify(const OdGeVector3d& normal, const OdGePoint3d* a, const OdGePoint3d* b,
-                                  bool maySwap);
+int odGeCoplanarTrianglesClassify(const OdGeVector3d& normal, const OdGePoint3d* a, const OdGePoint3d* b, bool maySwap);
 // Whether the edge v0-v1 crosses an edge of the triangle (projected).
-bool odGeEdgeAgainstTriangleEdges(const OdGePoint3d& v0, const OdGePoint3d& v1, const OdGePoint3d* tri, int i0,
-                                  int i1);
+bool odGeEdgeAgainstTriangleEdges(const OdGePoint3d& v0, const OdGePoint3d& v1, const OdGePoint3d* tri, int i0, int i1);
 // Whether the point lies strictly inside the projected triangle.
 bool odGePointInTriangleProjected(const OdGePoint3d& p, const OdGePoint3d* tri, int i0, int i1);
 // 0 collinear with an edge (opposite receives the vertex opposite that edge),
 // 1 crossing an edge, −1 neither.
-int odGeEdgeTriangleEdgesClassify(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d* tri, int i0,
-                                  int i1, int* opposite);
+int odGeEdgeTriangleEdgesClassify(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d* tri, int i0, int i1,
+                                  int* opposite);
 
 // The points where the edges of each triangle meet the other: 0, 1, 2, or 3
 // (two points both at edge ends). Planes are computed when not given.
@@ -51,12 +49,12 @@ bool odGePointInTriangle3d(const OdGePoint3d* tri, const OdGePoint3d& x, const O
 bool odGeParamsAtEnds(double s, double t, const OdGeTolerance& tol);
 
 // Closest points X (on P..P+A) and Y (on Q..Q+B) and a separating direction V.
-void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const OdGePoint3d& q,
-                              const OdGeVector3d& b, OdGePoint3d& x, OdGePoint3d& y, OdGeVector3d& v);
+void odGeSegmentClosestPoints(const OdGePoint3d& p, const OdGeVector3d& a, const OdGePoint3d& q, const OdGeVector3d& b,
+                              OdGePoint3d& x, OdGePoint3d& y, OdGeVector3d& v);
 // Distance of two triangles (0 when they intersect, −1 when an input is
 // missing) with the closest points when asked.
-double odGeTriangleDistance(const OdGePoint3d* s, const OdGeVector3d* nS, const OdGePoint3d* t,
-                            const OdGeVector3d* nT, OdGePoint3d* p = nullptr, OdGePoint3d* q = nullptr);
+double odGeTriangleDistance(const OdGePoint3d* s, const OdGeVector3d* nS, const OdGePoint3d* t, const OdGeVector3d* nT,
+                            OdGePoint3d* p = nullptr, OdGePoint3d* q = nullptr);
 
 // ---- convex sets
 

@@ -112,8 +112,8 @@ TEST(GeTriangles, ClosestPointsAndDistance) {
   EXPECT_TRUE(y.isEqualTo(OdGePoint3d(1, 0, 0)));
   EXPECT_DOUBLE_EQ((y - x).length(), 1.0);
   // Skew segments.
-  odGeSegmentClosestPoints(OdGePoint3d(0, 0, 0), OdGeVector3d(2, 0, 0), OdGePoint3d(1, -1, 1), OdGeVector3d(0, 2, 0),
-                           x, y, v);
+  odGeSegmentClosestPoints(OdGePoint3d(0, 0, 0), OdGeVector3d(2, 0, 0), OdGePoint3d(1, -1, 1), OdGeVector3d(0, 2, 0), x,
+                           y, v);
   EXPECT_TRUE(x.isEqualTo(OdGePoint3d(1, 0, 0)));
   EXPECT_TRUE(y.isEqualTo(OdGePoint3d(1, 0, 1)));
   EXPECT_GT(v.z, 0.0);

@@ -176,8 +176,7 @@ bool odGeVectorsAlign(const OdGeVector3d& a0, const OdGeVector3d& b0, const OdGe
   b /= lb;
   status = 0;
   if (std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t && std::fabs(a.z - b.z) <= t) return true;
-  if (allowOpposite && std::fabs(a.x + b.x) <= t && std::fabs(a.y + b.y) <= t && std::fabs(a.z + b.z) <= t)
-    return true;
+  if (allowOpposite && std::fabs(a.x + b.x) <= t && std::fabs(a.y + b.y) <= t && std::fabs(a.z + b.z) <= t) return true;
   return false;
 }
 
@@ -322,16 +321,15 @@ bool odGeIntersectLinePlane(const OdGePoint3d& planePoint, const OdGeVector3d& p
   return true;
 }
 
-OdGePoint3d odGeProjectPointAlong(const OdGePoint3d& p, const OdGePoint3d& planePoint,
-                                  const OdGeVector3d& planeNormal, const OdGeVector3d& direction) {
+OdGePoint3d odGeProjectPointAlong(const OdGePoint3d& p, const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
+                                  const OdGeVector3d& direction) {
   OdGePoint3d result;
   if (planeNormal.isPerpendicularTo(direction, odGeGlobalTolerance)) {
     odGeErrorFunc(eInvalidAxis);
     return OdGePoint3d();
   }
   bool inPlane = false;
-  if (!odGeIntersectLinePlane(planePoint, planeNormal, p, direction, inPlane, result, odGeGlobalTolerance) ||
-      inPlane) {
+  if (!odGeIntersectLinePlane(planePoint, planeNormal, p, direction, inPlane, result, odGeGlobalTolerance) || inPlane) {
     odGeErrorFunc(eInvalidAxis);
     return OdGePoint3d();
   }
@@ -466,7 +464,9 @@ bool OdGePoint2d::isEqualTo(const OdGePoint2d& p, const OdGeTolerance& tol) cons
   return std::sqrt(dx * dx + dy * dy) <= tol.pointTolerance();
 }
 
-OdGePoint2d& OdGePoint2d::transformBy(const OdGeMatrix2d& m) { return setToProduct(m, *this); }
+OdGePoint2d& OdGePoint2d::transformBy(const OdGeMatrix2d& m) {
+  return setToProduct(m, *this);
+}
 
 OdGePoint2d& OdGePoint2d::setToProduct(const OdGeMatrix2d& m, const OdGePoint2d& p) {
   const double px = p.x, py = p.y;

@@ -6,7 +6,7 @@
 class OdGeMatrix2d;
 
 class OdGeVector2d {
- public:
+public:
   constexpr OdGeVector2d() : x(0.0), y(0.0) {}
   constexpr OdGeVector2d(double xx, double yy) : x(xx), y(yy) {}
 
@@ -84,7 +84,9 @@ class OdGeVector2d {
   double x, y;
 };
 
-inline OdGeVector2d operator*(double f, const OdGeVector2d& v) { return OdGeVector2d(v.x * f, v.y * f); }
+inline OdGeVector2d operator*(double f, const OdGeVector2d& v) {
+  return OdGeVector2d(v.x * f, v.y * f);
+}
 
 // (m00·x + m01·y, m10·x + m11·y): the translation column is not applied.
 OdGeVector2d odGeMatrix2dTimesVector2d(const OdGeMatrix2d& matrix, const OdGeVector2d& v);

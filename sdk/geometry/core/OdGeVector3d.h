@@ -8,7 +8,7 @@ class OdGePlanarEnt;
 class OdGeVector2d;
 
 class OdGeVector3d {
- public:
+public:
   constexpr OdGeVector3d() : x(0.0), y(0.0), z(0.0) {}
   constexpr OdGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
 
@@ -125,7 +125,9 @@ class OdGeVector3d {
   double x, y, z;
 };
 
-inline OdGeVector3d operator*(double f, const OdGeVector3d& v) { return OdGeVector3d(v.x * f, v.y * f, v.z * f); }
+inline OdGeVector3d operator*(double f, const OdGeVector3d& v) {
+  return OdGeVector3d(v.x * f, v.y * f, v.z * f);
+}
 
 // Overflow-safe lengths: m·√Σ(c/m)² with m the largest magnitude (0 for a zero
 // vector, +inf when a component is infinite, NaN when one is not a number).

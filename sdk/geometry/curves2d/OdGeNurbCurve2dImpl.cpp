@@ -25,10 +25,18 @@ OdGePoint3dArray lift(const OdGePoint2dArray& pts) {
   return out;
 }
 
-OdGePoint2d drop(const OdGePoint3d& p) { return OdGePoint2d(p.x, p.y); }
-OdGeVector2d drop(const OdGeVector3d& v) { return OdGeVector2d(v.x, v.y); }
-OdGePoint3d lift(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
-OdGeVector3d lift(const OdGeVector2d& v) { return OdGeVector3d(v.x, v.y, 0.0); }
+OdGePoint2d drop(const OdGePoint3d& p) {
+  return OdGePoint2d(p.x, p.y);
+}
+OdGeVector2d drop(const OdGeVector3d& v) {
+  return OdGeVector2d(v.x, v.y);
+}
+OdGePoint3d lift(const OdGePoint2d& p) {
+  return OdGePoint3d(p.x, p.y, 0.0);
+}
+OdGeVector3d lift(const OdGeVector2d& v) {
+  return OdGeVector3d(v.x, v.y, 0.0);
+}
 
 // The 2d matrix as a 3d one: x and y axes and origin, z axis (0, 0, 1).
 OdGeMatrix3d lift(const OdGeMatrix2d& m) {
@@ -64,9 +72,8 @@ OdGeNurbCurve2dImpl::OdGeNurbCurve2dImpl(const OdGeEllipArc2dImpl& arc) : m_carr
   m_carrier.setIs3d(false);
 }
 
-OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::set(int degree, const odGeKnots& knots,
-                                              const OdGePoint2dArray& controlPoints, const OdGeDoubleArray& weights,
-                                              bool periodic) {
+OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::set(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
+                                              const OdGeDoubleArray& weights, bool periodic) {
   m_carrier.set(degree, knots, lift(controlPoints), weights, periodic);
   return *this;
 }
@@ -96,7 +103,9 @@ OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setDefinitionRaw(int degree, const dou
   return *this;
 }
 
-OdGePoint2d OdGeNurbCurve2dImpl::evalPoint(double param) const { return drop(m_carrier.evalPoint(param)); }
+OdGePoint2d OdGeNurbCurve2dImpl::evalPoint(double param) const {
+  return drop(m_carrier.evalPoint(param));
+}
 
 void OdGeNurbCurve2dImpl::evaluate(double param, int n, OdGeVector2d* values) const {
   if (n < 0 || !values) return;
@@ -128,9 +137,15 @@ void OdGeNurbCurve2dImpl::appendSamplePoints(double from, double to, double devi
   for (const OdGePoint3d& p : pts) points.append(drop(p));
 }
 
-OdGePoint2d OdGeNurbCurve2dImpl::controlPointAt(int index) const { return drop(m_carrier.controlPointAt(index)); }
-OdGePoint2d OdGeNurbCurve2dImpl::startPoint() const { return drop(m_carrier.startPoint()); }
-OdGePoint2d OdGeNurbCurve2dImpl::endPoint() const { return drop(m_carrier.endPoint()); }
+OdGePoint2d OdGeNurbCurve2dImpl::controlPointAt(int index) const {
+  return drop(m_carrier.controlPointAt(index));
+}
+OdGePoint2d OdGeNurbCurve2dImpl::startPoint() const {
+  return drop(m_carrier.startPoint());
+}
+OdGePoint2d OdGeNurbCurve2dImpl::endPoint() const {
+  return drop(m_carrier.endPoint());
+}
 
 OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::transformBy(const OdGeMatrix2d& m) {
   m_carrier.transformBy(lift(m));
@@ -419,8 +434,7 @@ OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(const OdGePoint2dArray& poi
 }
 
 OdGeNurbCurve2dImpl& OdGeNurbCurve2dImpl::setFitData(const OdGePoint2dArray& points, const OdGeVector2d& start,
-                                                     const OdGeVector2d& end, int knotParam,
-                                                     const OdGeTolerance& tol) {
+                                                     const OdGeVector2d& end, int knotParam, const OdGeTolerance& tol) {
   m_carrier.setFitData(lift(points), lift(start), lift(end), knotParam, tol);
   return *this;
 }

@@ -21,15 +21,14 @@
 class OdGeEllipArc2dImpl;
 
 class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeNurbCurve2dImpl)
 
   OdGeNurbCurve2dImpl();
   OdGeNurbCurve2dImpl(const OdGeNurbCurve2dImpl&) = default;
   OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
                       const OdGeDoubleArray& weights, bool periodic = false);
-  OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
-                      bool periodic = false);
+  OdGeNurbCurve2dImpl(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints, bool periodic = false);
   // The exact rational form of the elliptical arc (angle parameters).
   explicit OdGeNurbCurve2dImpl(const OdGeEllipArc2dImpl& arc);
 
@@ -92,8 +91,7 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   // The carrier's blocks: a box keeps its corners, a parallelepiped gives its
   // base point and first two sides, z dropped.
   OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
-  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
-                                               const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
 
   // Point queries run on the carrier with the point lifted.
   double distanceTo(const OdGeEntity2d* owner, const OdGePoint2d& point,
@@ -202,9 +200,8 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
   // set, then the fit points and end tangents replaced; the tangent flags,
   // the fit tolerance and the knot parameterization stay as they were.
   OdGeNurbCurve2dImpl& setWithFitData(int degree, const odGeKnots& knots, const OdGePoint2dArray& controlPoints,
-                                      const OdGeDoubleArray& weights, bool periodic,
-                                      const OdGePoint2dArray& fitPoints, const OdGeVector2d& startTangent,
-                                      const OdGeVector2d& endTangent);
+                                      const OdGeDoubleArray& weights, bool periodic, const OdGePoint2dArray& fitPoints,
+                                      const OdGeVector2d& startTangent, const OdGeVector2d& endTangent);
   int numFitPoints() const { return m_carrier.numFitPoints(); }
   bool getFitPointAt(int index, OdGePoint2d& point) const;
   bool getFitTolerance(OdGeTolerance& tol) const { return m_carrier.getFitTolerance(tol); }
@@ -259,6 +256,6 @@ class OdGeNurbCurve2dImpl : public OdGeSplineEnt2dImpl {
 
   const OdGeNurbCurve3dImpl& carrier() const { return m_carrier; }
 
- private:
+private:
   OdGeNurbCurve3dImpl m_carrier;
 };

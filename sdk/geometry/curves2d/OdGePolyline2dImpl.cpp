@@ -98,7 +98,9 @@ struct ChainEvaluator {
 
 }  // namespace
 
-OdGePolyline2dImpl::OdGePolyline2dImpl() { refreshParameters(); }
+OdGePolyline2dImpl::OdGePolyline2dImpl() {
+  refreshParameters();
+}
 
 OdGePolyline2dImpl::OdGePolyline2dImpl(const OdGePoint2dArray& vertices) : m_vertices(vertices) {
   refreshParameters();
@@ -353,7 +355,8 @@ bool OdGePolyline2dImpl::extractRange(double from, double to, OdGePoint2dArray& 
   bulges.append(partialBulge(s0, u0, 1.0));
   for (size_t i = s0 + 1; i <= s1; ++i) {
     verts.append(m_vertices[static_cast<unsigned>(i)]);
-    bulges.append(i == s1 ? partialBulge(i, 0.0, u1) : (i < ev.bulges.size() ? ev.bulges[static_cast<unsigned>(i)] : 0.0));
+    bulges.append(i == s1 ? partialBulge(i, 0.0, u1)
+                          : (i < ev.bulges.size() ? ev.bulges[static_cast<unsigned>(i)] : 0.0));
   }
   verts.append(ev.at(s1, u1));
   return true;

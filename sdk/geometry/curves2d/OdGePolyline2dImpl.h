@@ -16,7 +16,7 @@
 #include "OdGeVector2d.h"
 
 class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGePolyline2dImpl)
 
   OdGePolyline2dImpl();
@@ -108,14 +108,13 @@ class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
   // far points of a chain's arcs): oriented along the principal axes of
   // those points, or axis-aligned; both grown by 1e-8.
   OdGeBoundBlock2dImpl& boundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
-  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block,
-                                               const OdGeInterval& range) const override;
+  OdGeBoundBlock2dImpl& orthoBoundBlockInRange(OdGeBoundBlock2dImpl& block, const OdGeInterval& range) const override;
 
   // Signed area (counter-clockwise positive) of the closed outline through the
   // vertices, arcs of non-zero bulges included.
   static double polygonArea(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges);
 
- protected:
+protected:
   virtual const OdGeDoubleArray* bulgeArray() const { return nullptr; }
   virtual bool chainClosed() const { return false; }
   // The vertices evaluation walks: the stored ones, and for a closed chain
@@ -145,7 +144,7 @@ class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
 // counter-clockwise) per segment and a closed flag; a closed chain whose ends
 // differ has a closing segment that takes the last bulge.
 class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeSegmentChain2dImpl)
 
   // Entity kind of the segment chain, outside the public kind table.
@@ -174,13 +173,13 @@ class OdGeSegmentChain2dImpl : public OdGePolyline2dImpl {
   // knots remeasured from the same start.
   OdGeSegmentChain2dImpl& reverseParam() override;
 
- protected:
+protected:
   const OdGeDoubleArray* bulgeArray() const override { return &m_bulges; }
   bool chainClosed() const override { return m_closed; }
   const OdGePoint2dArray& walkVertices() const override { return m_walk; }
   void verticesChanged() override;
 
- private:
+private:
   OdGeDoubleArray m_bulges;
   bool m_closed;
   // The stored vertices plus, for a closed chain whose ends differ (or whose

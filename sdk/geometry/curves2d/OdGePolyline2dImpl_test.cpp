@@ -64,8 +64,7 @@ TEST(Polyline2d, AreaClosednessAndParameterOfPoint) {
 
 TEST(Polyline2d, ChainAreaAndSamplingWithArcs) {
   // A 10 x 10 square closed by a semicircle bulging outward.
-  OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, OdGeDoubleArray{0, 0, 0, 1},
-                               true);
+  OdGeSegmentChain2dImpl chain(OdGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, OdGeDoubleArray{0, 0, 0, 1}, true);
   EXPECT_EQ(static_cast<int>(chain.type()), 82);
   EXPECT_TRUE(chain.isKindOf(OdGe::kCurve2d));
   double a = 0;
@@ -220,8 +219,8 @@ TEST(Polyline2d, ClosedChainEvaluatesItsClosingSegment) {
 
   // The closing segment as a half circle (bulge 1, counter-clockwise) from
   // (0,1) to (0,0) about (0,0.5): length pi/2, its middle at (-0.5, 0.5).
-  const OdGeSegmentChain2dImpl rounded(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-                                       OdGeDoubleArray{0, 0, 0, 1}, true);
+  const OdGeSegmentChain2dImpl rounded(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, OdGeDoubleArray{0, 0, 0, 1},
+                                       true);
   ASSERT_EQ(rounded.numKnots(), 5);
   EXPECT_NEAR(rounded.getInterval().upperBound(), 3 + M_PI / 2, 1e-12);
   EXPECT_TRUE(rounded.evalPoint(3 + M_PI / 4).isEqualTo(OdGePoint2d(-0.5, 0.5)));

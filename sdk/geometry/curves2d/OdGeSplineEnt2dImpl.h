@@ -11,7 +11,7 @@
 #include "OdGeLinearEnt2dImpl.h"
 
 class OdGeSplineEnt2dImpl : public OdGeCurve2dImpl {
- public:
+public:
   ODGE_POOLED_OPERATORS(OdGeSplineEnt2dImpl)
 
   OdGeSplineEnt2dImpl() = default;
@@ -51,7 +51,7 @@ class OdGeSplineEnt2dImpl : public OdGeCurve2dImpl {
   virtual OdGePoint2d controlPointAt(int index) const;
   virtual OdGeSplineEnt2dImpl& setControlPointAt(int index, const OdGePoint2d& point);
 
- protected:
+protected:
   odGeKnots m_knots{1e-9};
   OdGeInterval m_interval;
   bool m_periodic = false;

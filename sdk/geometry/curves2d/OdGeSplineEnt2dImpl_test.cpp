@@ -12,7 +12,7 @@ namespace {
 
 // The bare spline layer with stored knots and an interval.
 class BareSpline : public OdGeSplineEnt2dImpl {
- public:
+public:
   void setData(const odGeKnots& k, const OdGeInterval& i, bool periodic) {
     m_knots = k;
     m_interval = i;

@@ -77,21 +77,27 @@ OdGeSurfaceCurve2dTo3dImpl::~OdGeSurfaceCurve2dTo3dImpl() {
   if (m_ownsSurface) delete m_surface;
 }
 
-OdGeEntity3dImpl* OdGeSurfaceCurve2dTo3dImpl::copy() const { return new OdGeSurfaceCurve2dTo3dImpl(*this); }
+OdGeEntity3dImpl* OdGeSurfaceCurve2dTo3dImpl::copy() const {
+  return new OdGeSurfaceCurve2dTo3dImpl(*this);
+}
 
 OdGeSurfaceCurve2dTo3dImpl& OdGeSurfaceCurve2dTo3dImpl::transformBy(const OdGeMatrix3d& xfm) {
   m_surface->transformBy(xfm);
   return *this;
 }
 
-void OdGeSurfaceCurve2dTo3dImpl::getInterval(OdGeInterval& range) const { m_curve->getInterval(range); }
+void OdGeSurfaceCurve2dTo3dImpl::getInterval(OdGeInterval& range) const {
+  m_curve->getInterval(range);
+}
 
 OdGeSurfaceCurve2dTo3dImpl& OdGeSurfaceCurve2dTo3dImpl::reverseParam() {
   m_curve->reverseParam();
   return *this;
 }
 
-bool OdGeSurfaceCurve2dTo3dImpl::setInterval(const OdGeInterval& range) { return m_curve->setInterval(range); }
+bool OdGeSurfaceCurve2dTo3dImpl::setInterval(const OdGeInterval& range) {
+  return m_curve->setInterval(range);
+}
 
 bool OdGeSurfaceCurve2dTo3dImpl::isEqualTo(const OdGeEntity3dImpl& other, const OdGeTolerance& tol) const {
   if (other.type() != type()) return false;
@@ -111,7 +117,9 @@ bool OdGeSurfaceCurve2dTo3dImpl::isClosed(const OdGeTolerance& tol) const {
   return a.isEqualTo(b, tol);
 }
 
-bool OdGeSurfaceCurve2dTo3dImpl::isPeriodic(double& period) const { return m_curve->isPeriodic(period); }
+bool OdGeSurfaceCurve2dTo3dImpl::isPeriodic(double& period) const {
+  return m_curve->isPeriodic(period);
+}
 
 void OdGeSurfaceCurve2dTo3dImpl::evaluate(double param, int n, OdGeVector3d* out) const {
   if (!out) return;
@@ -140,8 +148,8 @@ void OdGeSurfaceCurve2dTo3dImpl::evaluate(double param, int n, OdGeVector3d* out
            S(0, 2) * (3 * v1 * v2) + S(1, 0) * u3 + S(0, 1) * v3;
 }
 
-void OdGeSurfaceCurve2dTo3dImpl::appendSamplePoints(double from, double to, double deviation,
-                                                    OdGePoint3dArray& points, OdGeDoubleArray* params) const {
+void OdGeSurfaceCurve2dTo3dImpl::appendSamplePoints(double from, double to, double deviation, OdGePoint3dArray& points,
+                                                    OdGeDoubleArray* params) const {
   if (std::fabs(deviation) <= 1e-10) {
     // A hundredth of the largest side of the box of ten sample points.
     OdGePoint3dArray probe;

@@ -7,7 +7,7 @@
 #include "OdGeSurfaceImpl.h"
 
 class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
- public:
+public:
   ODGE_HEAP_OPERATORS(OdGeSurfaceCurve2dTo3dImpl)
 
   // Mode bits of the pointer constructor: bits 0-1 for the curve (1 copy,
@@ -67,7 +67,7 @@ class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
   const OdGeCurve2dImpl* curve2d() const { return m_curve; }
   const OdGeSurfaceImpl* surface() const { return m_surface; }
 
- private:
+private:
   OdGeCurve2dImpl* m_curve = nullptr;
   bool m_ownsCurve = false;
   OdGeSurfaceImpl* m_surface = nullptr;

@@ -15,7 +15,7 @@ namespace {
 
 // The parabola (t, t²) over [0, 2].
 class Parabola : public OdGeCurve2dImpl {
- public:
+public:
   OdGeEntity2dImpl* copy() const override { return new Parabola(*this); }
   void getInterval(OdGeInterval& range) const override { range = OdGeInterval(m_lo, m_hi); }
   bool setInterval(const OdGeInterval& range) override {
@@ -30,8 +30,7 @@ class Parabola : public OdGeCurve2dImpl {
     if (n >= 3) v[3] = OdGeVector2d(0, 0);
   }
   bool isPeriodic(double&) const override { return false; }
-  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& points,
-                          OdGeDoubleArray*) const override {
+  void appendSamplePoints(double from, double to, double, OdGePoint2dArray& points, OdGeDoubleArray*) const override {
     points.append(evalPoint(from));
     points.append(evalPoint(to));
   }
@@ -41,7 +40,7 @@ class Parabola : public OdGeCurve2dImpl {
 // The unit cylinder (cos u, sin u, v), with all partial derivatives; closed
 // (periodic) in u.
 class Cylinder : public OdGeSurfaceImpl {
- public:
+public:
   OdGeEntity3dImpl* copy() const override { return new Cylinder(*this); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(-M_PI, M_PI);
@@ -101,7 +100,7 @@ TEST(SurfaceCurve2dTo3d, ClosedOnTheSurfaceAndSampling) {
   p.m_hi = 2 * M_PI;
   // Along v = 0 only: (t, 0) runs round the cylinder once.
   class Circle2d : public Parabola {
-   public:
+  public:
     OdGeEntity2dImpl* copy() const override { return new Circle2d(*this); }
     void evaluate(double t, int n, OdGeVector2d* v) const override {
       v[0] = OdGeVector2d(t, 0);
@@ -142,7 +141,7 @@ TEST(SurfaceCurve2dTo3d, OwnershipModes) {
 
 // The line (t, t / 2) on a cylinder whose parameters come back from points.
 class Helix2d : public Parabola {
- public:
+public:
   OdGeEntity2dImpl* copy() const override { return new Helix2d(*this); }
   void evaluate(double t, int n, OdGeVector2d* v) const override {
     v[0] = OdGeVector2d(t, t / 2);
@@ -158,7 +157,7 @@ class Helix2d : public Parabola {
 };
 
 class ParamCylinder : public Cylinder {
- public:
+public:
   OdGeEntity3dImpl* copy() const override { return new ParamCylinder(*this); }
   OdGePoint2d paramOf(const OdGeEntity3d*, const OdGePoint3d& p, const OdGeTolerance&) const override {
     return OdGePoint2d(std::atan2(p.y, p.x), p.z);
@@ -180,7 +179,7 @@ TEST(SurfaceCurve2dTo3d, ParametersOfPointsAndDegeneracy) {
   EXPECT_FALSE(c.isDegenerate(kind));
   // A curve standing still in (u, v) maps to one point.
   class Still : public Parabola {
-   public:
+  public:
     OdGeEntity2dImpl* copy() const override { return new Still(*this); }
     void evaluate(double, int n, OdGeVector2d* v) const override {
       v[0] = OdGeVector2d(0.5, 0.25);

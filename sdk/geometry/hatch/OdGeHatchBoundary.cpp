@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-
 struct Turn {
   double c, s;
   OdGePoint2d apply(double x, double y) const { return OdGePoint2d(c * x - s * y, s * x + c * y); }
@@ -190,7 +189,8 @@ double estimateHatchLines(const OdArray<OdGeHatchPatternLine>& patterns, const O
   const unsigned n = std::min(segments.size(), loopIndices.size());
   for (unsigned i = 0; i < n; ++i) {
     const OdGeHatchSegment& s = segments[i];
-    if (i == 0 || loopIndices[i] != loopIndices[i - 1]) groups.push_back(Box{s.start.x, s.start.y, s.start.x, s.start.y});
+    if (i == 0 || loopIndices[i] != loopIndices[i - 1])
+      groups.push_back(Box{s.start.x, s.start.y, s.start.x, s.start.y});
     Box& g = groups.back();
     for (const OdGePoint2d& p : {s.start, s.end}) {
       g.x0 = std::min(g.x0, p.x);
@@ -214,8 +214,8 @@ double estimateHatchLines(const OdArray<OdGeHatchPatternLine>& patterns, const O
     for (const Box& g : groups) {
       const double cx = (g.x0 + g.x1) / 2, cy = (g.y0 + g.y1) / 2;
       double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
-      for (const OdGePoint2d& q : {OdGePoint2d(g.x0, g.y0), OdGePoint2d(g.x1, g.y0), OdGePoint2d(g.x1, g.y1),
-                                   OdGePoint2d(g.x0, g.y1)}) {
+      for (const OdGePoint2d& q :
+           {OdGePoint2d(g.x0, g.y0), OdGePoint2d(g.x1, g.y0), OdGePoint2d(g.x1, g.y1), OdGePoint2d(g.x0, g.y1)}) {
         const OdGePoint2d t = R.apply(q.x - cx, q.y - cy);
         x0 = std::min(x0, t.x + cx);
         y0 = std::min(y0, t.y + cy);
@@ -349,7 +349,8 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
     OdArray<OdGeHatchSegment> moved;
     moved.reserve(segments.size());
     for (const OdGeHatchSegment& s : segments)
-      moved.append(OdGeHatchSegment{OdGePoint2d(s.start.x - c.x, s.start.y - c.y), OdGePoint2d(s.end.x - c.x, s.end.y - c.y)});
+      moved.append(
+          OdGeHatchSegment{OdGePoint2d(s.start.x - c.x, s.start.y - c.y), OdGePoint2d(s.end.x - c.x, s.end.y - c.y)});
     OdArray<OdGeHatchPatternLine> turned;
     for (const OdGeHatchPatternLine& p : patterns) {
       OdGeHatchPatternLine l = p;
@@ -358,9 +359,9 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
       turned.append(l);
     }
     sink->setOrigin(c);
-    const OdResult res = generatePatternLines(turned, moved, indices, flags,
-                                              OdGeTolerance(outTolerance[0], outTolerance[1]), fillRule, lineLimit,
-                                              sink, false, includeSlabEnds);
+    const OdResult res =
+        generatePatternLines(turned, moved, indices, flags, OdGeTolerance(outTolerance[0], outTolerance[1]), fillRule,
+                             lineLimit, sink, false, includeSlabEnds);
     if (res == eHatchTooDense || res == eExtendedError) tooDense = true;
     return res;
   } catch (const OdError& e) {
@@ -369,10 +370,10 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
   }
 }
 
-void sampleHatchBoundary(OdArray<OdGeLineSeg2d>& segments, OdArray<int32_t>& loopIndices,
-                         OdArray<int32_t>& loopFlags, const std::vector<OdGeHatchLoop>& loops, const double offset[2],
-                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join,
-                         bool dropZeroJoins, bool singleClosedSpline) {
+void sampleHatchBoundary(OdArray<OdGeLineSeg2d>& segments, OdArray<int32_t>& loopIndices, OdArray<int32_t>& loopFlags,
+                         const std::vector<OdGeHatchLoop>& loops, const double offset[2], double deviation,
+                         uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join, bool dropZeroJoins,
+                         bool singleClosedSpline) {
   OdArray<OdGeHatchSegment> plain;
   sampleHatchBoundary(plain, loopIndices, loopFlags, loops, offset, deviation, limitIndex, segmentsPerCircle, coarse,
                       join, dropZeroJoins, singleClosedSpline);
@@ -387,10 +388,10 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
                               OdArray<OdGeLineSeg2d>& outSegments, OdArray<int32_t>& outLoopIndices,
                               OdArray<int32_t>& outLoopFlags, OdGePoint2d outBox[2], double outTolerance[2]) {
   OdArray<OdGeHatchSegment> plain;
-  const OdResult res = evaluateHatchPattern(loops, patterns, fillRule, angle, deviation, loopCount,
-                                            coarseRetryThreshold, lineLimit, segmentLimit, segmentsPerCircle, solid,
-                                            coarse, noLimits, strictDashCount, includeSlabEnds, tooDense, sink, plain,
-                                            outLoopIndices, outLoopFlags, outBox, outTolerance);
+  const OdResult res =
+      evaluateHatchPattern(loops, patterns, fillRule, angle, deviation, loopCount, coarseRetryThreshold, lineLimit,
+                           segmentLimit, segmentsPerCircle, solid, coarse, noLimits, strictDashCount, includeSlabEnds,
+                           tooDense, sink, plain, outLoopIndices, outLoopFlags, outBox, outTolerance);
   outSegments.clear();
   odGeHatchSegmentsToLineSegs(plain, outSegments);
   return res;

@@ -31,8 +31,8 @@ struct OdGeHatchLoop {
 // vertex, an arc of sweep s gives max(2, floor(perCircle * |s| / 2π)) points
 // at equal steps of the polyline's own parameter; the end vertex closes the
 // list. range limits nothing today: the whole polyline is sampled.
-void samplePolylineBySegments(const OdGePolyline2dImpl& polyline, const OdGeInterval& range,
-                              OdGePoint2dArray& points, int segmentsPerCircle);
+void samplePolylineBySegments(const OdGePolyline2dImpl& polyline, const OdGeInterval& range, OdGePoint2dArray& points,
+                              int segmentsPerCircle);
 
 // Samples every loop into segments (see the boundary builder): offset is added
 // to polyline loops' points; limitIndex is handed to the segment builder.
@@ -65,10 +65,10 @@ OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdA
                               OdArray<int32_t>& outLoopFlags, OdGePoint2d outBox[2], double outTolerance[2]);
 
 // The two entries with the boundary segments as public line segments.
-void sampleHatchBoundary(OdArray<OdGeLineSeg2d>& segments, OdArray<int32_t>& loopIndices,
-                         OdArray<int32_t>& loopFlags, const std::vector<OdGeHatchLoop>& loops, const double offset[2],
-                         double deviation, uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join,
-                         bool dropZeroJoins, bool singleClosedSpline);
+void sampleHatchBoundary(OdArray<OdGeLineSeg2d>& segments, OdArray<int32_t>& loopIndices, OdArray<int32_t>& loopFlags,
+                         const std::vector<OdGeHatchLoop>& loops, const double offset[2], double deviation,
+                         uint32_t limitIndex, int segmentsPerCircle, bool coarse, bool join, bool dropZeroJoins,
+                         bool singleClosedSpline);
 OdResult evaluateHatchPattern(const std::vector<OdGeHatchLoop>& loops, const OdArray<OdGeHatchPatternLine>& patterns,
                               int32_t fillRule, double angle, double deviation, uint32_t loopCount,
                               uint32_t coarseRetryThreshold, int32_t lineLimit, uint32_t segmentLimit,

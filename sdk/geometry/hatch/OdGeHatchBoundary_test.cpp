@@ -77,7 +77,8 @@ TEST(HatchBoundary, SemicircleSquareKeepsItsCornersByCount) {
   EXPECT_EQ(pts[2].y, 10.0);
   for (size_t i = 3; i < pts.size(); ++i) EXPECT_NEAR(pts[i].distanceTo(OdGePoint2d(0, 5)), 5.0, 1e-12);
   // 7 equal chords over the half turn.
-  for (size_t i = 3; i + 1 < pts.size(); ++i) EXPECT_NEAR(pts[i].distanceTo(pts[i + 1]), 10 * std::sin(kPi / 14), 1e-12);
+  for (size_t i = 3; i + 1 < pts.size(); ++i)
+    EXPECT_NEAR(pts[i].distanceTo(pts[i + 1]), 10 * std::sin(kPi / 14), 1e-12);
   EXPECT_NEAR(pts[6].x, -5 * std::sin(3 * kPi / 7), 1e-12);  // counter-clockwise: through x < 0
   EXPECT_EQ(pts.back().x, 0.0);
   EXPECT_EQ(pts.back().y, 0.0);
@@ -169,7 +170,7 @@ TEST(HatchBoundary, LoopsOfLinesDegenerateAndUnsupported) {
   OdGeLineSeg2d a(OdGePoint2d(0, 0), OdGePoint2d(4, 0)), b(OdGePoint2d(4, 0), OdGePoint2d(4, 3)),
       c(OdGePoint2d(4, 3), OdGePoint2d(0, 0));
   OdGeLineSeg2d z1(OdGePoint2d(1, 1), OdGePoint2d(1, 1)), z2(OdGePoint2d(2, 2), OdGePoint2d(2, 2));
-  OdGeLine2d other(OdGePoint2d(0, 0), OdGeVector2d(1, 1));  // unbounded: no hatch edge kind
+  OdGeLine2d other(OdGePoint2d(0, 0), OdGeVector2d(1, 1));         // unbounded: no hatch edge kind
   OdGePolyline2d stray(OdGePoint2dArray{{0, 0}, {1, 0}, {1, 1}});  // a polyline outside a polyline loop
   std::vector<OdGeHatchLoop> loops{loopOf(1, &a, &b, &c), loopOf(0, &other, &stray), loopOf(0, &z1, &a, &z2)};
   loops.push_back(loopOf(0));
@@ -333,8 +334,8 @@ TEST(HatchBoundary, EvaluateHatchPatternEndToEnd) {
   OdArray<int32_t> idx, flags;
   OdGePoint2d box[2];
   double tol[2];
-  ASSERT_EQ(evaluateHatchPattern(loops, pats, 0, 0.0, 0.0, 1, 0, 10000, 0, 16, false, false, false, false, false,
-                                 dense, &sink, segs, idx, flags, box, tol),
+  ASSERT_EQ(evaluateHatchPattern(loops, pats, 0, 0.0, 0.0, 1, 0, 10000, 0, 16, false, false, false, false, false, dense,
+                                 &sink, segs, idx, flags, box, tol),
             eOk);
   EXPECT_FALSE(dense);
   EXPECT_DOUBLE_EQ(tol[1], 3e-11);
@@ -394,16 +395,15 @@ TEST(HatchBoundary, PublicLineSegmentsAtTheBoundary) {
   OdGePoint2d box[2];
   double tol[2];
   OdArray<OdGeLineSeg2d> outSegs;
-  ASSERT_EQ(evaluateHatchPattern(loops, pats, 0, 0.0, 0.0, 1, 0, 10000, 0, 16, false, false, false, false, false,
-                                 dense, &sink, outSegs, idx, flags, box, tol),
+  ASSERT_EQ(evaluateHatchPattern(loops, pats, 0, 0.0, 0.0, 1, 0, 10000, 0, 16, false, false, false, false, false, dense,
+                                 &sink, outSegs, idx, flags, box, tol),
             eOk);
   EXPECT_EQ(outSegs.size(), 4u);
   EXPECT_EQ(sink.strokes, 9u * 20u);
   // Pattern lines over the unit square given as line segments.
-  OdArray<OdGeLineSeg2d> square{OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(1, 0)),
-                                OdGeLineSeg2d(OdGePoint2d(1, 0), OdGePoint2d(1, 1)),
-                                OdGeLineSeg2d(OdGePoint2d(1, 1), OdGePoint2d(0, 1)),
-                                OdGeLineSeg2d(OdGePoint2d(0, 1), OdGePoint2d(0, 0))};
+  OdArray<OdGeLineSeg2d> square{
+      OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(1, 0)), OdGeLineSeg2d(OdGePoint2d(1, 0), OdGePoint2d(1, 1)),
+      OdGeLineSeg2d(OdGePoint2d(1, 1), OdGePoint2d(0, 1)), OdGeLineSeg2d(OdGePoint2d(0, 1), OdGePoint2d(0, 0))};
   OdArray<int32_t> ids{0, 0, 0, 0}, loopFlags{1};
   Sink lines;
   OdGeHatchPatternLine third = pattern(0, {0, 0.3});

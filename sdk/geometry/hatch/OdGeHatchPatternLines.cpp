@@ -247,6 +247,6 @@ OdResult generatePatternLines(const OdArray<OdGeHatchPatternLine>& patterns, con
                               bool checkDensity, bool includeSlabEnds) {
   OdArray<OdGeHatchSegment> segments;
   odGeHatchSegmentsFromLineSegs(boundary, segments);
-  return generatePatternLines(patterns, segments, boundaryIds, loopFlags, tol, fillRule, maxStrokes, sink,
-                              checkDensity, includeSlabEnds);
+  return generatePatternLines(patterns, segments, boundaryIds, loopFlags, tol, fillRule, maxStrokes, sink, checkDensity,
+                              includeSlabEnds);
 }

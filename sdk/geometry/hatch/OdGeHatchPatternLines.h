@@ -24,7 +24,7 @@ struct OdGeHatchPatternLine {
 
 // The sink of the generated strokes.
 class OdGeHatchDashTaker {
- public:
+public:
   virtual ~OdGeHatchDashTaker() = default;
   // false asks the generator to stop.
   virtual bool addStroke(const OdGePoint2d& start, const OdGePoint2d& end) = 0;

@@ -98,11 +98,11 @@ TEST(HatchPatternLines, SolidLinesDotsAndDegenerateFamilies) {
     OdGeHatchPatternLine pattern;
     size_t strokes;
   } cases[] = {
-      {line(0, {0, 0.5}, {0, 1}, {}), 10},               // no dashes: one stroke per line
-      {line(0, {1, 0.5}, {0, 1}, {0, -2.5}), 40},        // dots at x = 1, 3.5, 6, 8.5 on 10 lines
-      {line(0, {0, 0.5}, {1, 0}, {1, -1}), 0},           // offset along the line: nothing
-      {line(0, {0, 0.5}, {0, 1}, {-1}), 0},              // gaps only: nothing
-      {line(M_PI / 2, {0.5, 0}, {-1, 0}, {}), 10},       // vertical lines
+      {line(0, {0, 0.5}, {0, 1}, {}), 10},          // no dashes: one stroke per line
+      {line(0, {1, 0.5}, {0, 1}, {0, -2.5}), 40},   // dots at x = 1, 3.5, 6, 8.5 on 10 lines
+      {line(0, {0, 0.5}, {1, 0}, {1, -1}), 0},      // offset along the line: nothing
+      {line(0, {0, 0.5}, {0, 1}, {-1}), 0},         // gaps only: nothing
+      {line(M_PI / 2, {0.5, 0}, {-1, 0}, {}), 10},  // vertical lines
   };
   for (const Case& c : cases) {
     Sink sink;
@@ -294,9 +294,9 @@ TEST(HatchPatternLines, SeededStrokesLieInsideAndFollowThePattern) {
     const double angle = M_PI * uniform();
     const OdGeVector2d normal(-std::sin(angle), std::cos(angle));
     const double spacing = 0.3 + uniform();
-    OdArray<OdGeHatchPatternLine> pats{
-        line(angle, {uniform(), uniform()}, normal * spacing + OdGeVector2d(std::cos(angle), std::sin(angle)) * 0.2,
-             {0.7, -0.3})};
+    OdArray<OdGeHatchPatternLine> pats{line(angle, {uniform(), uniform()},
+                                            normal * spacing + OdGeVector2d(std::cos(angle), std::sin(angle)) * 0.2,
+                                            {0.7, -0.3})};
     Sink sink;
     ASSERT_EQ(generatePatternLines(pats, b.segs, b.ids, b.flags, kTol, 0, -1, &sink, false, false), eOk);
     ASSERT_FALSE(sink.strokes.empty());

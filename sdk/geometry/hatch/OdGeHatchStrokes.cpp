@@ -9,7 +9,9 @@ double OdGeEqualStepHatchStrokes::firstPosition(double from) {
   return m_start - std::floor((m_start - from) / m_step) * m_step;
 }
 
-double OdGeEqualStepHatchStrokes::nextPosition(double current) { return current + m_step; }
+double OdGeEqualStepHatchStrokes::nextPosition(double current) {
+  return current + m_step;
+}
 
 double OdGeNonEqualStepHatchStrokes::firstPosition(double from) {
   const int32_t n = static_cast<int32_t>(m_positions.size());

@@ -8,7 +8,7 @@
 // Where the parallel hatch lines lie. Both operations answer +infinity when no
 // further line exists.
 class OdGeHatchStrokes {
- public:
+public:
   explicit OdGeHatchStrokes(double start) : m_start(start) {}
   virtual ~OdGeHatchStrokes() = default;
 
@@ -19,26 +19,26 @@ class OdGeHatchStrokes {
 
   double start() const { return m_start; }
 
- protected:
+protected:
   double m_start;
 };
 
 // Lines start + k·step for every integer k. Keeps no state.
 class OdGeEqualStepHatchStrokes : public OdGeHatchStrokes {
- public:
+public:
   OdGeEqualStepHatchStrokes(double start, double step) : OdGeHatchStrokes(start), m_step(step) {}
 
   double firstPosition(double from) override;
   double nextPosition(double current) override;
   double step() const { return m_step; }
 
- private:
+private:
   double m_step;
 };
 
 // Lines at an explicit ascending list of positions, walked with a cursor.
 class OdGeNonEqualStepHatchStrokes : public OdGeHatchStrokes {
- public:
+public:
   OdGeNonEqualStepHatchStrokes(double start, const OdArray<double>& positions)
       : OdGeHatchStrokes(start), m_positions(positions) {}
 
@@ -46,7 +46,7 @@ class OdGeNonEqualStepHatchStrokes : public OdGeHatchStrokes {
   double nextPosition(double current) override;
   int32_t cursor() const { return m_cursor; }
 
- private:
+private:
   OdArray<double> m_positions;
   int32_t m_cursor = -1;
 };

@@ -34,7 +34,7 @@ struct Span {
 };
 
 class HatchCatcher : public OdGeSwLnEventCatcher {
- public:
+public:
   bool buildShell = false;
   const OdArray<OdGeSweepSegment>* edges = nullptr;
   const std::vector<int32_t>* edgeLoops = nullptr;
@@ -69,10 +69,12 @@ class HatchCatcher : public OdGeSwLnEventCatcher {
     previousX = point.x;
   }
 
- private:
+private:
   const OdGeSweepSegment& edge(int32_t i) const { return (*edges)[static_cast<unsigned>(i)]; }
   double yAt(int32_t i, double x) const { return odGeSweepSegmentY(edge(i), x); }
-  int32_t flagsOf(int32_t e) const { return loopFlags->at(static_cast<unsigned>(edgeLoops->at(static_cast<size_t>(e)))); }
+  int32_t flagsOf(int32_t e) const {
+    return loopFlags->at(static_cast<unsigned>(edgeLoops->at(static_cast<size_t>(e))));
+  }
 
   void stopOverLimit() {
     overLimit = true;
@@ -185,8 +187,8 @@ void HatchCatcher::emitHatchLines(double p, double c, const OdGeSweepStatus& sta
       }
       // An equal step is taken from the first line by whole steps, so the
       // positions do not drift; a step too small to move J ends the slab.
-      const double next = equalStrokes ? first + static_cast<double>(i + 1) * equalStrokes->step()
-                                       : strokes->nextPosition(J);
+      const double next =
+          equalStrokes ? first + static_cast<double>(i + 1) * equalStrokes->step() : strokes->nextPosition(J);
       if (next == kInf || !(next > J)) break;
       J = next;
     }
@@ -213,7 +215,8 @@ double HatchCatcher::trapezoidStart(const Span& span, double xe) const {
     const double s = ((b.x0 - a.x0) * dby - (b.y0 - a.y0) * dbx) / cr;
     const double px = a.x0 + s * dax, py = a.y0 + s * day;
     if (px > start + distTol && px < xe - distTol && odGeRangeContains(a.x0, px, a.x1, distTol) &&
-        odGeRangeContains(b.x0, px, b.x1, distTol) && odGeRangeContains(std::min(a.y0, a.y1), py, std::max(a.y0, a.y1), distTol) &&
+        odGeRangeContains(b.x0, px, b.x1, distTol) &&
+        odGeRangeContains(std::min(a.y0, a.y1), py, std::max(a.y0, a.y1), distTol) &&
         odGeRangeContains(std::min(b.y0, b.y1), py, std::max(b.y0, b.y1), distTol))
       start = px;
   }

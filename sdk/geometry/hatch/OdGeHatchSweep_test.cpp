@@ -150,7 +150,7 @@ TEST(SweepLineEngine, TieOrderAroundAMeetingPointAndCrossingEntries) {
     }
   } c;
   ASSERT_TRUE(OdGeSweepLineEngine::run(c, s, tol));
-  ASSERT_EQ(c.statuses.size(), 5u);  // (0,-1), (0,0.5), (1,1), (2,0), (2,3)
+  ASSERT_EQ(c.statuses.size(), 5u);                        // (0,-1), (0,0.5), (1,1), (2,0), (2,3)
   EXPECT_EQ(c.statuses[2], (std::vector<int32_t>{0, 1}));  // slope 2 below slope 0.5 just left
   EXPECT_EQ(c.statuses[3], (std::vector<int32_t>{3, 2}));  // slope -1 below slope 2 just right
   EXPECT_EQ(c.entries[2].size(), 4u);
@@ -228,7 +228,8 @@ void expectPieces(const std::vector<Piece>& got, const std::vector<Piece>& want)
 TEST(HatchSweep, UnitSquareLines) {
   Boundary b;
   b.rect(0, 0, 1, 1, 1);
-  expectPieces(lines(b, 0.0, 0.25), {{0, 0, 0, 1}, {0.25, 0, 0.25, 1}, {0.5, 0, 0.5, 1}, {0.75, 0, 0.75, 1}, {1, 0, 1, 1}});
+  expectPieces(lines(b, 0.0, 0.25),
+               {{0, 0, 0, 1}, {0.25, 0, 0.25, 1}, {0.5, 0, 0.5, 1}, {0.75, 0, 0.75, 1}, {1, 0, 1, 1}});
   expectPieces(lines(b, 0.1, 0.25), {{0.1, 0, 0.1, 1}, {0.35, 0, 0.35, 1}, {0.6, 0, 0.6, 1}, {0.85, 0, 0.85, 1}});
   // Sweeping along y: pieces (a, J)-(b, J) in drawing coordinates.
   expectPieces(lines(b, 0.1, 0.5, 0, 1), {{0, 0.1, 1, 0.1}, {0, 0.6, 1, 0.6}});
@@ -247,15 +248,14 @@ TEST(HatchSweep, IslandSharingTwoSidesStaysEmpty) {
   Boundary b;
   b.rect(0, 0, 2, 2, 1);
   b.rect(0, 0, 1, 1, 0);
-  expectPieces(lines(b, 0.25, 0.5),
-               {{0.25, 1, 0.25, 2}, {0.75, 1, 0.75, 2}, {1.25, 0, 1.25, 2}, {1.75, 0, 1.75, 2}});
+  expectPieces(lines(b, 0.25, 0.5), {{0.25, 1, 0.25, 2}, {0.75, 1, 0.75, 2}, {1.25, 0, 1.25, 2}, {1.75, 0, 1.75, 2}});
 }
 
 TEST(HatchSweep, FillRulesAndTextBoxes) {
   Boundary b;
   b.rect(0, 0, 10, 10, 0x1);
-  b.rect(2, 2, 8, 8, 0x0);   // island
-  b.rect(4, 4, 6, 6, 0x0);   // island in the island
+  b.rect(2, 2, 8, 8, 0x0);  // island
+  b.rect(4, 4, 6, 6, 0x0);  // island in the island
   // Odd parity: 0-2, 4-6, 8-10 at x = 5.
   expectPieces(lines(b, 5, 100, 0), {{5, 0, 5, 2}, {5, 4, 5, 6}, {5, 8, 5, 10}});
   // Outermost only: islands without 0x1 / 0x10 do not count.
@@ -313,7 +313,8 @@ TEST(HatchSweep, SolidFillUnitSquare) {
     EXPECT_EQ(shell.vertices[i].x, vx[i]);
     EXPECT_EQ(shell.vertices[i].y, vy[i]);
   }
-  EXPECT_EQ(std::vector<int32_t>(shell.faces.begin(), shell.faces.end()), (std::vector<int32_t>{3, 0, 1, 2, 3, 2, 1, 3}));
+  EXPECT_EQ(std::vector<int32_t>(shell.faces.begin(), shell.faces.end()),
+            (std::vector<int32_t>{3, 0, 1, 2, 3, 2, 1, 3}));
   EXPECT_EQ(std::vector<uint8_t>(shell.edgeFlags.begin(), shell.edgeFlags.end()),
             (std::vector<uint8_t>{1, 0, 1, 0, 1, 1}));
 }
@@ -335,9 +336,9 @@ TEST(HatchSweep, SolidFillAreas) {
     double area;
   } cases[] = {
       {{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}}, 12.0},  // square with a hole
-      {{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 3.0},                      // L hexagon
-      {{{{0, 0}, {4, 0}, {2, 3}}}, 6.0},                                              // triangle
-      {{{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2.0},                                      // bow tie
+      {{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 3.0},                     // L hexagon
+      {{{{0, 0}, {4, 0}, {2, 3}}}, 6.0},                                             // triangle
+      {{{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2.0},                                     // bow tie
       // Two edges from one vertex ending together at a later x: their span is
       // complete there and must not be emitted again when it vanishes.
       {{{{6, 5}, {0, 4}, {-8, 3}, {0, -5}, {3, -2}}}, 69.0},

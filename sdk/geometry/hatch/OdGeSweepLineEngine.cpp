@@ -29,13 +29,18 @@ bool insideRange(double lo, double hi, double v, double t) {
 }
 
 class Sweep {
- public:
+public:
   Sweep(OdGeSwLnEventCatcher& catcher, OdGeSweepSegment* segs, size_t count, const double tol[2])
-      : m_catcher(catcher), m_segs(segs), m_count(count), m_angTol(tol[0]), m_ptTol(tol[1]), m_mergeTol(tol[1] / 10.0) {}
+      : m_catcher(catcher),
+        m_segs(segs),
+        m_count(count),
+        m_angTol(tol[0]),
+        m_ptTol(tol[1]),
+        m_mergeTol(tol[1] / 10.0) {}
 
   bool run(size_t maxEvents);
 
- private:
+private:
   // Finds the event equivalent to (x, y) (both coordinates within the merge
   // tolerance); end() when there is none.
   OdGeSweepEventQueue::iterator findEvent(OdGeSweepEventQueue& q, double x, double y) {
@@ -256,7 +261,8 @@ bool Sweep::run(size_t maxEvents) {
     size_t lo = 0;
     while (lo < m_status.size() && lo < before.size() && m_status[lo] == before[lo]) ++lo;
     size_t tailSame = 0;
-    while (tailSame < m_status.size() - std::min(lo, m_status.size()) && tailSame < before.size() - std::min(lo, before.size()) &&
+    while (tailSame < m_status.size() - std::min(lo, m_status.size()) &&
+           tailSame < before.size() - std::min(lo, before.size()) &&
            m_status[m_status.size() - 1 - tailSame] == before[before.size() - 1 - tailSame])
       ++tailSame;
     const size_t hi = m_status.size() - tailSame;  // changed region [lo, hi)

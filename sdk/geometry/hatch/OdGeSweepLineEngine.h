@@ -43,17 +43,17 @@ using OdGeSweepEventQueue = std::map<std::pair<double, double>, OdGeSweepEntries
 
 // The segments crossed by the sweep line, bottom to top.
 class OdGeSweepStatus {
- public:
+public:
   explicit OdGeSweepStatus(const std::vector<int32_t>& nodes) : m_nodes(nodes) {}
   size_t size() const { return m_nodes.size(); }
   int32_t operator[](size_t i) const { return m_nodes.at(i); }
 
- private:
+private:
   const std::vector<int32_t>& m_nodes;
 };
 
 class OdGeSwLnEventCatcher {
- public:
+public:
   virtual ~OdGeSwLnEventCatcher() = default;
   // Called once per event point, in sweep order, with the status in its order
   // just left of the point. The queue holds the pending events, the current
@@ -65,12 +65,12 @@ class OdGeSwLnEventCatcher {
   void abort() { m_abort = true; }
   bool aborted() const { return m_abort; }
 
- private:
+private:
   bool m_abort = false;
 };
 
 class OdGeSweepLineEngine {
- public:
+public:
   // Sweeps segments from left to right. tolerances = (angular, point). Snapped
   // x values are written back into segments. Answers false when the catcher
   // aborted or the sweep reached maxEvents processed events (a boundary that

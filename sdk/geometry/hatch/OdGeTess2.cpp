@@ -11,7 +11,9 @@ OptimizedHolder::OptimizedHolder(size_t vertexBlock, size_t contourBlock) {
   m_contours.blockSize = std::max<size_t>(contourBlock, 16);
 }
 
-Vertex* OptimizedHolder::allocVertex() { return m_vertices.take(); }
+Vertex* OptimizedHolder::allocVertex() {
+  return m_vertices.take();
+}
 
 Contour* OptimizedHolder::allocContour() {
   Contour* c = m_contours.take();
@@ -65,10 +67,16 @@ size_t Contour::vertexCount() const {
 
 namespace {
 
-double cross(const OdGeVector2d& a, const OdGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-double area2(const OdGePoint2d& a, const OdGePoint2d& b, const OdGePoint2d& c) { return cross(b - a, c - a); }
+double cross(const OdGeVector2d& a, const OdGeVector2d& b) {
+  return a.x * b.y - a.y * b.x;
+}
+double area2(const OdGePoint2d& a, const OdGePoint2d& b, const OdGePoint2d& c) {
+  return cross(b - a, c - a);
+}
 
-OdGePoint2d pt(const Vertex* v) { return v->owner->point(v); }
+OdGePoint2d pt(const Vertex* v) {
+  return v->owner->point(v);
+}
 
 // A copy of v inserted just before `before` (in before's ring).
 Vertex* insertCopyBefore(const Vertex* v, Vertex* before, int32_t userValue) {
@@ -289,8 +297,10 @@ bool bridgeHoles(Contour* list, double size, double tol) {
   for (Contour* c = list; c; c = c->nextContour) {
     const double a = signedArea(c);
     const bool ccw = a >= 0.0;
-    if (ccw) c->orientationFlags |= 1u;
-    else c->orientationFlags &= ~1u;
+    if (ccw)
+      c->orientationFlags |= 1u;
+    else
+      c->orientationFlags &= ~1u;
     if ((c == list) != ccw) reverseContour(c);
   }
   Contour* hole = list->nextContour;

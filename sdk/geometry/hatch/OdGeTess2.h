@@ -34,9 +34,9 @@ struct Contour {
   MemoryHolder* holder;
   Vertex* firstVertex;
   Contour* nextContour;
-  const void* points;        // OdGePoint2d (geometry flag bit 0) or OdGePoint3d
-  uint32_t geometryFlags;    // bit 0: 2d points
-  uint32_t orientationFlags; // bit 0: counter-clockwise
+  const void* points;         // OdGePoint2d (geometry flag bit 0) or OdGePoint3d
+  uint32_t geometryFlags;     // bit 0: 2d points
+  uint32_t orientationFlags;  // bit 0: counter-clockwise
   uint32_t workFlags;
   double tolerance;
 
@@ -47,7 +47,7 @@ struct Contour {
 };
 
 class MemoryHolder {
- public:
+public:
   virtual Vertex* allocVertex() = 0;
   virtual void freeVertex(Vertex* v) = 0;
   virtual Contour* allocContour() = 0;
@@ -58,14 +58,14 @@ class MemoryHolder {
 // Block allocator whose free operations do nothing: everything goes with the
 // holder. Blocks hold at least 16 records.
 class OptimizedHolder : public MemoryHolder {
- public:
+public:
   OptimizedHolder(size_t vertexBlock, size_t contourBlock);
   Vertex* allocVertex() override;
   void freeVertex(Vertex*) override {}
   Contour* allocContour() override;
   void freeContour(Contour*) override {}
 
- private:
+private:
   template <class T>
   struct Pool {
     size_t blockSize = 16;

@@ -162,7 +162,8 @@ TEST(Tess2, DegenerateOuterAndClockwiseInput) {
 
 TEST(Tess2, CombAndTwoHoles) {
   OptimizedHolder h(64, 16);
-  std::vector<OdGePoint2d> p{{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2}, {2, 2}, {2, 10}, {0, 10}};
+  std::vector<OdGePoint2d> p{{0, 0},  {10, 0}, {10, 10}, {8, 10}, {8, 2},  {6, 2},
+                             {6, 10}, {4, 10}, {4, 2},   {2, 2},  {2, 10}, {0, 10}};
   const auto r = pieces(tessellateContours(build(h, p, {12}), 0, 0));
   double total = 0;
   for (const Piece& piece : r) {
@@ -170,7 +171,8 @@ TEST(Tess2, CombAndTwoHoles) {
     total += area(piece.pts);
   }
   EXPECT_NEAR(total, 100.0 - 2 * 16.0, 1e-9);
-  std::vector<OdGePoint2d> q{{0, 0}, {10, 0}, {10, 4}, {0, 4}, {1, 1}, {1, 3}, {3, 3}, {3, 1}, {6, 1}, {6, 3}, {8, 3}, {8, 1}};
+  std::vector<OdGePoint2d> q{{0, 0}, {10, 0}, {10, 4}, {0, 4}, {1, 1}, {1, 3},
+                             {3, 3}, {3, 1},  {6, 1},  {6, 3}, {8, 3}, {8, 1}};
   Contour* list = tessellateContours(build(h, q, {4, 4, 4}), 0, 0);
   EXPECT_EQ(list->workFlags & kWorkHoleNotBridged, 0u);
   total = 0;
@@ -236,8 +238,7 @@ TEST(Tess2, SeededStarsWithHolesCoverTheirArea) {
     for (const Piece& piece : pieces(list)) {
       EXPECT_EQ(piece.work & kWorkDegenerateOrUnsplit, 0u) << round;
       EXPECT_TRUE(convex(piece.pts)) << round;
-      for (size_t k = 1; k + 1 < piece.pts.size(); ++k)
-        total += area({piece.pts[0], piece.pts[k], piece.pts[k + 1]});
+      for (size_t k = 1; k + 1 < piece.pts.size(); ++k) total += area({piece.pts[0], piece.pts[k], piece.pts[k + 1]});
     }
     EXPECT_NEAR(total, expected, 1e-9 * expected) << round;
   }

@@ -62,8 +62,7 @@ CurveCurveSolverResult iterate(const CurveCurveSolverContext& ctx, double t1, do
       out.status = kCcConverged;
       break;
     }
-    if ((!hit && iteration >= s.minIterations && previous <= r * progress2) ||
-        iteration >= kCurveNewtonMaxIterations) {
+    if ((!hit && iteration >= s.minIterations && previous <= r * progress2) || iteration >= kCurveNewtonMaxIterations) {
       out.status = kCcFailed;
       break;
     }

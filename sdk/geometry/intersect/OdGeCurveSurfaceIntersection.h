@@ -126,7 +126,7 @@ OdGeParamRange pointWidth(const OdGeCurve3d& curve, const OdGeSurfaceImpl& surfa
 
 // The point-recording state of the curve-surface intersector.
 class OdGeCurveSurfaceGenericIntersector {
- public:
+public:
   OdGeCurveSurfaceGenericIntersector() = default;
   // The root pieces may own copies of NURBS data: not copyable.
   OdGeCurveSurfaceGenericIntersector(const OdGeCurveSurfaceGenericIntersector&) = delete;
@@ -159,7 +159,7 @@ class OdGeCurveSurfaceGenericIntersector {
   std::vector<CurveSurfaceOverlap>& overlaps() { return m_overlaps; }
   const std::vector<CurveSurfaceIntersection>& points() const { return m_points; }
 
- private:
+private:
   OdGeTolerance m_tol{-1.0, -1.0};
   double m_paramTol = -1.0;
   const OdGeCurve3d* m_curve = nullptr;

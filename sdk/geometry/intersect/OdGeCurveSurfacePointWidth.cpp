@@ -14,7 +14,7 @@
 namespace {
 
 class CsErrorContext : public OdErrorContext {
- public:
+public:
   void set(OdResult code, const char* text) {
     m_code = code;
     m_text = OdString(text);
@@ -22,7 +22,7 @@ class CsErrorContext : public OdErrorContext {
   OdString description() const override { return m_text; }
   OdResult code() const override { return m_code; }
 
- private:
+private:
   OdResult m_code = eInvalidInput;
   OdString m_text;
 };
@@ -33,9 +33,13 @@ class CsErrorContext : public OdErrorContext {
   throw OdError(ctx.get());
 }
 
-double clampTo(double x, double lower, double upper) { return lower > upper ? x : std::min(std::max(x, lower), upper); }
+double clampTo(double x, double lower, double upper) {
+  return lower > upper ? x : std::min(std::max(x, lower), upper);
+}
 
-bool inside(double x, double lower, double upper) { return lower <= x && x <= upper; }
+bool inside(double x, double lower, double upper) {
+  return lower <= x && x <= upper;
+}
 
 // The curve point at t on the piece; false when the evaluation fails or is
 // not finite.
@@ -90,8 +94,7 @@ CurveSurfaceIntersection makePointResult(double param, const OdGePoint2d& uv) {
   return r;
 }
 
-void stepSearch(double initial, const WidthContext& context, int bisections, double& good, double& bad,
-                int maxSteps) {
+void stepSearch(double initial, const WidthContext& context, int bisections, double& good, double& bad, int maxSteps) {
   if (!(initial > 0.0)) fail(eGeneralModelingFailure, "Initial estimate should be positive");
   double s = initial;
   for (int i = 0; i < maxSteps; ++i) {

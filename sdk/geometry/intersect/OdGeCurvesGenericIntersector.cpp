@@ -31,7 +31,7 @@ enum {
 };
 
 class IntersectorErrorContext : public OdErrorContext {
- public:
+public:
   void set(OdResult code, const char* text) {
     m_code = code;
     m_text = OdString(text);
@@ -39,7 +39,7 @@ class IntersectorErrorContext : public OdErrorContext {
   OdString description() const override { return m_text; }
   OdResult code() const override { return m_code; }
 
- private:
+private:
   OdResult m_code = eInvalidInput;
   OdString m_text;
 };
@@ -241,8 +241,8 @@ void OdGeCurvesGenericIntersector::startSearch(const OdGeCcPiece& p1, const OdGe
   intersectPieces(p1, p2, m_baseLevel[0], m_baseLevel[1], 0);
 }
 
-void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const OdGeCcPiece& p2, int level1,
-                                                   int level2, int depth) {
+void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const OdGeCcPiece& p2, int level1, int level2,
+                                                   int depth) {
   if (depth >= 1000) fail(eGeneralModelingFailure, "OdGeCurvesGenericIntersector: infinite recursion");
   if (++m_calls > kCallBudget) {
     count(kStatPairsDropped);
@@ -287,8 +287,7 @@ void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const 
   }
   count(kStatSplits);
   for (int i = 0; i < n1; ++i)
-    for (int j = 0; j < n2; ++j)
-      intersectPieces(parts1[i], parts2[j], level1 + (n1 - 1), level2 + (n2 - 1), depth + 1);
+    for (int j = 0; j < n2; ++j) intersectPieces(parts1[i], parts2[j], level1 + (n1 - 1), level2 + (n2 - 1), depth + 1);
 }
 
 void OdGeCurvesGenericIntersector::recurseAround(const OdGeCcPiece& p1, const OdGeCcPiece& p2, const ParamBox& box,

@@ -18,7 +18,7 @@
 class OdGeCurve3dImpl;
 
 class OdGeCurvesGenericIntersector {
- public:
+public:
   // Recursion calls of one run beyond which the remaining pairs are given up
   // (the points found so far are kept): near-coincident curves without
   // inherited points would otherwise be subdivided into millions of pairs.
@@ -55,7 +55,7 @@ class OdGeCurvesGenericIntersector {
   // around the root (t1, t2).
   ParamBox estimateNeighbourhood(double t1, double t2, double tol, bool wide) const;
 
- private:
+private:
   struct InheritedPoint {
     double param1;
     double param2;

@@ -12,7 +12,7 @@
 namespace {
 
 class InheritedErrorContext : public OdErrorContext {
- public:
+public:
   OdString description() const override { return OdString("crv-crv inters: >2 inh pts with same param"); }
   OdResult code() const override { return eInvalidInput; }
 };
@@ -84,8 +84,7 @@ void OdGeCurvesGenericIntersector::processInheritedPoints() {
       if (node.links[0] < 0 || (m_analyticMode && m_isGeneral[1 - k])) continue;
       for (int l = 0; l < 2 && node.links[l] >= 0; ++l) {
         const InheritedPoint& p = m_inheritedPoints[node.links[l]];
-        const ParamBox box =
-            estimateNeighbourhood(p.param1, p.param2, std::max(tolPoint(), p.pointTol), true);
+        const ParamBox box = estimateNeighbourhood(p.param1, p.param2, std::max(tolPoint(), p.pointTol), true);
         const OdGeParamRange& r = k == 0 ? box.range1 : box.range2;
         node.lower = std::min(node.lower, r.lower);
         node.upper = std::max(node.upper, r.upper);

@@ -199,8 +199,8 @@ int OdGeCcPiece::overlapWith(const OdGeCcPiece& other, double tolPoint, int samp
   for (int i = 0; i < samples; ++i) {
     const double w = static_cast<double>(i) / (samples - 1);
     const double s = m_range.lower + m_range.length() * w;
-    double t = sign > 0 ? other.m_range.lower + other.m_range.length() * w
-                        : other.m_range.upper - other.m_range.length() * w;
+    double t =
+        sign > 0 ? other.m_range.lower + other.m_range.length() * w : other.m_range.upper - other.m_range.length() * w;
     if (!other.projectPoint(pointAt(s), tolPoint, t)) return 0;
   }
   return sign;

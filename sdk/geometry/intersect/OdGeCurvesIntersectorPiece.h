@@ -17,7 +17,7 @@
 class OdGeCurve3dImpl;
 
 class OdGeCcPiece {
- public:
+public:
   OdGeCcPiece() = default;
   OdGeCcPiece(const OdGeCurve3dImpl* curve, const OdGeParamRange& range) : m_curve(curve), m_range(range) {}
 
@@ -50,7 +50,7 @@ class OdGeCcPiece {
   // 0 not, +1 with agreeing tangents, -1 with opposed ones.
   int overlapWith(const OdGeCcPiece& other, double tolPoint, int samples) const;
 
- private:
+private:
   // The sampled polyline (segment ends and midpoints, in order) and the
   // largest distance of a midpoint from its chord's middle.
   void samples(OdGePoint3d* points, double& sag) const;

@@ -20,7 +20,9 @@ void cross(const double a[3], const double b[3], double out[3]) {
   out[2] = a[0] * b[1] - a[1] * b[0];
 }
 
-double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double dot3(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 // Divides by the length when the length exceeds the tolerance; a shorter
 // vector is returned as it is (the callers have a fallback for it).
@@ -47,7 +49,9 @@ double minor4(const double m[16], int r, int c) {
 
 }  // namespace
 
-double solveScalar(double a, double b) { return std::fabs(a) > 1e-20 ? b / a : 0.0; }
+double solveScalar(double a, double b) {
+  return std::fabs(a) > 1e-20 ? b / a : 0.0;
+}
 
 int pseudoInverseColumn2(const double v[2], double tolerance, double row[2]) {
   const double tol = std::max(tolerance, 1e-20);

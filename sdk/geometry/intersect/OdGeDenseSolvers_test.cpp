@@ -195,8 +195,7 @@ TEST(OdGeDenseSolvers, PrincipalAxes) {
   OdGeVector3d ax3[3];
   EXPECT_FALSE(principalAxes3d(nullptr, 0, ax3));
   // A flat box 10 x 4 x 0 turned 90 degrees about z: largest spread along y.
-  const OdGePoint3d box[4] = {OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0), OdGePoint3d(0, 10, 0),
-                              OdGePoint3d(4, 10, 0)};
+  const OdGePoint3d box[4] = {OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0), OdGePoint3d(0, 10, 0), OdGePoint3d(4, 10, 0)};
   ASSERT_TRUE(principalAxes3d(box, 4, ax3));
   EXPECT_NEAR(std::fabs(ax3[0].y), 1, 1e-12);
   EXPECT_NEAR(std::fabs(ax3[1].x), 1, 1e-12);

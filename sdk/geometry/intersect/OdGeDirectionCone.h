@@ -7,7 +7,7 @@
 #include "OdGeVector3d.h"
 
 class OdGeDirectionCone {
- public:
+public:
   // The zero cone (all five values 0): made from empty or too short input. Every
   // test treats it as full, since it bounds nothing.
   OdGeDirectionCone() = default;
@@ -43,7 +43,7 @@ class OdGeDirectionCone {
   // Bound of the cross products of directions from the two cones.
   OdGeDirectionCone normalCone(const OdGeDirectionCone& other, double tolerance) const;
 
- private:
+private:
   void setFull() { *this = full(); }
   // Full, or the zero cone that stands for "no bound".
   bool boundsNothing() const { return isFull() || isZero(); }

@@ -18,7 +18,9 @@ OdGeCurve3d* copyCurve(const OdGeCurve3d* curve) {
   return odGeWrapCurve3d(curveImpl);
 }
 
-[[noreturn]] void notImplemented() { throw OdError(eNotImplementedYet); }
+[[noreturn]] void notImplemented() {
+  throw OdError(eNotImplementedYet);
+}
 
 bool isAdapterKind(int kind) {
   return kind == OdGeExternalCurve3dImpl::kAdapter || kind == OdGeExternalCurve3dImpl::kTransformingAdapter;
@@ -36,7 +38,9 @@ void destroyHeld(void* object, int kind) {
 
 }  // namespace
 
-OdGeExternalCurve3dImpl::~OdGeExternalCurve3dImpl() { release(); }
+OdGeExternalCurve3dImpl::~OdGeExternalCurve3dImpl() {
+  release();
+}
 
 void OdGeExternalCurve3dImpl::release() {
   if (m_isOwner) destroyHeld(m_pCurve, m_kind);
@@ -145,11 +149,21 @@ bool OdGeExternalCurve3dImpl::copyAsGeCurve(OdGeCurve3d*& curve) const {
   return false;
 }
 
-bool OdGeExternalCurve3dImpl::isLine() const { return adapter() != nullptr && adapter()->isLine(); }
-bool OdGeExternalCurve3dImpl::isRay() const { return adapter() != nullptr && adapter()->isRay(); }
-bool OdGeExternalCurve3dImpl::isLineSeg() const { return adapter() != nullptr && adapter()->isLineSeg(); }
-bool OdGeExternalCurve3dImpl::isCircArc() const { return adapter() != nullptr && adapter()->isCircArc(); }
-bool OdGeExternalCurve3dImpl::isEllipArc() const { return adapter() != nullptr && adapter()->isEllipArc(); }
+bool OdGeExternalCurve3dImpl::isLine() const {
+  return adapter() != nullptr && adapter()->isLine();
+}
+bool OdGeExternalCurve3dImpl::isRay() const {
+  return adapter() != nullptr && adapter()->isRay();
+}
+bool OdGeExternalCurve3dImpl::isLineSeg() const {
+  return adapter() != nullptr && adapter()->isLineSeg();
+}
+bool OdGeExternalCurve3dImpl::isCircArc() const {
+  return adapter() != nullptr && adapter()->isCircArc();
+}
+bool OdGeExternalCurve3dImpl::isEllipArc() const {
+  return adapter() != nullptr && adapter()->isEllipArc();
+}
 bool OdGeExternalCurve3dImpl::isCompositeCurve() const {
   return adapter() != nullptr && adapter()->isCompositeCurve();
 }
@@ -177,11 +191,15 @@ bool OdGeExternalCurve3dImpl::isDegenerate(OdGe::EntityKind& kind, const OdGeTol
 
 // The error-table operations: the adapter, the held library curve, or
 // eNotImplementedYet (also for a kind whose held pointer is null).
-#define DISPATCH(adapterCall, curveCall) \
-  do {                                   \
-    if (OdIGeExternalCurve3d* a = adapter()) { adapterCall; } \
-    if (OdGeCurve3d* c = geCurve()) { curveCall; }          \
-    notImplemented();                    \
+#define DISPATCH(adapterCall, curveCall)       \
+  do {                                         \
+    if (OdIGeExternalCurve3d* a = adapter()) { \
+      adapterCall;                             \
+    }                                          \
+    if (OdGeCurve3d* c = geCurve()) {          \
+      curveCall;                               \
+    }                                          \
+    notImplemented();                          \
   } while (false)
 
 void OdGeExternalCurve3dImpl::getInterval(OdGeInterval& range) const {
@@ -196,8 +214,7 @@ bool OdGeExternalCurve3dImpl::setInterval(const OdGeInterval& range) {
   DISPATCH(return a->setInterval(range), return c->setInterval(range));
 }
 
-double OdGeExternalCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point,
-                                        const OdGeTolerance& tol) const {
+double OdGeExternalCurve3dImpl::paramOf(const OdGeEntity3d*, const OdGePoint3d& point, const OdGeTolerance& tol) const {
   DISPATCH(return a->paramOf(point, tol), return c->paramOf(point, tol));
 }
 
@@ -207,7 +224,7 @@ double OdGeExternalCurve3dImpl::lengthBetween(double fromParam, double toParam, 
 
 double OdGeExternalCurve3dImpl::paramAtLength(double datumParam, double length, bool forward, double tol) const {
   DISPATCH(return a->paramAtLength(datumParam, length, forward, tol),
-           return c->paramAtLength(datumParam, length, forward, tol));
+                  return c->paramAtLength(datumParam, length, forward, tol));
 }
 
 bool OdGeExternalCurve3dImpl::hasStartPoint(OdGePoint3d& point) const {
@@ -226,10 +243,10 @@ OdGePoint3d OdGeExternalCurve3dImpl::evalPoint(double param) const {
   DISPATCH(return a->evalPoint(param), return c->evalPoint(param));
 }
 
-void OdGeExternalCurve3dImpl::getSamplePointsInRange(double from, double to, double deviation,
-                                                     OdGePoint3dArray& points, OdGeDoubleArray* params) const {
-  DISPATCH(return a->getSamplePoints(from, to, deviation, points, params),
-           OdGeDoubleArray own; c->getSamplePoints(from, to, deviation, points, params ? *params : own); return);
+void OdGeExternalCurve3dImpl::getSamplePointsInRange(double from, double to, double deviation, OdGePoint3dArray& points,
+                                                     OdGeDoubleArray* params) const {
+  DISPATCH(return a->getSamplePoints(from, to, deviation, points, params), OdGeDoubleArray own;
+           c->getSamplePoints(from, to, deviation, points, params ? *params : own); return );
 }
 
 #undef DISPATCH

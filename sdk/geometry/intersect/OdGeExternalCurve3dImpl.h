@@ -11,7 +11,7 @@ class OdGeMatrix3d;
 
 // The adapter interface of external curves (implemented by the modelers).
 class OdIGeExternalCurve3d {
- public:
+public:
   virtual ~OdIGeExternalCurve3d() = default;
   // Shape tests.
   virtual bool isLine() const = 0;
@@ -47,7 +47,7 @@ class OdIGeExternalCurve3d {
 };
 
 class OdGeExternalCurve3dImpl : public OdGeCurve3dImpl {
- public:
+public:
   ODGE_HEAP_OPERATORS(OdGeExternalCurve3dImpl)
 
   // Kinds of held objects.
@@ -106,7 +106,7 @@ class OdGeExternalCurve3dImpl : public OdGeCurve3dImpl {
   void getSamplePointsInRange(double from, double to, double deviation, OdGePoint3dArray& points,
                               OdGeDoubleArray* params) const override;
 
- private:
+private:
   OdIGeExternalCurve3d* adapter() const;
   OdGeCurve3d* geCurve() const;
   void release();

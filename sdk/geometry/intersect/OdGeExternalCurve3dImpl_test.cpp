@@ -17,7 +17,7 @@ int g_live = 0;
 // A modeler's straight curve p + t d over [lo, hi] seen through the adapter
 // interface; nanAt makes it evaluate to NaN, shortDerivs returns no derivatives.
 class LineAdapter : public OdIGeExternalCurve3d {
- public:
+public:
   LineAdapter(const OdGePoint3d& p, const OdGeVector3d& d) : m_p(p), m_d(d) { ++g_live; }
   LineAdapter(const LineAdapter& o) : OdIGeExternalCurve3d(), m_p(o.m_p), m_d(o.m_d), m_nan(o.m_nan) { ++g_live; }
   ~LineAdapter() override { --g_live; }
@@ -93,11 +93,9 @@ class LineAdapter : public OdIGeExternalCurve3d {
   int transforms = 0;
   bool shortDerivs = false;
 
- private:
+private:
   static double nan() { return std::numeric_limits<double>::quiet_NaN(); }
-  OdGeVector3d scaled(const OdGeVector3d& v) const {
-    return m_nan ? OdGeVector3d(nan(), nan(), nan()) : v;
-  }
+  OdGeVector3d scaled(const OdGeVector3d& v) const { return m_nan ? OdGeVector3d(nan(), nan(), nan()) : v; }
   OdGePoint3d m_p;
   OdGeVector3d m_d;
   double m_lo = 0.0, m_hi = 1.0;

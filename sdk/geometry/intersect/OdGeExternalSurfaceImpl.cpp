@@ -5,7 +5,9 @@
 
 namespace {
 
-[[noreturn]] void notImplemented() { throw OdError(eNotImplementedYet); }
+[[noreturn]] void notImplemented() {
+  throw OdError(eNotImplementedYet);
+}
 
 OdGeSurfaceImpl* copySurface(const OdGeSurfaceImpl* s) {
   if (s == nullptr) return nullptr;
@@ -23,7 +25,9 @@ void destroyHeld(void* object, int kind) {
 
 }  // namespace
 
-OdGeExternalSurfaceImpl::~OdGeExternalSurfaceImpl() { release(); }
+OdGeExternalSurfaceImpl::~OdGeExternalSurfaceImpl() {
+  release();
+}
 
 void OdGeExternalSurfaceImpl::release() {
   if (m_isOwner) destroyHeld(m_pSurface, m_kind);
@@ -72,8 +76,7 @@ OdGeEntity3dImpl* OdGeExternalSurfaceImpl::copy() const {
   return c;
 }
 
-void OdGeExternalSurfaceImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid,
-                                       OdGeVector3d* normal) const {
+void OdGeExternalSurfaceImpl::evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const {
   if (n < 0) n = 0;
   // Callers read the whole block: nothing in it stays uninitialised.
   for (int i = 0; i < (n + 1) * (n + 1); ++i) grid[i] = OdGeVector3d(0, 0, 0);
@@ -106,16 +109,30 @@ int OdGeExternalSurfaceImpl::heldObjectKind() const {
   return adapter() != nullptr ? adapter()->type() : m_kind;
 }
 
-bool OdGeExternalSurfaceImpl::isPlane() const { return adapter() != nullptr && adapter()->isPlane(); }
-bool OdGeExternalSurfaceImpl::isSphere() const { return adapter() != nullptr && adapter()->isSphere(); }
-bool OdGeExternalSurfaceImpl::isCylinder() const { return adapter() != nullptr && adapter()->isCylinder(); }
-bool OdGeExternalSurfaceImpl::isCone() const { return adapter() != nullptr && adapter()->isCone(); }
+bool OdGeExternalSurfaceImpl::isPlane() const {
+  return adapter() != nullptr && adapter()->isPlane();
+}
+bool OdGeExternalSurfaceImpl::isSphere() const {
+  return adapter() != nullptr && adapter()->isSphere();
+}
+bool OdGeExternalSurfaceImpl::isCylinder() const {
+  return adapter() != nullptr && adapter()->isCylinder();
+}
+bool OdGeExternalSurfaceImpl::isCone() const {
+  return adapter() != nullptr && adapter()->isCone();
+}
 bool OdGeExternalSurfaceImpl::isEllipCylinder() const {
   return adapter() != nullptr && adapter()->isEllipCylinder();
 }
-bool OdGeExternalSurfaceImpl::isEllipCone() const { return adapter() != nullptr && adapter()->isEllipCone(); }
-bool OdGeExternalSurfaceImpl::isTorus() const { return adapter() != nullptr && adapter()->isTorus(); }
-bool OdGeExternalSurfaceImpl::isNurbs() const { return adapter() != nullptr && adapter()->isNurbs(); }
+bool OdGeExternalSurfaceImpl::isEllipCone() const {
+  return adapter() != nullptr && adapter()->isEllipCone();
+}
+bool OdGeExternalSurfaceImpl::isTorus() const {
+  return adapter() != nullptr && adapter()->isTorus();
+}
+bool OdGeExternalSurfaceImpl::isNurbs() const {
+  return adapter() != nullptr && adapter()->isNurbs();
+}
 
 bool OdGeExternalSurfaceImpl::getGeSurface(OdGeSurfaceImpl*& surface) const {
   surface = nullptr;

@@ -10,7 +10,7 @@
 
 // The adapter interface of external surfaces (implemented by the modelers).
 class OdIGeExternalSurface {
- public:
+public:
   virtual ~OdIGeExternalSurface() = default;
   virtual int type() const = 0;
   virtual bool isPlane() const = 0;
@@ -41,7 +41,7 @@ class OdIGeExternalSurface {
 };
 
 class OdGeExternalSurfaceImpl : public OdGeSurfaceImpl {
- public:
+public:
   ODGE_HEAP_OPERATORS(OdGeExternalSurfaceImpl)
 
   enum { kAdapter = 0, kGeSurface = 2, kNothing = 3 };
@@ -91,12 +91,11 @@ class OdGeExternalSurfaceImpl : public OdGeSurfaceImpl {
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override;
   bool isClosedInU(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
   bool isClosedInV(const OdGeTolerance& tol = odGeGlobalTolerance) const override;
-  OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs,
-                        OdGeVector3d& normal) const override;
+  OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs, OdGeVector3d& normal) const override;
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& derivs) const override;
   OdGePoint3d evalPoint(const OdGePoint2d& uv) const override;
 
- private:
+private:
   OdIGeExternalSurface* adapter() const {
     return m_kind == kAdapter ? static_cast<OdIGeExternalSurface*>(m_pSurface) : nullptr;
   }

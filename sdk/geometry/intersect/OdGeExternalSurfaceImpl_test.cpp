@@ -14,7 +14,7 @@ int g_liveSurfaces = 0;
 
 // A modeler's plane z = 0, (u, v) -> (u, v, 0), over [0, 1] x [0, 2].
 class PlaneAdapter : public OdIGeExternalSurface {
- public:
+public:
   explicit PlaneAdapter(OdGe::EntityKind kind = OdGe::kExternalSurface) : m_kind(kind) { ++g_liveSurfaces; }
   PlaneAdapter(const PlaneAdapter& o) : OdIGeExternalSurface(), m_kind(o.m_kind), m_reversed(o.m_reversed) {
     ++g_liveSurfaces;
@@ -42,11 +42,11 @@ class PlaneAdapter : public OdIGeExternalSurface {
   OdGePoint3d evalPoint(const OdGePoint2d& uv, int n, OdGeVector3dArray& d) const override {
     d.clear();
     if (n >= 1) {
-      d.append(OdGeVector3d(1, 0, 0));  // Su
+      d.append(OdGeVector3d(1, 0, 0));                // Su
       if (n >= 2) d.append(OdGeVector3d(0, 0, 0.5));  // Suu (made up, to see the layout)
-      d.append(OdGeVector3d(0, 1, 0));  // Sv
+      d.append(OdGeVector3d(0, 1, 0));                // Sv
       if (n >= 2) {
-        d.append(OdGeVector3d(0, 0, 0.25));  // Svv
+        d.append(OdGeVector3d(0, 0, 0.25));   // Svv
         d.append(OdGeVector3d(0, 0, 0.125));  // Suv
       }
     }
@@ -71,14 +71,14 @@ class PlaneAdapter : public OdIGeExternalSurface {
     return false;
   }
 
- private:
+private:
   OdGe::EntityKind m_kind;
   bool m_reversed = false;
 };
 
 // A library surface: the unit cylinder about z, closed in u.
 class CylinderImpl : public OdGeSurfaceImpl {
- public:
+public:
   OdGeEntity3dImpl* copy() const override { return new CylinderImpl(*this); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * M_PI);

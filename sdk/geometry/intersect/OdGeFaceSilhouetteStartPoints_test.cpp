@@ -17,7 +17,7 @@ namespace {
 // The surface (x(u, v), y(u, v), z(u, v)) given by a function with its first
 // and second derivatives; the same surface is offered to regions.
 class GridSurface : public OdGeSurfaceImpl {
- public:
+public:
   // kind 0: unit cylinder (cos u, sin u, v) over [0, 2 pi] x [0, 1];
   // kind 1: saddle (u, v, 4 u v) over [0, 1] x [0, 1];
   // kind 2: (u, v, u (v - 1/2)^2) over [0, 1] x [0, 1].
@@ -62,12 +62,12 @@ class GridSurface : public OdGeSurfaceImpl {
     if (normal) *normal = grid[s].crossProduct(grid[1]);
   }
 
- private:
+private:
   int m_kind;
 };
 
 class GridAccess : public OdGeSurfaceAccess {
- public:
+public:
   explicit GridAccess(const GridSurface& s) : m_s(s) {}
   int type() const override { return m_s.type(); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override { m_s.getEnvelope(u, v); }
@@ -81,7 +81,7 @@ class GridAccess : public OdGeSurfaceAccess {
     return OdGePoint3d::kOrigin + g[0];
   }
 
- private:
+private:
   const GridSurface& m_s;
 };
 

@@ -19,12 +19,12 @@ namespace OdGeZeroCurveTracerNamespace {
 namespace {
 
 class TracerErrorContext : public OdErrorContext {
- public:
+public:
   void set(const char* text) { m_text = OdString(text); }
   OdString description() const override { return m_text; }
   OdResult code() const override { return eInvalidInput; }
 
- private:
+private:
   OdString m_text;
 };
 
@@ -36,7 +36,7 @@ class TracerErrorContext : public OdErrorContext {
 
 // The surface as the silhouette functions see it.
 class SurfaceView : public OdGeSurfaceAccess {
- public:
+public:
   explicit SurfaceView(const OdGeSurfaceImpl& s) : m_s(s) {}
   int type() const override { return m_s.type(); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override { m_s.getEnvelope(u, v); }
@@ -50,7 +50,7 @@ class SurfaceView : public OdGeSurfaceAccess {
     return OdGePoint3d::kOrigin + grid[0];
   }
 
- private:
+private:
   const OdGeSurfaceImpl& m_s;
 };
 
@@ -218,8 +218,8 @@ double FaceSilhouetteTracer::stepError(const TracePoint& a, const TracePoint& b)
   // A zero vector tolerance would divide by zero: the angle term is floored.
   const double angleTerm = angle / std::max(0.5 * m_vectorTol, 1e-12);
   const OdGePoint3d pa(a.m_value[0], a.m_value[1], a.m_value[2]), pb(b.m_value[0], b.m_value[1], b.m_value[2]);
-  const double d2 = std::max({(pa - pb).lengthSqrd(), (pa - sa).lengthSqrd(), (pb - sb).lengthSqrd(),
-                              (sa - sb).lengthSqrd()});
+  const double d2 =
+      std::max({(pa - pb).lengthSqrd(), (pa - sa).lengthSqrd(), (pb - sb).lengthSqrd(), (sa - sb).lengthSqrd()});
   double r = 0.0;
   nodeRadius(&r, nullptr);
   r = std::max(r, 0.5 * m_tolerance);
@@ -248,8 +248,7 @@ int FaceSilhouetteTracer::poleParameter(double u, double v) const {
 }
 
 int FaceSilhouetteTracer::poleDirections(const TraceNode& node, int e,
-                                         std::vector<std::pair<StateVector, StateVector>>& out,
-                                         int capacity) const {
+                                         std::vector<std::pair<StateVector, StateVector>>& out, int capacity) const {
   const int o = 1 - e;
   OdGePoint2d moved(node.m_point[3], node.m_point[4]);
   double& me = e == 0 ? moved.x : moved.y;
@@ -278,8 +277,7 @@ int FaceSilhouetteTracer::poleDirections(const TraceNode& node, int e,
   OdGePoint2d zeros[3];
   int count = 0;
   const SurfaceView view(*m_surface);
-  if (!OdGeSilhouetteFunctions::findIsolineSilhouettePoints(view, moved, o, envO, m_direction, zeros, count))
-    return 0;
+  if (!OdGeSilhouetteFunctions::findIsolineSilhouettePoints(view, moved, o, envO, m_direction, zeros, count)) return 0;
   int made = 0;
   for (int i = 0; i < count && made + 2 <= capacity; ++i) {
     OdGePoint2d uv = moved;

@@ -18,7 +18,7 @@ class OdGeCurve3dImpl;
 namespace OdGeZeroCurveTracerNamespace {
 
 class FaceSilhouetteTracer : public ZeroCurveTracer {
- public:
+public:
   FaceSilhouetteTracer();
 
   void setTolerances(double pointTol, double vectorTol);
@@ -63,7 +63,7 @@ class FaceSilhouetteTracer : public ZeroCurveTracer {
   double stepError(const TracePoint& trial, const TracePoint& predicted) override;
   bool offsetNodePoint(double, double, const TraceNode&, StateVector&) override { return false; }
 
- private:
+private:
   // Moves branch ends at nodes placed off an edge running along D back onto
   // that edge.
   void snapEndsToEdges();

@@ -13,7 +13,7 @@ namespace {
 
 // (cos u, sin u, v) over [0, 2 pi] x [0, 1]: a unit cylinder about z.
 class TestCylinderSurface : public OdGeSurfaceImpl {
- public:
+public:
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * M_PI);
     v = OdGeInterval(0.0, 1.0);
@@ -142,7 +142,7 @@ namespace {
 // a boundary collapsed to a point. It answers as a NURBS surface, so the
 // tracer steps off the apex before looking for silhouette zeros.
 class TestConeSurface : public OdGeSurfaceImpl {
- public:
+public:
   OdGe::EntityKind type() const override { return OdGe::kNurbSurface; }
   bool isKindOf(OdGe::EntityKind kind) const override { return kind == OdGe::kNurbSurface || kind == OdGe::kSurface; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
@@ -162,7 +162,7 @@ class TestConeSurface : public OdGeSurfaceImpl {
     }
     if (n >= 2) {
       grid[2 * s] = OdGeVector3d(-v * c, -v * d, 0);  // Suu
-      grid[s + 1] = OdGeVector3d(-d, c, 0);            // Suv
+      grid[s + 1] = OdGeVector3d(-d, c, 0);           // Suv
     }
     if (normal) *normal = OdGeVector3d(v * c, v * d, -v);
   }

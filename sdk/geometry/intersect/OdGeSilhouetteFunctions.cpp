@@ -26,8 +26,8 @@ bool signAt(const OdGeSurfaceAccess& s, OdGePoint2d uv, int index, double x, con
   return normalAt(s, uv).dotProduct(d) < 0.0;
 }
 
-bool bisect(const OdGeSurfaceAccess& s, const OdGePoint2d& uv, int index, double lo, double hi,
-            const OdGeVector3d& d, double& zero, int depth) {
+bool bisect(const OdGeSurfaceAccess& s, const OdGePoint2d& uv, int index, double lo, double hi, const OdGeVector3d& d,
+            double& zero, int depth) {
   if (signAt(s, uv, index, lo, d) == signAt(s, uv, index, hi, d)) return false;
   if (hi - lo < 1e-14 || depth > 200) {
     zero = (lo + hi) / 2;
@@ -79,8 +79,8 @@ void curveInterval(const OdGeCurve3dImpl& c, double& lo, double& hi) {
 
 // The farthest step from t (up to 'room') over which the tangent stays
 // parallel: growth by doubling, then four bisections.
-double parallelStretch(const OdGeCurve3dImpl& c, double t, double room, const OdGeVector3d& d, double e,
-                       double initial, double& bad) {
+double parallelStretch(const OdGeCurve3dImpl& c, double t, double room, const OdGeVector3d& d, double e, double initial,
+                       double& bad) {
   double s = std::min(initial, room);
   if (!(s > 0.0)) {
     bad = 0.0;
@@ -122,7 +122,8 @@ bool findIsolineSilhouettePoints(const OdGeSurfaceAccess& surface, const OdGePoi
       const double m = (lo + hi) / 2;
       double zero = m;
       if (!(hi - lo < 1e-14)) {
-        if (!bisect(surface, uv, index, lo, m, direction, zero, 0)) bisect(surface, uv, index, m, hi, direction, zero, 0);
+        if (!bisect(surface, uv, index, lo, m, direction, zero, 0))
+          bisect(surface, uv, index, m, hi, direction, zero, 0);
       }
       if (count < 3) (index == 0 ? points[count].x : points[count].y) = zero;
       ++count;

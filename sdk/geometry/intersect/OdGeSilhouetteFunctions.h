@@ -19,7 +19,7 @@ class OdGeSurfaceImpl;
 // parameter plane, placed in the surface's parameter plane by a shift. The
 // surface and the curve are borrowed.
 class OdGeEdgeSilhouetteFunction {
- public:
+public:
   void init(const OdGeSurfaceImpl* surface, const OdGeCurve2dImpl* uvCurve, const OdGeVector3d& direction,
             const OdGeVector2d& shift, const OdGeInterval& range);
   // f = F(c(t) + shift) and df = dF/dt; status 0 (1, outputs untouched,
@@ -28,7 +28,7 @@ class OdGeEdgeSilhouetteFunction {
   // t moved into the range; status 0.
   int clamp(double& t) const;
 
- private:
+private:
   const OdGeSurfaceImpl* m_surface = nullptr;
   const OdGeCurve2dImpl* m_uvCurve = nullptr;
   OdGeVector3d m_direction;
@@ -60,8 +60,8 @@ bool isTangentEverywhere(const OdGeSurfaceAccess& surface, const OdGeVector3d& d
 // Searches from 'from' towards 'to' for a tangent within angleTol of +-D.
 // At most 1000 steps; a flat stretch is crossed in steps of at least
 // (to - from) / 1000.
-bool findParallelTangent(double& t, const OdGeCurve3dImpl& curve, const OdGeVector3d& direction, double from,
-                         double to, double angleTol);
+bool findParallelTangent(double& t, const OdGeCurve3dImpl& curve, const OdGeVector3d& direction, double from, double to,
+                         double angleTol);
 
 // Ranges of a piece whose tangent cone may contain D (subdividing to maxDepth).
 void collectConeRanges(const OdGeCurve3dImpl& curve, const OdGeInterval& piece, const OdGeVector3d& direction,

@@ -16,7 +16,7 @@ using namespace OdGeSilhouetteFunctions;
 namespace {
 
 class TestPlane : public OdGeSurfaceAccess {
- public:
+public:
   int type() const override { return OdGe::kPlane; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u.setUnbounded();
@@ -33,7 +33,7 @@ class TestPlane : public OdGeSurfaceAccess {
 
 // (cos u, sin u, v) over [0, 2 pi] x [0, 1].
 class TestCylinder : public OdGeSurfaceAccess {
- public:
+public:
   int type() const override { return OdGe::kCylinder; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * M_PI);
@@ -137,8 +137,8 @@ TEST(OdGeSilhouetteFunctions, SurfaceFunctions) {
                                            OdGeVector3d(1, 0, 0), pts, count));
   EXPECT_EQ(count, 3);
   // Along v the normal does not change: no zero.
-  EXPECT_TRUE(findIsolineSilhouettePoints(cyl, OdGePoint2d(0.3, 0), 1, OdGeInterval(0.0, 1.0),
-                                          OdGeVector3d(1, 0, 0), pts, count));
+  EXPECT_TRUE(findIsolineSilhouettePoints(cyl, OdGePoint2d(0.3, 0), 1, OdGeInterval(0.0, 1.0), OdGeVector3d(1, 0, 0),
+                                          pts, count));
   EXPECT_EQ(count, 0);
 
   EXPECT_TRUE(isTangentEverywhere(cyl, OdGeVector3d(0, 0, 1), 1e-10));
@@ -168,7 +168,7 @@ namespace {
 
 // (cos u, sin u, v) with first and second derivatives: a unit cylinder about z.
 class EdgeTestCylinder : public OdGeSurfaceImpl {
- public:
+public:
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * M_PI);
     v = OdGeInterval(0.0, 1.0);

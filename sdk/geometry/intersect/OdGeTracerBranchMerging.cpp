@@ -113,9 +113,7 @@ bool ZeroCurveTracer::branchToSpline(const TraceBranch& branch, OdGeLightNurbCur
   const std::vector<TracePoint>& pts = branch.m_points;
   // A branch without extent has no valid knot vector.
   if (!(pts.back().m_param > pts.front().m_param)) return false;
-  auto pick = [](const StateVector& v, int i) {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[i] : 0.0;
-  };
+  auto pick = [](const StateVector& v, int i) { return i >= 0 && static_cast<size_t>(i) < v.size() ? v[i] : 0.0; };
   auto value = [&](const StateVector& v) { return OdGePoint3d(pick(v, i0), pick(v, i1), pick(v, i2)); };
   auto deriv = [&](const StateVector& v) { return OdGeVector3d(pick(v, i0), pick(v, i1), pick(v, i2)); };
   std::vector<double> knots;
@@ -138,8 +136,7 @@ bool ZeroCurveTracer::branchToSpline(const TraceBranch& branch, OdGeLightNurbCur
   static OdGeMallocAllocator s_defaultAllocator;
   data.clear();
   if (data.allocator == nullptr) data.allocator = &s_defaultAllocator;
-  data.setData(knots.data(), static_cast<int>(knots.size()), ctrl.data(), static_cast<int>(ctrl.size()), nullptr,
-               0);
+  data.setData(knots.data(), static_cast<int>(knots.size()), ctrl.data(), static_cast<int>(ctrl.size()), nullptr, 0);
   return true;
 }
 

@@ -36,8 +36,7 @@ bool nearPoint(const OdGePoint3d b[4], const OdGePoint3d& p, double x, int depth
   const OdGePoint3d m = lerp(a2, c1);
   const OdGePoint3d left[4] = {b[0], a1, a2, m};
   const OdGePoint3d right[4] = {m, c1, c2, b[3]};
-  if ((p - m).dotProduct(c1 - m) > 0.0)
-    return nearPoint(right, p, x, depth + 1) || nearPoint(left, p, x, depth + 1);
+  if ((p - m).dotProduct(c1 - m) > 0.0) return nearPoint(right, p, x, depth + 1) || nearPoint(left, p, x, depth + 1);
   return nearPoint(left, p, x, depth + 1) || nearPoint(right, p, x, depth + 1);
 }
 
@@ -116,10 +115,10 @@ double ZeroCurveTracer::hermiteArcLength(const TracePoint& a, const TracePoint& 
 bool ZeroCurveTracer::isSmoothSegment(const TracePoint& l, const TracePoint& c) const {
   const double h = c.m_param - l.m_param;
   if (!(h != 0.0)) return false;
-  OdGeVector3d v[3] = {vector3d(l.m_deriv),
-                       (point3d(c.m_value) - point3d(l.m_value)) * (3.0 / h) -
-                           (vector3d(l.m_deriv) + vector3d(c.m_deriv)),
-                       vector3d(c.m_deriv)};
+  OdGeVector3d v[3] = {
+      vector3d(l.m_deriv),
+      (point3d(c.m_value) - point3d(l.m_value)) * (3.0 / h) - (vector3d(l.m_deriv) + vector3d(c.m_deriv)),
+      vector3d(c.m_deriv)};
   OdGeVector3d sum(0, 0, 0);
   for (OdGeVector3d& x : v) {
     const double len = x.length();
@@ -186,8 +185,7 @@ bool ZeroCurveTracer::checkNodeProximity(const TracePoint& l, const TracePoint& 
 bool ZeroCurveTracer::acceptPoint(double h, TracePoint& out) {
   out = allocPoint();
   if (!nextPoint(h, out)) return false;
-  if (out.m_value.size() != static_cast<size_t>(m_dimension) || out.m_deriv.size() != out.m_value.size())
-    return false;
+  if (out.m_value.size() != static_cast<size_t>(m_dimension) || out.m_deriv.size() != out.m_value.size()) return false;
   for (size_t i = 0; i < out.m_value.size() && i < m_ranges.size(); ++i) {
     const double v = out.m_value[i];
     // Written so that a component that is not a number is refused.
@@ -249,12 +247,11 @@ bool ZeroCurveTracer::advanceStep(TracePoint& result) {
   return true;
 }
 
-bool ZeroCurveTracer::connectToNode(const TraceNode& node, const NodeDirection& direction, double h,
-                                    TracePoint& out) {
+bool ZeroCurveTracer::connectToNode(const TraceNode& node, const NodeDirection& direction, double h, TracePoint& out) {
   const TracePoint& last = m_current->m_points.back();
-  const StateVector& q = !direction.m_startPoint.empty()  ? direction.m_startPoint
-                         : !node.m_offsetPoint.empty() ? node.m_offsetPoint
-                                                       : node.m_point;
+  const StateVector& q = !direction.m_startPoint.empty() ? direction.m_startPoint
+                         : !node.m_offsetPoint.empty()   ? node.m_offsetPoint
+                                                         : node.m_point;
   const OdGeVector3d d = point3d(q) - point3d(last.m_value);
   const double reach = 10.0 * m_tolerance + 3.0 * h + 3.0 * (node.m_offsetPoint.empty() ? node.m_radius : 0.0);
   const double len = d.length();
@@ -371,7 +368,7 @@ void ZeroCurveTracer::traceAll() {
       if (dir.m_closed || dir.m_end != nullptr) continue;
       TracePoint start = allocPoint();
       start.m_param = 0.0;
-      start.m_value = !dir.m_startPoint.empty()   ? dir.m_startPoint
+      start.m_value = !dir.m_startPoint.empty()      ? dir.m_startPoint
                       : !node->m_offsetPoint.empty() ? node->m_offsetPoint
                                                      : node->m_point;
       start.m_deriv = dir.m_dir;

@@ -79,7 +79,7 @@ struct RegionExclusion {
 };
 
 class ZeroCurveTracer {
- public:
+public:
   // Tracing stops after this many steps of one branch.
   static constexpr int kMaxSteps = 10000;
 
@@ -90,8 +90,7 @@ class ZeroCurveTracer {
 
   // Directions of the curves leaving a node with their start points (empty:
   // the node itself); at most 'capacity'.
-  virtual int nodeDirections(TraceNode& node, std::vector<std::pair<StateVector, StateVector>>& out,
-                             int capacity) = 0;
+  virtual int nodeDirections(TraceNode& node, std::vector<std::pair<StateVector, StateVector>>& out, int capacity) = 0;
   // Continues the current branch's last point by h (parameter last + h);
   // false when no point can be made.
   virtual bool nextPoint(double h, TracePoint& out) = 0;
@@ -130,16 +129,15 @@ class ZeroCurveTracer {
   TraceBranch* m_current = nullptr;
   bool m_dropStalled = true;
 
- protected:
+protected:
   OdGePoint3d point3d(const StateVector& v) const;
   OdGeVector3d vector3d(const StateVector& v) const;
 
- private:
+private:
   BranchEnd* createEnd();
   bool acceptPoint(double h, TracePoint& out);
   bool advanceStep(TracePoint& out);
-  bool checkNodeProximity(const TracePoint& l, const TracePoint& c, TraceNode*& nearNode,
-                          TraceNode*& targetNode) const;
+  bool checkNodeProximity(const TracePoint& l, const TracePoint& c, TraceNode*& nearNode, TraceNode*& targetNode) const;
   bool connectToNode(const TraceNode& node, const NodeDirection& direction, double h, TracePoint& out);
   void traceBranch();
 

@@ -12,7 +12,7 @@ namespace {
 // radians in the sense of the last point's derivative. The step error is the
 // distance to the predicted point in units of the tolerance.
 class CircleTracer : public ZeroCurveTracer {
- public:
+public:
   explicit CircleTracer(double tol) {
     m_ranges.assign(3, {-2.0, 2.0});
     m_spaceIndex = 0;
@@ -47,14 +47,15 @@ class CircleTracer : public ZeroCurveTracer {
   }
   double stepError(const TracePoint& trial, const TracePoint& predicted) override {
     double d = 0.0;
-    for (int i = 0; i < 3; ++i) d += (trial.m_value[i] - predicted.m_value[i]) * (trial.m_value[i] - predicted.m_value[i]);
+    for (int i = 0; i < 3; ++i)
+      d += (trial.m_value[i] - predicted.m_value[i]) * (trial.m_value[i] - predicted.m_value[i]);
     return std::sqrt(d) / m_tolerance;
   }
   bool offsetNodePoint(double, double, const TraceNode&, StateVector&) override { return false; }
 
   int directionQueries = 0;
 
- private:
+private:
   std::vector<std::vector<int>> m_nodeSenses;
   std::vector<double> m_nodeAngles;
 };

@@ -78,9 +78,9 @@ void cutInto(OdGeCurvePiece& piece, OdGeLightNurbCurve& base, double tol, const 
   const double range[2] = {interval[0], interval[1]};
   if (!base.trim(range, piece.light, borrow, tol)) {
     piece.light.reset();
-    odGeThrowCodedError(eInvalidInput, odFormatNarrow("Failed to cut NURBS curve on interval [%0.15g; %0.15g]",
-                                                      interval[0], interval[1])
-                                           .c_str());
+    odGeThrowCodedError(
+        eInvalidInput,
+        odFormatNarrow("Failed to cut NURBS curve on interval [%0.15g; %0.15g]", interval[0], interval[1]).c_str());
   }
 }
 

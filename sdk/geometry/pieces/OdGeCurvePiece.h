@@ -46,8 +46,7 @@ struct OdGeCurvePiece {
   bool hullPoints(const OdGeCurve3d& curve, const OdGePoint3d*& points, int& count, OdGeAllocator& allocator) const;
   // The cone of the hull polygon's edge directions; false (cone cleared)
   // without hull points.
-  bool tangentCone(const OdGeCurve3d& curve, OdGeDirectionCone& cone, OdGeAllocator& allocator,
-                   double tolerance) const;
+  bool tangentCone(const OdGeCurve3d& curve, OdGeDirectionCone& cone, OdGeAllocator& allocator, double tolerance) const;
   // The parameter of point within the piece. option < 0: a full search seeded
   // with t; option >= 0: Newton steps from t (at most option steps, 10 when
   // 0). Success: the point found lies within the tolerance's point value. t

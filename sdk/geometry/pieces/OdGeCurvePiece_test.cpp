@@ -31,7 +31,9 @@ OdGeNurbCurve3d makeNurbs(int degree, std::initializer_list<double> knots, std::
 OdGeNurbCurve3d bezier() {
   return makeNurbs(3, {0, 0, 0, 0, 1, 1, 1, 1}, {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}});
 }
-OdGePoint3d bezierAt(double t) { return OdGePoint3d(3 * t + 3 * t * t - 2 * t * t * t, 6 * t - 6 * t * t, 0); }
+OdGePoint3d bezierAt(double t) {
+  return OdGePoint3d(3 * t + 3 * t * t - 2 * t * t * t, 6 * t - 6 * t * t, 0);
+}
 
 void expectPoint(const OdGePoint3d& p, const OdGePoint3d& q, double tol = 1e-12) {
   EXPECT_NEAR(p.x, q.x, tol);
@@ -186,8 +188,7 @@ TEST(CurvePiece, SizeMeasures) {
   const double quarter[2] = {0.0, kPi / 2};
   EXPECT_NEAR(odGeMakeCurvePiece(arc, quarter, nullptr, false).sizeMeasure(arc), kPi, 1e-8);
   const OdGeEllipArc3d ell(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 2.0, 2.0);
-  EXPECT_NEAR(odGeMakeCurvePiece(ell, quarter, nullptr, false).sizeMeasure(ell), 3 * 2 * 2 * std::sin(kPi / 12),
-              1e-12);
+  EXPECT_NEAR(odGeMakeCurvePiece(ell, quarter, nullptr, false).sizeMeasure(ell), 3 * 2 * 2 * std::sin(kPi / 12), 1e-12);
   EXPECT_TRUE(piece.isLongerThan(0.5));
   EXPECT_FALSE(piece.isLongerThan(1.0));
 }

@@ -105,8 +105,8 @@ bool cutNet(const OdGeLightNurbSurface& s, double lo[2], double hi[2], const boo
     if (!std::isfinite(P[i].x) || !std::isfinite(P[i].y) || !std::isfinite(P[i].z)) return false;
     if (rational) W[i] = h.w;
   }
-  out.setData(T[0].data(), static_cast<int>(T[0].size()), T[1].data(), static_cast<int>(T[1].size()), P.data(), nu,
-              nv, rational ? W.data() : nullptr, rational ? nu * nv : 0);
+  out.setData(T[0].data(), static_cast<int>(T[0].size()), T[1].data(), static_cast<int>(T[1].size()), P.data(), nu, nv,
+              rational ? W.data() : nullptr, rational ? nu * nv : 0);
   return true;
 }
 
@@ -128,8 +128,8 @@ void OdGeLightNurbSurface::reset() {
   uKnotCount = vKnotCount = uCount = vCount = weightCount = 0;
 }
 
-void OdGeLightNurbSurface::setOwned(double* uk, int nuk, double* vk, int nvk, OdGePoint3d* p, int nu, int nv,
-                                    double* w, int nw) {
+void OdGeLightNurbSurface::setOwned(double* uk, int nuk, double* vk, int nvk, OdGePoint3d* p, int nu, int nv, double* w,
+                                    int nw) {
   uKnots = uk;
   uKnotCount = nuk;
   vKnots = vk;
@@ -141,8 +141,8 @@ void OdGeLightNurbSurface::setOwned(double* uk, int nuk, double* vk, int nvk, Od
   weightCount = nw;
 }
 
-void OdGeLightNurbSurface::setView(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net,
-                                   int nu, int nv, const double* w, int nw) {
+void OdGeLightNurbSurface::setView(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net, int nu,
+                                   int nv, const double* w, int nw) {
   clear();
   allocator = nullptr;
   validate(uk, nuk, vk, nvk, net, nu, nv, w, nw);
@@ -159,8 +159,8 @@ void OdGeLightNurbSurface::setFromNurbSurface(const OdGeNurbSurface& surface) {
   setView(v.uKnots, v.uKnotCount, v.vKnots, v.vKnotCount, v.points, v.uCount, v.vCount, v.weights, v.weightCount);
 }
 
-void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net,
-                                   int nu, int nv, const double* w, int nw) {
+void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net, int nu,
+                                   int nv, const double* w, int nw) {
   clear();
   if (!allocator) odGeThrowCodedError(eInvalidInput, "Allocator must be set for OdGeLightNurbSurface");
   validate(uk, nuk, vk, nvk, net, nu, nv, w, nw);
@@ -203,16 +203,15 @@ OdGeNurbSurface* OdGeLightNurbSurface::toNurbSurface(double knotTolU, double kno
   W.reserve(static_cast<unsigned>(weightCount));
   for (int i = 0; i < weightCount; ++i) W.append(weights[i]);
   const odGeKnots U(uKnotCount, uKnots, knotTolU), V(vKnotCount, vKnots, knotTolV);
-  std::unique_ptr<OdGeNurbSurface> s(
-      new OdGeNurbSurface(degreeU(), degreeV(), 0, 0, uCount, vCount, P, W, U, V));
+  std::unique_ptr<OdGeNurbSurface> s(new OdGeNurbSurface(degreeU(), degreeV(), 0, 0, uCount, vCount, P, W, U, V));
   // A setter that refused the data (through an error callback that returns)
   // leaves the surface without a net: no surface then.
   if (s->numControlPointsInU() == 0) return nullptr;
   return s.release();
 }
 
-void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal,
-                                    double tolU, double tolV) const {
+void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal, double tolU,
+                                    double tolV) const {
   if (order < 0 || (!out && !normal)) return;
   // The normal needs the first partials.
   const int d = std::max(order, normal ? 1 : 0);
@@ -312,8 +311,8 @@ void OdGeLightNurbSurface::split(int direction, double t, OdGeLightNurbSurface& 
         const OdString msg = OdString().format(
             u"Failed to split NURBS surface by %c at internal param: deg=%d #points=%d with param=%0.15g in "
             u"[%0.15g %0.15g]",
-            direction == 0 ? 'U' : 'V', direction == 0 ? degreeU() : degreeV(), direction == 0 ? uCount : vCount,
-            t, s, e);
+            direction == 0 ? 'U' : 'V', direction == 0 ? degreeU() : degreeV(), direction == 0 ? uCount : vCount, t, s,
+            e);
         odGeThrowCodedError(eGeneralModelingFailure, msg);
       }
     }

@@ -15,7 +15,7 @@
 class OdGeNurbSurface;
 
 class OdGeLightNurbSurface {
- public:
+public:
   const double* uKnots = nullptr;
   int uKnotCount = 0;
   const double* vKnots = nullptr;
@@ -34,16 +34,16 @@ class OdGeLightNurbSurface {
   // A view of the caller's arrays (which must outlive it). The data is checked
   // first (see setData); on refusal the surface is left empty and OdError
   // eInvalidInput is thrown.
-  void setView(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots,
-               const OdGePoint3d* net, int nu, int nv, const double* weightValues, int nWeights);
+  void setView(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots, const OdGePoint3d* net,
+               int nu, int nv, const double* weightValues, int nWeights);
   // A copy in this surface's allocator; without an allocator throws
   // eInvalidInput "Allocator must be set for OdGeLightNurbSurface". Empty data
   // (all counts 0) gives an empty surface. Otherwise, in each direction,
   // 1 ≤ degree ≤ 100 and finite non-decreasing knots with start < end; at most
   // 2^26 points in all; finite points; a weight count of 0 or nu · nv and
   // finite non-zero weights.
-  void setData(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots,
-               const OdGePoint3d* net, int nu, int nv, const double* weightValues, int nWeights);
+  void setData(const double* uKnotValues, int nuKnots, const double* vKnotValues, int nvKnots, const OdGePoint3d* net,
+               int nu, int nv, const double* weightValues, int nWeights);
   void copyFrom(const OdGeLightNurbSurface& other);
   // A view of the knots, net and weights of a NURBS surface (which must
   // outlive it and stay unchanged while the view is used); a surface without
@@ -71,8 +71,8 @@ class OdGeLightNurbSurface {
   // orders above a degree. The spans are searched with the knot tolerances
   // tolU and tolV. normal (may be null) receives the unit normal Su × Sv, or
   // the zero vector where that vanishes.
-  void evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal = nullptr,
-                double tolU = 1e-10, double tolV = 1e-10) const;
+  void evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal = nullptr, double tolU = 1e-10,
+                double tolV = 1e-10) const;
   OdGePoint3d evalPoint(double u, double v) const;
 
   void controlExtents(OdGeExtents3d& box) const;
@@ -97,6 +97,6 @@ class OdGeLightNurbSurface {
   void split(int direction, double t, OdGeLightNurbSurface& left, OdGeLightNurbSurface& right,
              double tol = 1e-10) const;
 
- private:
+private:
   void setOwned(double* uk, int nuk, double* vk, int nvk, OdGePoint3d* p, int nu, int nv, double* w, int nw);
 };

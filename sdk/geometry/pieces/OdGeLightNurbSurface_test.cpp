@@ -36,7 +36,9 @@ struct Quadric {
   }
 };
 
-OdGePoint3d exact(double u, double v) { return OdGePoint3d(u, v, u * u * v); }
+OdGePoint3d exact(double u, double v) {
+  return OdGePoint3d(u, v, u * u * v);
+}
 
 // A quarter of the unit cylinder: u runs the rational quarter circle from
 // (1, 0) to (0, 1), v the height from 0 to 2.
@@ -102,12 +104,12 @@ TEST(LightNurbSurface, PartialsAndNormalOfAPolynomialPatch) {
   s.evaluate(0.5, 0.25, 2, g, &n);
   // Closed forms of (u, v, u²v) at (0.5, 0.25).
   expectPoint(g[0], OdGePoint3d(0.5, 0.25, 0.0625));
-  expectPoint(g[3], OdGePoint3d(1, 0, 0.25));   // d/du = (1, 0, 2uv)
-  expectPoint(g[1], OdGePoint3d(0, 1, 0.25));   // d/dv = (0, 1, u²)
-  expectPoint(g[6], OdGePoint3d(0, 0, 0.5));    // d2/du2 = (0, 0, 2v)
-  expectPoint(g[4], OdGePoint3d(0, 0, 1.0));    // d2/dudv = (0, 0, 2u)
-  expectPoint(g[2], OdGePoint3d(0, 0, 0));      // d2/dv2
-  expectPoint(g[7], OdGePoint3d(0, 0, 0));      // beyond the total order: zero
+  expectPoint(g[3], OdGePoint3d(1, 0, 0.25));  // d/du = (1, 0, 2uv)
+  expectPoint(g[1], OdGePoint3d(0, 1, 0.25));  // d/dv = (0, 1, u²)
+  expectPoint(g[6], OdGePoint3d(0, 0, 0.5));   // d2/du2 = (0, 0, 2v)
+  expectPoint(g[4], OdGePoint3d(0, 0, 1.0));   // d2/dudv = (0, 0, 2u)
+  expectPoint(g[2], OdGePoint3d(0, 0, 0));     // d2/dv2
+  expectPoint(g[7], OdGePoint3d(0, 0, 0));     // beyond the total order: zero
   OdGeVector3d g3[16];
   s.evaluate(0.5, 0.25, 3, g3);
   expectPoint(g3[2 * 4 + 1], OdGePoint3d(0, 0, 2.0));  // d3/du2dv = (0, 0, 2)
@@ -514,7 +516,8 @@ TEST(LightNurbSurface, PiecesOverIntervals) {
   std::unique_ptr<OdGeNurbSurface> surf(b.surface());
   const OdGeSurfaceImpl& impl = static_cast<const OdGeSurfaceImpl&>(*surf->impl());
   // Unbounded in u: the light copy covers the knot range.
-  OdGeSurfacePiece piece = odGeMakeSurfacePiece(impl, OdGeInterval(), OdGeInterval(0.5, 2.5), &g_geMallocAllocator, true);
+  OdGeSurfacePiece piece =
+      odGeMakeSurfacePiece(impl, OdGeInterval(), OdGeInterval(0.5, 2.5), &g_geMallocAllocator, true);
   ASSERT_TRUE(piece.hasLight());
   EXPECT_EQ(piece.uLower, -1e100);
   EXPECT_EQ(piece.light.startU(), 0.0);

@@ -49,7 +49,8 @@ double surfaceSteps(const OdGeLightNurbSurface& s, const OdGePoint3d& point, con
     if (!(std::fabs(det) > 1e-300)) break;
     const double du = (f1 * j22 - f2 * j12) / det, dv = (j11 * f2 - j12 * f1) / det;
     if (!std::isfinite(du) || !std::isfinite(dv)) break;
-    const OdGePoint2d next(std::min(std::max(uv.x - du, box[0]), box[1]), std::min(std::max(uv.y - dv, box[2]), box[3]));
+    const OdGePoint2d next(std::min(std::max(uv.x - du, box[0]), box[1]),
+                           std::min(std::max(uv.y - dv, box[2]), box[3]));
     if (next == uv) break;
     uv = next;
   }

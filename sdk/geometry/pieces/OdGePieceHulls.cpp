@@ -24,8 +24,7 @@ OdGePoint3d* allocPoints(OdGeAllocator& allocator, int n) {
 // The meeting point of the lines p0 + a·t0 and p1 + b·t1 (least squares when
 // they are skew). Degenerate tangents (an apex, a pole) or parallel ones give
 // the middle of p0 and p1.
-OdGePoint3d tangentMeet(const OdGePoint3d& p0, const OdGeVector3d& t0, const OdGePoint3d& p1,
-                        const OdGeVector3d& t1) {
+OdGePoint3d tangentMeet(const OdGePoint3d& p0, const OdGeVector3d& t0, const OdGePoint3d& p1, const OdGeVector3d& t1) {
   const OdGeVector3d d = p1 - p0;
   const double a11 = t0.dotProduct(t0), a12 = -t0.dotProduct(t1), a22 = t1.dotProduct(t1);
   const double b1 = t0.dotProduct(d), b2 = -t1.dotProduct(d);
@@ -144,8 +143,7 @@ bool odGeCurveHullPoints(const OdGeCurve3d& curve, double t0, double t1, OdGePoi
 
 bool odGeSurfaceHullNet(const OdGeSurfaceImpl& s, double u0, double u1, double v0, double v1, OdGePoint3d*& points,
                         int& uCount, int& vCount, OdGeAllocator& allocator) {
-  if (!(u0 >= -1e99) || !(u1 <= 1e99) || !(v0 >= -1e99) || !(v1 <= 1e99) || !(u1 >= u0) || !(v1 >= v0))
-    return false;
+  if (!(u0 >= -1e99) || !(u1 <= 1e99) || !(v0 >= -1e99) || !(v1 <= 1e99) || !(u1 >= u0) || !(v1 >= v0)) return false;
   const int kind = s.type();
   switch (kind) {
     case OdGe::kPlane:

@@ -35,7 +35,9 @@ void fromInterval(const OdGeInterval& r, double& lo, double& hi) {
 
 }  // namespace
 
-OdGeUvBox OdGeSurfacePiece::uvBox() const { return OdGeUvBox(toInterval(uLower, uUpper), toInterval(vLower, vUpper)); }
+OdGeUvBox OdGeSurfacePiece::uvBox() const {
+  return OdGeUvBox(toInterval(uLower, uUpper), toInterval(vLower, vUpper));
+}
 
 bool OdGeSurfacePiece::hullNet(const OdGeSurfaceImpl& surface, const OdGePoint3d*& pts, int& total,
                                OdGeAllocator& allocator, int* uCount, int* vCount) const {
@@ -242,9 +244,9 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGe
   return odGeMakeSurfacePiece(surface, u0, u1, v0, v1);
 }
 
-OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double knotTolU, double knotTolV,
-                                      double uLower, double uUpper, double vLower, double vUpper,
-                                      OdGeAllocator* allocator, bool borrow) {
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double knotTolU, double knotTolV, double uLower,
+                                      double uUpper, double vLower, double vUpper, OdGeAllocator* allocator,
+                                      bool borrow) {
   OdGeSurfacePiece piece;
   piece.uLower = uLower;
   piece.uUpper = uUpper;
@@ -265,7 +267,8 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double kn
 
 OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
                                       double vUpper, OdGeAllocator* allocator, bool borrow) {
-  const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
+  const auto* nurbs =
+      surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
   if (!nurbs || !nurbs->isValid()) return odGeMakeSurfacePiece(surface, uLower, uUpper, vLower, vUpper);
   // A view of the surface's own arrays: the piece borrows them when the box
   // is the whole surface and borrow is set.
@@ -284,7 +287,8 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGe
 
 void odGeSurfacePieceBoxes(const OdGeSurfaceImpl& surface, const OdGeInterval& u, const OdGeInterval& v,
                            OdArray<OdGeSurfacePieceBox>& boxes, double xu, double xv) {
-  const auto* nurbs = surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
+  const auto* nurbs =
+      surface.type() == OdGe::kNurbSurface ? dynamic_cast<const OdGeNurbSurfaceImpl*>(&surface) : nullptr;
   if (nurbs && nurbs->isValid()) {
     odGeSurfacePieceBoxes(nurbs->lightView(), nurbs->knotsInDirection(0).tolerance(),
                           nurbs->knotsInDirection(1).tolerance(), u, v, boxes, xu, xv);

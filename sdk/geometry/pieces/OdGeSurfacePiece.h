@@ -56,8 +56,8 @@ struct OdGeSurfacePiece {
   // The same; with a light copy normal (may be null) receives its unit
   // normal (zero where the partials are parallel), without one it is left
   // as it is.
-  bool evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n,
-                OdGeVector3d* normal, double eu, double ev) const;
+  bool evaluate(const OdGeSurfaceImpl& surface, const OdGePoint2d& uv, OdGeVector3d* out, int n, OdGeVector3d* normal,
+                double eu, double ev) const;
   // The longest polyline along direction (0 u, 1 v) of the light net or of
   // the 5 x 5 grid of surface points.
   double sizeMeasure(int direction, const OdGeSurfaceImpl& surface) const;
@@ -107,9 +107,9 @@ OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeSurfaceImpl& surface, const OdGe
 // (borrowing the arrays when the box is the whole surface and borrow is set,
 // otherwise from allocator). A cut that fails throws eInvalidInput "Failed to
 // cut NURBS surface on uvbox [%0.15g; %0.15g] x [%0.15g; %0.15g]".
-OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double knotTolU, double knotTolV,
-                                      double uLower, double uUpper, double vLower, double vUpper,
-                                      OdGeAllocator* allocator, bool borrow);
+OdGeSurfacePiece odGeMakeSurfacePiece(const OdGeLightNurbSurface& net, double knotTolU, double knotTolV, double uLower,
+                                      double uUpper, double vLower, double vUpper, OdGeAllocator* allocator,
+                                      bool borrow);
 
 struct OdGeSurfacePieceBox {
   double uLower, uUpper, vLower, vUpper;

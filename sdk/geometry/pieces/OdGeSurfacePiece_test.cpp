@@ -14,7 +14,7 @@ namespace {
 
 // The saddle (u, v, u·v) over [-2, 2]², counting its evaluations.
 class Saddle : public OdGeSurfaceImpl {
- public:
+public:
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(-2.0, 2.0);
     v = OdGeInterval(-2.0, 2.0);
@@ -25,7 +25,7 @@ class Saddle : public OdGeSurfaceImpl {
     for (int i = 0; i < (n + 1) * (n + 1); ++i) grid[i] = OdGeVector3d(0, 0, 0);
     grid[0] = OdGeVector3d(u, v, u * v);
     if (n >= 1) {
-      grid[1] = OdGeVector3d(0, 1, u);  // d/dv
+      grid[1] = OdGeVector3d(0, 1, u);      // d/dv
       grid[n + 1] = OdGeVector3d(1, 0, v);  // d/du
       grid[n + 2] = OdGeVector3d(0, 0, 1);  // d2/dudv
     }

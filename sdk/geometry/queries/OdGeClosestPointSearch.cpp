@@ -22,8 +22,10 @@ double distanceToBox(const OdGePoint3d& p, const OdGePoint3d& lo, const OdGePoin
   const double pc[3] = {p.x, p.y, p.z}, l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
   for (int i = 0; i < 3; ++i) {
     double d = 0.0;
-    if (pc[i] < l[i] - margin) d = l[i] - margin - pc[i];
-    else if (pc[i] > h[i] + margin) d = pc[i] - h[i] - margin;
+    if (pc[i] < l[i] - margin)
+      d = l[i] - margin - pc[i];
+    else if (pc[i] > h[i] + margin)
+      d = pc[i] - h[i] - margin;
     s += d * d;
   }
   return std::sqrt(s);
@@ -214,8 +216,8 @@ void OdGeCurveMinimiser::run() {
 // ---------------------------------------------------------------------------
 // Surface search
 
-OdGeSurfaceMinimiser::OdGeSurfaceMinimiser(const OdGeSurfaceImpl& surface, double uLower, double uUpper,
-                                           double vLower, double vUpper, bool closedInU, bool closedInV)
+OdGeSurfaceMinimiser::OdGeSurfaceMinimiser(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower,
+                                           double vUpper, bool closedInU, bool closedInV)
     : m_surface(surface), m_lo{uLower, vLower}, m_hi{uUpper, vUpper}, m_closed{closedInU, closedInV} {}
 
 void OdGeSurfaceMinimiser::start(const OdGePoint3d& point, const OdGeMinimizationBetterBound* bound) {
@@ -294,15 +296,19 @@ void OdGeSurfaceMinimiser::run() {
         const OdGePoint2d uv(us[i], vs[j]);
         p[i][j] = m_surface.evalPoint(uv);
         offer(uv, p[i][j]);
-        if (i == 0 && j == 0) lo = hi = p[0][0];
-        else grow(lo, hi, p[i][j]);
+        if (i == 0 && j == 0)
+          lo = hi = p[0][0];
+        else
+          grow(lo, hi, p[i][j]);
       }
     const OdGePoint3d avg((p[0][0].x + p[0][2].x + p[2][0].x + p[2][2].x) / 4,
                           (p[0][0].y + p[0][2].y + p[2][0].y + p[2][2].y) / 4,
                           (p[0][0].z + p[0][2].z + p[2][0].z + p[2][2].z) / 4);
     double bulge = p[1][1].distanceTo(avg);
-    const OdGePoint3d* ends[4][3] = {{&p[0][0], &p[1][0], &p[2][0]}, {&p[0][2], &p[1][2], &p[2][2]},
-                                     {&p[0][0], &p[0][1], &p[0][2]}, {&p[2][0], &p[2][1], &p[2][2]}};
+    const OdGePoint3d* ends[4][3] = {{&p[0][0], &p[1][0], &p[2][0]},
+                                     {&p[0][2], &p[1][2], &p[2][2]},
+                                     {&p[0][0], &p[0][1], &p[0][2]},
+                                     {&p[2][0], &p[2][1], &p[2][2]}};
     for (auto& e : ends) {
       const OdGePoint3d m(0.5 * (e[0]->x + e[2]->x), 0.5 * (e[0]->y + e[2]->y), 0.5 * (e[0]->z + e[2]->z));
       bulge = std::max(bulge, e[1]->distanceTo(m));
@@ -425,18 +431,20 @@ namespace {
 // (x, y) evaluates to (x, y, 0). It refers to the curve and to a plane of its
 // own, both alive for the view's lifetime.
 class Curve2dOnXYPlane {
- public:
+public:
   explicit Curve2dOnXYPlane(const OdGeCurve2dImpl& curve)
       : m_view(const_cast<OdGeCurve2dImpl*>(&curve), &m_plane,
                OdGeSurfaceCurve2dTo3dImpl::kReferCurve | OdGeSurfaceCurve2dTo3dImpl::kReferSurface) {}
   const OdGeCurve3dImpl& curve() const { return m_view; }
 
- private:
+private:
   OdGePlaneImpl m_plane;  // the XY plane
   OdGeSurfaceCurve2dTo3dImpl m_view;
 };
 
-OdGePoint3d onXYPlane(const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0); }
+OdGePoint3d onXYPlane(const OdGePoint2d& p) {
+  return OdGePoint3d(p.x, p.y, 0.0);
+}
 
 }  // namespace
 

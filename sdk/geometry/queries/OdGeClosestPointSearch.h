@@ -13,7 +13,7 @@
 // 1e100 for open ends; the work queue holds at most 999 regions and the search
 // makes at most 10000 steps.
 class OdGeCurveMinimiser {
- public:
+public:
   // The curve's own interval.
   OdGeCurveMinimiser(const OdGeCurve3dImpl& curve, bool periodic);
   OdGeCurveMinimiser(const OdGeCurve3dImpl& curve, double lower, double upper, bool periodic);
@@ -26,7 +26,7 @@ class OdGeCurveMinimiser {
   static constexpr int kMaxRegions = 999;
   static constexpr int kMaxSteps = 10000;
 
- private:
+private:
   bool offer(double t, const OdGePoint3d& p);
   void polish(double t);
   const OdGeCurve3dImpl& m_curve;
@@ -42,7 +42,7 @@ class OdGeCurveMinimiser {
 
 // The same over a parameter box with closed-in-u and closed-in-v flags.
 class OdGeSurfaceMinimiser {
- public:
+public:
   OdGeSurfaceMinimiser(const OdGeSurfaceImpl& surface, double uLower, double uUpper, double vLower, double vUpper,
                        bool closedInU, bool closedInV);
   void start(const OdGePoint3d& point, const OdGeMinimizationBetterBound* bound);
@@ -54,7 +54,7 @@ class OdGeSurfaceMinimiser {
   static constexpr int kMaxRegions = 999;
   static constexpr int kMaxSteps = 10000;
 
- private:
+private:
   bool offer(const OdGePoint2d& uv, const OdGePoint3d& p);
   void polish(const OdGePoint2d& uv);
   const OdGeSurfaceImpl& m_surface;
@@ -92,8 +92,7 @@ bool odGeCurve2dIsOnWithParam(const OdGeCurve2dImpl& curve, const OdGePoint2d& p
                               const OdGeInterval* range, const OdGeTolerance& tol = odGeGlobalTolerance);
 
 OdGePoint3d odGeSurfaceClosestPoint(const OdGeSurfaceImpl& surface, const OdGePoint3d& point, OdGePoint2d& uv,
-                                    const OdGeUvBox* box, bool relaxed,
-                                    const OdGeTolerance& tol = odGeGlobalTolerance);
+                                    const OdGeUvBox* box, bool relaxed, const OdGeTolerance& tol = odGeGlobalTolerance);
 // (0, 0) when nothing was found.
 OdGePoint2d odGeSurfaceParamOf(const OdGeSurfaceImpl& surface, const OdGePoint3d& point, const OdGeUvBox* box,
                                const OdGeTolerance& tol = odGeGlobalTolerance);

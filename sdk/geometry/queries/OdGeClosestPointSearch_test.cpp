@@ -25,7 +25,7 @@ void expectPoint(const OdGePoint3d& p, double x, double y, double z, double eps 
 // Cylinder of radius r about z: S(u, v) = (r cos u, r sin u, v), u in
 // [0, 2π] (closed), v in [vLo, vHi].
 class TestCylinder : public OdGeSurfaceImpl {
- public:
+public:
   TestCylinder(double r, double vLo, double vHi) : m_r(r), m_vLo(vLo), m_vHi(vHi) {}
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, 2 * kPi);
@@ -51,7 +51,7 @@ class TestCylinder : public OdGeSurfaceImpl {
     return evalPoint(uv);
   }
 
- private:
+private:
   double m_r, m_vLo, m_vHi;
 };
 
@@ -69,8 +69,9 @@ OdGeNurbCurve3dImpl cubicBezier() {
 TEST(GeClosestPointSearch, LineSegmentAgainstProjection) {
   const OdGeLineSeg3dImpl seg(OdGePoint3d(1, 1, 0), OdGePoint3d(5, 1, 0));
   // (point, expected closest)
-  const struct { OdGePoint3d q, c; } cases[] = {
-      {{3, 4, 2}, {3, 1, 0}}, {{-2, 0, 0}, {1, 1, 0}}, {{9, 3, 0}, {5, 1, 0}}, {{2.5, 1, 0}, {2.5, 1, 0}}};
+  const struct {
+    OdGePoint3d q, c;
+  } cases[] = {{{3, 4, 2}, {3, 1, 0}}, {{-2, 0, 0}, {1, 1, 0}}, {{9, 3, 0}, {5, 1, 0}}, {{2.5, 1, 0}, {2.5, 1, 0}}};
   for (const auto& c : cases) {
     double t = -1;
     const OdGePoint3d p = odGeCurveClosestPoint(seg, c.q, t, nullptr, false);
@@ -134,8 +135,8 @@ TEST(GeClosestPointSearch, DegenerateInputsEndQuietly) {
               1e-12);
   // A collapsed range gives its only point.
   const OdGeInterval one(1.0, 1.0);
-  expectPoint(odGeCurveClosestPoint(circle, OdGePoint3d(5, 5, 5), t, &one, false), 2 * std::cos(1.0),
-              2 * std::sin(1.0), 0);
+  expectPoint(odGeCurveClosestPoint(circle, OdGePoint3d(5, 5, 5), t, &one, false), 2 * std::cos(1.0), 2 * std::sin(1.0),
+              0);
   // A NaN query finds nothing and keeps the starting outputs.
   const OdGeLineSeg3dImpl seg(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
   const double nan = std::nan("");

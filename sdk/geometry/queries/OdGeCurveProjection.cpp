@@ -24,15 +24,19 @@ const OdGeSurfaceImpl* surfaceImplOf(const OdGeSurface& surface) {
   return static_cast<const OdGeSurfaceImpl*>(impl);
 }
 
-double lowerOf(const OdGeInterval& r) { return r.isBoundedBelow() ? r.lowerBound() : -1e100; }
-double upperOf(const OdGeInterval& r) { return r.isBoundedAbove() ? r.upperBound() : 1e100; }
+double lowerOf(const OdGeInterval& r) {
+  return r.isBoundedBelow() ? r.lowerBound() : -1e100;
+}
+double upperOf(const OdGeInterval& r) {
+  return r.isBoundedAbove() ? r.upperBound() : 1e100;
+}
 
 // The (u, v) image of a 3d curve on a surface, point by point: the surface
 // parameter of each curve point, periodic coordinates taken nearest to the
 // previous point, derivatives from the dual basis of the surface's first
 // derivatives (one-sided differences at singular points).
 class ProjectionSource : public OdGeFitSource2d {
- public:
+public:
   ProjectionSource(const OdGeCurve3d& curve, const OdGeSurface& publicSurface, const OdGeSurfaceImpl& surface,
                    double lower, double upper, const OdGeTolerance& tol)
       : m_curve(curve), m_public(publicSurface), m_surface(surface), m_lower(lower), m_upper(upper), m_tol(tol) {
@@ -98,7 +102,7 @@ class ProjectionSource : public OdGeFitSource2d {
     return std::max(0.0, d - 1e-14 * (c - OdGePoint3d::kOrigin).length());
   }
 
- private:
+private:
   static bool finite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
   static bool finite(const OdGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -202,8 +206,7 @@ bool parametrisationAgrees(const OdGeCurve3d& curve, const OdGeInterval& range, 
 }  // namespace
 
 bool odGeProjectCurveOnSurface(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
-                               OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
-                               uint32_t flags) {
+                               OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol, uint32_t flags) {
   // Recording waits for a replay manager; without one nothing is enabled.
   (void)OdReplayIsEnabled(u"ProjectCurveOnSurface");
   return odGeProjectCurveOnSurfaceCore(curve, range, surface, curve2d, range2d, tol, flags);
@@ -269,8 +272,7 @@ bool odGeBuildFittedCurve2d(OdGeFittedCurve2d& fit, OdGeCurve2d*& curve2d, OdGeI
 }
 
 bool odGeProjectCurveGeneric(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
-                             OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
-                             bool parametrize) {
+                             OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol, bool parametrize) {
   curve2d = nullptr;
   const OdGeSurfaceImpl* impl = surfaceImplOf(surface);
   if (!impl) return false;
@@ -301,17 +303,14 @@ bool odGeProjectCurveGeneric(const OdGeCurve3d& curve, const OdGeInterval& range
   // Two halves marched from the middle.
   const double middle = 0.5 * (lower + upper);
   OdGeFittedCurve2d first, second;
-  if (odGeFitProjectedCurve(curve, OdGeInterval(lower, middle), surface, first, tol, parametrize, true) !=
-          kOdGeFitOk ||
-      odGeFitProjectedCurve(curve, OdGeInterval(middle, upper), surface, second, tol, parametrize, false) !=
-          kOdGeFitOk)
+  if (odGeFitProjectedCurve(curve, OdGeInterval(lower, middle), surface, first, tol, parametrize, true) != kOdGeFitOk ||
+      odGeFitProjectedCurve(curve, OdGeInterval(middle, upper), surface, second, tol, parametrize, false) != kOdGeFitOk)
     return false;
   double period[2] = {0.0, 0.0};
   const OdGeSurfaceImplAccess access(*impl);
   for (int k = 0; k < 2; ++k) {
     double p = 0.0;
-    if (odGeSurfacePeriodIn(k == 0, &access, tol.pointTolerance(), &p) && p > 0.0 && std::isfinite(p))
-      period[k] = p;
+    if (odGeSurfacePeriodIn(k == 0, &access, tol.pointTolerance(), &p) && p > 0.0 && std::isfinite(p)) period[k] = p;
   }
   odGeAlignFittedHalves(first, second, period);
   OdGeFittedCurve2d joined;

@@ -27,8 +27,7 @@ enum OdGeProjectionFlags : uint32_t {
 // The 2d image of curve over range on surface: true with a new 2d curve (the
 // caller owns it) and its range; false with a null curve.
 bool odGeProjectCurveOnSurface(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
-                               OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
-                               uint32_t flags);
+                               OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol, uint32_t flags);
 // The same without recording the operation.
 bool odGeProjectCurveOnSurfaceCore(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
                                    OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
@@ -43,8 +42,7 @@ bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& rang
 // marched from the middle and joined when both ends are singular or the whole
 // march cannot advance. The fitted curve always follows the 3d parameter.
 bool odGeProjectCurveGeneric(const OdGeCurve3d& curve, const OdGeInterval& range, const OdGeSurface& surface,
-                             OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol,
-                             bool parametrize);
+                             OdGeCurve2d*& curve2d, OdGeInterval& range2d, const OdGeTolerance& tol, bool parametrize);
 
 // Fits the (u, v) image of curve over the bounded range (marched from the
 // upper end with reversed set, the fitted parameter then being

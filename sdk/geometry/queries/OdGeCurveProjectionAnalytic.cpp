@@ -37,7 +37,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 
 // The 2d curve as the reversal test sees it.
 class Curve2dView : public OdGeCurveOnSurfaceRefiner::Curve2d {
- public:
+public:
   explicit Curve2dView(const OdGeCurve2d& curve) : m_curve(curve) {}
   OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
     OdGeVector2dArray d;
@@ -46,7 +46,7 @@ class Curve2dView : public OdGeCurveOnSurfaceRefiner::Curve2d {
     return p;
   }
 
- private:
+private:
   const OdGeCurve2d& m_curve;
 };
 
@@ -66,7 +66,9 @@ struct Inputs {
   double half() const { return bounded() ? 0.5 * (range.upperBound() - range.lowerBound()) : -0.5; }
 };
 
-bool finite(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(const OdGePoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // The (u, v) of a point that must lie on the surface; false when it lies
 // farther than the point tolerance (or rounding at its size) from it.
@@ -157,8 +159,7 @@ bool projectCircle(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range2
     }
     case OdGe::kCone: {
       const OdGeConeBaseImpl& c = static_cast<const OdGeConeBaseImpl&>(in.impl);
-      if (odGePointNearLine(C, c.baseCenter(), c.axisOfSymmetry(), tolP) &&
-          N.isParallelTo(c.axisOfSymmetry(), in.tol))
+      if (odGePointNearLine(C, c.baseCenter(), c.axisOfSymmetry(), tolP) && N.isParallelTo(c.axisOfSymmetry(), in.tol))
         return giveSegmentChecked(in, OdGePoint2d(m.x, m.y - h), OdGePoint2d(m.x, m.y + h), curve2d, range2d);
       return false;
     }
@@ -363,8 +364,7 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
     converted.reset(odGeCurve3dToNurbsImpl(in.curveImpl, in.range, in.tol, true));
     if (!converted) return false;
   }
-  const OdGeNurbCurve3dImpl& nurb =
-      converted ? *converted : *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
+  const OdGeNurbCurve3dImpl& nurb = converted ? *converted : *static_cast<const OdGeNurbCurve3dImpl*>(in.curveImpl);
   int degree = 0;
   bool rational = false, periodic = false;
   odGeKnots knots;
@@ -380,9 +380,8 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
     if (!uvOnSurface(in, points[i], p)) return false;
     uv.append(p);
   }
-  std::unique_ptr<OdGeNurbCurve2dImpl> image(
-      rational ? new OdGeNurbCurve2dImpl(degree, knots, uv, weights, periodic)
-               : new OdGeNurbCurve2dImpl(degree, knots, uv, periodic));
+  std::unique_ptr<OdGeNurbCurve2dImpl> image(rational ? new OdGeNurbCurve2dImpl(degree, knots, uv, weights, periodic)
+                                                      : new OdGeNurbCurve2dImpl(degree, knots, uv, periodic));
   // Hard trim to the 3d range within the curve's own interval.
   OdGeInterval own;
   image->getInterval(own);
@@ -417,7 +416,8 @@ bool projectOnPlane(const Inputs& in, OdGeCurve2d*& curve2d, OdGeInterval& range
   bool outRational = false, outPeriodic = false;
   data.getDefinitionData(outDegree, outRational, outPeriodic, outKnots, outPoints, outWeights);
   OdGePoint2dArray points2d;
-  for (int i = 0; i < static_cast<int>(outPoints.size()); ++i) points2d.append(OdGePoint2d(outPoints[i].x, outPoints[i].y));
+  for (int i = 0; i < static_cast<int>(outPoints.size()); ++i)
+    points2d.append(OdGePoint2d(outPoints[i].x, outPoints[i].y));
   if (!outRational) outWeights.clear();
   return give(new OdGeNurbCurve2d(outDegree, outKnots, points2d, outWeights, outPeriodic), curve2d, range2d);
 }
@@ -467,12 +467,12 @@ bool odGeProjectCurveAnalytic(const OdGeCurve3d& curve, const OdGeInterval& rang
   const OdGeEntity3dImpl* si = surface.impl();
   if (!si || !si->isKindOf(OdGe::kSurface)) return false;
   const OdGeEntity3dImpl* ci = curve.impl();
-  const OdGeCurve3dImpl* curveImpl = ci && ci->isKindOf(OdGe::kCurve3d) ? static_cast<const OdGeCurve3dImpl*>(ci) : nullptr;
+  const OdGeCurve3dImpl* curveImpl =
+      ci && ci->isKindOf(OdGe::kCurve3d) ? static_cast<const OdGeCurve3dImpl*>(ci) : nullptr;
   const Inputs in{curve, curveImpl, range, surface, *static_cast<const OdGeSurfaceImpl*>(si), tol};
 
   if (curve.type() == OdGe::kCompositeCrv3d) {
-    if (in.impl.isKindOf(OdGe::kPlanarEnt) && projectComposite(in, sameParametrization, curve2d, range2d))
-      return true;
+    if (in.impl.isKindOf(OdGe::kPlanarEnt) && projectComposite(in, sameParametrization, curve2d, range2d)) return true;
     curve2d = nullptr;
     return false;
   }

@@ -71,7 +71,7 @@ TEST(CurveProjectionFit, SecondHalfShiftedAcrossTheSeam) {
 }
 
 class Cylinder : public OdGeSurfaceAccess {
- public:
+public:
   int type() const override { return OdGe::kCylinder; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval();

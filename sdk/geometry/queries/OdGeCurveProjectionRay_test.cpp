@@ -29,7 +29,9 @@ Projection project(const OdGeCurve3d& c, const OdGeInterval& r, const OdGeSurfac
 
 // Plane point O + u (2, 0, 0) + v (0, 1, 0), O = (1, 2, 3): the point (x, y,
 // 3) has (u, v) = ((x - 1) / 2, y - 2).
-OdGePoint2d uvOf(const OdGePoint3d& p) { return OdGePoint2d((p.x - 1) / 2, p.y - 2); }
+OdGePoint2d uvOf(const OdGePoint3d& p) {
+  return OdGePoint2d((p.x - 1) / 2, p.y - 2);
+}
 
 }  // namespace
 

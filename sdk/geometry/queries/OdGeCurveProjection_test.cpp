@@ -48,7 +48,9 @@ Projection project(const OdGeCurve3d& c, const OdGeInterval& r, const OdGeSurfac
   return p;
 }
 
-const OdGeSurfaceImpl& implOf(const OdGeSurface& s) { return *static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+const OdGeSurfaceImpl& implOf(const OdGeSurface& s) {
+  return *static_cast<const OdGeSurfaceImpl*>(s.impl());
+}
 
 // The surface point of the 2d curve at t against the 3d curve at t.
 double gapAt(const OdGeCurve3d& c, const OdGeSurface& s, const OdGeCurve2d& c2, double t) {
@@ -104,16 +106,14 @@ TEST(CurveProjection, ArcsOnPlanesBecomeArcsOrEllipses) {
   const OdGePlane stretched(OdGePoint3d(1, 2, 3), OdGeVector3d(3, 0, 0), OdGeVector3d(0, 1, 0));
   const OdGeCircArc3d up(OdGePoint3d(2, 3, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 1, 0), 1.5, 0.5, 4.0);
   const OdGeCircArc3d down(OdGePoint3d(2, 3, 3), OdGeVector3d(0, 0, -1), OdGeVector3d(1, 0, 0), 1.5, -1.0, 2.0);
-  const OdGeEllipArc3d ellipse(OdGePoint3d(0, 1, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 3.0, 1.0, 0.2,
-                               5.0);
+  const OdGeEllipArc3d ellipse(OdGePoint3d(0, 1, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 3.0, 1.0, 0.2, 5.0);
   struct Case {
     const OdGeCurve3d* curve;
     const OdGePlane* plane;
     OdGe::EntityKind kind;
   };
   for (const Case& c : {Case{&up, &square, OdGe::kCircArc2d}, Case{&down, &square, OdGe::kCircArc2d},
-                        Case{&ellipse, &stretched, OdGe::kEllipArc2d},
-                        Case{&ellipse, &square, OdGe::kEllipArc2d}}) {
+                        Case{&ellipse, &stretched, OdGe::kEllipArc2d}, Case{&ellipse, &square, OdGe::kEllipArc2d}}) {
     OdGeInterval r;
     c.curve->getInterval(r);
     Projection p = project(*c.curve, r, *c.plane, kOdGeProjSameParametrization | kOdGeProjSkipGeneric);
@@ -178,8 +178,7 @@ TEST(CurveProjection, BothMethodsSkippedOrBadRangesFail) {
   // NaN range ends and NaN tolerances give no curve.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
-  const OdGeCircArc3d lat(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.0,
-                          1.0);
+  const OdGeCircArc3d lat(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.0, 1.0);
   for (uint32_t flags : {0u, unsigned(kOdGeProjSkipAnalytic)}) {
     p = project(lat, OdGeInterval(nan, 1.0), sphere, flags);
     EXPECT_FALSE(p.ok) << flags;
@@ -276,7 +275,8 @@ TEST(CurveProjection, RulingsOfCylindersAndCones) {
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.curve->type(), OdGe::kLineSeg2d);
   for (double f : {0.0, 0.5, 1.0})
-    EXPECT_LT(implOf(cylinder).evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length()))
+    EXPECT_LT(implOf(cylinder)
+                  .evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length()))
                   .distanceTo(seg.evalPoint(f)),
               1e-9)
         << f;
@@ -305,9 +305,9 @@ TEST(CurveProjection, RulingsOfCylindersAndCones) {
     EXPECT_NEAR(a.y, 0.7, 1e-9) << toApex;
     EXPECT_NEAR(b.y, 0.7, 1e-9) << toApex;
     for (double f : {0.0, 0.3, 1.0})
-      EXPECT_LT(ci.evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length()))
-                    .distanceTo(ruling.evalPoint(f)),
-                1e-9)
+      EXPECT_LT(
+          ci.evalPoint(p.curve->evalPoint(p.range.lowerBound() + f * p.range.length())).distanceTo(ruling.evalPoint(f)),
+          1e-9)
           << toApex << " " << f;
   }
 }
@@ -363,8 +363,8 @@ TEST(CurveProjection, TorusLatitudeAndTubeCircles) {
 TEST(CurveProjection, NurbsOnPlaneAnalyticAndFittedAgreeWithPointProjection) {
   const OdGePlane plane(OdGePoint3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0));
   OdGePoint3dArray pts;
-  for (const OdGePoint3d& q : {OdGePoint3d(0, 0, 1), OdGePoint3d(1, 2, 1), OdGePoint3d(3, 2, 1),
-                               OdGePoint3d(4, 0, 1), OdGePoint3d(5, -1, 1)})
+  for (const OdGePoint3d& q :
+       {OdGePoint3d(0, 0, 1), OdGePoint3d(1, 2, 1), OdGePoint3d(3, 2, 1), OdGePoint3d(4, 0, 1), OdGePoint3d(5, -1, 1)})
     pts.append(q);
   const double k[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
   const OdGeNurbCurve3d nurb(3, odGeKnots(9, k, 1e-9), pts);
@@ -444,7 +444,8 @@ TEST(CurveProjection, TiltedCircleOnSphereIsFittedWithinTheTolerance) {
     OdGePoint3d centre;
     double radius, offset, tol;
   };
-  for (const Case& c : {Case{OdGePoint3d(1, 1, 1), 2.0, 1.0, 1e-8}, Case{OdGePoint3d(1e6, 1e6, 0), 1000.0, 500.0, 1e-6}}) {
+  for (const Case& c :
+       {Case{OdGePoint3d(1, 1, 1), 2.0, 1.0, 1e-8}, Case{OdGePoint3d(1e6, 1e6, 0), 1000.0, 500.0, 1e-6}}) {
     const OdGeSphere sphere(c.radius, c.centre);
     const OdGeCircArc3d arc(c.centre + n * c.offset, n, n.perpVector(),
                             std::sqrt(c.radius * c.radius - c.offset * c.offset), 0.0, 2 * kPi);
@@ -507,8 +508,8 @@ TEST(CurveProjection, CurveOffTheSurfaceIsRefused) {
   EXPECT_FALSE(p.ok);
   EXPECT_FALSE(p.curve);
   // A latitude circle lifted off the sphere by 1e-4.
-  const OdGeCircArc3d lifted(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                             std::sqrt(3.0) + 1e-4, 0.0, 1.0);
+  const OdGeCircArc3d lifted(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0) + 1e-4,
+                             0.0, 1.0);
   p = project(lifted, OdGeInterval(0.0, 1.0), sphere, kOdGeProjSkipAnalytic, OdGeTolerance(1e-6, 1e-6));
   EXPECT_FALSE(p.ok);
 }
@@ -517,8 +518,7 @@ TEST(CurveProjection, SameParametrizationCheckRejectsAnotherParameter) {
   // The latitude image is a segment over [0, 1] while the arc runs over
   // [0.5, 2]: with bit 1 it fails, and the generic fit follows the arc.
   const OdGeSphere sphere(2.0, OdGePoint3d(1, 1, 1));
-  const OdGeCircArc3d arc(OdGePoint3d(1, 1, 2), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.5,
-                          2.0);
+  const OdGeCircArc3d arc(OdGePoint3d(1, 1, 2), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), std::sqrt(3.0), 0.5, 2.0);
   Projection p = project(arc, OdGeInterval(0.5, 2.0), sphere, kOdGeProjSameParametrization | kOdGeProjSkipGeneric);
   EXPECT_FALSE(p.ok);
   p = project(arc, OdGeInterval(0.5, 2.0), sphere, kOdGeProjSameParametrization, OdGeTolerance(1e-7, 1e-7));
@@ -530,7 +530,7 @@ TEST(CurveProjection, SameParametrizationCheckRejectsAnotherParameter) {
 
 // A source with a jump the fit cannot follow.
 class JumpSource : public OdGeFitSource2d {
- public:
+public:
   Status evaluate(double t, const OdGePoint2d*, OdGePoint2d& p, OdGeVector2d& d) override {
     p = OdGePoint2d(t, t < 0.3 ? t : t + 1.0);
     d = OdGeVector2d(1.0, 1.0);

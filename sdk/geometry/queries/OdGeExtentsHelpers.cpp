@@ -48,8 +48,12 @@ struct Frame {
   OdGeVector3d c0, c1, c2;
 };
 
-double lowerOrOpen(const OdGeInterval& i) { return i.isBoundedBelow() ? i.lowerBound() : -kSampleOpen; }
-double upperOrOpen(const OdGeInterval& i) { return i.isBoundedAbove() ? i.upperBound() : kSampleOpen; }
+double lowerOrOpen(const OdGeInterval& i) {
+  return i.isBoundedBelow() ? i.lowerBound() : -kSampleOpen;
+}
+double upperOrOpen(const OdGeInterval& i) {
+  return i.isBoundedAbove() ? i.upperBound() : kSampleOpen;
+}
 
 // The common part of a requested range and an entity's own; open ends take
 // the sampling defaults. eInvalidInput when they do not meet.
@@ -160,8 +164,7 @@ OdGeUvBox& odGeClampUvBox(OdGeUvBox& out, const OdGeUvBox& inner, const OdGeUvBo
   return out;
 }
 
-OdGeInterval& odGeWidenInterval(OdGeInterval& out, const OdGeInterval& interval, const OdGeInterval& limits,
-                                double x) {
+OdGeInterval& odGeWidenInterval(OdGeInterval& out, const OdGeInterval& interval, const OdGeInterval& limits, double x) {
   if (!interval.isBounded() || !(interval.length() < x)) {
     out = interval;
     return out;
@@ -224,8 +227,8 @@ OdGeInterval& odGeMapRangeToCurve(OdGeInterval& out, const OdGeCurve3d& source, 
     target.getInterval(own);
     const double period = periodOf(own);
     const double a = range.lowerBound(), b = range.upperBound();
-    if (p0.isEqualTo(p1, tol) &&
-        leavesPoint(p0, [&](double f) { return source.evalPoint(a + f * (b - a)); }, tol)) {
+    if (p0.isEqualTo(p1, tol) && leavesPoint(
+                                     p0, [&](double f) { return source.evalPoint(a + f * (b - a)); }, tol)) {
       // Once round the target, from the start moved into its own interval.
       if (period > 0.0) t0 = intoSeamWindow(t0, own.lowerBound(), period, tol.pointTolerance());
       t1 = t0 + (period > 0.0 ? period : -1.0);
@@ -273,8 +276,8 @@ OdGeUvBox& odGeMapUvBoxToSurface(OdGeUvBox& out, const OdGeSurfaceImpl& source, 
     if (!closed[d]) continue;
     const int o = 1 - d;
     const double period = periodOf(env[d]);
-    const bool cornersMeet = p[kLower[d][0]].isEqualTo(p[kUpper[d][0]], tol) ||
-                             p[kLower[d][1]].isEqualTo(p[kUpper[d][1]], tol);
+    const bool cornersMeet =
+        p[kLower[d][0]].isEqualTo(p[kUpper[d][0]], tol) || p[kLower[d][1]].isEqualTo(p[kUpper[d][1]], tol);
     // The line across the box at the middle of the other direction: it must
     // end where it starts (the box closes round the surface, not only its
     // corners at a pole) and go somewhere on the way (the box is not flat).
@@ -331,9 +334,7 @@ bool odGePlaneBoxUvBox(OdGePlaneBoxUvBoxData& data) {
   normal.normalize();
   const OdGePoint3d origin = plane.evalPoint(OdGePoint2d(0.0, 0.0));
   const OdGePoint3d lo = data.box.minPoint(), hi = data.box.maxPoint();
-  auto corner = [&](int i) {
-    return OdGePoint3d((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-  };
+  auto corner = [&](int i) { return OdGePoint3d((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z); };
   double u0 = kInf, u1 = -kInf, v0 = kInf, v1 = -kInf;
   bool any = false;
   auto add = [&](const OdGePoint3d& q) {

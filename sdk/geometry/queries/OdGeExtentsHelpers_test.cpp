@@ -20,7 +20,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-OdGeInterval iv(double a, double b) { return OdGeInterval(a, b); }
+OdGeInterval iv(double a, double b) {
+  return OdGeInterval(a, b);
+}
 
 void expectInterval(const OdGeInterval& i, double lo, double hi) {
   EXPECT_TRUE(i.isBounded());
@@ -31,7 +33,7 @@ void expectInterval(const OdGeInterval& i, double lo, double hi) {
 // The paraboloid (u, v, u² + v²) on [-1, 1]², with a normal that can be
 // reported reversed.
 class Paraboloid : public OdGeSurfaceImpl {
- public:
+public:
   explicit Paraboloid(bool reversed) { m_reversedNormal = reversed; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = iv(-1, 1);
@@ -197,8 +199,7 @@ TEST(ExtentsHelpers, MapRangeToCurve) {
   // Target: the same unit circle measured from the y axis, so a source angle
   // a lies at target angle a - π/2 (mod 2π).
   const OdGeCircArc3d source(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), 1.0);
-  const OdGeCircArc3d target(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(0, 1, 0), 1.0, 0.0,
-                             2 * kPi);
+  const OdGeCircArc3d target(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(0, 1, 0), 1.0, 0.0, 2 * kPi);
   OdGeInterval r;
   odGeMapRangeToCurve(r, source, iv(kPi / 2, kPi), target, odGeGlobalTolerance);
   EXPECT_NEAR(r.lowerBound(), 0.0, 1e-9);
@@ -229,8 +230,8 @@ TEST(ExtentsHelpers, MapUvBoxToSurface) {
   expectInterval(out.intervals[1], 0.0, 1.0);
   // A whole turn of a cylinder onto itself: the seam corners coincide, so the
   // u range spans the full 2π instead of collapsing.
-  const OdGeCylinderImpl cyl(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), iv(0, 1),
-                            -kPi, kPi);
+  const OdGeCylinderImpl cyl(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), iv(0, 1), -kPi,
+                             kPi);
   OdGeInterval eu, ev;
   cyl.getEnvelope(eu, ev);
   ASSERT_TRUE(eu.isBounded() && ev.isBounded());
@@ -256,14 +257,13 @@ TEST(ExtentsHelpers, MapRangeToCircleAcrossSeam) {
     const OdGeCircArc3d* target;
     double lo, hi;
   } cases[] = {
-      {&half, -kPi, kPi, &half, -kPi, kPi},       // once round onto itself
-      {&half, -kPi, 0.0, &half, -kPi, 0.0},       // starts on the seam
-      {&half, 0.5, kPi, &half, 0.5, kPi},         // ends on the seam
-      {&whole, 0.0, 2 * kPi, &whole, 0.0, 2 * kPi},
-      {&half, -0.5, 0.5, &whole, -0.5, 0.5},      // across the target's seam
-      {&half, 0.2, 1.0, &whole, 0.2, 1.0},        // away from every seam
-      {&half, -kPi, kPi, &whole, kPi, 3 * kPi},   // once round from the source's start
-      {&half, 0.3, 0.3, &whole, 0.3, 0.3},        // a range of zero length is no turn
+      {&half, -kPi, kPi, &half, -kPi, kPi},                                                 // once round onto itself
+      {&half, -kPi, 0.0, &half, -kPi, 0.0},                                                 // starts on the seam
+      {&half, 0.5, kPi, &half, 0.5, kPi},                                                   // ends on the seam
+      {&whole, 0.0, 2 * kPi, &whole, 0.0, 2 * kPi}, {&half, -0.5, 0.5, &whole, -0.5, 0.5},  // across the target's seam
+      {&half, 0.2, 1.0, &whole, 0.2, 1.0},                                                  // away from every seam
+      {&half, -kPi, kPi, &whole, kPi, 3 * kPi},  // once round from the source's start
+      {&half, 0.3, 0.3, &whole, 0.3, 0.3},       // a range of zero length is no turn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.a << ", " << c.b << "]");
@@ -283,8 +283,8 @@ TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
       {-kPi, kPi, -kPi, kPi}, {1.0, 1.0 + 2 * kPi, -0.5, 2 * kPi - 0.5}, {0.0, 2 * kPi, 0.0, 2 * kPi}};
   for (const auto& e : envelopes) {
     SCOPED_TRACE(testing::Message() << "torus u from " << e[0] << ", v from " << e[2]);
-    const OdGeTorusImpl torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), e[0],
-                              e[1], e[2], e[3]);
+    const OdGeTorusImpl torus(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), e[0], e[1],
+                              e[2], e[3]);
     OdGeInterval eu, ev;
     torus.getEnvelope(eu, ev);
     expectInterval(eu, e[0], e[1]);
@@ -297,8 +297,8 @@ TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
 
   // Partial boxes, closing in one direction only, and boxes against or across
   // a seam. Expected: the same point set in the target's parameters.
-  const OdGeTorusImpl centred(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi,
-                              kPi, -kPi, kPi);
+  const OdGeTorusImpl centred(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi, kPi,
+                              -kPi, kPi);
   const OdGeTorusImpl fromZero(3.0, 1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 0.0,
                                2 * kPi, 0.0, 2 * kPi);
   // Sphere: u the latitude, v the longitude (periodic); poles at u = ±π/2.
@@ -313,8 +313,8 @@ TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
   } cases[] = {
       {"torus inside", &centred, OdGeUvBox(iv(0.2, 1.0), iv(-1.0, 0.5)), &centred, 0.2, 1.0, -1.0, 0.5},
       {"torus on the seams", &centred, OdGeUvBox(iv(-kPi, -2.0), iv(0.5, kPi)), &centred, -kPi, -2.0, 0.5, kPi},
-      {"torus across the target's seam", &centred, OdGeUvBox(iv(-0.5, 0.5), iv(1.0, 2.0)), &fromZero, -0.5, 0.5,
-       1.0, 2.0},
+      {"torus across the target's seam", &centred, OdGeUvBox(iv(-0.5, 0.5), iv(1.0, 2.0)), &fromZero, -0.5, 0.5, 1.0,
+       2.0},
       // Once round from where the source's seam lies on the target.
       {"torus round in u", &centred, OdGeUvBox(iv(-kPi, kPi), iv(-kPi, -2.0)), &fromZero, kPi, 3 * kPi, kPi,
        2 * kPi - 2.0},
@@ -322,8 +322,7 @@ TEST(ExtentsHelpers, MapUvBoxOntoPeriodicSurfaces) {
       {"torus round in v from its seam", &fromZero, OdGeUvBox(iv(1.0, 2.0), iv(-kPi, kPi)), &centred, 1.0, 2.0, -kPi,
        kPi},
       {"flat torus box", &centred, OdGeUvBox(iv(1.0, 1.0), iv(0.5, 1.0)), &centred, 1.0, 1.0, 0.5, 1.0},
-      {"whole sphere", &sphere, OdGeUvBox(iv(-kPi / 2, kPi / 2), iv(-kPi, kPi)), &sphere, -kPi / 2, kPi / 2, -kPi,
-       kPi},
+      {"whole sphere", &sphere, OdGeUvBox(iv(-kPi / 2, kPi / 2), iv(-kPi, kPi)), &sphere, -kPi / 2, kPi / 2, -kPi, kPi},
       // The two upper corners are the north pole: the box does not close.
       {"sphere cap at a pole", &sphere, OdGeUvBox(iv(0.0, kPi / 2), iv(0.0, 1.0)), &sphere, 0.0, kPi / 2, 0.0, 1.0},
       {"sphere band", &sphere, OdGeUvBox(iv(-0.5, 0.5), iv(-kPi, kPi)), &sphere, -0.5, 0.5, -kPi, kPi},

@@ -240,8 +240,7 @@ TEST(ExtrusionRecognition, RevolvedSurfacesWithStraightProfiles) {
   }
   // A slanted line (a cone) and an arc (a torus or sphere): not extrusions.
   {
-    const OdGeRevolvedSurfaceImpl cone(OdGeLineSeg3d(OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 1)), axisPoint, axis,
-                                       ref);
+    const OdGeRevolvedSurfaceImpl cone(OdGeLineSeg3d(OdGePoint3d(1, 0, 0), OdGePoint3d(2, 0, 1)), axisPoint, axis, ref);
     const OdGeRevolvedSurfaceImpl torus(OdGeCircArc3d(OdGePoint3d(3, 0, 0), OdGeVector3d(0, 1, 0), 1.0), axisPoint,
                                         axis, ref);
     for (const OdGeRevolvedSurfaceImpl* s : {&cone, &torus}) {

@@ -13,8 +13,12 @@ OdGePoint2d bezier(const OdGePoint2d b[4], double f) {
                      c0 * b[0].y + c1 * b[1].y + c2 * b[2].y + c3 * b[3].y);
 }
 
-bool finite(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-bool finite(const OdGeVector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const OdGePoint2d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+bool finite(const OdGeVector2d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -23,8 +27,7 @@ int odGeFittingEngine(OdGeFitSource2d& source, double from, double to, double to
   fit = OdGeFittedCurve2d();
   const double lo = std::min(from, to), hi = std::max(from, to);
   const double length = hi - lo;
-  if (!std::isfinite(from) || !std::isfinite(to) || !(length > 0.0) || !std::isfinite(length) ||
-      !(tolerance > 0.0))
+  if (!std::isfinite(from) || !std::isfinite(to) || !(length > 0.0) || !std::isfinite(length) || !(tolerance > 0.0))
     return kOdGeFitFailed;
   const double sign = to > from ? 1.0 : -1.0;
   const double minStep = 1e-12 * length;

@@ -10,7 +10,7 @@
 #include "queries/OdGeCurveProjectionFit.h"
 
 class OdGeFitSource2d {
- public:
+public:
   virtual ~OdGeFitSource2d() = default;
   // Result of an evaluation.
   enum Status { kOk = 0, kRetry = 1, kFail = 2 };

@@ -17,12 +17,14 @@ odGeKnots knotsOf(std::initializer_list<double> values) {
   return odGeKnots(a, 1e-9);
 }
 
-OdGeInterval unitRange() { return OdGeInterval(0.0, 1.0); }
+OdGeInterval unitRange() {
+  return OdGeInterval(0.0, 1.0);
+}
 
 // The tilted flat patch (u, v, 0.5 u) over [0, 1]², whose points and distances
 // are known in closed form; it uses the base on-surface test.
 class TiltedPatch : public OdGeSurfaceImpl {
- public:
+public:
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = unitRange();
     v = unitRange();
@@ -81,8 +83,8 @@ TEST(IsOnWithParam, NurbsRangeAcrossTheSeamIsStrictToo) {
   // The closed unit square as a degree-1 NURBS curve on [0, 4]; the range
   // [3.5, 4.5] runs across the seam at (0, 0, 0).
   OdGePoint3dArray cps;
-  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0),
-                               OdGePoint3d(0, 1, 0), OdGePoint3d(0, 0, 0)})
+  for (const OdGePoint3d& p :
+       {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(0, 0, 0)})
     cps.append(p);
   const OdGeNurbCurve3dImpl square(3, 1, knotsOf({0, 0, 1, 2, 3, 4, 4}), cps, OdGeDoubleArray(), false);
   const OdGeInterval range(3.5, 4.5);

@@ -14,8 +14,12 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-double& coord(OdGePoint2d& p, int d) { return d == 0 ? p.x : p.y; }
-double coord(const OdGePoint2d& p, int d) { return d == 0 ? p.x : p.y; }
+double& coord(OdGePoint2d& p, int d) {
+  return d == 0 ? p.x : p.y;
+}
+double coord(const OdGePoint2d& p, int d) {
+  return d == 0 ? p.x : p.y;
+}
 
 double angleBetween(const OdGeVector3d& a, const OdGeVector3d& b) {
   return std::atan2(a.crossProduct(b).length(), a.dotProduct(b));
@@ -80,7 +84,8 @@ bool odGeProjectIsoparametricCurve(const OdGeSurfaceImpl& surface, const OdGeCur
     if (bits & (0xF << (4 * varying))) {
       coord(uv, fixed) = coord(uvm, fixed);
     } else {
-      if (period[fixed] > 0.0) coord(uv, fixed) = odGeReduceToPeriod(coord(uv, fixed), coord(uvm, fixed), period[fixed]);
+      if (period[fixed] > 0.0)
+        coord(uv, fixed) = odGeReduceToPeriod(coord(uv, fixed), coord(uvm, fixed), period[fixed]);
       OdGePoint2d onLine = uvm;
       coord(onLine, varying) = coord(uv, varying);
       if (!(surface.evalPoint(onLine).distanceTo(endPoints[e]) <= tolP)) return false;

@@ -22,7 +22,7 @@ double wrap(double a) {
 // both periodic in v, with closed-form parameters of points (the sphere
 // answers an arbitrary v at its poles).
 class TestSurface : public OdGeSurfaceImpl {
- public:
+public:
   explicit TestSurface(bool sphere) : m_sphere(sphere) {}
   OdGe::EntityKind type() const override { return m_sphere ? OdGe::kSphere : OdGe::kCylinder; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
@@ -61,7 +61,7 @@ class TestSurface : public OdGeSurfaceImpl {
     return paramOf(o, p, nullptr, t);
   }
 
- private:
+private:
   bool m_sphere;
 };
 
@@ -137,7 +137,7 @@ TEST(IsoCurveProjection, PointNearLine) {
     double dist;
     bool near;
   } cases[] = {
-      {{5, 0.5, 0}, {2, 0, 0}, 0.5, true},       // exactly at the distance
+      {{5, 0.5, 0}, {2, 0, 0}, 0.5, true},  // exactly at the distance
       {{5, 0.5, 0}, {2, 0, 0}, 0.49, false},
       {{-1e6, 0, 1e-11}, {0, 0, 0.0}, 1e-10, false},  // zero direction: the point only
       {{0, 0, 1e-11}, {0, 0, 0.0}, 1e-10, true},

@@ -7,7 +7,7 @@
 #include "OdGeVector3d.h"
 
 class OdGeMinimizationBetterBound {
- public:
+public:
   virtual ~OdGeMinimizationBetterBound() = default;
   // The threshold for candidates after a best distance d; at or below zero
   // the search ends.
@@ -16,7 +16,7 @@ class OdGeMinimizationBetterBound {
 
 // min(d · factor, d − margin).
 class OdGeMinimizationBetterBoundSimple : public OdGeMinimizationBetterBound {
- public:
+public:
   OdGeMinimizationBetterBoundSimple(double marginValue, double factorValue)
       : margin(marginValue), factor(factorValue) {}
   double betterBound(double d) const override {

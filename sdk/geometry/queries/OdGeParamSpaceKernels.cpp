@@ -9,7 +9,9 @@
 
 namespace {
 
-OdGePoint3d at(const OdGeSurfaceAccess& s, double u, double v) { return s.evaluate(OdGePoint2d(u, v), nullptr, nullptr); }
+OdGePoint3d at(const OdGeSurfaceAccess& s, double u, double v) {
+  return s.evaluate(OdGePoint2d(u, v), nullptr, nullptr);
+}
 
 double chord(const OdGeSurfaceAccess& s, double u0, double v0, double u1, double v1) {
   const double a[2] = {u0, v0}, b[2] = {u1, v1};

@@ -57,7 +57,7 @@ TEST(ParamSpaceKernels, ChordLengths) {
   cyl.cylinder = true;
   const double s0[2] = {0, 0}, s1[2] = {3.141592653589793, 0};
   EXPECT_EQ(odGeSurfaceChordLength(s0, s1, cyl, 0), 0.0);
-  EXPECT_NEAR(odGeSurfaceChordLength(s0, s1, cyl, 1), 2.0, 1e-12);       // the diameter
+  EXPECT_NEAR(odGeSurfaceChordLength(s0, s1, cyl, 1), 2.0, 1e-12);  // the diameter
   EXPECT_NEAR(odGeSurfaceChordLength(s0, s1, cyl, 2), 2 * std::sqrt(2.0), 1e-12);
   EXPECT_NEAR(odGeSurfaceChordLength(s0, s1, cyl, 1000), 3.141592653589793, 1e-5);
 }

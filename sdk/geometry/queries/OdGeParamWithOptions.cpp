@@ -55,7 +55,7 @@ double clampTo(const OdGeInterval& r, double x) {
 
 // The parameter-space curve of a curve on a surface, as the refiner sees it.
 class Curve2dOfImpl : public OdGeCurveOnSurfaceRefiner::Curve2d {
- public:
+public:
   explicit Curve2dOfImpl(const OdGeCurve2dImpl& curve) : m_curve(curve) {}
   OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
     OdGeVector2d values[2];
@@ -64,13 +64,13 @@ class Curve2dOfImpl : public OdGeCurveOnSurfaceRefiner::Curve2d {
     return OdGePoint2d(values[0].x, values[0].y);
   }
 
- private:
+private:
   const OdGeCurve2dImpl& m_curve;
 };
 
 bool isArcOrStraight(OdGe::EntityKind kind) {
-  return kind == OdGe::kCircArc3d || kind == OdGe::kEllipArc3d || kind == OdGe::kLine3d ||
-         kind == OdGe::kLineSeg3d || kind == OdGe::kRay3d;
+  return kind == OdGe::kCircArc3d || kind == OdGe::kEllipArc3d || kind == OdGe::kLine3d || kind == OdGe::kLineSeg3d ||
+         kind == OdGe::kRay3d;
 }
 
 // Newton steps of the composed curve S(c(t)) towards the point.
@@ -189,8 +189,8 @@ OdGePoint2d odGeSurfaceLocalMinimiser(const OdGeSurfaceImpl& surface, const OdGe
 
 double odGeCurve2dParamWithOptions(const OdGeCurve2d& curve, const OdGePoint2d& point, const OdGeTolerance& tol,
                                    const OdGeParamOptions& options) {
-  if (curve.type() == OdGe::kEllipArc2d && !(options.flags & (OdGeParamOptions::kSkipNewton |
-                                                               OdGeParamOptions::kClosestPoint))) {
+  if (curve.type() == OdGe::kEllipArc2d &&
+      !(options.flags & (OdGeParamOptions::kSkipNewton | OdGeParamOptions::kClosestPoint))) {
     OdGeParamOptions o = options;
     o.flags |= OdGeParamOptions::kClosestPoint;
     OdGeInterval half;
@@ -203,8 +203,7 @@ double odGeCurve2dParamWithOptions(const OdGeCurve2d& curve, const OdGePoint2d& 
     return odGeCurve2dParamWithOptions(curve, point, tol, o);
   }
   const OdGeEntity2dImpl* e = curve.impl();
-  const OdGeCurve2dImpl* impl =
-      e && e->isKindOf(OdGe::kCurve2d) ? static_cast<const OdGeCurve2dImpl*>(e) : nullptr;
+  const OdGeCurve2dImpl* impl = e && e->isKindOf(OdGe::kCurve2d) ? static_cast<const OdGeCurve2dImpl*>(e) : nullptr;
   const OdGeInterval* range = static_cast<const OdGeInterval*>(options.range);
   double param = 0.0;
   if (options.flags & OdGeParamOptions::kClosestPoint) {
@@ -220,8 +219,8 @@ double odGeCurve2dParamWithOptions(const OdGeCurve2d& curve, const OdGePoint2d& 
 
 double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& point, const OdGeTolerance& tol,
                                    const OdGeParamOptions& options) {
-  if (curve.type() == OdGe::kEllipArc3d && !(options.flags & (OdGeParamOptions::kSkipNewton |
-                                                               OdGeParamOptions::kClosestPoint))) {
+  if (curve.type() == OdGe::kEllipArc3d &&
+      !(options.flags & (OdGeParamOptions::kSkipNewton | OdGeParamOptions::kClosestPoint))) {
     OdGeParamOptions o = options;
     o.flags |= OdGeParamOptions::kClosestPoint;
     OdGeInterval half;
@@ -245,8 +244,8 @@ double odGeCurve3dParamWithOptions(const OdGeCurve3d& curve, const OdGePoint3d& 
       param = impl->paramOf(&curve, point, range, tol);
     }
     if (!(options.flags & OdGeParamOptions::kSkipNewton) && impl && impl->type() == OdGe::kSurfaceCurve2dTo3d)
-      param = refineOnSurface(*static_cast<const OdGeSurfaceCurve2dTo3dImpl*>(impl), point, param, options.flags,
-                              range);
+      param =
+          refineOnSurface(*static_cast<const OdGeSurfaceCurve2dTo3dImpl*>(impl), point, param, options.flags, range);
   }
   if ((options.flags & OdGeParamOptions::kLocalMinimise) && !isArcOrStraight(curve.type()))
     param = odGeCurveLocalMinimiser(curve, point, param, 10, tol.pointTolerance());
@@ -265,15 +264,15 @@ OdGePoint2d& odGeSurfaceParamWithOptions(OdGePoint2d& uv, const OdGeSurfaceImpl&
     return uv;
   }
   uv = (flags & OdGeParamOptions::kPublicParamOf) ? surface.paramOf(owner, point, tol)
-                                                   : surface.paramOf(owner, point, box, tol);
+                                                  : surface.paramOf(owner, point, box, tol);
   const OdGe::EntityKind kind = surface.type();
   // A revolved surface's closed-form parameters are exact for straight,
   // circular and polyline profiles; elliptical and composite profiles are
   // refined like the elliptical cones and cylinders.
   const OdGeCurve3d* profile = odGeRevolvedProfile(surface);
   const int profileKind = profile ? static_cast<int>(profile->type()) : -1;
-  const bool refined = kind == OdGe::kEllipCone || kind == OdGe::kEllipCylinder ||
-                       profileKind == OdGe::kEllipArc3d || profileKind == OdGe::kCompositeCrv3d;
+  const bool refined = kind == OdGe::kEllipCone || kind == OdGe::kEllipCylinder || profileKind == OdGe::kEllipArc3d ||
+                       profileKind == OdGe::kCompositeCrv3d;
   if (!(flags & OdGeParamOptions::kSkipNewton) && refined) newtonOnSurface(uv, surface, point, box, flags);
   if (flags & OdGeParamOptions::kLocalMinimise) {
     switch (kind) {

@@ -52,7 +52,7 @@ TEST(ParamWithOptions, CircleParameterAndClosestPoint) {
 // The elliptical cylinder (2 cos v, sin v, u) whose own parameter search is
 // deliberately rough, so that the Newton steps show.
 class RoughEllipticCylinder : public OdGeSurfaceImpl {
- public:
+public:
   OdGe::EntityKind type() const override { return OdGe::kEllipCylinder; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval();
@@ -63,7 +63,7 @@ class RoughEllipticCylinder : public OdGeSurfaceImpl {
     grid[0] = OdGeVector3d(2 * std::cos(v), std::sin(v), uv.x);
     if (n >= 1) {
       grid[1] = OdGeVector3d(-2 * std::sin(v), std::cos(v), 0);  // d/dv
-      grid[2] = OdGeVector3d(0, 0, 1);                            // d/du
+      grid[2] = OdGeVector3d(0, 0, 1);                           // d/du
       grid[3] = OdGeVector3d(0, 0, 0);
     }
     if (normal) *normal = OdGeVector3d(std::cos(v), 2 * std::sin(v), 0).normal();
@@ -137,8 +137,8 @@ TEST(ParamWithOptions, LocalMinimisersConvergeToTheFootPoint) {
   // longitude π/4.
   const OdGeSphere sphere(2.0, OdGePoint3d(0, 0, 0));
   const OdGeSurfaceImpl& s = *static_cast<const OdGeSurfaceImpl*>(sphere.impl());
-  const OdGePoint2d uv = odGeSurfaceLocalMinimiser(s, OdGePoint3d(3, 3, 3 * std::sqrt(2.0)), OdGePoint2d(0.5, 0.5),
-                                                   10, 1e-12);
+  const OdGePoint2d uv =
+      odGeSurfaceLocalMinimiser(s, OdGePoint3d(3, 3, 3 * std::sqrt(2.0)), OdGePoint2d(0.5, 0.5), 10, 1e-12);
   EXPECT_NEAR(uv.x, kPi / 4, 1e-10);
   EXPECT_NEAR(uv.y, kPi / 4, 1e-10);
 }

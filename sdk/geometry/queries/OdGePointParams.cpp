@@ -267,7 +267,7 @@ namespace {
 
 // A 2d curve implementation as the periodic search sees it.
 class Curve2dImplSearch : public OdGePeriodicSearchCurve2d {
- public:
+public:
   explicit Curve2dImplSearch(const OdGeCurve2dImpl& curve) : m_curve(curve) {}
   OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const override {
     OdGeVector2d values[2];
@@ -291,7 +291,7 @@ class Curve2dImplSearch : public OdGePeriodicSearchCurve2d {
     return m_curve.paramOf(nullptr, point, &range, tol);
   }
 
- private:
+private:
   const OdGeCurve2dImpl& m_curve;
 };
 

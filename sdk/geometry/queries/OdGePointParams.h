@@ -27,10 +27,10 @@ struct OdGeRefinerSettings {
 // Newton steps on t for the composed curve C(t) = S(c(t)) towards a target
 // point, within [lower, upper].
 class OdGeCurveOnSurfaceRefiner {
- public:
+public:
   // What the refiner asks of the parameter-space curve.
   class Curve2d {
-   public:
+  public:
     virtual ~Curve2d() = default;
     virtual OdGePoint2d evaluate(double t, OdGeVector2d& derivative) const = 0;
   };
@@ -53,7 +53,7 @@ class OdGeCurveOnSurfaceRefiner {
   // t is moved by the steps; bestT and bestDist give the nearest point found.
   uint32_t refine(double& t, double& bestT, double& bestDist, const OdGeRefinerSettings& settings) const;
 
- private:
+private:
   double clamp(double t) const;
   const OdGeSurfaceAccess& m_surface;
   const Curve2d& m_curve;
@@ -64,7 +64,7 @@ class OdGeCurveOnSurfaceRefiner {
 
 // What the periodic search asks of a curve in a surface's parameter space.
 class OdGePeriodicSearchCurve2d : public OdGeCurveOnSurfaceRefiner::Curve2d {
- public:
+public:
   // 2d box of the curve over range.
   virtual void extents(const OdGeInterval& range, OdGePoint2d& minPt, OdGePoint2d& maxPt) const = 0;
   // Parameter of a point near the curve within range (tolerance 1e-10; the

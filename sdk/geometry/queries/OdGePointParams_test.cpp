@@ -50,10 +50,10 @@ TEST(PointParams, EllipseClosestAngleAgainstSampling) {
   const struct {
     double a, b, x, y, s, e;
   } cases[] = {
-      {2, 1, 3, 2, -kPi, kPi},         {2, 1, -3, 2, -kPi, kPi},      {2, 1, -3, -2, -kPi, kPi},
-      {2, 1, 0.5, 0.1, -kPi, kPi},     {1, 3, 0.2, 0.5, -kPi, kPi},   {1, 1, 0.3, -0.4, 0, 2 * kPi},
-      {2, 1, 3, 2, 1.0, 2.5},          {2, 1, 0.5, 0.01, -1.5, -0.2}, {5, 2, 1, 0.5, 2 * kPi, 3 * kPi},
-      {3, 1, 0.2, 0.3, -0.3, 0.3},     {2, 1, 0, 0, -kPi, kPi},       {4, 2.5, -1, 0.2, 2.0, 4.0},
+      {2, 1, 3, 2, -kPi, kPi},     {2, 1, -3, 2, -kPi, kPi},      {2, 1, -3, -2, -kPi, kPi},
+      {2, 1, 0.5, 0.1, -kPi, kPi}, {1, 3, 0.2, 0.5, -kPi, kPi},   {1, 1, 0.3, -0.4, 0, 2 * kPi},
+      {2, 1, 3, 2, 1.0, 2.5},      {2, 1, 0.5, 0.01, -1.5, -0.2}, {5, 2, 1, 0.5, 2 * kPi, 3 * kPi},
+      {3, 1, 0.2, 0.3, -0.3, 0.3}, {2, 1, 0, 0, -kPi, kPi},       {4, 2.5, -1, 0.2, 2.0, 4.0},
   };
   for (const auto& c : cases) {
     const double t = odGeEllipseClosestAngle(c.a, c.b, c.x, c.y, c.s, c.e);
@@ -73,7 +73,7 @@ TEST(PointParams, EllipsePointOnMajorAxisInsideEvolute) {
 
 // The plane S(u, v) = (u, v, 0), and a sphere with u the latitude.
 class Surface : public OdGeSurfaceAccess {
- public:
+public:
   explicit Surface(bool sphere) : m_sphere(sphere) {}
   int type() const override { return m_sphere ? OdGe::kSphere : OdGe::kPlane; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
@@ -94,7 +94,7 @@ class Surface : public OdGeSurfaceAccess {
     return OdGePoint3d(std::cos(u) * std::cos(v), std::cos(u) * std::sin(v), std::sin(u));
   }
 
- private:
+private:
   bool m_sphere;
 };
 
@@ -151,7 +151,7 @@ TEST(PointParams, RefinerStopsAtABoundAndOnStagnation) {
 
 // A cylinder (cos v, sin v, u) with v periodic.
 class Cylinder : public OdGeSurfaceAccess {
- public:
+public:
   int type() const override { return OdGe::kCylinder; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(-10.0, 10.0);
@@ -189,14 +189,12 @@ TEST(PointParams, BestParameterOverPeriodicImages) {
   const Cylinder cyl;
   // The ruling v = 1 from u = 0 to u = 4; the point's v is one period off.
   const UvSegment ruling(OdGePoint2d(0, 1), OdGePoint2d(4, 1));
-  const struct {
-    double shift;
-  } cases[] = {{0.0}, {2 * kPi}, {-2 * kPi}, {-6 * kPi}};
+  const struct { double shift; } cases[] = {{0.0}, {2 * kPi}, {-2 * kPi}, {-6 * kPi}};
   for (const auto& c : cases) {
     OdGePoint2d uv(2.0, 1.0 + c.shift);
     double t = -1;
-    odGeBestParamOverPeriods(cyl, ruling, OdGeInterval(0.0, 1.0), OdGePoint3d(std::cos(1.0), std::sin(1.0), 2.0), uv,
-                             t, 1e-10);
+    odGeBestParamOverPeriods(cyl, ruling, OdGeInterval(0.0, 1.0), OdGePoint3d(std::cos(1.0), std::sin(1.0), 2.0), uv, t,
+                             1e-10);
     EXPECT_NEAR(t, 0.5, 1e-12) << c.shift;
     EXPECT_NEAR(uv.x, 2.0, 1e-12);
     EXPECT_NEAR(uv.y, 1.0, 1e-12);  // the curve's v, not the point's
@@ -242,8 +240,8 @@ TEST(PointParams, PoleDirection) {
   // Midway between samples 2 and 3 (the samples lie 2π/16 apart): the
   // refinement between the neighbouring samples finds it exactly.
   const double mid = 2.5 * (2 * kPi / 16);
-  odGeParamFromPoleDirection(step, sphere, OdGePoint2d(kPi / 2, 0),
-                             OdGeVector3d(std::cos(mid), std::sin(mid), 0), 0, true, v);
+  odGeParamFromPoleDirection(step, sphere, OdGePoint2d(kPi / 2, 0), OdGeVector3d(std::cos(mid), std::sin(mid), 0), 0,
+                             true, v);
   EXPECT_NEAR(v, mid, 1e-12);
   EXPECT_LT(step.x, 0.0);
   // Without negate the derivative points the other way: a direction opposite

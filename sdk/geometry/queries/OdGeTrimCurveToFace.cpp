@@ -22,14 +22,18 @@ const double kBig = 1e100;
 // Split values closer than this are one.
 const double kSplitTol = 1e-11;
 
-bool unboundedLow(double x) { return !(x >= -1e99); }
-bool unboundedHigh(double x) { return !(x <= 1e99); }
+bool unboundedLow(double x) {
+  return !(x >= -1e99);
+}
+bool unboundedHigh(double x) {
+  return !(x <= 1e99);
+}
 
 // The parameter line of the surface at constant u (isU) or v = value, run
 // with the other parameter (negated when reversed, so that the line runs
 // the other way).
 class IsoLineOnSurface : public OdGeCurve3dImpl {
- public:
+public:
   IsoLineOnSurface(const OdGeSurfaceImpl& surface, bool isU, double value, bool reversed, double lo, double hi)
       : m_surface(surface), m_isU(isU), m_value(value), m_sign(reversed ? -1.0 : 1.0), m_lo(lo), m_hi(hi) {}
   void getInterval(OdGeInterval& range) const override {
@@ -51,7 +55,7 @@ class IsoLineOnSurface : public OdGeCurve3dImpl {
     for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
   }
 
- private:
+private:
   OdGePoint2d uvAt(double t) const {
     return m_isU ? OdGePoint2d(m_value, m_sign * t) : OdGePoint2d(m_sign * t, m_value);
   }
@@ -181,8 +185,7 @@ bool odGeIsUvOnFace(const OdGePoint2d& uv, const OdGeSurfaceImpl& surface, const
   for (int d = 0; d < 2; ++d) {
     const double lo = pairEnd(ranges[d], 0), hi = pairEnd(ranges[d], 1);
     double period = 0.0;
-    if (std::isfinite(c[d]) && odGeSurfacePeriodIn(d == 0, &access, tol.pointTolerance(), &period) &&
-        period > 0.0) {
+    if (std::isfinite(c[d]) && odGeSurfacePeriodIn(d == 0, &access, tol.pointTolerance(), &period) && period > 0.0) {
       // Next to the middle of the range (a half-open range: half a period
       // inside its bounded end).
       double centre = 0.0;
@@ -336,7 +339,7 @@ void odGeTrimCurveToFace(const OdGeCurve3dImpl& curve, const double range[2], st
     std::vector<CurveCurveIntersection> found;
     try {
       odGeIntersectCurvesSeeded(curve, OdGeParamRange(t0, t1), *edges.curves[e],
-                        OdGeParamRange(edges.ranges[e].first, edges.ranges[e].second), edgeTol, found);
+                                OdGeParamRange(edges.ranges[e].first, edges.ranges[e].second), edgeTol, found);
     } catch (const OdError&) {
       odGeThrowCodedError(eGeneralModelingFailure, "intersection failed");
     }
@@ -407,9 +410,13 @@ OdGeRegionEdgeOnSurface::OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, 
       m_lo(lo),
       m_hi(hi) {}
 
-OdGeEntity3dImpl* OdGeRegionEdgeOnSurface::copy() const { return new OdGeRegionEdgeOnSurface(*this); }
+OdGeEntity3dImpl* OdGeRegionEdgeOnSurface::copy() const {
+  return new OdGeRegionEdgeOnSurface(*this);
+}
 
-void OdGeRegionEdgeOnSurface::getInterval(OdGeInterval& range) const { range.set(m_lo, m_hi); }
+void OdGeRegionEdgeOnSurface::getInterval(OdGeInterval& range) const {
+  range.set(m_lo, m_hi);
+}
 
 OdGePoint3d OdGeRegionEdgeOnSurface::evalPoint(double t) const {
   return m_surface->evaluate(m_edge->evalPoint(t) + m_displacement, nullptr, nullptr);

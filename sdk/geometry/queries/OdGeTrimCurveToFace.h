@@ -29,7 +29,7 @@ class OdGeRegionIndicator;
 // implementation is read through an access object of its own (shared by
 // copies).
 class OdGeRegionEdgeOnSurface : public OdGeCurve3dImpl {
- public:
+public:
   OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
                           const OdGeSurfaceAccess& surface, double lo, double hi);
   OdGeRegionEdgeOnSurface(const OdGeRegionCurve2d& edge, const OdGeVector2d& displacement,
@@ -39,7 +39,7 @@ class OdGeRegionEdgeOnSurface : public OdGeCurve3dImpl {
   OdGePoint3d evalPoint(double t) const override;
   void evaluate(double t, int n, OdGeVector3d* values) const override;
 
- private:
+private:
   const OdGeRegionCurve2d* m_edge;
   OdGeVector2d m_displacement;
   std::shared_ptr<const OdGeSurfaceImplAccess> m_ownAccess;

@@ -172,7 +172,8 @@ TEST(OdGeTrimCurveToFace, PlaneAndCylinderBoxes) {
   // A generator of the cylinder at angle 0.3, z = t over [-1, 3], crosses
   // the box's height ends 0 and 2.
   const OdGeCylinderImpl cyl = unitCylinder();
-  const OdGeLineSeg3dImpl gen(OdGePoint3d(std::cos(0.3), std::sin(0.3), -1), OdGePoint3d(std::cos(0.3), std::sin(0.3), 3));
+  const OdGeLineSeg3dImpl gen(OdGePoint3d(std::cos(0.3), std::sin(0.3), -1),
+                              OdGePoint3d(std::cos(0.3), std::sin(0.3), 3));
   const double h[2] = {0.0, 2.0}, ang[2] = {0.0, kPi};
   t = trim(gen, 0.0, 1.0, cyl, h, ang);
   expectRanges(t, {{0.25, 0.75}});
@@ -187,8 +188,7 @@ TEST(OdGeTrimCurveToFace, CircleAcrossTheSeams) {
   // The circle of height 1 from angle 0 to 2 pi on a face of angles
   // [-0.5, 1]: the face holds the circle's start and its end, two pieces.
   const OdGeCylinderImpl cyl = unitCylinder();
-  const OdGeCircArc3dImpl circle(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0,
-                                 2 * kPi);
+  const OdGeCircArc3dImpl circle(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0, 2 * kPi);
   const double h[2] = {0.0, 2.0}, ang[2] = {-0.5, 1.0};
   Trim t = trim(circle, 0.0, 2 * kPi, cyl, h, ang);
   expectRanges(t, {{0.0, 1.0}, {2 * kPi - 0.5, 2 * kPi}});
@@ -208,8 +208,7 @@ TEST(OdGeTrimCurveToFace, SphereCapAndTouchingPoint) {
   const double north[2] = {0.0, kPi / 2}, lon[2] = {-kPi, kPi};
   // The great circle (0, cos a, sin a) is on the northern cap for a in
   // [0, pi]; it passes the pole, where the seam sides meet.
-  const OdGeCircArc3dImpl great(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 1.0, 0.0,
-                                2 * kPi);
+  const OdGeCircArc3dImpl great(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 1.0, 0.0, 2 * kPi);
   Trim t = trim(great, 0.0, 2 * kPi, sphere, north, lon);
   expectRanges(t, {{0.0, kPi}});
   EXPECT_EQ(t.points.size(), 0u);
@@ -251,12 +250,12 @@ TEST(OdGeTrimCurveToFace, RegionOnCylinder) {
   PolygonRegion tri(cyl, {{0, 0}, {2, 0}, {0, 2}});
   const double h[2] = {0.0, 2.0}, ang[2] = {0.0, 2.0};
   // The circle of height 1 meets the side u + v = 2 at angle 1.
-  const OdGeCircArc3dImpl circle(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0,
-                                 2 * kPi);
+  const OdGeCircArc3dImpl circle(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 1.0, 0.0, 2 * kPi);
   Trim t = trim(circle, 0.0, 2 * kPi, cyl, h, ang, &tri.region);
   expectRanges(t, {{0.0, 1.0}});
   // The generator at angle 0.5 runs inside from height 0 to 1.5.
-  const OdGeLineSeg3dImpl gen(OdGePoint3d(std::cos(0.5), std::sin(0.5), -1), OdGePoint3d(std::cos(0.5), std::sin(0.5), 3));
+  const OdGeLineSeg3dImpl gen(OdGePoint3d(std::cos(0.5), std::sin(0.5), -1),
+                              OdGePoint3d(std::cos(0.5), std::sin(0.5), 3));
   t = trim(gen, 0.0, 1.0, cyl, h, ang, &tri.region);
   expectRanges(t, {{0.25, 0.625}});
   // The edges the trimmer sees: three, traced on the cylinder.
@@ -264,7 +263,8 @@ TEST(OdGeTrimCurveToFace, RegionOnCylinder) {
   odGeCollectRegionEdges(tri.region, edges, true);
   ASSERT_EQ(edges.size(), 3);
   EXPECT_EQ(edges.tolerances.size(), 3u);
-  EXPECT_TRUE(edges.curves[1]->evalPoint(edges.ranges[1].second).isEqualTo(OdGePoint3d(std::cos(2.0), std::sin(2.0), 0)));
+  EXPECT_TRUE(
+      edges.curves[1]->evalPoint(edges.ranges[1].second).isEqualTo(OdGePoint3d(std::cos(2.0), std::sin(2.0), 0)));
   EXPECT_TRUE(edges.curves[2]->evalPoint(edges.ranges[2].second).isEqualTo(OdGePoint3d(1, 0, 0)));
 }
 
@@ -330,8 +330,8 @@ TEST(OdGeTrimCurveToFace, RegionEdgeTracedOnTheSurfaceWithItsDisplacement) {
   const std::unique_ptr<OdGeEntity3dImpl> copied(onImpl.copy());
   const auto* copy = dynamic_cast<const OdGeCurve3dImpl*>(copied.get());
   ASSERT_NE(copy, nullptr);
-  for (const OdGeCurve3dImpl* c : {static_cast<const OdGeCurve3dImpl*>(&onAccess),
-                                   static_cast<const OdGeCurve3dImpl*>(&onImpl), copy}) {
+  for (const OdGeCurve3dImpl* c :
+       {static_cast<const OdGeCurve3dImpl*>(&onAccess), static_cast<const OdGeCurve3dImpl*>(&onImpl), copy}) {
     OdGeInterval range;
     c->getInterval(range);
     EXPECT_EQ(range.lowerBound(), lo);

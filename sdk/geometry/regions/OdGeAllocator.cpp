@@ -29,7 +29,9 @@ void* heapAlloc(size_t n) {
   return p;
 }
 
-uintptr_t alignUp(uintptr_t v, size_t a) { return (v + (a - 1)) & ~uintptr_t(a - 1); }
+uintptr_t alignUp(uintptr_t v, size_t a) {
+  return (v + (a - 1)) & ~uintptr_t(a - 1);
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ void* OdGeMallocAllocator::alloc(size_t n) {
   return heapAlloc(n);
 }
 
-void OdGeMallocAllocator::free(void* p) { odMemFree(p); }
+void OdGeMallocAllocator::free(void* p) {
+  odMemFree(p);
+}
 
 void OdGeMallocAllocator::freeAll() {
   odGeThrowCodedError(eNotApplicable, "MallocAllocator does not support freeAll!");
@@ -159,8 +163,7 @@ void* OdGeStackAllocator::allocAligned(size_t n, size_t alignment) {
       return reinterpret_cast<void*>(r);
     }
   }
-  if (n + alignment + kBlockHeaderSize > m_blockSize)
-    return allocLarge(n + alignment + kLargeHeaderSize, alignment, 0);
+  if (n + alignment + kBlockHeaderSize > m_blockSize) return allocLarge(n + alignment + kLargeHeaderSize, alignment, 0);
   for (;;) {
     if (m_current->newer == &m_sentinel) {
       const size_t size = m_blockSize > 0x7FFFFFFF ? 0x7FFFFFFF : m_blockSize;

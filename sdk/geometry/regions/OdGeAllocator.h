@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class OdGeAllocator {
- public:
+public:
   virtual ~OdGeAllocator() = default;
   // A block of n bytes. Requests whose size cannot be represented (for example
   // a negative count converted to size_t) throw OdError eInvalidInput; heap
@@ -23,7 +23,7 @@ class OdGeAllocator {
 // The SDK heap. alloc(0) gives null; freeAll throws eNotApplicable
 // "MallocAllocator does not support freeAll!".
 class OdGeMallocAllocator : public OdGeAllocator {
- public:
+public:
   void* alloc(size_t n) override;
   void free(void* p) override;
   void freeAll() override;
@@ -34,7 +34,7 @@ class OdGeMallocAllocator : public OdGeAllocator {
 // so that the block can become an array's buffer. The data is 16-aligned.
 // freeAll throws eNotApplicable "ArrayBufferAllocator does not support freeAll!".
 class OdGeArrayBufferAllocator : public OdGeAllocator {
- public:
+public:
   // Size of the header in front of each block.
   static constexpr size_t kHeaderSize = 16;
   void* alloc(size_t n) override;
@@ -50,7 +50,7 @@ extern OdGeArrayBufferAllocator g_geArrayBufferAllocator;
 // arena is rewound to a saved state or emptied at once. Requests too large for
 // a block get heap blocks of their own, released on rewind.
 class OdGeStackAllocator : public OdGeAllocator {
- public:
+public:
   struct BlockHeader {
     int32_t size;  // of the whole block, header included; -1 for the sentinel
     bool owned;
@@ -96,7 +96,7 @@ class OdGeStackAllocator : public OdGeAllocator {
   int64_t heldBytes() const { return m_heldBytes; }
   char* top() const { return m_top; }
 
- private:
+private:
   void* allocLarge(size_t request, size_t alignment, size_t headerAndSlack);
   void releaseLargeHead();
   void enterBlock(BlockHeader* block);
@@ -115,13 +115,13 @@ class OdGeStackAllocator : public OdGeAllocator {
 
 // Saves the arena's state on construction and restores it on every exit path.
 class OdGeStackAllocatorScope {
- public:
+public:
   explicit OdGeStackAllocatorScope(OdGeStackAllocator& arena) : m_arena(arena), m_state(arena.getState()) {}
   ~OdGeStackAllocatorScope() { m_arena.restoreState(m_state); }
   OdGeStackAllocatorScope(const OdGeStackAllocatorScope&) = delete;
   OdGeStackAllocatorScope& operator=(const OdGeStackAllocatorScope&) = delete;
 
- private:
+private:
   OdGeStackAllocator& m_arena;
   OdGeStackAllocator::State m_state;
 };

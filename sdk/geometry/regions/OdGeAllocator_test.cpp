@@ -99,8 +99,7 @@ TEST(GeAllocator, ScopeRestoresOnException) {
     a.alloc(100);
     a.alloc(30000);
     throw 1;
-  } catch (int) {
-  }
+  } catch (int) {}
   EXPECT_EQ(a.top(), top);
   EXPECT_EQ(a.heldCount(), 1);
 }

@@ -15,7 +15,7 @@
 #include "regions/OdGeRegion.h"
 
 class OdGeLoopAssembler {
- public:
+public:
   // Reads the envelope, the periods and the poles of the surface (nothing for
   // a null surface).
   void setSurface(const OdGeSurfaceAccess* surface, const OdGeTolerance& tol);
@@ -48,7 +48,7 @@ class OdGeLoopAssembler {
   // are lines of constant u, direction 1 lines of constant v).
   int32_t junctionMask(int k) const { return m_junctions[static_cast<size_t>(k)]; }
 
- private:
+private:
   int wrap(int i) const { return ((i % m_n) + m_n) % m_n; }
   void move(int i, int d, double k);
   void findPoles(const OdGeSurfaceAccess& surface, const OdGeTolerance& tol);

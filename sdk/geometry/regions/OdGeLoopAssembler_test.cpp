@@ -52,7 +52,7 @@ struct Loop {
 // Torus (periodic in u and v) and sphere (u latitude with poles at ±π/2, v
 // longitude periodic) for the seam and pole paths.
 class ShapedSurface : public OdGeSurfaceAccess {
- public:
+public:
   ShapedSurface(int kind, OdGeInterval u, OdGeInterval v) : m_kind(kind), m_u(u), m_v(v) {}
   int type() const override { return m_kind; }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
@@ -73,12 +73,14 @@ class ShapedSurface : public OdGeSurfaceAccess {
     return OdGePoint3d(std::cos(u) * std::cos(v), std::cos(u) * std::sin(v), std::sin(u));
   }
 
- private:
+private:
   int m_kind;
   OdGeInterval m_u, m_v;
 };
 
-ShapedSurface torus() { return ShapedSurface(OdGe::kTorus, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi)); }
+ShapedSurface torus() {
+  return ShapedSurface(OdGe::kTorus, OdGeInterval(0.0, kTwoPi), OdGeInterval(0.0, kTwoPi));
+}
 ShapedSurface sphere() {
   return ShapedSurface(OdGe::kSphere, OdGeInterval(-kPi / 2, kPi / 2), OdGeInterval(0.0, kTwoPi));
 }
@@ -130,11 +132,15 @@ TEST(LoopAssembler, TorusShiftsInBothDirections) {
   const struct {
     double shiftU, shiftV;
     int expectedU, expectedV;
-  } cases[] = {{0.0, 0.0, 0, 0},           {kTwoPi, 0.0, -1, 0},          {-kTwoPi, kTwoPi, 1, -1},
-               {10 * kTwoPi, 0.0, -10, 0}, {-37 * kTwoPi, 4 * kTwoPi, 37, -4},
+  } cases[] = {{0.0, 0.0, 0, 0},
+               {kTwoPi, 0.0, -1, 0},
+               {-kTwoPi, kTwoPi, 1, -1},
+               {10 * kTwoPi, 0.0, -10, 0},
+               {-37 * kTwoPi, 4 * kTwoPi, 37, -4},
                // Not a whole number of periods: the truncated jump, then the
                // half-period steps bring the start to the nearest copy.
-               {3.4 * kTwoPi, 0.0, -3, 0}, {3.6 * kTwoPi, 0.0, -4, 0}};
+               {3.4 * kTwoPi, 0.0, -3, 0},
+               {3.6 * kTwoPi, 0.0, -4, 0}};
   for (const auto& c : cases) {
     Segments loop = triangle(c.shiftU, 0.0, c.shiftV);
     EXPECT_EQ(loop.assemble(a), 0);
@@ -201,8 +207,8 @@ TEST(LoopAssembler, LunePoleJunctionsCutRunsOffTheSeam) {
   // A coedge that only runs along a pole between two junctions on it (a
   // degenerate edge at the north pole) is dropped from the runs and the
   // others are still placed.
-  Segments withPoleEdge({{{-kPi / 2, 0}, {kPi / 2, 0}}, {{kPi / 2, 0}, {kPi / 2, 0.0000001}},
-                         {{-kPi / 2, 0}, {kPi / 2, 0}}});
+  Segments withPoleEdge(
+      {{{-kPi / 2, 0}, {kPi / 2, 0}}, {{kPi / 2, 0}, {kPi / 2, 0.0000001}}, {{-kPi / 2, 0}, {kPi / 2, 0}}});
   withPoleEdge.reversed[2] = true;
   withPoleEdge.assemble(a);
   EXPECT_EQ(a.junctionMask(1), 2);
@@ -259,8 +265,8 @@ TEST(LoopAssembler, LargerLoopsAndNegativeAlignIndex) {
 
 TEST(LoopAssembler, EdgesGivenWholePeriodsAwayAreBroughtBack) {
   ClosedInU surface;
-  for (const auto& [shift, expected] : std::vector<std::pair<double, int>>{{0.0, 0}, {kTwoPi, -1}, {10 * kTwoPi, -10},
-                                                                          {-3 * kTwoPi, 3}}) {
+  for (const auto& [shift, expected] :
+       std::vector<std::pair<double, int>>{{0.0, 0}, {kTwoPi, -1}, {10 * kTwoPi, -10}, {-3 * kTwoPi, 3}}) {
     OdGeLoopAssembler a;
     a.setSurface(&surface, odGeGlobalTolerance);
     ASSERT_TRUE(a.isPeriodic(0));

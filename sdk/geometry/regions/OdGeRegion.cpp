@@ -154,8 +154,8 @@ void OdGeRegion::getCurveProps3d(int loop, int edge, const OdGeCurve3dImpl*& cur
   if (hasEntry(reversed3d, loop, edge))
     reversed = reversed3d[loop][edge];
   else
-    reversed = !reversed2d.empty() && hasEntry(reversed2d, loop, edge) ? static_cast<bool>(reversed2d[loop][edge])
-                                                                       : false;
+    reversed =
+        !reversed2d.empty() && hasEntry(reversed2d, loop, edge) ? static_cast<bool>(reversed2d[loop][edge]) : false;
   if (tolerance) *tolerance = hasEntry(curveTolerances, loop, edge) ? curveTolerances[loop][edge] : 0.0;
 }
 
@@ -175,7 +175,9 @@ void OdGeRegion::getVertexProps3d(int loop, int vertex, OdGePoint3d& point, doub
 
 // ------------------------------------------------------------------ copies and builders
 
-OdGeRegion::OdGeRegion(const OdGeRegion& source) : OdGeRegionInterface() { *this = source; }
+OdGeRegion::OdGeRegion(const OdGeRegion& source) : OdGeRegionInterface() {
+  *this = source;
+}
 
 OdGeRegion& OdGeRegion::operator=(const OdGeRegion& source) {
   if (&source == this) return *this;
@@ -259,10 +261,9 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createForUvBox(const OdGeSurfaceAccess* 
   // The sides counter-clockwise, and their iso-lines: v = vLo, u = uHi,
   // v = vHi, u = uLo, each over its own parameter's range.
   const OdGePoint2d corners[4] = {{uLo, vLo}, {uHi, vLo}, {uHi, vHi}, {uLo, vHi}};
-  std::unique_ptr<OdGeCurve3dImpl> iso[4] = {isoCurve(surface, false, vLo, uLo, uHi),
-                                             isoCurve(surface, true, uHi, vLo, vHi),
-                                             isoCurve(surface, false, vHi, uLo, uHi),
-                                             isoCurve(surface, true, uLo, vLo, vHi)};
+  std::unique_ptr<OdGeCurve3dImpl> iso[4] = {
+      isoCurve(surface, false, vLo, uLo, uHi), isoCurve(surface, true, uHi, vLo, vHi),
+      isoCurve(surface, false, vHi, uLo, uHi), isoCurve(surface, true, uLo, vLo, vHi)};
   int order[4] = {0, 1, 2, 3};
   if (r) std::reverse(order, order + 4);
   region->curves2d.emplace_back();
@@ -276,8 +277,7 @@ std::unique_ptr<OdGeRegion> OdGeRegion::createForUvBox(const OdGeSurfaceAccess* 
   bool any3d = false;
   for (int e = 0; e < 4; ++e) {
     const int side = order[e];
-    region->ownedCurves2d.push_back(
-        std::make_unique<OdGeRegionLineSeg2d>(corners[side], corners[(side + 1) % 4]));
+    region->ownedCurves2d.push_back(std::make_unique<OdGeRegionLineSeg2d>(corners[side], corners[(side + 1) % 4]));
     const OdGeRegionCurve2d* seg = region->ownedCurves2d.back().get();
     const OdGeCurve3dImpl* c3 = iso[side].get();
     if (iso[side]) region->ownedCurves3d.push_back(std::move(iso[side]));
@@ -324,7 +324,6 @@ OdGeVector2d OdGeRegionCurve2d::evalDerivative(double t) const {
   return (evalPoint(t + h) - evalPoint(t - h)) / (2.0 * h);
 }
 
-
 OdGeRegionPublicCurve2d::OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> curve)
     : m_owned(std::move(curve)), m_curve(m_owned.get()) {
   if (!m_curve) throw OdError(eNullPtr);
@@ -337,11 +336,12 @@ OdGeRegionPublicCurve2d::~OdGeRegionPublicCurve2d() = default;
 OdGeRegionLineSeg2d::OdGeRegionLineSeg2d(const OdGePoint2d& start, const OdGePoint2d& end)
     : OdGeRegionPublicCurve2d(std::make_unique<OdGeLineSeg2d>(start, end)) {}
 
-OdGeRegionCircArc2d::OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle,
-                                         double endAngle)
+OdGeRegionCircArc2d::OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle, double endAngle)
     : OdGeRegionPublicCurve2d(std::make_unique<OdGeCircArc2d>(centre, radius, startAngle, endAngle)) {}
 
-int OdGeRegionPublicCurve2d::type() const { return m_curve->type(); }
+int OdGeRegionPublicCurve2d::type() const {
+  return m_curve->type();
+}
 
 void OdGeRegionPublicCurve2d::getInterval(double& lower, double& upper) const {
   OdGeInterval i;
@@ -350,7 +350,9 @@ void OdGeRegionPublicCurve2d::getInterval(double& lower, double& upper) const {
   upper = i.isBoundedAbove() ? i.upperBound() : 1e100;
 }
 
-OdGePoint2d OdGeRegionPublicCurve2d::evalPoint(double t) const { return m_curve->evalPoint(t); }
+OdGePoint2d OdGeRegionPublicCurve2d::evalPoint(double t) const {
+  return m_curve->evalPoint(t);
+}
 
 void OdGeRegionPublicCurve2d::boxOf(double lower, double upper, OdGePoint2d& minPt, OdGePoint2d& maxPt) const {
   const OdGeExtents2d box = m_curve->getGeomExtents(OdGeInterval(lower, upper));
@@ -394,14 +396,11 @@ double areaIntegrand(const OdGeRegionCurve2d& c, const OdGeVector2d& disp, doubl
 
 // Gauss-Kronrod (7, 15) on [a, b], split where the two rules disagree.
 double kronrod(const OdGeRegionCurve2d& c, const OdGeVector2d& disp, double a, double b, double tol, int depth) {
-  static const double xk[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
-                               0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
-                               0.207784955007898468, 0.0};
-  static const double wk[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
-                               0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
-                               0.204432940075298892, 0.209482141084727828};
-  static const double wg[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
-                               0.417959183673469388};
+  static const double xk[8] = {0.991455371120812639, 0.949107912342758525, 0.864864423359769073, 0.741531185599394440,
+                               0.586087235467691130, 0.405845151377397167, 0.207784955007898468, 0.0};
+  static const double wk[8] = {0.022935322010529225, 0.063092092629978553, 0.104790010322250184, 0.140653259715525919,
+                               0.169004726639267903, 0.190350578064785410, 0.204432940075298892, 0.209482141084727828};
+  static const double wg[4] = {0.129484966168869693, 0.279705391489276668, 0.381830050505118945, 0.417959183673469388};
   const double m = 0.5 * (a + b), h = 0.5 * (b - a);
   double k = wk[7] * areaIntegrand(c, disp, m);
   double g = wg[3] * areaIntegrand(c, disp, m);
@@ -489,8 +488,7 @@ OdGeExtents3d transformedCorners(const OdGeExtents3d& box, const OdGeMatrix3d& m
 
 // Whether a moved copy keeps the parametrisation of the original: the points
 // at t agree after the move.
-bool keepsParameters(const OdGePoint3d& original, const OdGePoint3d& moved, const OdGeMatrix3d& matrix,
-                     double size) {
+bool keepsParameters(const OdGePoint3d& original, const OdGePoint3d& moved, const OdGeMatrix3d& matrix, double size) {
   OdGePoint3d expected = original;
   expected.transformBy(matrix);
   return moved.distanceTo(expected) <= 1e-9 * std::max(1.0, size * matrix.scale());
@@ -532,8 +530,7 @@ OdGeExtents3d curveExtents(const OdGeCurve3dImpl& c, double lo, double hi, const
         if (out.isValidExtents()) return out;
       }
     }
-  } catch (const OdError&) {
-  }
+  } catch (const OdError&) {}
   return transformedCorners(ext, *matrix);
 }
 
@@ -589,7 +586,7 @@ namespace {
 // A region answered by another, except for its parameter box, which is fixed:
 // the seam classification below asks the box of the region it is computing.
 class FixedBoxRegion : public OdGeRegionInterface {
- public:
+public:
   FixedBoxRegion(const OdGeRegionInterface& region, const OdGeUvBox& box) : m_region(region), m_box(box) {}
   void getRegionProps(const OdGeSurfaceAccess*& surface, int& loopCount) const override {
     m_region.getRegionProps(surface, loopCount);
@@ -622,7 +619,7 @@ class FixedBoxRegion : public OdGeRegionInterface {
   double getLoopParamArea(int loop, double tol) const override { return m_region.getLoopParamArea(loop, tol); }
   bool isLoopOfEdgePairs(int loop) const override { return m_region.isLoopOfEdgePairs(loop); }
 
- private:
+private:
   const OdGeRegionInterface& m_region;
   OdGeUvBox m_box;
 };

@@ -27,7 +27,7 @@ class OdGeSurface;
 class OdGeSurfaceAccess;
 
 class OdGeRegionCurve2d {
- public:
+public:
   virtual ~OdGeRegionCurve2d() = default;
   virtual int type() const = 0;
   virtual void getInterval(double& lower, double& upper) const = 0;
@@ -44,7 +44,7 @@ class OdGeRegionCurve2d {
 
 // A public 2d curve (any kind) seen as an edge curve: owned or borrowed.
 class OdGeRegionPublicCurve2d : public OdGeRegionCurve2d {
- public:
+public:
   // Takes over curve (deleted with this object).
   explicit OdGeRegionPublicCurve2d(std::unique_ptr<OdGeCurve2d> curve);
   // Borrows curve, which must outlive this object.
@@ -60,7 +60,7 @@ class OdGeRegionPublicCurve2d : public OdGeRegionCurve2d {
   OdGeRegionCurve2d* copy() const override;
   OdGeVector2d evalDerivative(double t) const override;
 
- private:
+private:
   std::unique_ptr<OdGeCurve2d> m_owned;
   const OdGeCurve2d* m_curve;
 };
@@ -68,7 +68,7 @@ class OdGeRegionPublicCurve2d : public OdGeRegionCurve2d {
 // The segment start + t (end − start), t in [0, 1]: an edge holding a public
 // OdGeLineSeg2d, which answers all its geometry.
 class OdGeRegionLineSeg2d : public OdGeRegionPublicCurve2d {
- public:
+public:
   OdGeRegionLineSeg2d(const OdGePoint2d& start, const OdGePoint2d& end);
 };
 
@@ -76,12 +76,12 @@ class OdGeRegionLineSeg2d : public OdGeRegionPublicCurve2d {
 // (counter-clockwise; the parameter is the angle): an edge holding a public
 // OdGeCircArc2d, whose parameter is that same angle.
 class OdGeRegionCircArc2d : public OdGeRegionPublicCurve2d {
- public:
+public:
   OdGeRegionCircArc2d(const OdGePoint2d& centre, double radius, double startAngle, double endAngle);
 };
 
 class OdGeRegionInterface {
- public:
+public:
   virtual ~OdGeRegionInterface() = default;
   virtual void getRegionProps(const OdGeSurfaceAccess*& surface, int& loopCount) const = 0;
   virtual int loopIndex(int position) const = 0;

@@ -45,7 +45,7 @@ struct EdgeRow {
 // The isoparametric curve of a surface at a fixed u (running along v) or at
 // a fixed v (running along u), as a 3d curve for the curve intersector.
 class RegionIsoline : public OdGeCurve3dImpl {
- public:
+public:
   // periodic: [lo, hi] is a whole turn of a closed direction, so that
   // nearest points are not held inside it.
   RegionIsoline(const OdGeSurfaceAccess* s, bool alongU, double fixed, double lo, double hi, bool periodic)
@@ -91,7 +91,7 @@ class RegionIsoline : public OdGeCurve3dImpl {
     return t;
   }
 
- private:
+private:
   const OdGeSurfaceAccess* m_surface;
   bool m_alongU;
   double m_fixed, m_lo, m_hi;
@@ -200,7 +200,8 @@ int OdGeRegionIndicator::classifyBox(const OdGeUvBox& box) {
     odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyBox: 3d algorithm doesn't make sense");
   const OdGeInterval& u = box.intervals[0];
   const OdGeInterval& v = box.intervals[1];
-  if (!u.isBounded() || !v.isBounded() || !std::isfinite(u.lowerBound() + u.upperBound() + v.lowerBound() + v.upperBound()))
+  if (!u.isBounded() || !v.isBounded() ||
+      !std::isfinite(u.lowerBound() + u.upperBound() + v.lowerBound() + v.upperBound()))
     throw OdError(eInvalidInput);
   m_box[0] = u.lowerBound();
   m_box[1] = u.upperBound();
@@ -278,8 +279,7 @@ double OdGeRegionIndicator::integrateLoop(int loop, int m) {
     for (int c = 0; c < m; ++c) {
       bool rev3 = false;
       m_region->getCurveProps3d(loop, c, rows[c].curve3d, rows[c].range3d, rev3, &rows[c].edgeTol);
-      if (!rows[c].curve3d)
-        odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 3d curve is NULL");
+      if (!rows[c].curve3d) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::integrateLoop: 3d curve is NULL");
     }
   }
   // Chord angles of the walk are measured from the query itself.
@@ -337,7 +337,8 @@ double OdGeRegionIndicator::integrateLoop(int loop, int m) {
     sum += chord(e.ends.end, rows[(c + 1) % m].ends.start);
     pos = c + 1;
   }
-  if (pos < m) sum += chord(rows[pos].ends.start, rows[m - 1].ends.end) + chord(rows[m - 1].ends.end, rows[0].ends.start);
+  if (pos < m)
+    sum += chord(rows[pos].ends.start, rows[m - 1].ends.end) + chord(rows[m - 1].ends.end, rows[0].ends.start);
   return sum;
 }
 
@@ -434,10 +435,9 @@ struct IsoHit {
 
 }  // namespace
 
-bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep,
-                     int doublingLimit, int bisections, double& onStep, double& offStep) {
-  if (!(initialStep > 0.0))
-    odGeThrowCodedError(eGeneralModelingFailure, "Initial estimate should be positive");
+bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep, int doublingLimit,
+                     int bisections, double& onStep, double& offStep) {
+  if (!(initialStep > 0.0)) odGeThrowCodedError(eGeneralModelingFailure, "Initial estimate should be positive");
   if (!(maxStep > 0.0)) return false;
   double s = std::min(initialStep, maxStep);
   double on = 0.0, off = s;
@@ -592,8 +592,7 @@ int OdGeRegionIndicator::classifyAlongIsoline(const OdGePoint2d& query, bool alo
       bool reversed = false;
       double edgeTol = 0.0;
       m_region->getCurveProps3d(k, c, edge, range, reversed, &edgeTol);
-      if (!edge)
-        odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyPointInternal3d: 3d curve is NULL");
+      if (!edge) odGeThrowCodedError(eInvalidInput, "OdGeRegionIndicator::classifyPointInternal3d: 3d curve is NULL");
       std::vector<OdGeRegionIsolineCrossing> crossings;
       const double pointTol = std::max(0.001, edgeTol);
       if (m_curveIntersector) {

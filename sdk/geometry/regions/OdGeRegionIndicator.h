@@ -15,7 +15,7 @@
 // Supplies the 2d box of an edge curve over a parameter range, in place of
 // the curve's own box.
 class OdGeRegionCurveBoxProvider {
- public:
+public:
   virtual ~OdGeRegionCurveBoxProvider() = default;
   virtual void curveBox(const OdGeRegionCurve2d* curve, double lower, double upper, OdGePoint2d& minPt,
                         OdGePoint2d& maxPt) const = 0;
@@ -34,7 +34,7 @@ struct OdGeRegionIsolineCrossing {
 // Intersects an isoparametric curve with an edge's 3d curve over their
 // ranges for the 3d classification path.
 class OdGeRegionCurveIntersector {
- public:
+public:
   virtual ~OdGeRegionCurveIntersector() = default;
   virtual void intersect(const OdGeCurve3dImpl* isoline, const double isoRange[2], const OdGeCurve3dImpl* edge,
                          const double edgeRange[2], double paramTol, double pointTol,
@@ -53,11 +53,11 @@ class OdGeRegionCurveIntersector {
 // after doublingLimit doublings: it does not leave within its range.
 // A non-positive or undefined initialStep throws OdError
 // eGeneralModelingFailure "Initial estimate should be positive".
-bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep,
-                     int doublingLimit, int bisections, double& onStep, double& offStep);
+bool findLeavingStep(const std::function<bool(double)>& stillOn, double initialStep, double maxStep, int doublingLimit,
+                     int bisections, double& onStep, double& offStep);
 
 class OdGeRegionIndicator {
- public:
+public:
   // The most curve pieces one classification splits; past it the pieces
   // still near the query count as touching it, as at the deepest split.
   static constexpr int kPieceBudget = 100000;
@@ -103,7 +103,7 @@ class OdGeRegionIndicator {
   // The box against the region: 2 when the boundary meets the box.
   int classifyBox(const OdGeUvBox& box);
 
- private:
+private:
   void checkInput(const char* operation);
   bool uses3dPath() const;
   // The 3d path on a surface closed in u or v: crossings of isoparametric

@@ -181,8 +181,8 @@ struct TorusRegion {
   void addTubeCircle(double u, bool reversed) {
     const OdGeVector3d radial(std::cos(u), std::sin(u), 0.0);
     addEdge(new OdGeCircArc3dImpl(OdGePoint3d::kOrigin + radial * torus.majorRadius(),
-                                  radial.crossProduct(OdGeVector3d(0, 0, 1)), radial, std::fabs(torus.minorRadius()), -kPi,
-                                  kPi),
+                                  radial.crossProduct(OdGeVector3d(0, 0, 1)), radial, std::fabs(torus.minorRadius()),
+                                  -kPi, kPi),
             reversed);
   }
   int classify(double u, double v) {
@@ -215,7 +215,11 @@ TEST(RegionIndicatorTorus, BandAroundTheTubeByTheTubeIsoline) {
   const BandCase cases[] = {
       // Doughnut: whole tube; queries given in other turns are taken into
       // [-pi, pi].
-      {3.0, 1.0, kPi / 3, {0.0, 0.9, -1.0, kTwoPi + 0.5, -kTwoPi - 0.9, 3 * kTwoPi}, {1.2, 2.0, kPi, -2.5, kTwoPi + 2.0}},
+      {3.0,
+       1.0,
+       kPi / 3,
+       {0.0, 0.9, -1.0, kTwoPi + 0.5, -kTwoPi - 0.9, 3 * kTwoPi},
+       {1.2, 2.0, kPi, -2.5, kTwoPi + 2.0}},
       // A negative minor radius (an inward normal) has the same points and
       // parameters.
       {3.0, -1.0, kPi / 3, {0.0, 0.9, kTwoPi + 0.5}, {1.2, kPi, -2.5}},
@@ -284,7 +288,6 @@ TEST(RegionIndicatorTorus, SectorByTheCircleAboutTheAxis) {
     EXPECT_EQ(w.classify(kPi - 0.5, v), 2) << v;
   }
 }
-
 
 // ---------------------------------------------------------------- crossings on a sphere
 
@@ -355,8 +358,8 @@ OdGeVector3d unitAt(double lat, double lon) {
 }
 
 struct SphereRegion {
-  OdGeSphereImpl sphere{1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi / 2,
-                        kPi / 2, -kPi, kPi};
+  OdGeSphereImpl sphere{
+      1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), -kPi / 2, kPi / 2, -kPi, kPi};
   OdGeSurfaceImplAccess access{sphere};
   std::vector<std::unique_ptr<OdGeCurve3dImpl>> owned;
   MeridianIntersector intersector;
@@ -431,16 +434,15 @@ TEST(RegionIndicatorCrossings, MeridianTangentToAHoleIsPassedOver) {
   s.addBand(2.0);
   // Independent check of the set-up: the surface point at (0, 0.3) is the
   // circle's easternmost point, at parameter 3pi/2.
-  EXPECT_LT(s.access.evaluate(OdGePoint2d(0, rho), nullptr, nullptr)
-                .distanceTo(s.owned[0]->evalPoint(1.5 * kPi)),
+  EXPECT_LT(s.access.evaluate(OdGePoint2d(0, rho), nullptr, nullptr).distanceTo(s.owned[0]->evalPoint(1.5 * kPi)),
             1e-12);
   struct Case {
     double lat, lon;
     int expected;
   } cases[] = {
-      {0.8, rho, 0},   {-0.8, rho, 0},  {0.5, rho, 0},    {0.0, rho, 2},   {1.2, rho, 1},  {-1.2, rho, 1},
-      {0.8, 0.0, 0},   {0.1, 0.0, 1},   {0.25, 0.1, 1},   {0.8, 0.35, 0},  {0.8, 2.0, 0},  {-0.8, 2.0, 0},
-      {1.2, 2.0, 1},   {-1.2, 2.0, 1},  {kPi / 3, 2.0, 2}, {0.8, -2.0, 0},
+      {0.8, rho, 0}, {-0.8, rho, 0}, {0.5, rho, 0},     {0.0, rho, 2},  {1.2, rho, 1}, {-1.2, rho, 1},
+      {0.8, 0.0, 0}, {0.1, 0.0, 1},  {0.25, 0.1, 1},    {0.8, 0.35, 0}, {0.8, 2.0, 0}, {-0.8, 2.0, 0},
+      {1.2, 2.0, 1}, {-1.2, 2.0, 1}, {kPi / 3, 2.0, 2}, {0.8, -2.0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(s.classify(c.lat, c.lon), c.expected) << c.lat << ", " << c.lon;
@@ -479,8 +481,8 @@ TEST(RegionIndicatorCrossings, SharedVertexOnTheMeridian) {
     double lat, lon;
     int expected;
   } cases[] = {
-      {0.8, 0.3, 0},  {-0.8, 0.3, 0}, {0.0, 0.3, 2},  {0.05, 0.1, 1}, {-0.05, 0.15, 1}, {0.8, 0.15, 0},
-      {0.8, 0.0, 0},  {-0.8, 0.0, 0}, {0.1, 0.0, 2},  {1.2, 0.3, 1},  {0.8, 0.31, 0},   {0.0, 0.29, 1},
+      {0.8, 0.3, 0}, {-0.8, 0.3, 0}, {0.0, 0.3, 2}, {0.05, 0.1, 1}, {-0.05, 0.15, 1}, {0.8, 0.15, 0},
+      {0.8, 0.0, 0}, {-0.8, 0.0, 0}, {0.1, 0.0, 2}, {1.2, 0.3, 1},  {0.8, 0.31, 0},   {0.0, 0.29, 1},
   };
   // The general intersector gives the same answers; it reports the edge
   // along the meridian as a point whose neighbourhood of closeness spans the
@@ -544,9 +546,9 @@ TEST(RegionIndicatorCrossings, StepOnACylinderWithTheGeneralIntersector) {
     double height, angle;
     int expected;
   } cases[] = {
-      {2.0, kPi, 0},       {1.2, kPi, 2},      {0.5, kPi, 1},   {3.5, kPi, 1},   {2.0, 0.0, 0},
-      {1.2, 0.0, 2},       {0.5, 0.0, 1},      {1.2, kPi / 2, 0}, {1.2, 1.5 * kPi, 1}, {2.9, 1.5 * kPi, 0},
-      {1.2, kTwoPi + 1.0, 0}, {1.2, -1.0, 1},  {1.0, 1.0, 2},   {1.5, kPi, 2},   {1.0, kPi, 2},
+      {2.0, kPi, 0},          {1.2, kPi, 2},  {0.5, kPi, 1},     {3.5, kPi, 1},       {2.0, 0.0, 0},
+      {1.2, 0.0, 2},          {0.5, 0.0, 1},  {1.2, kPi / 2, 0}, {1.2, 1.5 * kPi, 1}, {2.9, 1.5 * kPi, 0},
+      {1.2, kTwoPi + 1.0, 0}, {1.2, -1.0, 1}, {1.0, 1.0, 2},     {1.5, kPi, 2},       {1.0, kPi, 2},
   };
   OdGeRegionIndicator ind;
   ind.setRegion(&region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, 1e-6));

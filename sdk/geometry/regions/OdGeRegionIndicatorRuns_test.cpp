@@ -32,7 +32,7 @@ struct Counts {
 // A parameter-space segment that counts the exact on-curve tests and the box
 // requests made of it.
 class CountingSeg2d : public OdGeRegionCurve2d {
- public:
+public:
   CountingSeg2d(const OdGePoint2d& a, const OdGePoint2d& b, Counts* counts) : m_seg(a, b), m_counts(counts) {}
   int type() const override { return m_seg.type(); }
   void getInterval(double& lower, double& upper) const override { m_seg.getInterval(lower, upper); }
@@ -46,7 +46,7 @@ class CountingSeg2d : public OdGeRegionCurve2d {
     return m_seg.isOn(p, tol, lower, upper);
   }
 
- private:
+private:
   OdGeRegionLineSeg2d m_seg;
   Counts* m_counts;
 };
@@ -54,7 +54,7 @@ class CountingSeg2d : public OdGeRegionCurve2d {
 // A model-space curve that counts the closest-point searches made on it.
 template <class Base>
 class Counted3d : public Base {
- public:
+public:
   template <class... Args>
   explicit Counted3d(Counts* counts, Args&&... args) : Base(std::forward<Args>(args)...), m_counts(counts) {}
   using Base::closestPointTo;
@@ -64,7 +64,7 @@ class Counted3d : public Base {
     return Base::closestPointTo(owner, point, param, range, tol);
   }
 
- private:
+private:
   Counts* m_counts;
 };
 
@@ -373,9 +373,9 @@ TEST(RegionIndicatorRuns, BoxQueriesOnManyEdges) {
   EXPECT_EQ(ind.classifyBox(box(-0.6, -0.5, -0.1, 0.1)), 0);
   // In the hole (within 0.27 of its centre).
   EXPECT_EQ(ind.classifyBox(box(0.15, 0.25, 0.05, 0.15)), 1);
-  EXPECT_EQ(ind.classifyBox(box(0.7, 1.3, -0.05, 0.05)), 2);   // across the outer loop
-  EXPECT_EQ(ind.classifyBox(box(0.4, 0.6, 0.05, 0.15)), 2);    // across the hole's rim
-  EXPECT_EQ(ind.classifyBox(box(-2, 2, -2, 2)), 2);            // holds the whole boundary
+  EXPECT_EQ(ind.classifyBox(box(0.7, 1.3, -0.05, 0.05)), 2);  // across the outer loop
+  EXPECT_EQ(ind.classifyBox(box(0.4, 0.6, 0.05, 0.15)), 2);   // across the hole's rim
+  EXPECT_EQ(ind.classifyBox(box(-2, 2, -2, 2)), 2);           // holds the whole boundary
   r.counts = Counts();
   EXPECT_EQ(ind.classifyBox(box(3, 4, 3, 4)), 1);
   EXPECT_EQ(r.counts.boxOf, 720);
@@ -421,23 +421,22 @@ TEST(RegionIndicatorRuns, ScaledPlaneModelDistanceKeepsNearEdgesOutOfRuns) {
   OdGeRegionIndicator runs, exact;
   HugeBox huge;
   runs.setRegion(&r.region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, tol3d));
-  exact.setRegion(&r.region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, tol3d)).setCurveBoxProvider(&huge);
+  exact.setRegion(&r.region)
+      .setTolerance2d(1e-10)
+      .setTolerance3d(OdGeTolerance(1e-10, tol3d))
+      .setCurveBoxProvider(&huge);
   struct Case {
     double u, v;
     int expected;
   };
   const Case cases[] = {
-      {0.5, -5e-7, 2},        // 5e-4 below the long edge's middle: its ends are 500 away
-      {0.5, 5e-7, 2},         // 5e-4 above it
-      {0.5, -5e-6, 1},        // 5e-3 below
-      {0.5, 5e-6, 0},         // 5e-3 above
-      {1 + 5e-7, 0.501, 2},   // beside a short edge of the right side
-      {1 + 5e-6, 0.501, 1},
-      {1 - 5e-6, 0.501, 0},
-      {1 + 4e-7, 1 + 4e-7, 2},  // at the corner
-      {0.5, 0.5, 0},
-      {2.0, 0.5, 1},
-      {-1.0, -1.0, 1},
+      {0.5, -5e-7, 2},       // 5e-4 below the long edge's middle: its ends are 500 away
+      {0.5, 5e-7, 2},        // 5e-4 above it
+      {0.5, -5e-6, 1},       // 5e-3 below
+      {0.5, 5e-6, 0},        // 5e-3 above
+      {1 + 5e-7, 0.501, 2},  // beside a short edge of the right side
+      {1 + 5e-6, 0.501, 1}, {1 - 5e-6, 0.501, 0}, {1 + 4e-7, 1 + 4e-7, 2},  // at the corner
+      {0.5, 0.5, 0},        {2.0, 0.5, 1},        {-1.0, -1.0, 1},
   };
   for (const Case& c : cases) {
     r.counts = Counts();
@@ -519,9 +518,9 @@ TEST(RegionIndicatorRuns, StaircaseOnACylinderWithAModelTolerance) {
     }
     range[0] = 0.0;
     range[1] = 1.0;
-    return static_cast<OdGeCurve3dImpl*>(new Counted3d<OdGeLineSeg3dImpl>(
-        counts, OdGePoint3d(2 * std::cos(a.x), 2 * std::sin(a.x), a.y),
-        OdGePoint3d(2 * std::cos(b.x), 2 * std::sin(b.x), b.y)));
+    return static_cast<OdGeCurve3dImpl*>(
+        new Counted3d<OdGeLineSeg3dImpl>(counts, OdGePoint3d(2 * std::cos(a.x), 2 * std::sin(a.x), a.y),
+                                         OdGePoint3d(2 * std::cos(b.x), 2 * std::sin(b.x), b.y)));
   });
   ASSERT_GT(r.edgeCount(), 390);
   Cylinder2 cylinder;
@@ -559,7 +558,10 @@ TEST(RegionIndicatorRuns, StaircaseOnACylinderWithAModelTolerance) {
   OdGeRegionIndicator runs, exact;
   HugeBox huge;
   runs.setRegion(&r.region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, tol3d));
-  exact.setRegion(&r.region).setTolerance2d(1e-10).setTolerance3d(OdGeTolerance(1e-10, tol3d)).setCurveBoxProvider(&huge);
+  exact.setRegion(&r.region)
+      .setTolerance2d(1e-10)
+      .setTolerance3d(OdGeTolerance(1e-10, tol3d))
+      .setCurveBoxProvider(&huge);
   int counted[3] = {0, 0, 0};
   for (const OdGePoint2d& p : queries) {
     const double d = modelDistance(p);

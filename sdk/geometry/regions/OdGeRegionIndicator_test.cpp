@@ -92,10 +92,10 @@ TEST(RegionIndicator, PublicCurvesAsEdges) {
   r.curves2d = {{&arc, &diameter}};
   // The diameter runs from (-1, 1), where the arc ends, to (3, 1).
   EXPECT_EQ(classify(r, 1, 2), 0);
-  EXPECT_EQ(classify(r, 1, 0.5), 1);    // below the diameter
-  EXPECT_EQ(classify(r, 1, 3.5), 1);    // above the arc
-  EXPECT_EQ(classify(r, 1, 3, 1e-9), 2);  // the arc's top
-  EXPECT_EQ(classify(r, 2, 1, 1e-9), 2);  // on the diameter
+  EXPECT_EQ(classify(r, 1, 0.5), 1);                  // below the diameter
+  EXPECT_EQ(classify(r, 1, 3.5), 1);                  // above the arc
+  EXPECT_EQ(classify(r, 1, 3, 1e-9), 2);              // the arc's top
+  EXPECT_EQ(classify(r, 2, 1, 1e-9), 2);              // on the diameter
   EXPECT_NEAR(r.getParamArea(1e-12), kTwoPi, 1e-10);  // half of 4π
 }
 

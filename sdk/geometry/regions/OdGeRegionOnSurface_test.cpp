@@ -156,13 +156,14 @@ TEST(RegionOnSurface, NullInputsAndEdgesOffTheSurface) {
   EXPECT_FALSE(OdGeRegion::createOnSurface(&src.region, &plane, false, kTol));
 }
 
-
 // Regions whose edges are known only in the parameters of the surface they
 // lie on, carried over to the same geometry parametrised differently. The
 // expected boxes follow from the two parametrisations by hand.
 const double kPi = 3.141592653589793;
 
-const OdGeSurfaceImpl& implOf(const OdGeSurface& s) { return *static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+const OdGeSurfaceImpl& implOf(const OdGeSurface& s) {
+  return *static_cast<const OdGeSurfaceImpl*>(s.impl());
+}
 
 // The square [u0, u1] x [v0, v1] of segments, counter-clockwise, each edge
 // given the displacement shift (the segments themselves lie at -shift).
@@ -185,7 +186,7 @@ struct Square2d {
 // A surface read through its access interface only (no implementation
 // object behind it, as far as the region can tell).
 class AccessOnly : public OdGeSurfaceAccess {
- public:
+public:
   explicit AccessOnly(const OdGeSurfaceAccess& s) : m_s(s) {}
   int type() const override { return m_s.type(); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override { m_s.getEnvelope(u, v); }
@@ -195,7 +196,7 @@ class AccessOnly : public OdGeSurfaceAccess {
     return m_s.evaluate(uv, du, dv);
   }
 
- private:
+private:
   const OdGeSurfaceAccess& m_s;
 };
 

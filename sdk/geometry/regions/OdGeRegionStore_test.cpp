@@ -41,7 +41,9 @@ int classify(const OdGeRegionInterface& r, double u, double v, double tol = 1e-9
   return ind.classifyPoint(OdGePoint2d(u, v));
 }
 
-const OdGeSurfaceImpl& implOf(const OdGeSurface& s) { return *static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+const OdGeSurfaceImpl& implOf(const OdGeSurface& s) {
+  return *static_cast<const OdGeSurfaceImpl*>(s.impl());
+}
 
 TEST(RegionStore, SegmentAndArcEdgesAreThePublicCurves) {
   // Arc of radius 3 about (1, 2) from -π/2 to π/2: the parameter is the angle.
@@ -358,8 +360,8 @@ TEST(RegionStore, PatchExtentsOfRevolvedSurfacesOfLinesAndArcs) {
   // distance d = 3 + cos u in [3 + cos 1.2, 3 + cos 0.2] and height sin u;
   // v in [0, 1]: x = d cos v from (3 + cos 1.2) cos 1 to 3 + cos 0.2, y from 0
   // to (3 + cos 0.2) sin 1.
-  const OdGeRevolvedSurface torus(OdGeCircArc3d(OdGePoint3d(3, 0, 0), OdGeVector3d(0, -1, 0), x, 1.0, 0.0, kTwoPi),
-                                  o, z, x);
+  const OdGeRevolvedSurface torus(OdGeCircArc3d(OdGePoint3d(3, 0, 0), OdGeVector3d(0, -1, 0), x, 1.0, 0.0, kTwoPi), o,
+                                  z, x);
   const OdGeUvBox tbox(OdGeInterval(0.2, 1.2), OdGeInterval(0.0, 1.0));
   const double dLo = 3 + std::cos(1.2), dHi = 3 + std::cos(0.2);
   expectBox(patchExtents(torus, tbox),
@@ -481,8 +483,8 @@ TEST(RegionStore, UvBoxOfACapReachesThePole) {
     shift.setToTranslation(OdGeVector3d(10, 0, 0));
     expectBox(cap.region.getBoundaryExtents(&shift), Box3{{10 - c, -c, z}, {10 + c, c, z}}, 2e-9);
     // The patch: the cap up to the pole, or the rest down to the other.
-    expectBox(cap.region.getGeomExtents(),
-              north == 0 ? Box3{{-c, -c, z}, {c, c, 1.0}} : Box3{{-1, -1, -1}, {1, 1, z}}, 2e-9);
+    expectBox(cap.region.getGeomExtents(), north == 0 ? Box3{{-c, -c, z}, {c, c, 1.0}} : Box3{{-1, -1, -1}, {1, 1, z}},
+              2e-9);
   }
 }
 
@@ -519,8 +521,8 @@ TEST(RegionStore, UvBoxOfABandOnACylinderOrOfTheRest) {
   // other way it bounds the rest of the cylinder, which reaches both ends.
   // Classified in 3d, the isolines along the open u direction read the box
   // being computed without asking for it again.
-  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                        OdGeInterval(-10, 10), -kPi, kPi);
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-10, 10),
+                        -kPi, kPi);
   const OdGeSurfaceImplAccess access(implOf(cylinder));
   OdGeCircArc3dImpl low(OdGePoint3d(0, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, -kPi, kPi);
   OdGeCircArc3dImpl high(OdGePoint3d(0, 0, 3), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), 2.0, -kPi, kPi);
@@ -601,8 +603,8 @@ TEST(RegionStore, SecondUvBoxLiesInTheEnvelope) {
   // box is their boundary's (after assembly, which may move the loop by whole
   // turns); the second is moved by whole turns into the angle envelope
   // [-π, π], or takes all of it when it crosses π.
-  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                        OdGeInterval(-10, 10), -kPi, kPi);
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-10, 10),
+                        -kPi, kPi);
   const OdGeSurfaceImplAccess access(implOf(cylinder));
   struct Case {
     double v0, v1, secondLo, secondHi;
@@ -642,8 +644,8 @@ TEST(RegionStore, BoxRegionEdgesRunAlongTheirIsoLines) {
   // at the surface points of its 2d segment's ends; consecutive edges meet.
   OdGeSphere sphere(2.0, OdGePoint3d(1, 2, 3));
   OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 2, 0));
-  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                        OdGeInterval(-10, 10), -kPi, kPi);
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-10, 10),
+                        -kPi, kPi);
   struct Case {
     OdGeSurface* surface;
     OdGeUvBox box;
@@ -693,8 +695,8 @@ TEST(RegionStore, ExtentsAssembleTheLoopsFirst) {
   // 2π) whose upper side is given a turn further on, and no range, reversed
   // or displacement arrays: the box is asked for after the loop is assembled,
   // which moves that side back by a whole turn.
-  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
-                        OdGeInterval(-10, 10), -kPi, kPi);
+  OdGeCylinder cylinder(2.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), OdGeInterval(-10, 10),
+                        -kPi, kPi);
   const OdGeSurfaceImplAccess access(implOf(cylinder));
   const OdGeRegionLineSeg2d s0({0, 0.5}, {1, 0.5}), s1({1, 0.5}, {1, 1}), s2({1, 1 + kTwoPi}, {0, 1 + kTwoPi}),
       s3({0, 1}, {0, 0.5});

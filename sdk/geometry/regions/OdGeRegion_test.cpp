@@ -122,8 +122,8 @@ TEST(Region, VerticesFromAdjacentEdges) {
 // clockwise.
 struct SquareWithHole {
   OdGeRegionLineSeg2d s0{{0, 0}, {1, 0}}, s1{{1, 0}, {1, 1}}, s2{{1, 1}, {0, 1}}, s3{{0, 1}, {0, 0}};
-  OdGeRegionLineSeg2d h0{{0.25, 0.25}, {0.25, 0.75}}, h1{{0.25, 0.75}, {0.75, 0.75}},
-      h2{{0.75, 0.75}, {0.75, 0.25}}, h3{{0.75, 0.25}, {0.25, 0.25}};
+  OdGeRegionLineSeg2d h0{{0.25, 0.25}, {0.25, 0.75}}, h1{{0.25, 0.75}, {0.75, 0.75}}, h2{{0.75, 0.75}, {0.75, 0.25}},
+      h3{{0.75, 0.25}, {0.25, 0.25}};
   OdGeRegion region(bool hole) {
     OdGeRegion r;
     r.curves2d = {{&s0, &s1, &s2, &s3}};

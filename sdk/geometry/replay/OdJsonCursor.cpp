@@ -12,9 +12,7 @@
 
 namespace OdJsonData {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 OdString utf8ToOdString(const std::string& s) {
   std::u16string out;
@@ -50,7 +48,9 @@ OdString utf8ToOdString(const std::string& s) {
 
 namespace {
 
-OdString fromUtf8(const std::string& s) { return utf8ToOdString(s); }
+OdString fromUtf8(const std::string& s) {
+  return utf8ToOdString(s);
+}
 
 // The ASCII form of a wide string, or false when it holds anything else
 // (table names are ASCII).
@@ -73,13 +73,17 @@ JProperty* stepBack(const JNode* node, JProperty* p) {
   return p->prev == node ? nullptr : static_cast<JProperty*>(p->prev);
 }
 
-const char* nameOf(const char* name) { return name ? name : ""; }
+const char* nameOf(const char* name) {
+  return name ? name : "";
+}
 
 }  // namespace
 
 // ------------------------------------------------------------------ frames
 
-JProperty* JCursorFrame::find(const char* name) const { return node->findProperty(name, current); }
+JProperty* JCursorFrame::find(const char* name) const {
+  return node->findProperty(name, current);
+}
 
 JProperty* JCursorFrame::take(const char* name) {
   JProperty* p = name ? node->findProperty(name, current) : current;
@@ -87,7 +91,9 @@ JProperty* JCursorFrame::take(const char* name) {
   return p;
 }
 
-void JCursorFrame::advance() { current = stepForward(node, current); }
+void JCursorFrame::advance() {
+  current = stepForward(node, current);
+}
 
 JProperty* JCursorFrame::insertProperty(JFile& file, const char* name) {
   return node->appendProperty(file, name, current);
@@ -139,13 +145,13 @@ OdString JCursor::path(bool previous) const {
 namespace {
 
 class ReaderErrorContext : public OdErrorContext {
- public:
+public:
   ReaderErrorContext() = default;
   void set(const OdString& text) { m_text = text; }
   OdString description() const override { return m_text; }
   OdResult code() const override { return eInvalidInput; }
 
- private:
+private:
   OdString m_text;
 };
 
@@ -180,7 +186,9 @@ JProperty* JReader::takeTyped(JCursorFrame& frame, const char* name, JType type)
   return p;
 }
 
-bool JReader::readBool(JCursorFrame& frame, const char* name) { return takeTyped(frame, name, kBool)->value.boolean; }
+bool JReader::readBool(JCursorFrame& frame, const char* name) {
+  return takeTyped(frame, name, kBool)->value.boolean;
+}
 
 double JReader::readDouble(JCursorFrame& frame, const char* name) {
   return takeTyped(frame, name, kNumber)->value.number;
@@ -212,7 +220,9 @@ JNode* JReader::readObjectNode(JCursorFrame& frame, const char* name) {
   return takeTyped(frame, name, kObject)->value.node;
 }
 
-JNode* JReader::readLink(JCursorFrame& frame, const char* name) { return takeTyped(frame, name, kLink)->value.node; }
+JNode* JReader::readLink(JCursorFrame& frame, const char* name) {
+  return takeTyped(frame, name, kLink)->value.node;
+}
 
 JValue* JReader::findTyped(JCursorFrame& frame, const char* name, JType type) {
   JProperty* p = frame.find(name);
@@ -287,7 +297,9 @@ int JReader::enterArrayOpt(const char* name) {
   return enterArray(name);
 }
 
-JValue* JReader::hasProperty(const char* name, JType type) { return hasProperty(m_cursor.top(), name, type); }
+JValue* JReader::hasProperty(const char* name, JType type) {
+  return hasProperty(m_cursor.top(), name, type);
+}
 
 JValue* JReader::hasProperty(JCursorFrame& frame, const char* name, JType type) {
   // Objects are searched by name and arrays without one.

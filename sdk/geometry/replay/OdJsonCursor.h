@@ -30,7 +30,7 @@ struct JCursorFrame {
 };
 
 class JCursor {
- public:
+public:
   void reset(JNode* node, JProperty* current = nullptr);
   // Steps the top frame back onto the property being entered and pushes the child.
   void enter(JNode* child);
@@ -44,13 +44,13 @@ class JCursor {
   // recently taken on the top frame.
   OdString path(bool previous) const;
 
- private:
+private:
   std::vector<JCursorFrame> m_frames;
 };
 
 // An error of a data reader; its description holds the path and the message.
 class OdDataReaderError : public OdError {
- public:
+public:
   explicit OdDataReaderError(const OdString& message);
 };
 
@@ -78,13 +78,13 @@ constexpr int32_t kJFlagsInvalid = static_cast<int32_t>(0xbaadd0dau);
 // Work a reader leaves for its end: objects that depend on other objects are
 // completed once every link of the read has been resolved.
 class OdDelayedMappingCallback {
- public:
+public:
   virtual ~OdDelayedMappingCallback() = default;
   virtual void run() = 0;
 };
 
 class JReader {
- public:
+public:
   JCursor& cursor() { return m_cursor; }
 
   bool readBool(JCursorFrame& frame, const char* name);
@@ -122,7 +122,7 @@ class JReader {
   // Resolves the link requests, then runs the callbacks in the order added.
   void finish();
 
- private:
+private:
   JProperty* takeTyped(JCursorFrame& frame, const char* name, JType type);
   struct Registered {
     int32_t tag;
@@ -142,7 +142,7 @@ class JReader {
 };
 
 class JWriter {
- public:
+public:
   void setFile(JFile* file);
   JFile* file() const { return m_file; }
   JCursor& cursor() { return m_cursor; }
@@ -164,7 +164,7 @@ class JWriter {
   std::vector<Registration> registrations() const { return m_registrations; }
   void finish();
 
- private:
+private:
   JFile& checkedFile();
   JFile* m_file = nullptr;
   std::unordered_map<const void*, JNode*> m_registered;
@@ -176,7 +176,7 @@ class JWriter {
 // The registrations of a finished reader or writer, kept so that a later
 // reader or writer over the same objects can reuse them.
 class JLinkTable {
- public:
+public:
   struct ReaderEntry {
     const JNode* node;
     int32_t tag;
@@ -194,7 +194,7 @@ class JLinkTable {
   const std::vector<ReaderEntry>& readerEntries() const { return m_reader; }
   const std::vector<WriterEntry>& writerEntries() const { return m_writer; }
 
- private:
+private:
   std::vector<ReaderEntry> m_reader;
   std::vector<WriterEntry> m_writer;
 };

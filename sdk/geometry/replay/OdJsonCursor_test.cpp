@@ -31,56 +31,57 @@ const JFlagEntry kFlags[] = {{1, "open", 3}, {2, "closed", 3}, {4, "periodic", 0
 
 TEST(JsonCursor, WriteThenReadInAnyOrder) {
   EXPECT_EQ(readerError([&] {
-  JFile file;
-  JWriter w;
-  w.setFile(&file);
-  JCursorFrame& top = w.cursor().top();
-  w.writeDouble(top, "r", 2.5);
-  w.writeBool(top, "closed", true);
-  w.writeString(top, "name", OdString(u"circle"));
-  w.writeDouble(top, "count", 3.0);
-  w.writeEnum(top, "kind", 2, kKinds);
-  w.writeEnum(top, "kind2", 9, kKinds);
-  w.writeFlags(top, "flags", 2 | 4, kFlags);
-  w.beginArray("points", true);
-  for (int i = 0; i < 3; ++i) w.writeDouble(w.cursor().top(), nullptr, i * 10.0);
-  w.cursor().exit();
-  w.finish();
-  EXPECT_TRUE(file.root()->findProperty("points")->value.node->isCompact);
-  EXPECT_EQ(std::u16string(file.root()->findProperty("kind2")->value.string), u"?unknown?");
-  EXPECT_EQ(std::u16string(file.root()->findProperty("flags")->value.string), u"closed|periodic");
+              JFile file;
+              JWriter w;
+              w.setFile(&file);
+              JCursorFrame& top = w.cursor().top();
+              w.writeDouble(top, "r", 2.5);
+              w.writeBool(top, "closed", true);
+              w.writeString(top, "name", OdString(u"circle"));
+              w.writeDouble(top, "count", 3.0);
+              w.writeEnum(top, "kind", 2, kKinds);
+              w.writeEnum(top, "kind2", 9, kKinds);
+              w.writeFlags(top, "flags", 2 | 4, kFlags);
+              w.beginArray("points", true);
+              for (int i = 0; i < 3; ++i) w.writeDouble(w.cursor().top(), nullptr, i * 10.0);
+              w.cursor().exit();
+              w.finish();
+              EXPECT_TRUE(file.root()->findProperty("points")->value.node->isCompact);
+              EXPECT_EQ(std::u16string(file.root()->findProperty("kind2")->value.string), u"?unknown?");
+              EXPECT_EQ(std::u16string(file.root()->findProperty("flags")->value.string), u"closed|periodic");
 
-  JReader r;
-  r.cursor().reset(file.root());
-  JCursorFrame& f = r.cursor().top();
-  // Reverse order: each read wraps around and leaves the frame after it.
-  EXPECT_EQ(r.readEnum(f, "kind", kKinds), 2);
-  EXPECT_EQ(r.readEnum(f, "kind2", kKinds), kJEnumNotFound);
-  EXPECT_EQ(r.readInt(f, "count"), 3);
-  EXPECT_EQ(f.current, file.root()->findProperty("kind"));
-  EXPECT_TRUE(r.readString(f, "name") == OdString(u"circle"));
-  EXPECT_TRUE(r.readBool(f, "closed"));
-  EXPECT_EQ(r.readDouble(f, "r"), 2.5);
-  EXPECT_EQ(r.optFlags("flags", kFlags, -1), 6);
-  EXPECT_EQ(r.optInt("missing", 17), 17);
-  EXPECT_EQ(r.optInt("name", 17), 17);  // a string is not an integer: the default
-  EXPECT_EQ(r.optDouble("missing", 1.5), 1.5);
-  EXPECT_TRUE(r.optBool("missing", true));
-  EXPECT_EQ(r.enterArrayOpt("absent"), -1);
-  EXPECT_EQ(r.cursor().depth(), 1u);
-  ASSERT_EQ(r.enterArray("points"), 3);
-  EXPECT_EQ(r.hasProperty("x", kNone), nullptr);  // arrays are not searched by name
-  EXPECT_NE(r.hasProperty(nullptr, kNumber), nullptr);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.readDouble(r.cursor().top(), nullptr), i * 10.0);
-  r.cursor().exit();
-  try {
-    r.cursor().exit();
-    ADD_FAILURE();
-  } catch (const OdError& e) {
-    EXPECT_EQ(e.code(), eInvalidInput);
-    EXPECT_EQ(narrow(e.description()), "Trying to exit the root node in json cursor");
-  }
-  }), "<no error>");
+              JReader r;
+              r.cursor().reset(file.root());
+              JCursorFrame& f = r.cursor().top();
+              // Reverse order: each read wraps around and leaves the frame after it.
+              EXPECT_EQ(r.readEnum(f, "kind", kKinds), 2);
+              EXPECT_EQ(r.readEnum(f, "kind2", kKinds), kJEnumNotFound);
+              EXPECT_EQ(r.readInt(f, "count"), 3);
+              EXPECT_EQ(f.current, file.root()->findProperty("kind"));
+              EXPECT_TRUE(r.readString(f, "name") == OdString(u"circle"));
+              EXPECT_TRUE(r.readBool(f, "closed"));
+              EXPECT_EQ(r.readDouble(f, "r"), 2.5);
+              EXPECT_EQ(r.optFlags("flags", kFlags, -1), 6);
+              EXPECT_EQ(r.optInt("missing", 17), 17);
+              EXPECT_EQ(r.optInt("name", 17), 17);  // a string is not an integer: the default
+              EXPECT_EQ(r.optDouble("missing", 1.5), 1.5);
+              EXPECT_TRUE(r.optBool("missing", true));
+              EXPECT_EQ(r.enterArrayOpt("absent"), -1);
+              EXPECT_EQ(r.cursor().depth(), 1u);
+              ASSERT_EQ(r.enterArray("points"), 3);
+              EXPECT_EQ(r.hasProperty("x", kNone), nullptr);  // arrays are not searched by name
+              EXPECT_NE(r.hasProperty(nullptr, kNumber), nullptr);
+              for (int i = 0; i < 3; ++i) EXPECT_EQ(r.readDouble(r.cursor().top(), nullptr), i * 10.0);
+              r.cursor().exit();
+              try {
+                r.cursor().exit();
+                ADD_FAILURE();
+              } catch (const OdError& e) {
+                EXPECT_EQ(e.code(), eInvalidInput);
+                EXPECT_EQ(narrow(e.description()), "Trying to exit the root node in json cursor");
+              }
+            }),
+            "<no error>");
 }
 
 TEST(JsonCursor, IntegerChecksAndPathQualifiedErrors) {
@@ -210,7 +211,7 @@ namespace {
 
 // Records its run into a log and, once, adds a follow-up callback.
 class LoggingCallback : public OdDelayedMappingCallback {
- public:
+public:
   LoggingCallback(std::vector<std::string>& log, int& alive, std::string name, void** seen, JReader* chain)
       : m_log(log), m_alive(alive), m_name(std::move(name)), m_seen(seen), m_chain(chain) {
     ++m_alive;
@@ -222,7 +223,7 @@ class LoggingCallback : public OdDelayedMappingCallback {
     if (m_chain) m_chain->addCallback(new LoggingCallback(m_log, m_alive, m_name + "+", nullptr, nullptr));
   }
 
- private:
+private:
   std::vector<std::string>& m_log;
   int& m_alive;
   std::string m_name;
@@ -254,7 +255,7 @@ TEST(JsonCursor, CallbacksRunOnceAfterLinksAtFinish) {
     r.finish();           // and never run twice
     EXPECT_EQ(log.size(), 3u);
     EXPECT_EQ(readerError([&] { r.addCallback(nullptr); }), "<other error " + std::to_string(eInvalidInput) + ": " +
-                                                                 narrow(OdError(eInvalidInput).description()) + ">");
+                                                                narrow(OdError(eInvalidInput).description()) + ">");
   }
   // A reader that never finishes deletes its callbacks without running them.
   log.clear();

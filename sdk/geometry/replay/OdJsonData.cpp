@@ -116,8 +116,12 @@ JNode* JFile::newNode(bool isArray) {
   return n;
 }
 
-JNode* JFile::newObject() { return newNode(false); }
-JNode* JFile::newArray() { return newNode(true); }
+JNode* JFile::newObject() {
+  return newNode(false);
+}
+JNode* JFile::newArray() {
+  return newNode(true);
+}
 
 const char* JFile::copyName(const char* name) {
   const size_t n = std::strlen(name) + 1;

@@ -79,7 +79,7 @@ struct JNode : JListLink {
 };
 
 class JFile {
- public:
+public:
   explicit JFile(bool withRoot = true);
   ~JFile();
   JFile(const JFile&) = delete;
@@ -101,7 +101,7 @@ class JFile {
   const char* copyName(const char* name);
   const OdChar* copyString(const OdChar* text);
 
- private:
+private:
   JNode* newNode(bool isArray);
   JNode* m_root = nullptr;
   OdGeStackAllocator m_arena;

@@ -10,7 +10,9 @@ using namespace OdJsonData;
 
 namespace {
 
-std::u16string str(const OdChar* s) { return std::u16string(s); }
+std::u16string str(const OdChar* s) {
+  return std::u16string(s);
+}
 
 TEST(JsonData, PropertyListsAndCircularSearch) {
   JFile file;
@@ -24,7 +26,7 @@ TEST(JsonData, PropertyListsAndCircularSearch) {
   EXPECT_EQ(b->type(), kNone);
   JProperty* c = root->appendProperty(file, "c");
   JProperty* a = root->insertPropertyAfter(file, "a", nullptr);  // front
-  JProperty* bb = root->appendProperty(file, nullptr, c);         // unnamed, before c
+  JProperty* bb = root->appendProperty(file, nullptr, c);        // unnamed, before c
   EXPECT_EQ(root->indexOf(a), 0);
   EXPECT_EQ(root->indexOf(b), 1);
   EXPECT_EQ(root->indexOf(bb), 2);

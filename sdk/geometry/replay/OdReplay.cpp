@@ -12,7 +12,9 @@
 
 using namespace OdJsonData;
 
-bool OdReplayIsEnabled(const OdChar*) { return false; }
+bool OdReplayIsEnabled(const OdChar*) {
+  return false;
+}
 
 namespace OdReplay {
 
@@ -52,8 +54,12 @@ Result& Operator::compareGeometry(Result& result, const JNode*) const {
   return result;
 }
 
-JNode* Operator::augmentInput(JFile&, JNode* node) const { return node; }
-JNode* Operator::augmentOutput(JFile&, JNode* node) const { return node; }
+JNode* Operator::augmentInput(JFile&, JNode* node) const {
+  return node;
+}
+JNode* Operator::augmentOutput(JFile&, JNode* node) const {
+  return node;
+}
 
 // ------------------------------------------------------------------ record
 
@@ -167,7 +173,9 @@ void appendLine(Result& result, const OdString& path, const OdString& text) {
   result.message += text;
 }
 
-OdString wide(const std::u16string& s) { return OdString(s.c_str()); }
+OdString wide(const std::u16string& s) {
+  return OdString(s.c_str());
+}
 
 bool numbersEqual(double a, double b, double tolerance, double& d, double& t) {
   d = std::fabs(a - b);

@@ -19,7 +19,7 @@ struct Result {
 };
 
 class Operator {
- public:
+public:
   virtual ~Operator() = default;
   virtual OdString getName() const = 0;
   virtual void readInput(const OdJsonData::JNode* input) = 0;
@@ -45,7 +45,7 @@ enum Verdict { kSuccess = 0, kNotInitialized = 1, kValidationFailed = 3, kRunFai
 // The replay file of one operator: "operator", "verdict", "input",
 // "reference", "output", always in this order.
 class OperatorRecord {
- public:
+public:
   explicit OperatorRecord(Operator* op);
   ~OperatorRecord();
   OperatorRecord(const OperatorRecord&) = delete;
@@ -64,7 +64,7 @@ class OperatorRecord {
   void setVerdict(int code);
   Result& validate(Result& result) { return m_operator->validate(result); }
 
- private:
+private:
   OdJsonData::JFile* m_file;
   bool m_fileOwned = true;
   OdJsonData::JNode* m_root;

@@ -38,8 +38,10 @@ TEST(ReplayCompare, NumbersWithRelativeToleranceAndNonFiniteValues) {
     double a, b;
     bool equal;
   } cases[] = {
-      {1.0, 1.0 + 5e-11, true}, {1000.0, 1000.00000005, true}, {0.0, 2e-10, false}, {nan, 1.0, false},
-      {1.0, nan, false},        {inf, 5.0, false},             {nan, nan, true},    {inf, inf, true},
+      {1.0, 1.0 + 5e-11, true}, {1000.0, 1000.00000005, true},
+      {0.0, 2e-10, false},      {nan, 1.0, false},
+      {1.0, nan, false},        {inf, 5.0, false},
+      {nan, nan, true},         {inf, inf, true},
       {-inf, inf, false},       {-0.0, 0.0, true},
   };
   for (const Case& c : cases) EXPECT_EQ(compareNumbers(c.a, c.b).ok, c.equal) << c.a << " " << c.b;
@@ -146,7 +148,7 @@ TEST(ReplayCompare, NamesTypesNoneAndLinks) {
 
 // An operator with one input number and one output array.
 class SquareOperator : public OdReplay::Operator {
- public:
+public:
   double input = 3;
   std::vector<double> results;
   bool writeNoInput = false;
@@ -189,8 +191,7 @@ TEST(ReplayRecord, SectionsStayInFileOrder) {
   EXPECT_EQ(rootNames(rec.root()), (std::vector<std::string>{"operator", "verdict", "input", "output"}));
   rec.writeOutputSection(true, false);
   rec.writeOutputSection(false, false);  // replaced, not added
-  EXPECT_EQ(rootNames(rec.root()),
-            (std::vector<std::string>{"operator", "verdict", "input", "reference", "output"}));
+  EXPECT_EQ(rootNames(rec.root()), (std::vector<std::string>{"operator", "verdict", "input", "reference", "output"}));
   rec.writeOutputSection(true, true);
   rec.writeOutputSection(true, true);  // removing a missing section changes nothing
   EXPECT_EQ(rootNames(rec.root()), (std::vector<std::string>{"operator", "verdict", "input", "output"}));

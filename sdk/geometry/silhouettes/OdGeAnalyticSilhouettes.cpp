@@ -68,9 +68,8 @@ void segmentAt(const OdGeAnalyticSurfaceData& s, const OdGeInterval& uDomain, do
 // of n perpendicular to a vanishes only when a is perpendicular to d, which
 // the caller has handled.
 class TorusSilhouetteBranch : public OdGeCurve3dImpl {
- public:
-  TorusSilhouetteBranch(const OdGeAnalyticSurfaceData& s, const OdGeVector3d& e1, const OdGeVector3d& e2,
-                        double sign)
+public:
+  TorusSilhouetteBranch(const OdGeAnalyticSurfaceData& s, const OdGeVector3d& e1, const OdGeVector3d& e2, double sign)
       : m_centre(s.centre), m_axis(s.axis), m_e1(e1), m_e2(e2), m_R(s.majorRadius * sign), m_r(s.radius) {}
 
   void getInterval(OdGeInterval& range) const override { range.set(0.0, 2.0 * kPi); }
@@ -94,7 +93,7 @@ class TorusSilhouetteBranch : public OdGeCurve3dImpl {
     for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
   }
 
- private:
+private:
   OdGePoint3d m_centre;
   OdGeVector3d m_axis, m_e1, m_e2;
   double m_R, m_r;

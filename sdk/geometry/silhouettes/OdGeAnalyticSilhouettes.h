@@ -33,7 +33,7 @@ struct OdGeAnalyticSurfaceData {
 
 // Receives the silhouette curves.
 class OdGeSilhouetteSink {
- public:
+public:
   virtual ~OdGeSilhouetteSink() = default;
   virtual void addCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) = 0;
   virtual void addSegment(const OdGePoint3d& start, const OdGePoint3d& end) = 0;

@@ -128,8 +128,8 @@ TEST(AnalyticSilhouettes, ConeGeneratorsAreTangentToTheView) {
   }
   // From inside the opening (steeper than the half angle): no silhouette.
   Recorder inside;
-  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d(0.1, 0, 1), OdGeInterval(1.0, 3.0), odGeGlobalTolerance,
-                                      inside));
+  ASSERT_TRUE(
+      odGeAnalyticSilhouettes(data, OdGeVector3d(0.1, 0, 1), OdGeInterval(1.0, 3.0), odGeGlobalTolerance, inside));
   EXPECT_TRUE(inside.segments.empty());
   // Exactly along a generator's slope (|x| = 1): one double generator.
   Recorder grazing;
@@ -280,9 +280,9 @@ TEST(AnalyticSilhouettes, EllipticConeGenerators) {
   };
   // Along the axis and from inside the opening: nothing; across and
   // obliquely: two generators whose normals are perpendicular to d.
-  const Case cases[] = {{OdGeVector3d(0, 0, 2), 0},     {OdGeVector3d(0.1, 0, 1), 0}, {OdGeVector3d(1, 0, 0), 2},
-                        {OdGeVector3d(1, 2, 0.3), 2},   {OdGeVector3d(-1, 0.5, -0.2), 2},
-                        {OdGeVector3d(0, 1, -0.4), 2},  {OdGeVector3d(1, -2, 0.3), 2}, {OdGeVector3d(-0.5, -1, 0.2), 2}};
+  const Case cases[] = {{OdGeVector3d(0, 0, 2), 0},    {OdGeVector3d(0.1, 0, 1), 0},     {OdGeVector3d(1, 0, 0), 2},
+                        {OdGeVector3d(1, 2, 0.3), 2},  {OdGeVector3d(-1, 0.5, -0.2), 2}, {OdGeVector3d(0, 1, -0.4), 2},
+                        {OdGeVector3d(1, -2, 0.3), 2}, {OdGeVector3d(-0.5, -1, 0.2), 2}};
   for (const Case& c : cases) {
     Recorder rec;
     ASSERT_TRUE(odGeAnalyticSilhouettes(data, c.d, OdGeInterval(0.0, 2.0), OdGeTolerance(1e-10, 1e-10), rec));
@@ -337,10 +337,10 @@ OdGeNurbSurfaceImpl parabolaPrism() {
 // points, extruded by (0, 0, 5).
 OdGeNurbSurfaceImpl circlePrism() {
   const double h = std::sqrt(0.5);
-  return extruded({{2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {-2, 2, 0}, {-2, 0, 0}, {-2, -2, 0}, {0, -2, 0}, {2, -2, 0},
-                   {2, 0, 0}},
-                  {1, h, 1, h, 1, h, 1, h, 1}, knotsOf({0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}), 2,
-                  OdGeVector3d(0, 0, 5));
+  return extruded(
+      {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {-2, 2, 0}, {-2, 0, 0}, {-2, -2, 0}, {0, -2, 0}, {2, -2, 0}, {2, 0, 0}},
+      {1, h, 1, h, 1, h, 1, h, 1}, knotsOf({0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}), 2,
+      OdGeVector3d(0, 0, 5));
 }
 
 const OdGeInterval kUnit(0.0, 1.0);
@@ -457,7 +457,8 @@ TEST(ExtrusionSilhouettes, NoSilhouetteOrNotHandled) {
   OdGePoint3dArray quad;
   for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 3), OdGePoint3d(2, 0, 1), OdGePoint3d(3, 2, 4)})
     quad.append(p);
-  const OdGeNurbSurfaceImpl flat(1, 1, 0, 0, 2, 2, quad, OdGeDoubleArray(), knotsOf({0, 0, 1, 1}), knotsOf({0, 0, 1, 1}));
+  const OdGeNurbSurfaceImpl flat(1, 1, 0, 0, 2, 2, quad, OdGeDoubleArray(), knotsOf({0, 0, 1, 1}),
+                                 knotsOf({0, 0, 1, 1}));
   Recorder none;
   EXPECT_TRUE(odGeSurfaceSilhouettes(flat, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, none));
   EXPECT_TRUE(none.segments.empty() && none.circles.empty());
@@ -468,7 +469,8 @@ TEST(ExtrusionSilhouettes, NoSilhouetteOrNotHandled) {
   const OdGeNurbSurfaceImpl twisted = extruded({{0, 0, 0}, {1, 0, 1}, {1, 1, 0}, {2, 1, 1}}, {},
                                                knotsOf({0, 0, 0, 0, 1, 1, 1, 1}), 3, OdGeVector3d(0, 0, 3));
   const OdGeSphereImpl sphere;
-  for (const OdGeSurfaceImpl* s : {static_cast<const OdGeSurfaceImpl*>(&slanted), static_cast<const OdGeSurfaceImpl*>(&twisted)}) {
+  for (const OdGeSurfaceImpl* s :
+       {static_cast<const OdGeSurfaceImpl*>(&slanted), static_cast<const OdGeSurfaceImpl*>(&twisted)}) {
     Recorder rec;
     EXPECT_FALSE(odGeSurfaceSilhouettes(*s, nullptr, OdGeVector3d(1, 0, 0), kUnit, kUnit, kTol, rec));
     EXPECT_TRUE(rec.segments.empty());
@@ -666,8 +668,10 @@ TEST(ExtrusionSilhouettes, ReachedFromTheBuilderAndClippedToTheFace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(i++);
     OdGeSilhouetteBuilder b;
-    b.setSurface(&prism, nullptr, c.u, c.v).setDirection(OdGeVector3d(1, 0, 0.5)).setTolerance(kTol).setGenericCase(
-        false);
+    b.setSurface(&prism, nullptr, c.u, c.v)
+        .setDirection(OdGeVector3d(1, 0, 0.5))
+        .setTolerance(kTol)
+        .setGenericCase(false);
     ASSERT_TRUE(b.run());
     EXPECT_TRUE(b.isAnalytic());
     ASSERT_EQ(b.silhouettes().size(), c.seen ? 1u : 0u);

@@ -20,13 +20,13 @@ double totalArea(const std::vector<OdGePoint3d>& pts, const OdArray<int32_t>& fa
 }
 
 bool run(const std::vector<OdGePoint3d>& pts, const std::vector<int32_t>& list, OdArray<int32_t>& out) {
-  return odGeTriangulateFaceList(pts.data(), static_cast<int>(pts.size()), list.data(), list.data() + list.size(),
-                                 out, 0.0);
+  return odGeTriangulateFaceList(pts.data(), static_cast<int>(pts.size()), list.data(), list.data() + list.size(), out,
+                                 0.0);
 }
 
 TEST(FaceListTriangulation, SquareAndSquareWithHole) {
   const std::vector<OdGePoint3d> pts = {
-      {0, 0, 0},       {1, 0, 0},       {1, 1, 0},       {0, 1, 0},  // square
+      {0, 0, 0},       {1, 0, 0},       {1, 1, 0},       {0, 1, 0},        // square
       {0.25, 0.25, 0}, {0.25, 0.75, 0}, {0.75, 0.75, 0}, {0.75, 0.25, 0},  // hole
   };
   OdArray<int32_t> out;
@@ -61,14 +61,14 @@ TEST(FaceListTriangulation, FacesInAnyPlane) {
 TEST(FaceListTriangulation, MalformedListsAreRefused) {
   const std::vector<OdGePoint3d> pts = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   const std::vector<std::vector<int32_t>> bad = {
-      {},                        // empty
-      {5, 0, 1, 2, 3},           // count past the end
-      {4, 0, 1, 2, 99},          // index past the points
-      {4, 0, 1, -2, 3},          // negative index
-      {0, 0, 1, 2},              // zero count
-      {INT32_MIN, 0, 1},         // INT_MIN
-      {-4, 0, 1, 2, 3},          // leading hole
-      {4, 0, 1, 2, 3, -9, 0, 1}, // a hole running past the end
+      {},                         // empty
+      {5, 0, 1, 2, 3},            // count past the end
+      {4, 0, 1, 2, 99},           // index past the points
+      {4, 0, 1, -2, 3},           // negative index
+      {0, 0, 1, 2},               // zero count
+      {INT32_MIN, 0, 1},          // INT_MIN
+      {-4, 0, 1, 2, 3},           // leading hole
+      {4, 0, 1, 2, 3, -9, 0, 1},  // a hole running past the end
   };
   for (const auto& list : bad) {
     OdArray<int32_t> out;

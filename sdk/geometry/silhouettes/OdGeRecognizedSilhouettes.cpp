@@ -82,8 +82,7 @@ bool surfaceMode(OdGeSilhouetteBuilder& target, const OdGeSurfaceImpl& surface, 
 }
 
 bool curveMode(const OdGeCurve3d& curve, const OdGeInterval& domain, const OdGeTolerance& tol,
-               const OdGeVector3d& direction, OdGeCurveSimplifier& recogniser,
-               std::vector<OdGeSilhouette>& records) {
+               const OdGeVector3d& direction, OdGeCurveSimplifier& recogniser, std::vector<OdGeSilhouette>& records) {
   std::unique_ptr<OdGeCurve3d> recognised(recogniser.simplify(&curve, &domain));
   if (!recognised) return false;
   const bool same = recogniser.keepsParametrization;
@@ -118,10 +117,10 @@ bool curveMode(const OdGeCurve3d& curve, const OdGeInterval& domain, const OdGeT
 
 }  // namespace
 
-bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d* curve,
-                               const OdGeSurfaceImpl* surface, const OdGeInterval domain[2],
-                               const OdGeRegionInterface* region, const OdGeTolerance& tol,
-                               const OdGeVector3d& direction, std::vector<OdGeSilhouette>& curveRecords) {
+bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d* curve, const OdGeSurfaceImpl* surface,
+                               const OdGeInterval domain[2], const OdGeRegionInterface* region,
+                               const OdGeTolerance& tol, const OdGeVector3d& direction,
+                               std::vector<OdGeSilhouette>& curveRecords) {
   OdGeCurveSimplifier recogniser;
   recogniser.setTolerance(tol.pointTolerance()).setSampleCount(100);
   if (surface) return surfaceMode(target, *surface, domain, region, tol, direction, recogniser);
@@ -156,7 +155,8 @@ std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* 
       OdGeVector2d shift;
       copy->getCurveProps2d(static_cast<int>(p), j, c2, range2d, reversed2d, shift);
       if (c2 == nullptr) continue;
-      copy->ownedCurves3d.push_back(std::make_unique<OdGeRegionEdgeOnSurface>(*c2, shift, surface, range2d[0], range2d[1]));
+      copy->ownedCurves3d.push_back(
+          std::make_unique<OdGeRegionEdgeOnSurface>(*c2, shift, surface, range2d[0], range2d[1]));
       copy->curves3d[p][j] = copy->ownedCurves3d.back().get();
       copy->ranges3d[p][j] = {range2d[0], range2d[1]};
       copy->reversed3d[p][j] = reversed2d;

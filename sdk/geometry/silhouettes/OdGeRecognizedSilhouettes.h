@@ -18,10 +18,10 @@
 // True when the results were taken over; false when nothing was recognised,
 // the face region cannot be carried over to the recognised surface, or the
 // second builder's answer is not analytic (nothing is recorded then).
-bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d* curve,
-                               const OdGeSurfaceImpl* surface, const OdGeInterval domain[2],
-                               const OdGeRegionInterface* region, const OdGeTolerance& tol,
-                               const OdGeVector3d& direction, std::vector<OdGeSilhouette>& curveRecords);
+bool odGeRecognizedSilhouettes(OdGeSilhouetteBuilder& target, const OdGeCurve3d* curve, const OdGeSurfaceImpl* surface,
+                               const OdGeInterval domain[2], const OdGeRegionInterface* region,
+                               const OdGeTolerance& tol, const OdGeVector3d& direction,
+                               std::vector<OdGeSilhouette>& curveRecords);
 
 class OdGeRegion;
 
@@ -29,5 +29,4 @@ class OdGeRegion;
 // model-space curve gets one: its parameter-space curve traced on surface.
 // Such a region can be carried over to another surface of the same shape
 // whose parameters differ. Null for a null region.
-std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* region,
-                                                     const OdGeSurfaceImpl& surface);
+std::unique_ptr<OdGeRegion> odGeRegionWithModelEdges(const OdGeRegionInterface* region, const OdGeSurfaceImpl& surface);

@@ -34,7 +34,9 @@ odGeKnots knots(std::initializer_list<double> values) {
   return odGeKnots(a, 1e-9);
 }
 
-const OdGeSurfaceImpl* implOf(const OdGeSurface& s) { return static_cast<const OdGeSurfaceImpl*>(s.impl()); }
+const OdGeSurfaceImpl* implOf(const OdGeSurface& s) {
+  return static_cast<const OdGeSurfaceImpl*>(s.impl());
+}
 
 // A flat NURBS patch over [0, 2] x [0, 1] in z = 1.
 OdGeNurbSurface flatPatch() {
@@ -92,8 +94,10 @@ TEST(OdGeRecognizedSilhouettes, FlatNurbsPatchIsTakenOverAsAPlane) {
   EXPECT_FALSE(plain.run());
   // Recognised as a plane: analytic, without silhouettes.
   OdGeSilhouetteBuilder b;
-  b.setSurface(implOf(patch), nullptr, u, v).setDirection(OdGeVector3d(1, 0, 0)).setGenericCase(false).setRecognize(
-      true);
+  b.setSurface(implOf(patch), nullptr, u, v)
+      .setDirection(OdGeVector3d(1, 0, 0))
+      .setGenericCase(false)
+      .setRecognize(true);
   EXPECT_TRUE(b.run());
   EXPECT_TRUE(b.isAnalytic());
   EXPECT_TRUE(b.silhouettes().empty());
@@ -319,8 +323,7 @@ TEST(OdGeRecognizedSilhouettes, RevolvedArcsAreTakenOverAsSphereAndTorus) {
   const OdGePoint3d base(1, 2, 3);
   // A half circle of radius 2 on the axis, turned fully: a sphere, whose
   // outline is one full circle of radius 2.
-  const OdGeCircArc3d half(OdGePoint3d(0, 0, 1), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 2.0, -kPi / 2,
-                           kPi / 2);
+  const OdGeCircArc3d half(OdGePoint3d(0, 0, 1), OdGeVector3d(0, -1, 0), OdGeVector3d(1, 0, 0), 2.0, -kPi / 2, kPi / 2);
   const OdGeRevolvedSurface ball(half, base, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
   OdGeInterval u, v;
   ball.getEnvelope(u, v);
@@ -339,8 +342,10 @@ TEST(OdGeRecognizedSilhouettes, RevolvedArcsAreTakenOverAsSphereAndTorus) {
   const OdGeRevolvedSurface ring(tube, base, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis);
   ring.getEnvelope(u, v);
   OdGeSilhouetteBuilder t;
-  t.setSurface(implOf(ring), nullptr, u, v).setDirection(OdGeVector3d(0, 0, 2)).setGenericCase(false).setRecognize(
-      true);
+  t.setSurface(implOf(ring), nullptr, u, v)
+      .setDirection(OdGeVector3d(0, 0, 2))
+      .setGenericCase(false)
+      .setRecognize(true);
   ASSERT_TRUE(t.run());
   EXPECT_TRUE(t.isAnalytic());
   c = circles(t, base, OdGeVector3d::kZAxis);

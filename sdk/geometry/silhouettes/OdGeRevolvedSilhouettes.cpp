@@ -34,8 +34,8 @@ const OdGeCurve3dImpl* curveImplOf(const OdGeCurve3d& curve) {
 
 }  // namespace
 
-bool odGeRevolutionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction,
-                               const OdGeTolerance& tol, OdGeSilhouetteSink& sink) {
+bool odGeRevolutionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction, const OdGeTolerance& tol,
+                               OdGeSilhouetteSink& sink) {
   const double len = direction.length();
   if (!(len > 0.0) || !std::isfinite(len)) return false;
   const OdGeVector3d d = direction / len;

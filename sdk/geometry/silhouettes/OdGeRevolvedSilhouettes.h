@@ -19,5 +19,5 @@ class OdGeSurfaceImpl;
 // the surface has no axis frame, the view is not perpendicular to the axis
 // (default tolerance), the direction is zero or not a number, or the profile
 // cannot be made; the curves go to the sink.
-bool odGeRevolutionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction,
-                               const OdGeTolerance& tol, OdGeSilhouetteSink& sink);
+bool odGeRevolutionSilhouettes(const OdGeSurfaceImpl& surface, const OdGeVector3d& direction, const OdGeTolerance& tol,
+                               OdGeSilhouetteSink& sink);

@@ -26,7 +26,9 @@ struct CurveSink : OdGeSilhouetteSink {
   void addCurve(OdGeCurve3d* curve) override { curves.emplace_back(curve); }
 };
 
-const OdGeSurfaceImpl& implOf(const OdGeEntity3d& e) { return static_cast<const OdGeSurfaceImpl&>(*e.impl()); }
+const OdGeSurfaceImpl& implOf(const OdGeEntity3d& e) {
+  return static_cast<const OdGeSurfaceImpl&>(*e.impl());
+}
 
 std::vector<OdGePoint3d> samples(const OdGeCurve3d& curve) {
   OdGeInterval range;
@@ -70,7 +72,8 @@ TEST(OdGeRevolvedSilhouettesTest, TubeSeenAcrossItsAxis) {
   for (const auto& c : sink.curves) {
     expectOnOutline(s, *c, OdGeVector3d::kXAxis);
     const std::vector<OdGePoint3d> pts = samples(*c);
-    const bool inPlaneX = std::all_of(pts.begin(), pts.end(), [](const OdGePoint3d& p) { return std::fabs(p.x) < 1e-9; });
+    const bool inPlaneX =
+        std::all_of(pts.begin(), pts.end(), [](const OdGePoint3d& p) { return std::fabs(p.x) < 1e-9; });
     if (inPlaneX) {
       const OdGePoint3d centre(0, pts[0].y > 0 ? 5 : -5, 0);
       for (const OdGePoint3d& p : pts) EXPECT_NEAR(p.distanceTo(centre), 1.0, 1e-9);

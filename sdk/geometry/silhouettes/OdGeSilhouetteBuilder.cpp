@@ -43,7 +43,9 @@ void intervalRange(const OdGeInterval& i, double out[2]) {
   out[1] = i.isBoundedAbove() ? i.upperBound() : kBig;
 }
 
-double at(const double r[2], double f) { return (1.0 - f) * r[0] + f * r[1]; }
+double at(const double r[2], double f) {
+  return (1.0 - f) * r[0] + f * r[1];
+}
 
 // A (lower, upper) pair as an interval: ends beyond ±1e99 open.
 OdGeInterval odGeIntervalFromRange(const double r[2]) {
@@ -174,8 +176,7 @@ double intoEnvelope(double m, double l, double h, double p) {
 // same parameter: public curves are copied, segments become degree-1 NURBS;
 // null for other edge curves.
 OdGeCurve2d* edgeCurve2d(const OdGeRegionCurve2d& edge, double lo, double hi) {
-  if (const auto* pub = dynamic_cast<const OdGeRegionPublicCurve2d*>(&edge))
-    return new OdGeCurve2d(pub->curve());
+  if (const auto* pub = dynamic_cast<const OdGeRegionPublicCurve2d*>(&edge)) return new OdGeCurve2d(pub->curve());
   if (edge.type() != OdGe::kLineSeg2d) return nullptr;
   OdGeDoubleArray knots;
   for (double k : {lo, lo, hi, hi}) knots.append(k);
@@ -188,7 +189,7 @@ OdGeCurve2d* edgeCurve2d(const OdGeRegionCurve2d& edge, double lo, double hi) {
 // A parameter-space curve carried on the xy plane, for the 3d curve
 // intersector.
 class Curve2dOnPlane : public OdGeCurve3dImpl {
- public:
+public:
   Curve2dOnPlane(const OdGeCurve2d& curve, double lo, double hi) : m_curve(curve), m_lo(lo), m_hi(hi) {}
   void getInterval(OdGeInterval& range) const override { range.set(m_lo, m_hi); }
   OdGePoint3d evalPoint(double t) const override {
@@ -204,7 +205,7 @@ class Curve2dOnPlane : public OdGeCurve3dImpl {
     for (int k = 2; k <= n; ++k) values[k] = OdGeVector3d();
   }
 
- private:
+private:
   const OdGeCurve2d& m_curve;
   double m_lo, m_hi;
 };
@@ -222,7 +223,7 @@ double middleOf(double a, double b) {
 
 // Turns the closed forms into curves recorded by the builder.
 class BuilderSink : public OdGeSilhouetteSink {
- public:
+public:
   explicit BuilderSink(OdGeSilhouetteBuilder& b) : m_builder(b) {}
   void addCircle(const OdGePoint3d& centre, const OdGeVector3d& normal, double radius) override {
     m_builder.addCurve(new OdGeCircArc3d(centre, normal, radius));
@@ -232,7 +233,7 @@ class BuilderSink : public OdGeSilhouetteSink {
   }
   void addCurve(OdGeCurve3d* curve) override { m_builder.addCurve(curve); }
 
- private:
+private:
   OdGeSilhouetteBuilder& m_builder;
 };
 
@@ -256,9 +257,8 @@ OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setCurve(const OdGeCurve3d* curve,
 }
 
 OdGeSilhouetteBuilder& OdGeSilhouetteBuilder::setSurface(const OdGeSurfaceImpl* surface,
-                                                         const OdGeAnalyticSurfaceData* analytic,
-                                                         const OdGeInterval& u, const OdGeInterval& v,
-                                                         const OdGeRegionInterface* region) {
+                                                         const OdGeAnalyticSurfaceData* analytic, const OdGeInterval& u,
+                                                         const OdGeInterval& v, const OdGeRegionInterface* region) {
   m_surface = surface;
   m_analytic = analytic;
   m_domain[0] = u;
@@ -363,8 +363,7 @@ void OdGeSilhouetteBuilder::addCurve(OdGeCurve3d* curve) {
     try {
       uv = m_surface->paramOf(nullptr, p, odGeGlobalTolerance);
       on = m_surface->evalPoint(uv).isEqualTo(p, OdGeTolerance(tp, tp));
-    } catch (const OdError&) {
-    }
+    } catch (const OdError&) {}
     if (!on && projectToSurface(p, uv)) on = m_surface->evalPoint(uv).isEqualTo(p, OdGeTolerance(tp, tp));
     if (!on) break;
     const double range[2] = {piece.first, piece.second};
@@ -478,16 +477,15 @@ bool OdGeSilhouetteBuilder::compute() {
   if (m_recognize && m_analyticCases) {
     // Recognised as a simpler analytic entity: its closed-form silhouettes.
     std::vector<OdGeSilhouette> records;
-    m_isAnalytic = odGeRecognizedSilhouettes(*this, m_curve, m_surface, m_domain, m_region, m_tol, m_direction,
-                                             records);
+    m_isAnalytic =
+        odGeRecognizedSilhouettes(*this, m_curve, m_surface, m_domain, m_region, m_tol, m_direction, records);
     m_silhouettes.insert(m_silhouettes.end(), records.begin(), records.end());
   }
   if (!m_isAnalytic && m_surface && m_analyticCases) {
     // The closed forms of the surface's kind (or of the description given),
     // then the extrusion, the surface of revolution and the elliptic cone.
     BuilderSink sink(*this);
-    m_isAnalytic =
-        odGeSurfaceSilhouettes(*m_surface, m_analytic, m_direction, m_domain[0], m_domain[1], m_tol, sink);
+    m_isAnalytic = odGeSurfaceSilhouettes(*m_surface, m_analytic, m_direction, m_domain[0], m_domain[1], m_tol, sink);
     if (!m_isAnalytic) m_silhouettes.clear();
   }
   if (!m_isAnalytic && m_curve && !m_surface && m_analyticCases) {
@@ -516,7 +514,7 @@ bool OdGeSilhouetteBuilder::compute() {
 }
 
 OdGeCurve2d* OdGeSilhouetteBuilder::projectOver(const OdGeCurve3d& curve, const double range[2],
-                                               double range2d[2]) const {
+                                                double range2d[2]) const {
   const double tol = m_tol.pointTolerance();
   const OdGeTolerance ptol(tol, tol);
   OdGeCurve2d* p = nullptr;
@@ -536,7 +534,8 @@ OdGeCurve2d* OdGeSilhouetteBuilder::projectOver(const OdGeCurve3d& curve, const 
   // A curve that cannot be projected (off the surface, or a surface the
   // projection cannot read) cannot be recorded.
   if (!p)
-    odGeThrowCodedError(eGeneralModelingFailure, OdString(u"analytic surfaces intersection: added curve not on surface"));
+    odGeThrowCodedError(eGeneralModelingFailure,
+                        OdString(u"analytic surfaces intersection: added curve not on surface"));
   intervalRange(q, range2d);
   return p;
 }
@@ -602,7 +601,8 @@ void OdGeSilhouetteBuilder::projectSilhouette(OdGeSilhouette& s) {
       const CurveCurveIntersection* first = nullptr;
       for (const CurveCurveIntersection& x : found) {
         const double at = x.isOverlap ? x.range1.lower : x.param1;
-        if (!x.isOverlap && s.curve2d->evalPoint(at).isEqualTo(s.curve2d->evalPoint(s.range2d[0]), OdGeTolerance(tol, tol)))
+        if (!x.isOverlap &&
+            s.curve2d->evalPoint(at).isEqualTo(s.curve2d->evalPoint(s.range2d[0]), OdGeTolerance(tol, tol)))
           continue;
         if (!first || at < (first->isOverlap ? first->range1.lower : first->param1)) first = &x;
       }
@@ -705,7 +705,8 @@ bool OdGeSilhouetteBuilder::genericSurface() {
   std::unique_ptr<OdGeRegion> boxRegion;
   const OdGeRegionInterface* region = m_region;
   if (region == nullptr) {
-    boxRegion = OdGeRegion::createForUvBox(&access, OdGeTolerance(m_tol.pointTolerance(), m_tol.pointTolerance()), &box);
+    boxRegion =
+        OdGeRegion::createForUvBox(&access, OdGeTolerance(m_tol.pointTolerance(), m_tol.pointTolerance()), &box);
     region = boxRegion.get();
     if (region == nullptr) return false;  // open domain: nowhere to start tracing
   }
@@ -775,8 +776,7 @@ bool OdGeSilhouetteBuilder::uvAt(const OdGeSilhouette& s, double t, OdGePoint2d&
   try {
     uv = m_surface->paramOf(nullptr, p, m_tol);
     return std::isfinite(uv.x) && std::isfinite(uv.y);
-  } catch (const OdError&) {
-  }
+  } catch (const OdError&) {}
   return projectToSurface(p, uv);
 }
 

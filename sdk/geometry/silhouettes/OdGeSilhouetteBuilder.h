@@ -29,7 +29,7 @@ struct OdGeSilhouette {
 };
 
 class OdGeSilhouetteBuilder {
- public:
+public:
   OdGeSilhouetteBuilder();
   ~OdGeSilhouetteBuilder();
   OdGeSilhouetteBuilder(const OdGeSilhouetteBuilder&) = delete;
@@ -74,7 +74,7 @@ class OdGeSilhouetteBuilder {
   // with no piece recorded is deleted. A null curve throws eInvalidInput.
   void addCurve(OdGeCurve3d* curve);
 
- private:
+private:
   bool compute();
   // True when no normal of the face over the domain can be perpendicular to
   // the direction (the cone of the normals of the domain's piece).

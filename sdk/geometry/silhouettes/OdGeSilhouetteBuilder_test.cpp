@@ -24,7 +24,7 @@ const double kTwoPi = 6.283185307179586;
 // Cylinder or cone about z: P(u, v) = (r(u) cos v, r(u) sin v, u) with
 // r(u) = r0 + slope·u, u along the axis and v the angle from x.
 class RevolvedLineSurface : public OdGeSurfaceImpl {
- public:
+public:
   RevolvedLineSurface(double r0, double slope) : m_r0(r0), m_slope(slope) {}
   // The builder projects its curves through a public surface over a copy.
   OdGeEntity3dImpl* copy() const override { return new RevolvedLineSurface(*this); }
@@ -48,7 +48,7 @@ class RevolvedLineSurface : public OdGeSurfaceImpl {
     if (normal) *normal = grid[1 * s].crossProduct(grid[1]);
   }
 
- private:
+private:
   double m_r0, m_slope;
 };
 
@@ -89,9 +89,9 @@ TEST(OdGeSilhouetteBuilder, ClosedFormsAlongAndAcrossTheAxis) {
     int records;
   };
   const Case cases[] = {
-      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 0, 0), 2},  {OdGe::kCylinder, 0.0, OdGeVector3d(0, 0, 3), 0},
-      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 1, 0), 2},  {OdGe::kCone, 0.5, OdGeVector3d(0, 1, 0), 2},
-      {OdGe::kCone, 0.5, OdGeVector3d(0, 0, -1), 0},     {OdGe::kCone, 0.5, OdGeVector3d(1, 0, 1), 2},
+      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 0, 0), 2}, {OdGe::kCylinder, 0.0, OdGeVector3d(0, 0, 3), 0},
+      {OdGe::kCylinder, 0.0, OdGeVector3d(1, 1, 0), 2}, {OdGe::kCone, 0.5, OdGeVector3d(0, 1, 0), 2},
+      {OdGe::kCone, 0.5, OdGeVector3d(0, 0, -1), 0},    {OdGe::kCone, 0.5, OdGeVector3d(1, 0, 1), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " direction " << c.direction.x << " " << c.direction.y
@@ -266,8 +266,10 @@ TEST(OdGeSilhouetteBuilder, LinesSeenEndOnAreAnsweredInClosedForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(i++);
     OdGeSilhouetteBuilder b;
-    b.setCurve(c.curve, c.domain).setDirection(c.direction).setTolerance(OdGeTolerance(1e-10, 1e-10)).setGenericCase(
-        false);
+    b.setCurve(c.curve, c.domain)
+        .setDirection(c.direction)
+        .setTolerance(OdGeTolerance(1e-10, 1e-10))
+        .setGenericCase(false);
     ASSERT_TRUE(b.run());
     EXPECT_TRUE(b.isAnalytic());
     ASSERT_EQ(b.silhouettes().size(), c.endOn ? 1u : 0u);
@@ -367,13 +369,15 @@ TEST(OdGeSilhouetteBuilder, CurveThatCannotBeProjectedIsAnError) {
   const OdGeSurfaceImplAccess access(surface);
   const OdGeAnalyticSurfaceData data = revolvedData(OdGe::kCylinder, access, 2.0, 0.0);
   OdGeSilhouetteBuilder run;
-  run.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(OdGeVector3d(1, 0, 0));
+  run.setSurface(&surface, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi))
+      .setDirection(OdGeVector3d(1, 0, 0));
   EXPECT_FALSE(run.run());
   EXPECT_FALSE(run.isAnalytic());
   EXPECT_TRUE(run.silhouettes().empty());
   // The same closed form on the copyable surface: the two side lines.
   OdGeSilhouetteBuilder good;
-  good.setSurface(&copyable, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi)).setDirection(OdGeVector3d(1, 0, 0));
+  good.setSurface(&copyable, &data, OdGeInterval(0.0, 3.0), OdGeInterval(0.0, kTwoPi))
+      .setDirection(OdGeVector3d(1, 0, 0));
   EXPECT_TRUE(good.run());
   EXPECT_EQ(good.silhouettes().size(), 2u);
 }
@@ -416,7 +420,7 @@ namespace {
 // Torus about z with major radius 3 and minor radius 1: u around the axis,
 // v around the tube.
 class TorusSurface : public OdGeSurfaceImpl {
- public:
+public:
   OdGeEntity3dImpl* copy() const override { return new TorusSurface(*this); }
   void getEnvelope(OdGeInterval& u, OdGeInterval& v) const override {
     u = OdGeInterval(0.0, kTwoPi);
@@ -539,8 +543,8 @@ TEST(OdGeSilhouetteBuilder, ClosedFormsGetParameterSpaceCurves) {
   // The sphere of radius 2 about (1, 2, 3) seen along z: the equator, whose
   // parameter-space image runs at latitude u = 0 across the longitudes.
   const double pi = 3.141592653589793;
-  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -pi / 2, pi / 2,
-                              0, 2 * pi);
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -pi / 2, pi / 2, 0,
+                              2 * pi);
   OdGeAnalyticSurfaceData data;
   data.kind = OdGe::kSphere;
   data.centre = OdGePoint3d(1, 2, 3);
@@ -548,7 +552,8 @@ TEST(OdGeSilhouetteBuilder, ClosedFormsGetParameterSpaceCurves) {
   data.axis = OdGeVector3d(0, 0, 1);
   data.refAxis = OdGeVector3d(1, 0, 0);
   OdGeSilhouetteBuilder b;
-  b.setSurface(&sphere, &data, OdGeInterval(-pi / 2, pi / 2), OdGeInterval(0, 2 * pi)).setDirection(OdGeVector3d(0, 0, 5));
+  b.setSurface(&sphere, &data, OdGeInterval(-pi / 2, pi / 2), OdGeInterval(0, 2 * pi))
+      .setDirection(OdGeVector3d(0, 0, 5));
   ASSERT_TRUE(b.run());
   ASSERT_EQ(b.silhouettes().size(), 1u);
   const OdGeSilhouette& s = b.silhouettes()[0];
@@ -626,8 +631,8 @@ TEST(OdGeSilhouetteBuilder, SphereCapKeepsTheHalfCircleOnIt) {
   // The northern half of the sphere of radius 2 about (1, 2, 3) seen along
   // x: the outline is the circle x = 1, of which the half with z >= 3 (half
   // the length, 2 pi) lies on the face.
-  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
-                              kPi / 2, -kPi, kPi);
+  const OdGeSphereImpl sphere(2.0, OdGePoint3d(1, 2, 3), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2, kPi / 2,
+                              -kPi, kPi);
   const OdGeSurfaceImplAccess access(sphere);
   const OdGeAnalyticSurfaceData data = dataOf(sphere, access);
   OdGeSilhouetteBuilder b;
@@ -651,7 +656,8 @@ TEST(OdGeSilhouetteBuilder, SphereCapKeepsTheHalfCircleOnIt) {
   EXPECT_NEAR(length, 2 * kPi, 1e-7);
   // The southern cap's sliver below the equator: nothing of the circle.
   OdGeSilhouetteBuilder none;
-  none.setSurface(&sphere, &data, OdGeInterval(-kPi / 2, -0.1), OdGeInterval(0.5, 1.0)).setDirection(OdGeVector3d(1, 0, 0));
+  none.setSurface(&sphere, &data, OdGeInterval(-kPi / 2, -0.1), OdGeInterval(0.5, 1.0))
+      .setDirection(OdGeVector3d(1, 0, 0));
   ASSERT_TRUE(none.run());
   EXPECT_TRUE(none.silhouettes().empty());
 }
@@ -660,8 +666,8 @@ TEST(OdGeSilhouetteBuilder, OutlineThroughThePolesAndAlongTheSeam) {
   // Seen along y, the unit sphere's outline is the circle y = 0: it passes
   // both poles and runs along the seam meridian at longitude pi. The records
   // still cover it once, and validate.
-  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
-                              kPi / 2, -kPi, kPi);
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2, kPi / 2,
+                              -kPi, kPi);
   const OdGeSurfaceImplAccess access(sphere);
   const OdGeAnalyticSurfaceData data = dataOf(sphere, access);
   OdGeSilhouetteBuilder b;
@@ -712,8 +718,8 @@ TEST(OdGeSilhouetteBuilder, CylinderFaceBoundedByARegion) {
 }
 
 TEST(OdGeSilhouetteBuilder, AddCurveKeepsOnlyWhatLiesOnTheFace) {
-  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
-                              kPi / 2, -kPi, kPi);
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2, kPi / 2,
+                              -kPi, kPi);
   OdGeSilhouetteBuilder b;
   b.setSurface(&sphere, nullptr, OdGeInterval(0.0, kPi / 2), OdGeInterval(-kPi, kPi));
   try {
@@ -740,8 +746,8 @@ TEST(OdGeSilhouetteBuilder, ParameterCurvePastTheSeamIsCutThere) {
   // Sphere with longitudes [0, 2 pi]; the equator given as a circle starting
   // at longitude 1 runs over longitudes [1, 2 pi + 1]: cut where it passes
   // 2 pi (circle parameter 2 pi - 1), the part past the seam moved to [0, 1].
-  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2,
-                              kPi / 2, 0.0, 2 * kPi);
+  const OdGeSphereImpl sphere(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, -kPi / 2, kPi / 2,
+                              0.0, 2 * kPi);
   OdGeSilhouetteBuilder b;
   b.setSurface(&sphere, nullptr, OdGeInterval(-kPi / 2, kPi / 2), OdGeInterval());
   b.addSilhouette(new OdGeCircArc3d(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis,
@@ -777,7 +783,10 @@ TEST(OdGeSilhouetteBuilder, ObliqueTorusRecordsHaveParameterCurves) {
   OdGeInterval u, v;
   torus.getEnvelope(u, v);
   OdGeSilhouetteBuilder b;
-  b.setSurface(&torus, &data, u, v).setTolerance(OdGeTolerance(1e-6, 1e-6)).setDirection(OdGeVector3d(1, 0, 1)).setValidate(true);
+  b.setSurface(&torus, &data, u, v)
+      .setTolerance(OdGeTolerance(1e-6, 1e-6))
+      .setDirection(OdGeVector3d(1, 0, 1))
+      .setValidate(true);
   ASSERT_TRUE(b.run());
   EXPECT_TRUE(b.isAnalytic());
   EXPECT_NEAR(totalRange(b), 4 * kPi, 1e-9);
