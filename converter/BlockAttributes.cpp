@@ -1,4 +1,4 @@
-#include "BlockAttributes.h"
+#include "converter/BlockAttributes.h"
 
 namespace {
 // Same length and the same characters after lower-casing each one.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 struct BlockAttributeEntry {
   OdString tag;

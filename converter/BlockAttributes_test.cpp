@@ -1,4 +1,4 @@
-#include "BlockAttributes.h"
+#include "converter/BlockAttributes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CodePageTables.h"
+#include "converter/CodePageTables.h"
 
 namespace {
 std::vector<std::pair<std::string, std::string>> MakeTable() {

@@ -1,4 +1,4 @@
-#include "ConsoleOutput.h"
+#include "converter/ConsoleOutput.h"
 
 #include <ctime>
 #include <fstream>

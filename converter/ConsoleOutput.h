@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndText.h"
-#include "OdAnsiString.h"
+#include "converter/FrontEndText.h"
+#include "sdk/runtime/OdAnsiString.h"
 
 extern bool VerboseMode;
 extern bool DebugMode;

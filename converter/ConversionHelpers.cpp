@@ -1,4 +1,4 @@
-#include "ConversionHelpers.h"
+#include "converter/ConversionHelpers.h"
 
 #include <climits>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 // Lower case by simple case folding, unit by unit (the length never changes).
 std::u16string LowerText(const std::u16string& text);

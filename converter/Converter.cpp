@@ -1,4 +1,4 @@
-#include "Converter.h"
+#include "converter/Converter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,17 +11,17 @@
 #include <iostream>
 #include <memory>
 
-#include "ConversionHelpers.h"
-#include "ConverterSettings.h"
-#include "DvImageFiles.h"
-#include "DvPdfDocument.h"
-#include "EngineConsole.h"
-#include "EngineModules.h"
-#include "HostServices.h"
-#include "OdError.h"
-#include "RasterFileHelpers.h"
-#include "RasterSvg.h"
-#include "TransBase2.h"
+#include "converter/ConversionHelpers.h"
+#include "converter/ConverterSettings.h"
+#include "platform/DvImageFiles.h"
+#include "platform/DvPdfDocument.h"
+#include "converter/EngineConsole.h"
+#include "converter/EngineModules.h"
+#include "converter/HostServices.h"
+#include "sdk/runtime/OdError.h"
+#include "converter/RasterFileHelpers.h"
+#include "converter/RasterSvg.h"
+#include "converter/TransBase2.h"
 
 OdDbDatabase* currentDatabase = nullptr;
 bool repoModeActive = false;

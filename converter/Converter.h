@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 class BlockAttributeStore;
 class OdDbDatabase;

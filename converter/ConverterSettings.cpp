@@ -1,7 +1,7 @@
-#include "ConverterSettings.h"
+#include "converter/ConverterSettings.h"
 
-#include "ConsoleOutput.h"
-#include "ValueParsing.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/ValueParsing.h"
 
 bool CleanMode = false;
 bool T2mMode = false;

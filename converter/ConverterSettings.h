@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 // One block attribute override rule: a block name (trimmed, lower case), an
 // optional handle (empty: every reference of the block) and tag -> value.

@@ -1,8 +1,8 @@
-#include "DeviceServices.h"
+#include "converter/DeviceServices.h"
 
-#include "ConsoleOutput.h"
-#include "DvCaseFold.h"
-#include "OdFormat.h"
+#include "converter/ConsoleOutput.h"
+#include "platform/DvCaseFold.h"
+#include "sdk/runtime/OdFormat.h"
 
 #include <FreeImage.h>
 #include <fcntl.h>

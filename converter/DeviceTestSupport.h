@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "TransBase2.h"
+#include "converter/TransBase2.h"
 
 namespace devtest {
 

@@ -1,4 +1,4 @@
-#include "DrawExtents.h"
+#include "converter/DrawExtents.h"
 
 #include <FreeImage.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SFile.h"
-#include "TransBase2.h"
+#include "converter/SFile.h"
+#include "converter/TransBase2.h"
 
 struct FIBITMAP;
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "DeviceTestSupport.h"
-#include "DrawExtents.h"
+#include "converter/DeviceTestSupport.h"
+#include "converter/DrawExtents.h"
 
 using namespace devsvc;
 using namespace devtest;

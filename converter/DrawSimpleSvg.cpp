@@ -1,10 +1,10 @@
-#include "DrawSimpleSvg.h"
+#include "converter/DrawSimpleSvg.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DrawSvg.h"
-#include "NameStandardization.h"
+#include "converter/DrawSvg.h"
+#include "converter/NameStandardization.h"
 
 using namespace devsvc;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "SFile.h"
-#include "TransBase2.h"
+#include "converter/SFile.h"
+#include "converter/TransBase2.h"
 
 class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
 public:

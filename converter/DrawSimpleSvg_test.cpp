@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "DeviceTestSupport.h"
-#include "DrawSimpleSvg.h"
-#include "DrawSvg.h"
+#include "converter/DeviceTestSupport.h"
+#include "converter/DrawSimpleSvg.h"
+#include "converter/DrawSvg.h"
 
 using namespace devsvc;
 using namespace devtest;

@@ -1,15 +1,15 @@
-#include "DrawSvg.h"
+#include "converter/DrawSvg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 
-#include "NameStandardization.h"
+#include "converter/NameStandardization.h"
 
 using namespace devsvc;
 
-#include "OdRandom.h"
+#include "sdk/runtime/OdRandom.h"
 
 namespace {
 const char kRandomAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";

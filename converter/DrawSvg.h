@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SvgMemoryFile.h"
-#include "TransBase2.h"
+#include "converter/SvgMemoryFile.h"
+#include "converter/TransBase2.h"
 
 class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
 public:

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DrawSvg.h"
-#include "NameStandardization.h"
+#include "converter/DrawSvg.h"
+#include "converter/NameStandardization.h"
 
 using namespace devsvc;
 

@@ -14,9 +14,9 @@
 #include <map>
 #include <sstream>
 
-#include "DeviceTestSupport.h"
-#include "DrawSvg.h"
-#include "NameStandardization.h"
+#include "converter/DeviceTestSupport.h"
+#include "converter/DrawSvg.h"
+#include "converter/NameStandardization.h"
 
 using namespace devsvc;
 using namespace devtest;

@@ -1,6 +1,6 @@
-#include "EngineConsole.h"
+#include "converter/EngineConsole.h"
 
-#include "ConsoleOutput.h"
+#include "converter/ConsoleOutput.h"
 
 bool TraceRequested() {
   return VerboseMode;

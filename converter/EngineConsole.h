@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 // The TRACE option (the engine's trace lines print) and the DEBUG option (once-only
 // lines print every time, the raster route prints its file names).

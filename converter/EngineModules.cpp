@@ -1,8 +1,8 @@
-#include "EngineModules.h"
+#include "converter/EngineModules.h"
 
-#include "FrontEndText.h"
-#include "RasterServices.h"
-#include "RxRasterProcessor.h"
+#include "converter/FrontEndText.h"
+#include "converter/RasterServices.h"
+#include "sdk/runtime/RxRasterProcessor.h"
 
 namespace {
 const STATIC_MODULE_DESC kConverterModules[] = {

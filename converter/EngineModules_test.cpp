@@ -1,12 +1,12 @@
-#include "EngineModules.h"
+#include "converter/EngineModules.h"
 
 #include <gtest/gtest.h>
 
-#include "Converter.h"
-#include "ExSystemServices.h"
-#include "RasterServices.h"
-#include "RxInit.h"
-#include "RxRasterProcessor.h"
+#include "converter/Converter.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "converter/RasterServices.h"
+#include "sdk/runtime/RxInit.h"
+#include "sdk/runtime/RxRasterProcessor.h"
 
 TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker) {
   OdStaticRxObject<ExSystemServices> services;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "ConsoleOutput.h"
-#include "FrontEnd.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/FrontEnd.h"
 
 bool FileExists(const OdString& path) {
   struct stat st {};

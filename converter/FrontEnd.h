@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ConverterSettings.h"
+#include "converter/ConverterSettings.h"
 
 // Writes the option table to standard output; returns 0.
 int PrintOptionHelp();

@@ -1,10 +1,10 @@
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "ConsoleOutput.h"
-#include "DvCaseFold.h"
+#include "converter/ConsoleOutput.h"
+#include "platform/DvCaseFold.h"
 
 std::u16string U16(const OdString& s) {
   return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));

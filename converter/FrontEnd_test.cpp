@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "CodePageTables.h"
-#include "ConsoleOutput.h"
-#include "ConverterSettings.h"
-#include "FrontEnd.h"
-#include "ValueParsing.h"
+#include "converter/CodePageTables.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/ConverterSettings.h"
+#include "converter/FrontEnd.h"
+#include "converter/ValueParsing.h"
 
 namespace fs = std::filesystem;
 

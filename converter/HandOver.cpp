@@ -1,8 +1,8 @@
 // Hands the settings record to the conversion engine, one setter per value, in
 // the engine's fixed order.
-#include "ConsoleOutput.h"
-#include "Converter.h"
-#include "ProgramEntry.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/Converter.h"
+#include "converter/ProgramEntry.h"
 
 namespace {
 std::string UpperNarrow(const OdString& s) {

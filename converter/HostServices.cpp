@@ -1,14 +1,14 @@
-#include "HostServices.h"
+#include "converter/HostServices.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include "ConversionHelpers.h"
-#include "Converter.h"
-#include "EngineConsole.h"
-#include "RxModule.h"
+#include "converter/ConversionHelpers.h"
+#include "converter/Converter.h"
+#include "converter/EngineConsole.h"
+#include "sdk/runtime/RxModule.h"
 
 OdString primaryFontFolder;
 

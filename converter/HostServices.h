@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ExSystemServices.h"
-#include "FrontEndText.h"
-#include "OdError.h"
-#include "RxVariant.h"
-#include "ProgressMeters.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "converter/FrontEndText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxVariant.h"
+#include "converter/ProgressMeters.h"
 
 class OdDbBaseDatabase;
 

@@ -1,4 +1,4 @@
-#include "HostServices.h"
+#include "converter/HostServices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Converter.h"
+#include "converter/Converter.h"
 
 namespace {
 OdString W(const std::string& text) {

@@ -7,10 +7,10 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-#include "ConsoleOutput.h"
-#include "FrontEnd.h"
-#include "JsonParameters.h"
-#include "ValueParsing.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/FrontEnd.h"
+#include "converter/JsonParameters.h"
+#include "converter/ValueParsing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "ConverterSettings.h"
+#include "converter/ConverterSettings.h"
 
 // True when the value is an object with a member of exactly that name; the
 // member's position (or the end position) is written only for an object.

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "ConsoleOutput.h"
-#include "ConverterSettings.h"
-#include "FrontEnd.h"
-#include "JsonParameters.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/ConverterSettings.h"
+#include "converter/FrontEnd.h"
+#include "converter/JsonParameters.h"
 
 namespace {
 std::string N(const OdString& s) {

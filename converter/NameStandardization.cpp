@@ -1,8 +1,8 @@
-#include "NameStandardization.h"
+#include "converter/NameStandardization.h"
 
 #include <algorithm>
 
-#include "TransBase2.h"
+#include "converter/TransBase2.h"
 
 using namespace devsvc;
 

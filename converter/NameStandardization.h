@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceServices.h"
+#include "converter/DeviceServices.h"
 
 class TRANS_BASE2;
 

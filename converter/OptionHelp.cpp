@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "FrontEnd.h"
+#include "converter/FrontEnd.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // matched in a fixed order and written into the settings record.
 #include <cmath>
 
-#include "ConsoleOutput.h"
-#include "FrontEnd.h"
-#include "ValueParsing.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/FrontEnd.h"
+#include "converter/ValueParsing.h"
 
 namespace {
 

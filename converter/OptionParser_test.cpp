@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ConsoleOutput.h"
-#include "ConverterSettings.h"
-#include "FrontEnd.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/ConverterSettings.h"
+#include "converter/FrontEnd.h"
 
 namespace {
 

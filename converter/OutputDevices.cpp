@@ -1,8 +1,8 @@
-#include "OutputDevices.h"
+#include "converter/OutputDevices.h"
 
-#include "DrawExtents.h"
-#include "DrawSimpleSvg.h"
-#include "DrawSvg.h"
+#include "converter/DrawExtents.h"
+#include "converter/DrawSimpleSvg.h"
+#include "converter/DrawSvg.h"
 
 std::unique_ptr<TRANS_BASE2> NewOutputDevice(int32_t formatCode) {
   switch (formatCode) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TransBase2.h"
+#include "converter/TransBase2.h"
 
 // 1016 and 1017 give the SVG writer, 1018 the simple SVG writer, 1019 the extents
 // report; any other code gives none (the caller reports "Unsupported Output Format").

@@ -1,7 +1,7 @@
 // Output file name derived from the input file, the output folder and the format.
 #include <sys/stat.h>
 
-#include "FrontEnd.h"
+#include "converter/FrontEnd.h"
 
 const char* FormatExtension(int code) {
   static const struct {

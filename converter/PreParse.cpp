@@ -2,9 +2,9 @@
 // input and output files are taken, and every other option goes to the parser.
 #include <cstdlib>
 
-#include "ConsoleOutput.h"
-#include "FrontEnd.h"
-#include "ValueParsing.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/FrontEnd.h"
+#include "converter/ValueParsing.h"
 
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();

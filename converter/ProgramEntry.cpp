@@ -1,6 +1,6 @@
 // The run sequence of the converter: start-up, settings, path checks, banner,
 // hand-over to the conversion engine, shut-down and exit status.
-#include "ProgramEntry.h"
+#include "converter/ProgramEntry.h"
 
 #include <chrono>
 #include <clocale>
@@ -9,18 +9,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ConsoleOutput.h"
-#include "Converter.h"
-#include "DvConsole.h"
-#include "EngineModules.h"
-#include "FrontEnd.h"
-#include "HostServices.h"
-#include "RunInfo.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/Converter.h"
+#include "platform/DvConsole.h"
+#include "converter/EngineModules.h"
+#include "converter/FrontEnd.h"
+#include "converter/HostServices.h"
+#include "converter/RunInfo.h"
 
-#include "ExSystemServices.h"
-#include "OdAssertHook.h"
-#include "OdError.h"
-#include "RxInit.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/OdAssertHook.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxInit.h"
 
 std::string ProgramDirectory;
 OdString ProgramPath;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ConverterSettings.h"
+#include "converter/ConverterSettings.h"
 
 class Converter;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ConsoleOutput.h"
-#include "Converter.h"
-#include "ProgramEntry.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/Converter.h"
+#include "converter/ProgramEntry.h"
 
 namespace {
 std::string N(const OdString& s) {

@@ -1,10 +1,10 @@
-#include "ProgressMeters.h"
+#include "converter/ProgressMeters.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
-#include "EngineConsole.h"
+#include "converter/EngineConsole.h"
 
 void WriteConsoleText(const std::string& text) {
   // Through the console stream, so that an open converter log (which takes over

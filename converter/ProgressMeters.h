@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 // Narrow UTF-8 text on standard output (nothing when there is none).
 void WriteConsoleText(const std::string& text);

@@ -1,10 +1,10 @@
-#include "ProgressMeters.h"
+#include "converter/ProgressMeters.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "HostServices.h"
+#include "converter/HostServices.h"
 
 namespace {
 std::string Captured(const std::function<void()>& action) {

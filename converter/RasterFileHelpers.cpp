@@ -1,4 +1,4 @@
-#include "RasterFileHelpers.h"
+#include "converter/RasterFileHelpers.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "ConversionHelpers.h"
-#include "DvImageFiles.h"
-#include "EngineConsole.h"
-#include "HostServices.h"
+#include "converter/ConversionHelpers.h"
+#include "platform/DvImageFiles.h"
+#include "converter/EngineConsole.h"
+#include "converter/HostServices.h"
 
 namespace {
 bool Exists(const std::string& path) {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "FrontEndText.h"
+#include "converter/FrontEndText.h"
 
 // Message handler of the image library.
 void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message);

@@ -1,4 +1,4 @@
-#include "RasterFileHelpers.h"
+#include "converter/RasterFileHelpers.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,9 +1,9 @@
-#include "RasterImage.h"
+#include "converter/RasterImage.h"
 
 #include <cstring>
 
-#include "DvImageFiles.h"
-#include "OdError.h"
+#include "platform/DvImageFiles.h"
+#include "sdk/runtime/OdError.h"
 
 OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth) {
   if (width > 0xFFFFFFFFull || depth > 64) return 0;

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "GiRasterImage.h"
-#include "RxObject.h"
+#include "sdk/runtime/GiRasterImage.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdExGiRasterImage : public OdGiRasterImageParam {
 public:

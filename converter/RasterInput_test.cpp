@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Converter.h"
-#include "RasterSvg.h"
+#include "converter/Converter.h"
+#include "converter/RasterSvg.h"
 
 namespace {
 OdString W(const std::string& text) {

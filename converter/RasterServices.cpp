@@ -1,13 +1,13 @@
-#include "RasterServices.h"
+#include "converter/RasterServices.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "DvImageFiles.h"
-#include "OdError.h"
-#include "OdFileBuf.h"
-#include "RasterFileHelpers.h"
+#include "platform/DvImageFiles.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFileBuf.h"
+#include "converter/RasterFileHelpers.h"
 
 namespace {
 // Type codes of FreeImage formats 0 to 34.

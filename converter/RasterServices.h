@@ -4,9 +4,9 @@
 // and TIFF images turned upright from their EXIF orientation.
 #pragma once
 
-#include "GiRasterImage.h"
-#include "OdStreamBuf.h"
-#include "RasterImage.h"
+#include "sdk/runtime/GiRasterImage.h"
+#include "sdk/runtime/OdStreamBuf.h"
+#include "converter/RasterImage.h"
 
 // Four-character codes: the first character in the low byte, three-letter codes
 // end with a blank.

@@ -1,7 +1,7 @@
 // The raster services module and its image objects: the module's own BMP reader
 // and writer (hostile headers included), FreeImage loading and saving, options
 // and type queries, and the channel-swapping view.
-#include "RasterServices.h"
+#include "converter/RasterServices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "FrontEndText.h"
-#include "OdError.h"
-#include "OdFileBuf.h"
+#include "converter/FrontEndText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFileBuf.h"
 
 namespace {
 OdString W(const std::string& text) {

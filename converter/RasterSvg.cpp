@@ -1,13 +1,13 @@
-#include "RasterSvg.h"
+#include "converter/RasterSvg.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "ConversionHelpers.h"
-#include "Converter.h"
-#include "DeviceServices.h"
-#include "DvImageFiles.h"
-#include "RasterFileHelpers.h"
+#include "converter/ConversionHelpers.h"
+#include "converter/Converter.h"
+#include "converter/DeviceServices.h"
+#include "platform/DvImageFiles.h"
+#include "converter/RasterFileHelpers.h"
 
 // The same addresses the drawing SVG writer uses.
 const char* const kMakerWebAddress = "https://www.quillmont.example";

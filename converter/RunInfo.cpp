@@ -1,1 +1,1 @@
-#include "RunInfo.h"
+#include "converter/RunInfo.h"

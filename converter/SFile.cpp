@@ -1,4 +1,4 @@
-#include "SFile.h"
+#include "converter/SFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

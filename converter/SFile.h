@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "SvgMemoryFile.h"
+#include "converter/SvgMemoryFile.h"
 
 class SFILE {
 public:

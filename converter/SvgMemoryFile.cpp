@@ -1,4 +1,4 @@
-#include "SvgMemoryFile.h"
+#include "converter/SvgMemoryFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

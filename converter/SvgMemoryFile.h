@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceServices.h"
+#include "converter/DeviceServices.h"
 
 // A narrow text stream with the number format state of a C++ output stream: general
 // notation with six significant digits until fixed notation or another precision is

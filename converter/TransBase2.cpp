@@ -1,4 +1,4 @@
-#include "TransBase2.h"
+#include "converter/TransBase2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "SvgMemoryFile.h"
+#include "converter/SvgMemoryFile.h"
 
 using namespace devsvc;
 

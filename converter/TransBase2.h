@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceServices.h"
+#include "converter/DeviceServices.h"
 
 using devsvc::WString;
 

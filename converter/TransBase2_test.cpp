@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DeviceTestSupport.h"
-#include "DrawSvg.h"
-#include "NameStandardization.h"
-#include "TransBase2.h"
+#include "converter/DeviceTestSupport.h"
+#include "converter/DrawSvg.h"
+#include "converter/NameStandardization.h"
+#include "converter/TransBase2.h"
 
 using namespace devsvc;
 
@@ -418,7 +418,7 @@ TEST_F(DeviceBaseTest, TopDownImageIsStoredBottomUpWithItsFileFlipped) {
 
 }  // namespace
 
-#include "OutputDevices.h"
+#include "converter/OutputDevices.h"
 
 namespace {
 TEST_F(DeviceBaseTest, DevicesByFormatCode) {

@@ -1,4 +1,4 @@
-#include "ValueParsing.h"
+#include "converter/ValueParsing.h"
 
 #include <cerrno>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ConverterSettings.h"
+#include "converter/ConverterSettings.h"
 
 // Locale-free reading of the longest decimal number at the start of a text
 // (leading white space skipped). No number: 0.0 and *consumed = 0.

@@ -1,8 +1,8 @@
 // The workspace file: external-reference folders appended to the xref path.
 #include <fstream>
 
-#include "ConsoleOutput.h"
-#include "FrontEnd.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/FrontEnd.h"
 
 int CONVERTER_SETTINGS::ReadWorkspaceFile() {
   if (workspaceFile.isEmpty()) return 0;

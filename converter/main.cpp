@@ -2,7 +2,7 @@
 // texts once, here, and the run itself works on those.
 #include <vector>
 
-#include "ProgramEntry.h"
+#include "converter/ProgramEntry.h"
 
 int main(int argc, char** argv) {
   std::vector<OdString> arguments;

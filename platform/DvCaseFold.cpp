@@ -1,10 +1,10 @@
-#include "DvCaseFold.h"
+#include "platform/DvCaseFold.h"
 
 #include <cstdint>
 
 namespace dv {
 namespace {
-#include "DvCaseFoldTables.inc"
+#include "platform/DvCaseFoldTables.inc"
 
 inline char32_t mapWith(const uint8_t* stage1, const int32_t (*stage2)[128], char32_t c) {
   if (c >= kCaseTableLimit) return c;

@@ -1,4 +1,4 @@
-#include "DvCaseFold.h"
+#include "platform/DvCaseFold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DvCodePages.h"
+#include "platform/DvCodePages.h"
 
 #include <memory>
 #include <mutex>
@@ -26,12 +26,12 @@ struct DbcsTable {
   size_t preferredCount;
 };
 
-#include "DvCodePageSbcs.inc"
-#include "DvCodePageDbcs932.inc"
-#include "DvCodePageDbcs936.inc"
-#include "DvCodePageDbcs949.inc"
-#include "DvCodePageDbcs950.inc"
-#include "DvCodePageDbcs1361.inc"
+#include "platform/DvCodePageSbcs.inc"
+#include "platform/DvCodePageDbcs932.inc"
+#include "platform/DvCodePageDbcs936.inc"
+#include "platform/DvCodePageDbcs949.inc"
+#include "platform/DvCodePageDbcs950.inc"
+#include "platform/DvCodePageDbcs1361.inc"
 
 const DbcsTable* const kDbcsTables[] = {&kDbcs932, &kDbcs936, &kDbcs949, &kDbcs950, &kDbcs1361};
 

@@ -1,3 +1,3 @@
-#include "DvConsole.h"
+#include "platform/DvConsole.h"
 
 void SelectConsoleFont() {}

@@ -1,4 +1,4 @@
-#include "DvCrypto.h"
+#include "platform/DvCrypto.h"
 
 #include <openssl/asn1.h>
 #include <openssl/bio.h>

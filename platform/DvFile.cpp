@@ -1,4 +1,4 @@
-#include "DvFile.h"
+#include "platform/DvFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

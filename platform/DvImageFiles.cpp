@@ -1,4 +1,4 @@
-#include "DvImageFiles.h"
+#include "platform/DvImageFiles.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "DvPdfDocument.h"
+#include "platform/DvPdfDocument.h"
 
-#include "DvImageFiles.h"
+#include "platform/DvImageFiles.h"
 
 #include <FreeImage.h>
 // qpdf's own smart pointers are not used: plain std::shared_ptr interfaces only.

@@ -1,5 +1,5 @@
-#include "DvImageFiles.h"
-#include "DvPdfDocument.h"
+#include "platform/DvImageFiles.h"
+#include "platform/DvPdfDocument.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "DvSystem.h"
+#include "platform/DvSystem.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -1,4 +1,4 @@
-#include "DvText.h"
+#include "platform/DvText.h"
 
 #include <cstdint>
 

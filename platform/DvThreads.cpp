@@ -1,4 +1,4 @@
-#include "DvThreads.h"
+#include "platform/DvThreads.h"
 
 #include <sched.h>
 #include <sys/syscall.h>

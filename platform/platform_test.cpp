@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "DvFile.h"
-#include "DvSystem.h"
-#include "DvText.h"
-#include "DvThreads.h"
+#include "platform/DvFile.h"
+#include "platform/DvSystem.h"
+#include "platform/DvText.h"
+#include "platform/DvThreads.h"
 
 namespace {
 std::string readWhole(const std::string& path) {

@@ -1,16 +1,16 @@
 // Sphere and torus implementations, and points on a surface
 // and on a 2d curve.
-#include "OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve2d.h"
-#include "OdGeEllipImpl.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurface.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 namespace {
 

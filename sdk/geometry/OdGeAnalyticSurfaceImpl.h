@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "OdGeConeImpl.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePointEntImpl.h"  // points on curves
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/OdGePointEntImpl.h"  // points on curves
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeCurve2d;
 class OdGeSurface;

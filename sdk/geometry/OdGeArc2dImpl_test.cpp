@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 namespace {
 

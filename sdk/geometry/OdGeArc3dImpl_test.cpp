@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "OdGeArcConversions.h"
+#include "sdk/geometry/OdGeArcConversions.h"
 
 #include <memory>
 
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 namespace {
 

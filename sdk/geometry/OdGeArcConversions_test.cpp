@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "OdGeArcConversions.h"
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeArcConversions.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 namespace {
 

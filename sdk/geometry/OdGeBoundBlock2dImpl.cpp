@@ -1,4 +1,4 @@
-#include "OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Bounding region in 2d: an axis-aligned box or a parallelogram.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeHeap.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeHeap.h"
 
 // Box form: m_base is the minimum corner and m_max the maximum corner; the
 // sides are zero. Parallelogram form: m_base is the base corner, the region is

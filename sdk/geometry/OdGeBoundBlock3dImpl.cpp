@@ -1,8 +1,8 @@
-#include "OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
 
 #include <cmath>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Bounding volume in 3d: an axis-aligned box or a parallelepiped.
 #pragma once
 
-#include "OdGeEntity3dImpl.h"
-#include "OdGeHeap.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
+#include "sdk/geometry/core/OdGeHeap.h"
 
 // Box form: m_pt1 is the minimum corner, m_pt2 the maximum corner, the axes are
 // x, y, z. Parallelepiped form: m_pt1 is the centre, m_pt2 holds the

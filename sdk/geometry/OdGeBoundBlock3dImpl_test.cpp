@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeBoundBlock3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "OdGeCircArc2dImpl.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeIntersectKernels.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 namespace {
 

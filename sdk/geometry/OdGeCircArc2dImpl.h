@@ -3,7 +3,7 @@
 // (counter-clockwise arc) or -pi/2 (clockwise arc).
 #pragma once
 
-#include "OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
 
 class OdGeLine2dImpl;
 

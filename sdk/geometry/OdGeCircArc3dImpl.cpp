@@ -1,10 +1,10 @@
-#include "OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeIntersectKernels.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
 
 namespace {
 

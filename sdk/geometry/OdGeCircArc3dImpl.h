@@ -1,8 +1,8 @@
 // Circular arc (or whole circle) in 3d: one radius serves both semi-axes.
 #pragma once
 
-#include "OdGeEllipImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 class OdGeCircArc3dImpl : public EllipImpl<OdGeCurve3dImpl> {
 public:

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCircArc3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "OdGeCodedError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 
-#include "OdError.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

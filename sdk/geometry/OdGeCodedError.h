@@ -2,8 +2,8 @@
 // message text.
 #pragma once
 
-#include "OdResult.h"
-#include "OdString.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/OdString.h"
 
 // Throws an OdError whose code is code and whose description is text.
 [[noreturn]] void odGeThrowCodedError(OdResult code, const OdString& text);

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGePolyline2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
 
 namespace {
 

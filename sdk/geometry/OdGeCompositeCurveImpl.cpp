@@ -1,12 +1,12 @@
-#include "OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
 
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // the 3d and the 2d chain.
 #pragma once
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve2dPtrArray.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCurve3dPtrArray.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeCurve2dPtrArray.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3dPtrArray.h"
 
 typedef OdArray<OdGeInterval> OdGeIntervalArray;
 

@@ -1,13 +1,13 @@
 // Circular and elliptical cones.
-#include "OdGeConeImpl.h"
+#include "sdk/geometry/OdGeConeImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 namespace {
 

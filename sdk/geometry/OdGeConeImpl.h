@@ -5,7 +5,7 @@
 // radius R0 + u uScale s and lies u uScale c along the axis from the base.
 #pragma once
 
-#include "OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
 
 class OdGeConeBaseImpl : public OdGeRuledAnalyticImpl {
 public:

@@ -6,12 +6,12 @@
 #include <limits>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeBoundBlock2d.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 namespace {
 

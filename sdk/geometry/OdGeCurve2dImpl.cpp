@@ -1,15 +1,15 @@
-#include "OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeError.h"
-#include "OdGePlaneImpl.h"
-#include "curves2d/OdGePolyline2dImpl.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 namespace {
 

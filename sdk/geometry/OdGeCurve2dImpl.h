@@ -6,16 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "OdGe.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeExtents2d.h"
-#include "OdGeEntity3dImpl.h"  // ODGE_POOLED_OPERATORS
-#include "OdGeHeap.h"
-#include "OdGeInterval.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePoint2dArray.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"  // ODGE_POOLED_OPERATORS
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 class OdGeBoundBlock2dImpl;
 class OdGeCurve2dImpl;

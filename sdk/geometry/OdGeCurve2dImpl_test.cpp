@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
 
 namespace {
 

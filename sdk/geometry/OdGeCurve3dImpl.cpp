@@ -1,15 +1,15 @@
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeExtents3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "RxObject.h"
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/runtime/RxObject.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 namespace {
 

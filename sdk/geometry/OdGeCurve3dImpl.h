@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeBoundBlock3dImpl.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeExtents3d.h"
-#include "OdGeHeap.h"
-#include "OdGeInterval.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve2dImpl;
 class OdGeLine3dImpl;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "GeTestSupport.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeError.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 namespace {
 

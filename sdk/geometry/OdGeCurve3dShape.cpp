@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePolyline3dImpl.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 bool OdGeCurve3dImpl::area(double fromParam, double toParam, double& value, const OdGeTolerance& tol) const {
   const OdGePolyline3dImpl poly(*this, tol.pointTolerance());

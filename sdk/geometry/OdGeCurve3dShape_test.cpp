@@ -3,16 +3,16 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 // setters return it so that they can be chained.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeCurve3d;
 class OdGeSurface;

@@ -1,4 +1,4 @@
-#include "OdGeCurveSimplifier.h"
+#include "sdk/geometry/OdGeCurveSimplifier.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCone.h"
-#include "OdGeCylinder.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurface.h"
-#include "OdGePlane.h"
-#include "OdGePolyline3d.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCone.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "OdGeCurveToNurbs.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
 
 #include <cmath>
 #include <memory>
 
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeEllipImpl.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve2d.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 namespace {
 

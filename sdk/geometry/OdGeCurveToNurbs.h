@@ -6,10 +6,10 @@
 // comparisons).
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGeInterval.h"
-#include "OdGePoint3dArray.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

@@ -1,25 +1,25 @@
-#include "OdGeCurveToNurbs.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCompositeCurve3d.h"
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePolyline2d.h"
-#include "OdGePlane.h"
-#include "OdGePolyline3d.h"
-#include "queries/OdGeCurveProjection.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

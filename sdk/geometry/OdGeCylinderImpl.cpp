@@ -1,18 +1,18 @@
 // Circular and elliptical cylinders, and the rules shared with the cones.
-#include "OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearCurveBuilders.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 namespace {
 

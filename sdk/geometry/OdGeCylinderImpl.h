@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "OdGeInterval.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 // ---------------------------------------------------------------- shared rules
 

@@ -1,17 +1,17 @@
-#include "OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeBoundBlock3dImpl.h"
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeEllipArcUtils.h"
-#include "OdGeError.h"
-#include "OdGeIntersectKernels.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/core/OdGeEllipArcUtils.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 OdGeMatrix3d odGeLiftToXY(const OdGeMatrix2d& m) {
   OdGeMatrix3d r;

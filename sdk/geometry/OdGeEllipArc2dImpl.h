@@ -8,10 +8,10 @@
 // The arc runs counter-clockwise when majorAxis x minorAxis >= 0.
 #pragma once
 
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
 
 class OdGeCircArc2dImpl;
 class OdGeLinearEnt2dImpl;

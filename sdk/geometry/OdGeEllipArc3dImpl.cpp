@@ -1,11 +1,11 @@
-#include "OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
 
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Elliptical arc (or whole ellipse) in 3d.
 #pragma once
 
-#include "OdGeEllipImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
 
 class OdGeCircArc3dImpl;
 

@@ -1,14 +1,14 @@
-#include "OdGeEllipImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeEllipArcUtils.h"
-#include "OdGeError.h"
-#include "OdGeIntersectKernels.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeEllipArcUtils.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 class OdGeLinearEnt3dImpl;
 class OdGePlaneImpl;

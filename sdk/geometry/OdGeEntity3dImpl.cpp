@@ -1,8 +1,8 @@
-#include "OdGeEntity3dImpl.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 void OdGeEntity3dImpl::reportNotImplemented(const char* qualifiedOperation) const {
   odGeReportNotImplemented(qualifiedOperation, type());

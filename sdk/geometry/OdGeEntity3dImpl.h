@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <new>
 
-#include "OdGe.h"
-#include "OdGeHeap.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeEntity3d;
 

@@ -1,5 +1,5 @@
 // Closed-form line, plane, circle and ellipse intersection kernels.
-#include "OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,11 +7,11 @@
 // reports a NaN or infinite point as a result.
 #pragma once
 
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 // Two planes (point, normal). A line: true, the point and the unit direction.
 // Parallel planes: coincide = the planes are one plane, which is also the

@@ -1,4 +1,4 @@
-#include "OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "OdGeInterval.h"
+#include "sdk/geometry/OdGeInterval.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 // A closed range whose ends may each be open (unbounded). The stored value of
 // an open end is kept as last written; only equality reads it.

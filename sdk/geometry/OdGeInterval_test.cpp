@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OdGeInterval.h"
+#include "sdk/geometry/OdGeInterval.h"
 
 namespace {
 

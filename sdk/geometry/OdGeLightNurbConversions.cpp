@@ -1,12 +1,12 @@
 // Light NURBS curves to and from the full 3d NURBS curve.
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 void OdGeLightNurbCurve::setFromNurbCurve3d(const OdGeNurbCurve3d& curve) {
   clear();

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Light NURBS curves: evaluation; trimming and splitting by blossoms of the
 // polynomial pieces (the cutter shared with light surfaces).
-#include "OdGeLightNurbCurve.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeNurbBlossomCut.h"
-#include "OdString.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeNurbBlossomCut.h"
+#include "sdk/runtime/OdString.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // and split it without the bookkeeping of the full NURBS curve classes.
 #pragma once
 
-#include "OdArray.h"
-#include "regions/OdGeAllocator.h"
-#include "OdGeExtents2d.h"
-#include "OdGeExtents3d.h"
-#include "OdGePoint3d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 class OdGeNurbCurve2d;
 class OdGeNurbCurve3d;

@@ -7,12 +7,12 @@
 #include <limits>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbKernels.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

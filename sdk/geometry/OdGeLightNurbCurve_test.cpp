@@ -1,4 +1,4 @@
-#include "OdGeLightNurbCurve.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeNurbCurve3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 #include <memory>
 
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 #include <cmath>
 
-#include "OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
 
 bool OdGeLineSeg2dImpl::isEqualTo(const OdGeEntity2dImpl& other, const OdGeTolerance& tol) const {
   if (!OdGeLinearEnt2dImpl::isEqualTo(other, tol)) return false;

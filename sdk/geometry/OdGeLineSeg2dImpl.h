@@ -2,7 +2,7 @@
 // range [lower, upper] (a segment from two points runs over [0, 1]).
 #pragma once
 
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 class OdGeCurve2d;
 class OdGeLine2d;

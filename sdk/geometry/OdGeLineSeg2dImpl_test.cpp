@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePointEntImpl.h"
-#include "OdGeRay3dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 TEST(OdGeLinearConversions, ThreeDToTwoD) {
   OdGeLineSeg3dImpl seg(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 6, 9));

@@ -1,5 +1,5 @@
 // Straight iso-lines and linear curve builders.
-#include "OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 #include <cmath>
 #include <new>
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeRay2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeRay2dImpl.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // infinite line with the constant x and y axis lines.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
 
 class OdGeLine2dImpl;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 TEST(OdGeLine2dImpl, Basics) {
   const OdGeLine2dImpl l(OdGePoint2d(1, 1), OdGePoint2d(3, 1));

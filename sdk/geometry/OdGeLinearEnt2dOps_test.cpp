@@ -5,15 +5,15 @@
 #include <limits>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeBoundBlock2d.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGePointOnCurve2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/OdGePointOnCurve2d.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST(OdGeLinearEnt2dOps, SplitsAndBlocks) {
   EXPECT_TRUE(capture.codes().empty());
 }
 
-#include "OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
 
 TEST(OdGeLinearEnt2dOps, ArgumentLessBlocksMeasureTheWholeCurve) {
   // Arcs need a bounded range: the argument-less forms use the curve's own.

@@ -1,16 +1,16 @@
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePointEntImpl.h"
-#include "OdGeRay2dImpl.h"
-#include "OdGeRay3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
+#include "sdk/geometry/OdGeRay2dImpl.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 class OdGeCurve2dImpl;
 class OdGePlanarEntImpl;

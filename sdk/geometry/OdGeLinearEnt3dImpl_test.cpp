@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Blossom cutting of B-spline control polygons.
-#include "OdGeNurbBlossomCut.h"
+#include "sdk/geometry/OdGeNurbBlossomCut.h"
 
 #include <algorithm>
 #include <cmath>

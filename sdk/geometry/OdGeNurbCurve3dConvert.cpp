@@ -2,12 +2,12 @@
 // here, every other kind through the general curve conversion.
 #include <memory>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeError.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 OdGeNurbCurve3dImpl::OdGeNurbCurve3dImpl(int dimension, const OdGeCurve3dImpl& curve) : OdGeNurbCurve3dImpl(dimension) {
   setFromCurve(curve);

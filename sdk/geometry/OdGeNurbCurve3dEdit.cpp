@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeBSplineBasis.h"
-#include "OdGeNurbKnotServices.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeBSplineBasis.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeBSplineBasis.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBSplineBasis.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 namespace {
 

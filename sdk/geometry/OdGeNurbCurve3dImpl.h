@@ -3,8 +3,8 @@
 // normalisation, evaluation and sampling for drawing.
 #pragma once
 
-#include "OdGeNurbKernels.h"
-#include "OdGeSplineEnt3dImpl.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeSplineEnt3dImpl.h"
 
 class OdGeEllipArc3dImpl;
 class OdGeNurbCurve2dImpl;

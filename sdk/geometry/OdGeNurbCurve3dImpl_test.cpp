@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeNurbKnotServices.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePosition3d.h"
-#include "core/OdGePolygonUtils.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 OdGePoint3d OdGeNurbCurve3dImpl::closestPointTo(const OdGeEntity3d* owner, const OdGePoint3d& point, double* param,
                                                 const OdGeInterval* range, const OdGeTolerance& tol) const {

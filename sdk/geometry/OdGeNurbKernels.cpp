@@ -1,18 +1,18 @@
-#include "OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "OdError.h"
-#include "OdFormat.h"
-#include "OdGeError.h"
-#include "OdGeNurbBlossomCut.h"
-#include "OdGeNurbKnotServices.h"
-#include "OdGeTol.h"
-#include "pieces/OdGeLightNurbSurface.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFormat.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeNurbBlossomCut.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // rational); knot count = point count + degree + 1.
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGeKnots.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 // The check flags of odGeNurbValidate.
 enum odGeNurbCheckFlags {

@@ -1,11 +1,11 @@
-#include "OdGeNurbKnotServices.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCurve3dImpl.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

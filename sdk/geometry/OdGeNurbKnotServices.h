@@ -3,9 +3,9 @@
 // start estimates for closest-point searches.
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 struct odGeNurbSpanPiece {
   double start;

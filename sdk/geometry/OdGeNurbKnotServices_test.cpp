@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "OdError.h"
-#include "OdGeNurbKernels.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeNurbKnotServices.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
 
 TEST(OdGeNurbKnotServices, SpanSearch) {
   const double U[] = {0, 0, 0, 1, 2, 3, 3, 3};

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "OdGeNurbKernels.h"
-#include "core/GeTestSupport.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/core/GeTestSupport.h"
 
 namespace {
 

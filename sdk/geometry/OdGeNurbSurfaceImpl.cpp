@@ -1,20 +1,20 @@
-#include "OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbKernels.h"
-#include "OdGeNurbKnotServices.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "OdGeSurfaceProps.h"
-#include "pieces/OdGeLightNurbSurface.h"
-#include "queries/OdGeExtentsHelpers.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbKnotServices.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/OdGeSurfaceProps.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
+#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
 
 namespace {
 

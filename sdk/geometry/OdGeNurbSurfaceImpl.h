@@ -4,8 +4,8 @@
 // per control point for a rational surface.
 #pragma once
 
-#include "OdGeKnots.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeCurve3d;
 class OdGeLightNurbSurface;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurface.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 namespace {
 

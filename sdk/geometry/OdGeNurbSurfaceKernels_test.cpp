@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
 
 namespace {
 

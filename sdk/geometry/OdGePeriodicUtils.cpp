@@ -1,17 +1,17 @@
 // Periodic parameter helpers.
-#include "OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeNurbCurve2d.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // fitting a requested parameter box to one period of a surface.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
 
 class OdGeCurve2d;
 class OdGeCurve2dImpl;
@@ -13,7 +13,7 @@ class OdGeCurve3d;
 class OdGeCurve3dImpl;
 
 // kOdGe2Pi, 2π as the literal the helpers use, is shared with the arcs.
-#include "OdGeEllipImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
 
 // value moved by whole periods into [centre − period/2, centre + period/2).
 // A period not above 1e-50 (or NaN) throws OdError eGeneralModelingFailure

@@ -1,19 +1,19 @@
-#include "OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeLine2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
 
 namespace {
 

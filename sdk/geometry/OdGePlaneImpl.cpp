@@ -1,12 +1,12 @@
-#include "OdGePlaneImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLinearCurveBuilders.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // unbounded plane with its setters, and the constant coordinate planes.
 #pragma once
 
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeCurve3dImpl;
 class OdGeLine3dImpl;

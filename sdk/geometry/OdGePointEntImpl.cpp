@@ -1,11 +1,11 @@
 // Point entities: positions and points on curves.
-#include "OdGePointEntImpl.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 #include <cmath>
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 // ---------------------------------------------------------------- 3d
 

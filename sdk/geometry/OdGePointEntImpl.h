@@ -3,12 +3,12 @@
 // cached). The curve of a point on a curve is not owned.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"  // OdGeEntity2dImpl
-#include "OdGeEntity3dImpl.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"  // OdGeEntity2dImpl
+#include "sdk/geometry/OdGeEntity3dImpl.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

@@ -1,18 +1,18 @@
-#include "OdGePointEntImpl.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeHeap.h"
-#include "OdGeLine2d.h"
-#include "OdGeLine3d.h"
-#include "OdGePointOnCurve3d.h"
-#include "OdGePosition2d.h"
-#include "OdGePosition3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
+#include "sdk/geometry/core/OdGePosition2d.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
 
 TEST(GePointEntities, KindsOfEveryClass) {
   const OdGePosition3dImpl p3;

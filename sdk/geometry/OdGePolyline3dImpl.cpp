@@ -1,12 +1,12 @@
-#include "OdGePolyline3dImpl.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
 
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "curves2d/OdGePolyline2dImpl.h"
-#include "intersect/OdGeDenseSolvers.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/intersect/OdGeDenseSolvers.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // lengths before it when built from points).
 #pragma once
 
-#include "OdGePlaneImpl.h"
-#include "OdGeSplineEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeSplineEnt3dImpl.h"
 
 class OdGePolyline2dImpl;
 

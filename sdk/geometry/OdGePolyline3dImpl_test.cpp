@@ -1,4 +1,4 @@
-#include "OdGePolyline3dImpl.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <limits>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 

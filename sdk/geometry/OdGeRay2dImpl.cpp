@@ -1,9 +1,9 @@
-#include "OdGeRay2dImpl.h"
+#include "sdk/geometry/OdGeRay2dImpl.h"
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeRay3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 OdGeRay2dImpl& OdGeRay2dImpl::set(const OdGePoint2d& point, const OdGeVector2d& direction) {
   m_point = point;

@@ -2,7 +2,7 @@
 // or up to it (a reversed ray).
 #pragma once
 
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 class OdGeRay2dImpl : public OdGeLinearEnt2dImpl {
 public:

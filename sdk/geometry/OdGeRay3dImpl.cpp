@@ -1,4 +1,4 @@
-#include "OdGeRay3dImpl.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,7 @@
 // or up to it (a ray towards negative parameters).
 #pragma once
 
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 class OdGeRay3dImpl : public OdGeLinearEnt3dImpl {
 public:

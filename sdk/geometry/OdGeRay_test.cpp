@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeRay2dImpl.h"
-#include "OdGeRay3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeRay2dImpl.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 TEST(OdGeRay, TwoD) {
   OdGeRay2dImpl ray(OdGePoint2d(1, 1), OdGeVector2d(2, 0));
@@ -131,8 +131,8 @@ TEST(OdGeRay, ThreeD) {
   EXPECT_EQ(p.y, 0.0);
 }
 
-#include "OdGeRay2d.h"
-#include "OdGeRay3d.h"
+#include "sdk/geometry/core/OdGeRay2d.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
 
 TEST(OdGeRay, PublicClasses) {
   const OdGeRay2d r2(OdGePoint2d(3, 1), OdGeVector2d(-1, 0));

@@ -1,19 +1,19 @@
 // The revolved surface: a planar profile (x = distance from the axis, z =
 // height along it) swept about an axis through an angle range.
-#include "OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeError.h"
-#include "OdGeLinearCurveBuilders.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
 
 namespace {
 

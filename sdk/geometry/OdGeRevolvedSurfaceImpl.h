@@ -10,7 +10,7 @@
 // with P0 the axis point, A the unit axis and R the reference direction.
 #pragma once
 
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeCurve3d;
 class OdGeCurve3dImpl;

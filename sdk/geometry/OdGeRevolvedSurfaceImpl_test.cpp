@@ -1,18 +1,18 @@
-#include "OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "OdGeSampleUtils.h"
+#include "sdk/geometry/OdGeSampleUtils.h"
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeSurfaceAccess.h"
-#include "queries/OdGeExtentsHelpers.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
 
 namespace OdGeSampleUtils {
 

@@ -7,10 +7,10 @@
 // is bounded interval by interval.
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2dArray.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

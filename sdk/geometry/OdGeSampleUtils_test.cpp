@@ -1,9 +1,9 @@
-#include "OdGeSampleUtils.h"
+#include "sdk/geometry/OdGeSampleUtils.h"
 
 #include <gtest/gtest.h>
 
-#include "OdError.h"
-#include "OdGeLine3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
 
 TEST(OdGeSampleUtils, ParamsOverBoundedAndOpenIntervals) {
   const OdGeInterval open;

@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCurve3dPtrArray.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePointOnCurve3d.h"
-#include "core/GeTestSupport.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3dPtrArray.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "OdGeSplineEnt3dImpl.h"
+#include "sdk/geometry/OdGeSplineEnt3dImpl.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 OdGeEntity3dImpl* OdGeSplineEnt3dImpl::copy() const {
   reportNotImplemented("OdGeSplineEnt3dImpl::copy");

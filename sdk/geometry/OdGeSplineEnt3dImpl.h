@@ -2,9 +2,9 @@
 // parameter interval and the periodic flag.
 #pragma once
 
-#include "OdGeCurve3dImpl.h"
-#include "OdGeKnots.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 class OdGeSplineEnt3dImpl : public OdGeCurve3dImpl {
 public:

@@ -5,12 +5,12 @@
 // surfaces each provide the answers they have.
 #pragma once
 
-#include "OdGe.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 // Entity kind of the ruled surface, outside the public kind table.
 constexpr int kOdGeRuledSurfaceKind = 84;

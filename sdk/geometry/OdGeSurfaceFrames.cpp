@@ -1,18 +1,18 @@
-#include "OdGeSurfaceFrames.h"
+#include "sdk/geometry/OdGeSurfaceFrames.h"
 
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCodedError.h"
-#include "OdGeConeImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeRay3d.h"
-#include "OdGeRevolvedSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
 
 void odGeSurfaceCurveDerivatives(int n, const OdGeVector3d* s, const double uv[8], OdGeVector3d* out) {
   const int stride = n + 1;

@@ -3,9 +3,9 @@
 // the kinds counted as analytic by the modeler's booleans.
 #pragma once
 
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve3d;
 class OdGeSurfaceImpl;

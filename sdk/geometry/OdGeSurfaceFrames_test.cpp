@@ -1,20 +1,20 @@
-#include "OdGeSurfaceFrames.h"
+#include "sdk/geometry/OdGeSurfaceFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCone.h"
-#include "OdGeCylinder.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeTorus.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCone.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeTorus.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 namespace {
 

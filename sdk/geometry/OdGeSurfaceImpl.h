@@ -4,13 +4,13 @@
 
 #include <limits>
 
-#include "OdGeDoubleArray.h"
-#include "OdGeEntity3dImpl.h"
-#include "OdGeExtents3d.h"
-#include "OdGeHeap.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve3d;
 

@@ -1,11 +1,11 @@
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 #include <cmath>
 
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
 
 OdGePoint3d OdGeSurfaceImplAccess::evaluate(const OdGePoint2d& uv, OdGeVector3d* du, OdGeVector3d* dv) const {
   if (!du && !dv) return m_surface.evalPoint(uv);

@@ -2,8 +2,8 @@
 // helpers answered by a surface implementation object.
 #pragma once
 
-#include "OdGeSurfaceAccess.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeSurfaceImplAccess : public OdGeSurfaceAccess {
 public:

@@ -1,11 +1,11 @@
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 #include <gtest/gtest.h>
 
-#include "OdGeLinearCurveBuilders.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeSurfaceProps.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeSurfaceProps.h"
 
 namespace {
 

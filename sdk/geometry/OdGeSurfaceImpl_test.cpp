@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

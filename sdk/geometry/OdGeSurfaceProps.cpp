@@ -1,5 +1,5 @@
 // Closure, pole and rationality properties of a surface.
-#include "OdGeSurfaceProps.h"
+#include "sdk/geometry/OdGeSurfaceProps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // sampling each parameter direction.
 #pragma once
 
-#include "OdGeSurfaceAccess.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 // Bits of a property set of one parameter direction.
 enum OdGeSurfacePropBits : int {

@@ -1,4 +1,4 @@
-#include "OdGeSurfaceProps.h"
+#include "sdk/geometry/OdGeSurfaceProps.h"
 
 #include <gtest/gtest.h>
 

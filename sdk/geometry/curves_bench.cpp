@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "hatch/OdGeHatchPatternLines.h"
-#include "hatch/OdGeHatchSweep.h"
-#include "hatch/OdGeTess2.h"
+#include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeTess2.h"
 
 namespace {
 

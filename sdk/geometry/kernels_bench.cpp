@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "OdGeIntersectKernels.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "OdGeConeImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "CmColorBase.h"
+#include "sdk/runtime/CmColorBase.h"
 
 #include <atomic>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 const OdUInt8 OdCmEntityColor::mLUT[256][3] = {
     {0x00, 0x00, 0x00}, {0xFF, 0x00, 0x00}, {0xFF, 0xFF, 0x00}, {0x00, 0xFF, 0x00}, {0x00, 0xFF, 0xFF},

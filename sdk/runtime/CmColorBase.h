@@ -6,7 +6,7 @@
 // 16-bit index for the index methods).
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdCmEntityColor {
 public:

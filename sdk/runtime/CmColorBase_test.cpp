@@ -1,12 +1,12 @@
-#include "CmColorBase.h"
+#include "sdk/runtime/CmColorBase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "OdAssertHook.h"
-#include "OdError.h"
-#include "OdPalette.h"
+#include "sdk/runtime/OdAssertHook.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdPalette.h"
 
 void odGiFillPaletteShades(ODCOLORREF* palette, const double levels[5]);
 

@@ -1,4 +1,4 @@
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "EdCommandStack.h"
+#include "sdk/runtime/EdCommandStack.h"
 
-#include "OdMutex.h"
+#include "sdk/runtime/OdMutex.h"
 
 namespace {
 class OdEdCommandStackImpl;

@@ -3,13 +3,13 @@
 // with a command context; reactors are told about registration and execution.
 #pragma once
 
-#include "OdArray.h"
-#include "OdError.h"
-#include "OdString.h"
-#include "RxClass.h"
-#include "RxDictionary.h"
-#include "RxModule.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxObject.h"
 
 // What a command is run with; the stack only passes it on.
 class OdEdCommandContext : public OdRxObject {

@@ -1,13 +1,13 @@
-#include "EdCommandStack.h"
+#include "sdk/runtime/EdCommandStack.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ExSystemServices.h"
-#include "GiTestSupport.h"
-#include "RxInit.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/RxInit.h"
 
 namespace {
 std::vector<std::string> g_log;

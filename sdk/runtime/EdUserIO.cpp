@@ -1,4 +1,4 @@
-#include "EdUserIO.h"
+#include "sdk/runtime/EdUserIO.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdEdUserIO, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdEdBaseUserIO, OdEdUserIO)

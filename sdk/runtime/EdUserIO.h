@@ -2,9 +2,9 @@
 // live feedback while the user picks (trackers).
 #pragma once
 
-#include "OdArray.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGePoint3d;
 class OdGsView;

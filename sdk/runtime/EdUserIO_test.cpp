@@ -1,9 +1,9 @@
-#include "EdUserIO.h"
+#include "sdk/runtime/EdUserIO.h"
 
 #include <gtest/gtest.h>
 
-#include "GiAuxiliaryData.h"
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiAuxiliaryData.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 class PointTracker : public OdEdPointTracker {

@@ -1,10 +1,10 @@
-#include "ExSystemServices.h"
+#include "sdk/runtime/ExSystemServices.h"
 
-#include "DvSystem.h"
-#include "DvText.h"
-#include "OdError.h"
-#include "OdFileBuf.h"
-#include "OdSystemMessages.h"
+#include "platform/DvSystem.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFileBuf.h"
+#include "sdk/runtime/OdSystemMessages.h"
 
 ExSystemServices::ExSystemServices(OdCodePageId systemCodePage) : m_systemCodePage(systemCodePage) {}
 

@@ -2,7 +2,7 @@
 // this platform. A host program derives its own services object from it.
 #pragma once
 
-#include "RxSystemServices.h"
+#include "sdk/runtime/RxSystemServices.h"
 
 class ExSystemServices : public OdRxSystemServices {
 public:

@@ -1,8 +1,8 @@
-#include "FlatMemStream.h"
+#include "sdk/runtime/FlatMemStream.h"
 
 #include <cstring>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdFlatMemStream, OdStreamBuf)
 

@@ -2,8 +2,8 @@
 // are read and overwritten in place, and the stream never grows.
 #pragma once
 
-#include "OdStreamBuf.h"
-#include "RxClass.h"
+#include "sdk/runtime/OdStreamBuf.h"
+#include "sdk/runtime/RxClass.h"
 
 class OdFlatMemStream : public OdStreamBuf {
 public:

@@ -1,10 +1,10 @@
-#include "FlatMemStream.h"
+#include "sdk/runtime/FlatMemStream.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 // Records what is written to it.

@@ -2,8 +2,8 @@
 // implementations live with their users.
 #pragma once
 
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGiAuxiliaryData : public OdRxObject {
 public:

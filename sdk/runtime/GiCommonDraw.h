@@ -2,11 +2,11 @@
 // forms used when an object is drawn only to collect or test something.
 #pragma once
 
-#include "CmColorBase.h"
-#include "GiDrawableTraits.h"
-#include "GiGeometry.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/GiDrawableTraits.h"
+#include "sdk/runtime/GiGeometry.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 // Selection highlighting: four entries, each with an edge and a face part.
 struct OdGiSelectionStyleEdge {

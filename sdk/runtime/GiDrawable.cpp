@@ -1,6 +1,6 @@
-#include "GiDrawable.h"
+#include "sdk/runtime/GiDrawable.h"
 
-#include "RxClass.h"
+#include "sdk/runtime/RxClass.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS_NAMED(OdGiDrawable, OdRxObject, u"AcGiDrawable")
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiDrawableOverrule, OdRxOverrule)

@@ -3,7 +3,7 @@
 // applicable drawable overrule of the object's class replaces them.
 #pragma once
 
-#include "RxOverrule.h"
+#include "sdk/runtime/RxOverrule.h"
 
 class OdGiDrawableTraits;
 class OdGiWorldDraw;

@@ -5,8 +5,8 @@
 // graphics libraries that implement them.
 #pragma once
 
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 #define ODGI_DECLARE_TRAITS_INTERFACE(ClassName, ParentClass) \
   class ClassName : public ParentClass {                      \

@@ -1,9 +1,9 @@
-#include "GiFill.h"
+#include "sdk/runtime/GiFill.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_CLASS(OdGiFill, OdRxObject, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdGiHatchPattern, OdGiFill, DV_RX_NEW_OBJECT)

@@ -4,12 +4,12 @@
 // entity hands the geometry simplifier before it draws.
 #pragma once
 
-#include "CmColorBase.h"
-#include "OdArray.h"
-#include "OdGePoint2d.h"
-#include "OdGeVector2d.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 typedef OdArray<double> OdHatchDashArray;
 typedef OdArray<OdUInt8> OdUInt8Array;

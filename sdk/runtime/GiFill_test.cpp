@@ -1,8 +1,8 @@
-#include "GiFill.h"
+#include "sdk/runtime/GiFill.h"
 
 #include <gtest/gtest.h>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 class GiFillTest : public ::testing::Test {

@@ -1,9 +1,9 @@
-#include "GiGeometry.h"
+#include "sdk/runtime/GiGeometry.h"
 
 #include <vector>
 
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiGeometry, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiWorldGeometry, OdGiGeometry)

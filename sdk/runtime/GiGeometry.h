@@ -6,10 +6,10 @@
 // the sink's own polyline and polygonNoNormal.
 #pragma once
 
-#include "CmColorBase.h"
-#include "OdArray.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGePoint3d;
 class OdGeVector3d;

@@ -1,4 +1,4 @@
-#include "GiGeometry.h"
+#include "sdk/runtime/GiGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <limits>
 #include <vector>
 
-#include "GiCommonDraw.h"
-#include "GiTestSupport.h"
-#include "GsDeviceSize.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
-#include "OdRound.h"
+#include "sdk/runtime/GiCommonDraw.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/GsDeviceSize.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/runtime/OdRound.h"
 
 namespace {
 struct Call {

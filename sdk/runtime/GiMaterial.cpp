@@ -1,6 +1,6 @@
-#include "GiMaterial.h"
+#include "sdk/runtime/GiMaterial.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiMaterialTexture, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiImageTexture, OdGiMaterialTexture)

@@ -1,12 +1,12 @@
 // Material colours and texture descriptions of the graphics interface.
 #pragma once
 
-#include "CmColorBase.h"
-#include "GiRasterImage.h"
-#include "GiVariant.h"
-#include "OdString.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/GiRasterImage.h"
+#include "sdk/runtime/GiVariant.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 // A colour of a material: how it is given (method), a factor and the colour.
 class OdGiMaterialColor {

@@ -1,13 +1,13 @@
-#include "GiMaterial.h"
+#include "sdk/runtime/GiMaterial.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "GiFill.h"
-#include "GiTestSupport.h"
-#include "GiToneOperatorParameters.h"
+#include "sdk/runtime/GiFill.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/GiToneOperatorParameters.h"
 
 namespace {
 class GiRootClasses : public ::testing::Test {

@@ -1,11 +1,11 @@
-#include "GiRasterImage.h"
+#include "sdk/runtime/GiRasterImage.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "OdError.h"
-#include "RxModule.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxModule.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiMetafile, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiRasterImage, OdRxObject)

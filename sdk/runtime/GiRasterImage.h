@@ -7,11 +7,11 @@
 // hold a reference to the wrapped image and never copy pixels unless asked to.
 #pragma once
 
-#include "OdArray.h"
-#include "OdString.h"
-#include "RxClass.h"
-#include "RxModule.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGiRasterImage;
 typedef OdSmartPtr<OdGiRasterImage> OdGiRasterImagePtr;

@@ -1,12 +1,12 @@
-#include "GiRasterImage.h"
+#include "sdk/runtime/GiRasterImage.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ExSystemServices.h"
-#include "GiTestSupport.h"
-#include "RxInit.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/RxInit.h"
 
 namespace {
 // An image held in memory: width x height pixels of the given depth, lines

@@ -1,8 +1,8 @@
 // Class descriptors of the graphics-interface interfaces that root
 // initialisation registers, and the default selection style of contexts.
-#include "GiAuxiliaryData.h"
-#include "GiCommonDraw.h"
-#include "GiDrawableTraits.h"
+#include "sdk/runtime/GiAuxiliaryData.h"
+#include "sdk/runtime/GiCommonDraw.h"
+#include "sdk/runtime/GiDrawableTraits.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiContext, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiCommonDraw, OdRxObject)

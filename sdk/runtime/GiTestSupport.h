@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "OdError.h"
-#include "RxClass.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
 
 class OdTestClassRegistrations {
 public:

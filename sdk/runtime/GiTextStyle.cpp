@@ -1,10 +1,10 @@
-#include "GiTextStyle.h"
+#include "sdk/runtime/GiTextStyle.h"
 
 #include <cmath>
 
-#include "OdError.h"
-#include "RxDictionary.h"
-#include "RxInit.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxInit.h"
 
 namespace {
 const double kTwoPi = 6.283185307179586;

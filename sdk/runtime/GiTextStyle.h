@@ -5,9 +5,9 @@
 // file paths and to load the font objects, and remembers that it has done so.
 #pragma once
 
-#include "OdString.h"
-#include "RxObject.h"
-#include "RxRootClasses.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/RxRootClasses.h"
 
 class OdDbBaseDatabase;
 class OdGiTextStyle;

@@ -1,14 +1,14 @@
-#include "GiTextStyle.h"
+#include "sdk/runtime/GiTextStyle.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "ExSystemServices.h"
-#include "GiTestSupport.h"
-#include "RxDictionary.h"
-#include "RxInit.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxInit.h"
 
 namespace {
 const double kDegree = 3.141592653589793 / 180.0;

@@ -1,4 +1,4 @@
-#include "GiToneOperatorParameters.h"
+#include "sdk/runtime/GiToneOperatorParameters.h"
 
 DV_RX_DEFINE_CLASS(OdGiToneOperatorParameters, OdRxObject, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdGiPhotographicExposureParameters, OdGiToneOperatorParameters, DV_RX_NEW_OBJECT)

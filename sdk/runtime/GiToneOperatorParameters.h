@@ -1,9 +1,9 @@
 // Tone-operator and photographic-exposure parameters of rendering.
 #pragma once
 
-#include "CmColorBase.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGiToneOperatorParameters : public OdRxObject {
 public:

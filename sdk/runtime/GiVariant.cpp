@@ -1,6 +1,6 @@
-#include "GiVariant.h"
+#include "sdk/runtime/GiVariant.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_CLASS(OdGiVariant, OdRxObject, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdGiVariantColorContainer, OdRxObject, DV_RX_NEW_OBJECT)

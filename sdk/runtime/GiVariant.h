@@ -4,11 +4,11 @@
 // generic textures in it.
 #pragma once
 
-#include "CmColorBase.h"
-#include "OdArray.h"
-#include "OdVariant.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdVariant.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdGiVariant;
 typedef OdSmartPtr<OdGiVariant> OdGiVariantPtr;

@@ -1,8 +1,8 @@
-#include "GiVisualStyle.h"
+#include "sdk/runtime/GiVisualStyle.h"
 
 #include <cmath>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiFaceStyle, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiEdgeStyle, OdRxObject)

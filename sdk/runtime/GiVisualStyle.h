@@ -4,10 +4,10 @@
 // the properties.
 #pragma once
 
-#include "CmColorBase.h"
-#include "GiVariant.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/GiVariant.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 // The face, edge and display groups of the properties.
 class OdGiFaceStyle : public OdRxObject {

@@ -1,8 +1,8 @@
-#include "GiVisualStyle.h"
+#include "sdk/runtime/GiVisualStyle.h"
 
 #include <gtest/gtest.h>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 class GiVariantTest : public ::testing::Test {

@@ -1,6 +1,6 @@
-#include "GsDeviceSize.h"
+#include "sdk/runtime/GsDeviceSize.h"
 
-#include "OdRound.h"
+#include "sdk/runtime/OdRound.h"
 
 void OdGsDeviceSizeOps::onSize(const OdGsDCRectDouble& outputRect) {
   OdGsDCRect rect;

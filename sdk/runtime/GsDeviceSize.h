@@ -2,7 +2,7 @@
 // operations, which rest on a device's own integer forms.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 // A device point in pixels.
 struct OdGsDCPoint {

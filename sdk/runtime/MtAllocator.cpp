@@ -1,12 +1,12 @@
-#include "MtAllocator.h"
+#include "sdk/runtime/MtAllocator.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
-#include "OdAlloc.h"
-#include "OdError.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
 
 using dv_alloc::kRecordHeader;
 using dv_alloc::roundUp16;

@@ -19,8 +19,8 @@
 #include <map>
 #include <vector>
 
-#include "DvThreads.h"
-#include "ThreadsCounter.h"
+#include "platform/DvThreads.h"
+#include "sdk/runtime/ThreadsCounter.h"
 
 class IAllocator {
 public:

@@ -1,4 +1,4 @@
-#include "MtAllocator.h"
+#include "sdk/runtime/MtAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "OdAlloc.h"
-#include "OdError.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 bool aligned16(const void* p) {

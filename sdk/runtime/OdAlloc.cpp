@@ -1,4 +1,4 @@
-#include "OdAlloc.h"
+#include "sdk/runtime/OdAlloc.h"
 
 #include <cstdlib>
 

@@ -1,14 +1,14 @@
-#include "OdAnsiString.h"
+#include "sdk/runtime/OdAnsiString.h"
 
 #include <cctype>
 #include <new>
 #include <ostream>
 #include <string>
 
-#include "OdAlloc.h"
-#include "OdError.h"
-#include "OdString.h"
-#include "OdStringSupport.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/OdStringSupport.h"
 
 namespace {
 // The shared empty header followed by its NUL.

@@ -1,4 +1,4 @@
-#include "OdAnsiString.h"
+#include "sdk/runtime/OdAnsiString.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "OdCodePage.h"
-#include "OdError.h"
-#include "OdString.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
 
 namespace {
 std::string str(const OdAnsiString& s) {

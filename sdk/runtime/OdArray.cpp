@@ -1,4 +1,4 @@
-#include "OdArray.h"
+#include "sdk/runtime/OdArray.h"
 
 // Count starts high so that the shared empty buffer always reads as shared.
 OdArrayBuffer OdArrayBuffer::g_empty_array_buffer = {{10000}, -200, 0, 0};

@@ -22,8 +22,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "OdAlloc.h"
-#include "OdError.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
 
 struct OdArrayBuffer {
   std::atomic<OdInt32> m_nRefCounter;

@@ -1,4 +1,4 @@
-#include "OdArray.h"
+#include "sdk/runtime/OdArray.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 // Counts live instances to check construction and destruction balance.

@@ -1,4 +1,4 @@
-#include "OdAssertHook.h"
+#include "sdk/runtime/OdAssertHook.h"
 
 #include <atomic>
 

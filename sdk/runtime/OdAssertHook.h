@@ -2,7 +2,7 @@
 // small test for empty narrow text.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 // Handler: expression, file name, line number.
 typedef void (*OdAssertFuncPtr)(const char* expression, const char* fileName, int lineNumber);

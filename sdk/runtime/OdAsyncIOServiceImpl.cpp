@@ -1,6 +1,6 @@
-#include "OdAsyncIOServiceImpl.h"
+#include "sdk/runtime/OdAsyncIOServiceImpl.h"
 
-#include "RxClass.h"
+#include "sdk/runtime/RxClass.h"
 
 DV_RX_DEFINE_CLASS(OdAsyncIOServiceImpl, OdAsyncIOService, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdEdLispEngineReactor, OdRxObject)

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "RxRootClasses.h"
+#include "sdk/runtime/RxRootClasses.h"
 
 // The three request operations a handler answers.
 class OdAsyncIORequestTarget : public OdAsyncIORequestHandler {

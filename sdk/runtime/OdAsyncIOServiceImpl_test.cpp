@@ -1,10 +1,10 @@
-#include "OdAsyncIOServiceImpl.h"
+#include "sdk/runtime/OdAsyncIOServiceImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 class Handler : public OdAsyncIORequestTarget {

@@ -1,10 +1,10 @@
-#include "OdCodePage.h"
+#include "sdk/runtime/OdCodePage.h"
 
 #include <atomic>
 #include <mutex>
 
-#include "DvCaseFold.h"
-#include "DvCodePages.h"
+#include "platform/DvCaseFold.h"
+#include "platform/DvCodePages.h"
 
 namespace {
 // Rows of the table as they are built. Tables marked own get a copy of the

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "OdResult.h"
-#include "DvCommon.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/DvCommon.h"
 
 enum OdCodePageId : OdUInt32 {
   CP_UNDEFINED = 0,

@@ -1,4 +1,4 @@
-#include "OdCodePageText.h"
+#include "sdk/runtime/OdCodePageText.h"
 
 #include <cstring>
 #include <string>

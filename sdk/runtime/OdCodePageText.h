@@ -2,10 +2,10 @@
 // that end in a NUL element, and wide and narrow strings.
 #pragma once
 
-#include "OdAnsiString.h"
-#include "OdArray.h"
-#include "OdCodePage.h"
-#include "OdString.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdString.h"
 
 // Fill the array with the converted text followed by a NUL element.
 void odCpNarrowToWide(OdCodePageId id, const char* bytes, int length, OdArray<OdChar>& units);

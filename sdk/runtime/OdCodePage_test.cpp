@@ -1,4 +1,4 @@
-#include "OdCodePage.h"
+#include "sdk/runtime/OdCodePage.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "OdCryptoServicesImpl.h"
+#include "sdk/runtime/OdCryptoServicesImpl.h"
 
 #include <ctime>
 #include <string>
 
-#include "DvCrypto.h"
-#include "DvText.h"
-#include "OdError.h"
-#include "RxClass.h"
+#include "platform/DvCrypto.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
 
 DV_RX_DEFINE_CLASS(OdCryptoServicesWinImpl, OdCryptoServices, DV_RX_NEW_OBJECT)
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "OdArray.h"
-#include "OdString.h"
-#include "RxRootClasses.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxRootClasses.h"
 
 typedef OdArray<OdUInt8> OdCryptoBytes;
 

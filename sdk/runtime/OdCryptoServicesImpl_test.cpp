@@ -1,4 +1,4 @@
-#include "OdCryptoServicesImpl.h"
+#include "sdk/runtime/OdCryptoServicesImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "DvCrypto.h"
+#include "platform/DvCrypto.h"
 
 namespace {
 OdCryptoBytes bytesOf(const char* text) {

@@ -1,4 +1,4 @@
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 #include <atomic>
 

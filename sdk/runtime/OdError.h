@@ -6,9 +6,9 @@
 // context they build; a handler for OdError catches them all.
 #pragma once
 
-#include "OdResult.h"
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdErrorContext;
 typedef OdSmartPtr<OdErrorContext> OdErrorContextPtr;

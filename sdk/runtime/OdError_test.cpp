@@ -1,12 +1,12 @@
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "OdCodePage.h"
-#include "OdResult.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdResult.h"
 
 namespace {
 std::u16string str(const OdString& s) {

@@ -1,12 +1,12 @@
-#include "OdFileBuf.h"
+#include "sdk/runtime/OdFileBuf.h"
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
 
-#include "DvFile.h"
-#include "OdError.h"
-#include "RxSystemServices.h"
+#include "platform/DvFile.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxSystemServices.h"
 
 namespace {
 [[noreturn]] void throwOpenError(const OdString& fileName) {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "OdStreamBuf.h"
+#include "sdk/runtime/OdStreamBuf.h"
 
 namespace dv {
 class MappedFile;

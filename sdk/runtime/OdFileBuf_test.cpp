@@ -1,4 +1,4 @@
-#include "OdFileBuf.h"
+#include "sdk/runtime/OdFileBuf.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "DvText.h"
-#include "ExSystemServices.h"
-#include "OdError.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 template <class TAction>

@@ -1,4 +1,4 @@
-#include "OdFormat.h"
+#include "sdk/runtime/OdFormat.h"
 
 #include <charconv>
 #include <cstdint>

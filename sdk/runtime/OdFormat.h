@@ -29,7 +29,7 @@
 #include <cstddef>
 #include <string>
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 // Wide form: replaces out by the formatted text.
 void odFormatWideV(std::u16string& out, const OdChar* format, va_list args);

@@ -1,9 +1,9 @@
-#include "OdGUID.h"
+#include "sdk/runtime/OdGUID.h"
 
 #include <cstring>
 
-#include "DvSystem.h"
-#include "OdError.h"
+#include "platform/DvSystem.h"
+#include "sdk/runtime/OdError.h"
 
 bool OdGUID::operator==(const OdGUID& other) const {
   return std::memcmp(bytes, other.bytes, sizeof(bytes)) == 0;

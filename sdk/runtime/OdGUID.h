@@ -1,7 +1,7 @@
 // GUID values and their texts.
 #pragma once
 
-#include "OdString.h"
+#include "sdk/runtime/OdString.h"
 
 // A GUID as 16 stored bytes: the 32-bit and the two 16-bit parts
 // little-endian, then the eight bytes in order.

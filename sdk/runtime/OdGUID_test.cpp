@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DvText.h"
-#include "OdError.h"
-#include "OdGUID.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdGUID.h"
 
 TEST(OdGUID, PartsAndTextForms) {
   const OdUInt8 tail[8] = {0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67};

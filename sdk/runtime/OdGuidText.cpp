@@ -1,4 +1,4 @@
-#include "OdGuidText.h"
+#include "sdk/runtime/OdGuidText.h"
 
 #include <string>
 

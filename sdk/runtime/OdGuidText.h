@@ -1,7 +1,7 @@
 // Reading GUID texts back into GUID values.
 #pragma once
 
-#include "OdGUID.h"
+#include "sdk/runtime/OdGUID.h"
 
 // Removes '-', '{', '}', '(' and ')', folds to lower case and reads
 // 32 hexadecimal digits as the parts in order (8, 4, 4 and eight times 2);

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "OdAlloc.h"
-#include "OdStreamBuf.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdStreamBuf.h"
 
 class OdMemoryStream : public OdStreamBuf {
 public:

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "DvSystem.h"
-#include "DvText.h"
-#include "ExSystemServices.h"
-#include "OdError.h"
-#include "OdFileBuf.h"
-#include "OdMemoryStream.h"
-#include "RxInit.h"
+#include "platform/DvSystem.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFileBuf.h"
+#include "sdk/runtime/OdMemoryStream.h"
+#include "sdk/runtime/RxInit.h"
 
 namespace {
 template <class TAction>

@@ -8,8 +8,8 @@
 
 #include <atomic>
 
-#include "DvThreads.h"
-#include "DvCommon.h"
+#include "platform/DvThreads.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdMutex {
 public:

@@ -1,8 +1,8 @@
-#include "OdNumberText.h"
+#include "sdk/runtime/OdNumberText.h"
 
-#include "OdAnsiString.h"
-#include "OdError.h"
-#include "OdString.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
 
 #include <charconv>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 // Holds the digits of one conversion: 80 characters inline, a heap block when a
 // conversion can need more; the block is freed with the buffer.

@@ -1,4 +1,4 @@
-#include "OdNumberText.h"
+#include "sdk/runtime/OdNumberText.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "OdAnsiString.h"
-#include "OdCodePage.h"
-#include "OdString.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdString.h"
 
 namespace {
 struct DigitsResult {

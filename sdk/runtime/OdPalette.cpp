@@ -1,8 +1,8 @@
-#include "OdPalette.h"
+#include "sdk/runtime/OdPalette.h"
 
 #include <array>
 
-#include "CmColorBase.h"
+#include "sdk/runtime/CmColorBase.h"
 
 namespace {
 typedef std::array<ODCOLORREF, 256> Palette;

@@ -6,7 +6,7 @@
 // whole process and must not be changed.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 typedef OdUInt32 ODCOLORREF;
 

@@ -1,10 +1,10 @@
-#include "OdPathHelpers.h"
+#include "sdk/runtime/OdPathHelpers.h"
 
 #include <cstdarg>
 #include <string>
 
-#include "DvText.h"
-#include "OdFormat.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/OdFormat.h"
 
 bool odNormalizePath(OdString& path) {
   path.replace(u"\\.\\", u"\\");

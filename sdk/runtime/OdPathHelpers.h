@@ -3,8 +3,8 @@
 // that carry a narrow message text.
 #pragma once
 
-#include "OdError.h"
-#include "OdString.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
 
 // Removes "\.\" and "\..\" components in place; false when a ".." has no
 // component before it (the path is then left partly cleaned).

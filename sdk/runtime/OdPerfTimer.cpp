@@ -1,4 +1,4 @@
-#include "OdPerfTimer.h"
+#include "sdk/runtime/OdPerfTimer.h"
 
 #include <atomic>
 #include <ctime>

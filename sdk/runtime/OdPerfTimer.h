@@ -3,7 +3,7 @@
 // (a tick count) and is the fallback OdPerfTimer forwards to after reset.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdPerfTimerBase {
 public:

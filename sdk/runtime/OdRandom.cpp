@@ -1,4 +1,4 @@
-#include "OdRandom.h"
+#include "sdk/runtime/OdRandom.h"
 
 #include <atomic>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdRandomGen {
 public:

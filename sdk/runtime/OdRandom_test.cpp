@@ -1,10 +1,10 @@
-#include "OdRandom.h"
+#include "sdk/runtime/OdRandom.h"
 
 #include <gtest/gtest.h>
 
-#include "GiTestSupport.h"
-#include "OdGuidText.h"
-#include "OdPathHelpers.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/OdGuidText.h"
+#include "sdk/runtime/OdPathHelpers.h"
 
 TEST(OdRandomTest, MinimalStandardGenerator) {
   OdRandomGenMinstd g;

@@ -1,4 +1,4 @@
-#include "OdResult.h"
+#include "sdk/runtime/OdResult.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // are stored as 32-bit values.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 enum OdResult : OdInt32 {
   eOk = 0,

@@ -1,7 +1,7 @@
 // Rounding of doubles to 32-bit integers.
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 // Rounds half away from zero: a value that is not negative has 0.5 added and
 // is truncated toward zero, a negative value has 0.5 subtracted; results

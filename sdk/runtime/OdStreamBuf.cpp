@@ -1,11 +1,11 @@
-#include "OdStreamBuf.h"
+#include "sdk/runtime/OdStreamBuf.h"
 
 #include <vector>
 
-#include "OdError.h"
-#include "OdMemoryStream.h"
-#include "RxClass.h"
-#include "RxSystemServices.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdMemoryStream.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxSystemServices.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdStreamBuf, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdMemoryStream, OdStreamBuf)

@@ -5,8 +5,8 @@
 // provides what it can; the rest throws eNotApplicable.
 #pragma once
 
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace OdDb {
 // Origin of a seek.

@@ -1,4 +1,4 @@
-#include "OdString.h"
+#include "sdk/runtime/OdString.h"
 
 #include <cstring>
 #include <mutex>
@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
-#include "OdAlloc.h"
-#include "OdAnsiString.h"
-#include "OdError.h"
-#include "OdStringSupport.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdStringSupport.h"
 
 namespace {
 constexpr int kStaticRefs = -2;

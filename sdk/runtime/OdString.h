@@ -18,8 +18,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "OdCodePage.h"
-#include "DvCommon.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdAnsiString;
 

@@ -1,8 +1,8 @@
-#include "OdStringSupport.h"
+#include "sdk/runtime/OdStringSupport.h"
 
-#include "DvCaseFold.h"
-#include "OdCodePage.h"
-#include "OdFormat.h"
+#include "platform/DvCaseFold.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdFormat.h"
 
 namespace odstr {
 

@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 namespace odstr {
 // Narrow text of a code page (46: the system code page) to UTF-16; n bytes, or

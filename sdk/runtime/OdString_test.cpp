@@ -1,4 +1,4 @@
-#include "OdString.h"
+#include "sdk/runtime/OdString.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "OdAnsiString.h"
-#include "OdCodePage.h"
-#include "OdError.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 std::u16string str(const OdString& s) {

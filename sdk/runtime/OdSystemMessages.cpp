@@ -1,6 +1,6 @@
-#include "OdSystemMessages.h"
+#include "sdk/runtime/OdSystemMessages.h"
 
-#include "OdResult.h"
+#include "sdk/runtime/OdResult.h"
 
 namespace {
 struct MessageEntry {

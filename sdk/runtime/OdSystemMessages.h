@@ -3,7 +3,7 @@
 // SDK format through the system services (reports, warnings, errors).
 #pragma once
 
-#include "DvCommon.h"
+#include "sdk/runtime/DvCommon.h"
 
 constexpr unsigned int kOdSystemMessageCount = 908;
 

@@ -1,11 +1,11 @@
-#include "OdSystemMessages.h"
+#include "sdk/runtime/OdSystemMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "DvText.h"
-#include "ExSystemServices.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/ExSystemServices.h"
 
 namespace {
 std::string narrow(const OdString& text) {

@@ -1,12 +1,12 @@
-#include "OdTimeStamp.h"
+#include "sdk/runtime/OdTimeStamp.h"
 
 #include <cmath>
 #include <ctime>
 #include <string>
 
-#include "OdCodePage.h"
-#include "OdError.h"
-#include "OdFormat.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFormat.h"
 
 namespace {
 constexpr OdUInt32 kUnixEpochDay = 2440588;

@@ -3,9 +3,9 @@
 // addition and subtraction.
 #pragma once
 
-#include "OdResult.h"
-#include "OdString.h"
-#include "DvCommon.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/DvCommon.h"
 
 class OdTimeStamp {
 public:

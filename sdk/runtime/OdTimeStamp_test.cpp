@@ -1,11 +1,11 @@
-#include "OdTimeStamp.h"
+#include "sdk/runtime/OdTimeStamp.h"
 
 #include <cstdlib>
 #include <ctime>
 
 #include <gtest/gtest.h>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 OdTimeStamp makeStamp(int month, int day, int year, int h = 0, int m = 0, int s = 0, int ms = 0) {

@@ -1,11 +1,11 @@
-#include "OdUnitsFormatter.h"
+#include "sdk/runtime/OdUnitsFormatter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "OdError.h"
-#include "OdNumberText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdNumberText.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdUnitsFormatter, OdRxObject)
 

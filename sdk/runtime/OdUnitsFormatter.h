@@ -5,9 +5,9 @@
 // OdError(eInvalidInput); formatting never fails.
 #pragma once
 
-#include "OdString.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdUnitsFormatter : public OdRxObject {
 public:

@@ -1,10 +1,10 @@
-#include "OdUnitsFormatter.h"
+#include "sdk/runtime/OdUnitsFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 typedef OdUnitsFormatter UF;

@@ -1,4 +1,4 @@
-#include "OdVariant.h"
+#include "sdk/runtime/OdVariant.h"
 
 #include <cstring>
 #include <new>

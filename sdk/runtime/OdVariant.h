@@ -10,11 +10,11 @@
 
 #include <new>
 
-#include "OdAnsiString.h"
-#include "OdArray.h"
-#include "OdError.h"
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 // Thrown when a variant is read as a kind it does not hold, or assigned from a
 // variant of a kind this class does not know (code eInvalidResBuf).

@@ -1,11 +1,11 @@
-#include "OdVariant.h"
+#include "sdk/runtime/OdVariant.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
-#include "RxVariant.h"
+#include "sdk/runtime/RxVariant.h"
 
 namespace {
 // A counted object whose count the tests read.

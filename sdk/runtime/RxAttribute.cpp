@@ -1,8 +1,8 @@
-#include "RxAttribute.h"
+#include "sdk/runtime/RxAttribute.h"
 
-#include "OdError.h"
-#include "RxMember.h"
-#include "RxMemberQueryEngine.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxMember.h"
+#include "sdk/runtime/RxMemberQueryEngine.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxAttribute, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxResourceLoader, OdRxObject)

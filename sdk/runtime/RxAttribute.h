@@ -4,10 +4,10 @@
 // hierarchy-level attribute reports a level name.
 #pragma once
 
-#include "OdArray.h"
-#include "OdString.h"
-#include "RxObject.h"
-#include "RxValue.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/RxValue.h"
 
 class OdRxAttribute : public OdRxObject {
 public:

@@ -1,11 +1,11 @@
-#include "RxClass.h"
+#include "sdk/runtime/RxClass.h"
 
 #include <vector>
 
-#include "OdError.h"
-#include "RxDictionary.h"
-#include "RxModule.h"
-#include "RxOverrule.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxOverrule.h"
 
 namespace {
 OdRxObjectPtr defaultPseudoConstructor() {

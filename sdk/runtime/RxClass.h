@@ -9,8 +9,8 @@
 // class dictionary, through which an object can be created from a class name.
 #pragma once
 
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxModule;
 class OdRxOverrule;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ExSystemServices.h"
-#include "GiDrawable.h"
-#include "OdError.h"
-#include "RxClass.h"
-#include "RxDictionary.h"
-#include "RxInit.h"
-#include "RxOverrule.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/GiDrawable.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxInit.h"
+#include "sdk/runtime/RxOverrule.h"
 
 namespace rxclass_test {
 template <class TAction>

@@ -1,8 +1,8 @@
-#include "RxDictionary.h"
+#include "sdk/runtime/RxDictionary.h"
 
-#include "OdError.h"
-#include "RxClass.h"
-#include "RxDictionaryImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxDictionaryImpl.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxIterator, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDictionaryIterator, OdRxIterator)

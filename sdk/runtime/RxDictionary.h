@@ -6,8 +6,8 @@
 // dictionary's lock; an iterator holds it for its whole life.
 #pragma once
 
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 // Walks of a runtime container.
 class OdRxIterator : public OdRxObject {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DvCaseFold.h"
-#include "OdMutex.h"
-#include "RxDictionary.h"
+#include "platform/DvCaseFold.h"
+#include "sdk/runtime/OdMutex.h"
+#include "sdk/runtime/RxDictionary.h"
 
 // Key order ignoring letter case (simple case folding, then ordinal).
 struct OdRxKeyLessNoCase {

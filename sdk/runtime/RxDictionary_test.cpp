@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "OdError.h"
-#include "RxDictionaryImpl.h"
-#include "ThreadsCounter.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxDictionaryImpl.h"
+#include "sdk/runtime/ThreadsCounter.h"
 
 namespace {
 // A plain counted object to store as a value.

@@ -2,14 +2,14 @@
 #include <map>
 #include <vector>
 
-#include "DvThreads.h"
-#include "OdError.h"
-#include "OdSystemMessages.h"
-#include "RxClass.h"
-#include "RxDictionary.h"
-#include "RxDictionaryImpl.h"
-#include "RxModule.h"
-#include "RxSystemServices.h"
+#include "platform/DvThreads.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdSystemMessages.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxDictionaryImpl.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxSystemServices.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxModule, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxDLinkerReactor, OdRxObject)

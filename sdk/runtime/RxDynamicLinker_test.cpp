@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "DvText.h"
-#include "ExSystemServices.h"
-#include "OdError.h"
-#include "RxClass.h"
-#include "RxInit.h"
-#include "RxModule.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxInit.h"
+#include "sdk/runtime/RxModule.h"
 
 namespace linker_test {
 template <class TAction>

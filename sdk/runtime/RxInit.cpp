@@ -1,14 +1,14 @@
-#include "RxInit.h"
+#include "sdk/runtime/RxInit.h"
 
-#include "OdCodePage.h"
-#include "OdError.h"
-#include "OdNumberText.h"
-#include "RxClass.h"
-#include "RxInitSteps.h"
-#include "RxMember.h"
-#include "RxOverrule.h"
-#include "RxProtocolReactor.h"
-#include "ThreadsCounter.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdNumberText.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxInitSteps.h"
+#include "sdk/runtime/RxMember.h"
+#include "sdk/runtime/RxOverrule.h"
+#include "sdk/runtime/RxProtocolReactor.h"
+#include "sdk/runtime/ThreadsCounter.h"
 
 namespace {
 // The process-wide linker; holds one reference per nested initialisation.

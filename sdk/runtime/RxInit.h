@@ -7,9 +7,9 @@
 // nests: only the outermost pair does the work.
 #pragma once
 
-#include "RxDictionary.h"
-#include "RxModule.h"
-#include "RxSystemServices.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxSystemServices.h"
 
 // Root-registry and service-dictionary entry names.
 #define DV_RX_CLASS_DICTIONARY u"ClassDictionary"

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "RxInit.h"
+#include "sdk/runtime/RxInit.h"
 
 enum OdRxRootStepGroup {
   kOdRxInitCrypto,           // crypto services and their implementation

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "DvText.h"
-#include "ExSystemServices.h"
-#include "GiCommonDraw.h"
-#include "GiFill.h"
-#include "OdAsyncIOServiceImpl.h"
-#include "OdCryptoServicesImpl.h"
-#include "OdError.h"
-#include "RxAttribute.h"
-#include "RxClass.h"
-#include "RxInit.h"
-#include "RxModule.h"
-#include "RxProtocolReactor.h"
-#include "RxRootClasses.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/GiCommonDraw.h"
+#include "sdk/runtime/GiFill.h"
+#include "sdk/runtime/OdAsyncIOServiceImpl.h"
+#include "sdk/runtime/OdCryptoServicesImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxAttribute.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxInit.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxProtocolReactor.h"
+#include "sdk/runtime/RxRootClasses.h"
 
 namespace {
 template <class TAction>

@@ -1,6 +1,6 @@
-#include "RxInterfaceClasses.h"
+#include "sdk/runtime/RxInterfaceClasses.h"
 
-#include "RxClass.h"
+#include "sdk/runtime/RxClass.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiDrawableSelectPE, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiVisualStyleTraits, OdGiDrawableTraits)

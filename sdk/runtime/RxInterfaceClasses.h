@@ -3,8 +3,8 @@
 // that objects can be queried by class and protocol extensions attached.
 #pragma once
 
-#include "GiDrawableTraits.h"
-#include "RxObject.h"
+#include "sdk/runtime/GiDrawableTraits.h"
+#include "sdk/runtime/RxObject.h"
 
 #define DV_RX_INTERFACE_CLASS(ClassName, ParentClass) \
   class ClassName : public ParentClass {              \

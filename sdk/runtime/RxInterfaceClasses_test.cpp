@@ -1,11 +1,11 @@
-#include "RxInterfaceClasses.h"
+#include "sdk/runtime/RxInterfaceClasses.h"
 
 #include <gtest/gtest.h>
 
-#include "EdCommandStack.h"
-#include "GiTestSupport.h"
-#include "GiVisualStyle.h"
-#include "OdUnitsFormatter.h"
+#include "sdk/runtime/EdCommandStack.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/GiVisualStyle.h"
+#include "sdk/runtime/OdUnitsFormatter.h"
 
 TEST(RxInterfaceClassesTest, DescriptorsNamesAndParents) {
   OdTestClassRegistrations classes;

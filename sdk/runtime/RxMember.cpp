@@ -1,7 +1,7 @@
-#include "RxMember.h"
+#include "sdk/runtime/RxMember.h"
 
-#include "OdError.h"
-#include "RxAttribute.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxAttribute.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxMember, OdRxObject)
 DV_RX_DEFINE_CLASS(OdRxEnumTag, OdRxMember, DV_RX_NEW_OBJECT)

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "OdArray.h"
-#include "OdResult.h"
-#include "RxClass.h"
-#include "RxObject.h"
-#include "RxValue.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/RxValue.h"
 
 class OdRxMember;
 typedef OdSmartPtr<OdRxMember> OdRxMemberPtr;

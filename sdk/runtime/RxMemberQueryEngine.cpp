@@ -1,9 +1,9 @@
-#include "RxMemberQueryEngine.h"
+#include "sdk/runtime/RxMemberQueryEngine.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 size_t OdRxMemberNameHash::operator()(const std::u16string& name) const {
   OdUInt32 h = 5381;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "RxMember.h"
+#include "sdk/runtime/RxMember.h"
 
 // The hash of member names: 5381, then h * 33 + w for each pair of UTF-16
 // code units read as one little-endian 32-bit word, and h * 33 + the last

@@ -1,12 +1,12 @@
-#include "RxMemberQueryEngine.h"
+#include "sdk/runtime/RxMemberQueryEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "GiTestSupport.h"
-#include "OdTimeStamp.h"
-#include "RxAttribute.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/OdTimeStamp.h"
+#include "sdk/runtime/RxAttribute.h"
 
 namespace {
 class RegisteredMemberClasses {

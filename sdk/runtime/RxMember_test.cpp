@@ -1,12 +1,12 @@
-#include "RxMember.h"
+#include "sdk/runtime/RxMember.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "GiTestSupport.h"
-#include "OdTimeStamp.h"
-#include "RxDictionary.h"
+#include "sdk/runtime/GiTestSupport.h"
+#include "sdk/runtime/OdTimeStamp.h"
+#include "sdk/runtime/RxDictionary.h"
 
 namespace {
 // Plain-data types of a chosen size, for the storage rules.

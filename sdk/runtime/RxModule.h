@@ -12,8 +12,8 @@
 
 #include <atomic>
 
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxDictionary;
 class OdRxSystemServices;

@@ -1,7 +1,7 @@
-#include "RxObject.h"
+#include "sdk/runtime/RxObject.h"
 
-#include "OdError.h"
-#include "RxClass.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
 
 OdRxClass* OdRxObject::g_pDesc = nullptr;
 

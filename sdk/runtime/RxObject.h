@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "DvCommon.h"
-#include "OdResult.h"
+#include "sdk/runtime/DvCommon.h"
+#include "sdk/runtime/OdResult.h"
 
 class OdRxClass;
 class OdRxObject;

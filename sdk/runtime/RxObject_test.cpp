@@ -1,10 +1,10 @@
-#include "RxObject.h"
+#include "sdk/runtime/RxObject.h"
 
 #include <gtest/gtest.h>
 
-#include "OdArray.h"
-#include "OdError.h"
-#include "RxClass.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
 
 namespace {
 int g_destroyed = 0;

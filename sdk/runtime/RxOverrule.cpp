@@ -1,11 +1,11 @@
-#include "RxOverrule.h"
+#include "sdk/runtime/RxOverrule.h"
 
 #include <atomic>
 #include <cstring>
 
-#include "OdError.h"
-#include "RxClass.h"
-#include "RxDictionary.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxDictionary.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxOverrule, OdRxObject)
 

@@ -8,8 +8,8 @@
 // odrxSetOverruling(true); lists are read without a lock.
 #pragma once
 
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxOverrule;
 

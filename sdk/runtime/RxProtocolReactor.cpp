@@ -1,6 +1,6 @@
-#include "RxProtocolReactor.h"
+#include "sdk/runtime/RxProtocolReactor.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactor, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxProtocolReactorIterator, OdRxObject)

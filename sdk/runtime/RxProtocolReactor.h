@@ -8,9 +8,9 @@
 
 #include <map>
 
-#include "OdArray.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxProtocolReactor : public OdRxObject {
 public:

@@ -1,8 +1,8 @@
-#include "RxProtocolReactor.h"
+#include "sdk/runtime/RxProtocolReactor.h"
 
 #include <gtest/gtest.h>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 class TestReactor : public OdRxProtocolReactor {

@@ -1,4 +1,4 @@
-#include "RxRasterProcessor.h"
+#include "sdk/runtime/RxRasterProcessor.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 DV_RX_DEFINE_CLASS(OdRasterImageImpl, OdGiRasterImageParam, DV_RX_NEW_OBJECT)
 DV_RX_DEFINE_CLASS(OdRasterConvertPEImpl, OdRasterConvertPE, DV_RX_NEW_OBJECT)

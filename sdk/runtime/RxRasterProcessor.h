@@ -9,9 +9,9 @@
 // 3 or 4 bytes of their pixels.
 #pragma once
 
-#include "GiRasterImage.h"
-#include "OdArray.h"
-#include "RxModule.h"
+#include "sdk/runtime/GiRasterImage.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/RxModule.h"
 
 // A plain in-memory raster image.
 class OdRasterImageImpl : public OdGiRasterImageParam {

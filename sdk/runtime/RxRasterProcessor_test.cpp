@@ -1,8 +1,8 @@
-#include "RxRasterProcessor.h"
+#include "sdk/runtime/RxRasterProcessor.h"
 
 #include <gtest/gtest.h>
 
-#include "GiTestSupport.h"
+#include "sdk/runtime/GiTestSupport.h"
 
 namespace {
 OdGiRasterPixelFormat layoutOf(int kind) {

@@ -1,6 +1,6 @@
-#include "RxRootClasses.h"
+#include "sdk/runtime/RxRootClasses.h"
 
-#include "RxClass.h"
+#include "sdk/runtime/RxClass.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdCryptoServices, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdAsyncIORequestHandler, OdRxObject)

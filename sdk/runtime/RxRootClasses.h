@@ -4,8 +4,8 @@
 // parts of the SDK that implement them add their operations.
 #pragma once
 
-#include "RxModule.h"
-#include "RxObject.h"
+#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/RxObject.h"
 
 #define DV_RX_ROOT_INTERFACE(ClassName, ParentClass) \
   class ClassName : public ParentClass {             \

@@ -1,10 +1,10 @@
-#include "RxSystemServices.h"
+#include "sdk/runtime/RxSystemServices.h"
 
-#include "DvSystem.h"
-#include "DvText.h"
-#include "OdError.h"
-#include "RxClass.h"
-#include "RxModule.h"
+#include "platform/DvSystem.h"
+#include "platform/DvText.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxModule.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxSystemServices, OdRxObject)
 

@@ -6,11 +6,11 @@
 
 #include <cstdarg>
 
-#include "OdCodePage.h"
-#include "OdGUID.h"
-#include "OdStreamBuf.h"
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdCodePage.h"
+#include "sdk/runtime/OdGUID.h"
+#include "sdk/runtime/OdStreamBuf.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxModule;
 

@@ -1,15 +1,15 @@
-#include "RxValue.h"
+#include "sdk/runtime/RxValue.h"
 
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
 
-#include "DvThreads.h"
-#include "OdAlloc.h"
-#include "OdError.h"
-#include "OdTimeStamp.h"
-#include "RxDictionary.h"
+#include "platform/DvThreads.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdTimeStamp.h"
+#include "sdk/runtime/RxDictionary.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxValueType, OdRxClass)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdRxBoxedValue, OdRxObject)

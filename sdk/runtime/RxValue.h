@@ -10,9 +10,9 @@
 
 #include <cstddef>
 
-#include "OdString.h"
-#include "RxClass.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxClass.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxValueType;
 

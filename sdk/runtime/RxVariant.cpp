@@ -1,4 +1,4 @@
-#include "RxVariant.h"
+#include "sdk/runtime/RxVariant.h"
 
 OdRxVariantPtr OdRxVariant::createObject() {
   return OdRxObjectImpl<OdRxVariant>::createObject();

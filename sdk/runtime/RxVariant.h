@@ -2,8 +2,8 @@
 // modules and devices are read and written.
 #pragma once
 
-#include "OdVariant.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdVariant.h"
+#include "sdk/runtime/RxObject.h"
 
 class OdRxVariant;
 typedef OdSmartPtr<OdRxVariant> OdRxVariantPtr;

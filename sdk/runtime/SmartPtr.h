@@ -1,3 +1,3 @@
 // Smart pointers to runtime objects (OdSmartPtr, OdRxObjectPtr); see RxObject.h.
 #pragma once
-#include "RxObject.h"
+#include "sdk/runtime/RxObject.h"

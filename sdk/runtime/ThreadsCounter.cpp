@@ -1,10 +1,10 @@
-#include "ThreadsCounter.h"
+#include "sdk/runtime/ThreadsCounter.h"
 
 #include <mutex>
 #include <vector>
 
-#include "OdError.h"
-#include "OdMutex.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdMutex.h"
 
 void ThreadsCounterReactor::threadsIncreased(unsigned, const unsigned*, unsigned) {}
 void ThreadsCounterReactor::threadsDecreased(unsigned, const unsigned*, unsigned) {}

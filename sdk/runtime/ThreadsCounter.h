@@ -11,8 +11,8 @@
 #include <atomic>
 #include <map>
 
-#include "DvThreads.h"
-#include "DvCommon.h"
+#include "platform/DvThreads.h"
+#include "sdk/runtime/DvCommon.h"
 
 // Told about worker threads. The four notifications do nothing by default.
 class ThreadsCounterReactor {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "OdError.h"
-#include "OdMutex.h"
-#include "ThreadsCounter.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdMutex.h"
+#include "sdk/runtime/ThreadsCounter.h"
 
 namespace {
 // Records every notification it receives.

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "DvCaseFold.h"
-#include "OdCodePage.h"
+#include "platform/DvCaseFold.h"
+#include "sdk/runtime/OdCodePage.h"
 
 namespace {
 std::u16string mixedText(size_t n) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "RxDictionary.h"
-#include "RxDictionaryImpl.h"
+#include "sdk/runtime/RxDictionary.h"
+#include "sdk/runtime/RxDictionaryImpl.h"
 
 namespace {
 class Entry : public OdRxObject {};

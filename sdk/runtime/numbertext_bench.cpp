@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OdNumberText.h"
+#include "sdk/runtime/OdNumberText.h"
 
 namespace {
 std::vector<double> sampleValues() {

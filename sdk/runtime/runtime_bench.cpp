@@ -2,9 +2,9 @@
 // array appends and copy-on-write, smart pointer copies.
 #include <benchmark/benchmark.h>
 
-#include "OdArray.h"
-#include "OdString.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "OdGeError.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 struct GeReportedError {
   OdResult code;

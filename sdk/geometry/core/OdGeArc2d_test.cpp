@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeBoundBlock2d.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeEllipArc2d.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeEllipArc2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGePolyline3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
 
 namespace {
 bool nearPoint(const OdGePoint3d& p, double x, double y, double z) {

@@ -1,13 +1,13 @@
 // B-spline basis functions: span search, recursive forms, the derivative table.
-#include "OdGeBSplineBasis.h"
+#include "sdk/geometry/core/OdGeBSplineBasis.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
 
-#include "OdAlloc.h"
-#include "OdError.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 const double kSnap = 1e-10;

@@ -5,7 +5,7 @@
 // valid parameter range is [t[p], t[n+1]].
 #pragma once
 
-#include "OdGeKnots.h"
+#include "sdk/geometry/core/OdGeKnots.h"
 
 // The span of x, or −1 when x lies outside the valid range (more than 1e-10
 // beyond either end), is not a number, or the vector has fewer than 2p+2

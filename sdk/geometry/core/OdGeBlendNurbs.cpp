@@ -1,17 +1,17 @@
-#include "OdGeBlendNurbs.h"
+#include "sdk/geometry/core/OdGeBlendNurbs.h"
 
 #include <cmath>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeNurbSurface.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
 
 namespace {
 

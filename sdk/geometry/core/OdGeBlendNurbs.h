@@ -4,7 +4,7 @@
 // surface that is cubic along the spine.
 #pragma once
 
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeCircArc3d;
 class OdGeCurve2d;

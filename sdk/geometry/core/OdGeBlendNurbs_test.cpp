@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeBlendNurbs.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurface.h"
-#include "OdGeOffsetNet.h"
-#include "OdGePlane.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeBlendNurbs.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGeOffsetNet.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 TEST(OdGeBlendNurbsTest, SectionArcBetweenTwoPlanes) {
   const double r = 2.0;

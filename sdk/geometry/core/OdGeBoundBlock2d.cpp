@@ -1,8 +1,8 @@
 // Public bounding block in 2d.
-#include "OdGeBoundBlock2d.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
 
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeError.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 OdGeBoundBlock2d::OdGeBoundBlock2d() {
   setImpl(new OdGeBoundBlock2dImpl());

@@ -1,7 +1,7 @@
 // Public bounding block in 2d: an axis-aligned box or a parallelogram.
 #pragma once
 
-#include "OdGeEntity2d.h"
+#include "sdk/geometry/core/OdGeEntity2d.h"
 
 class OdGeBoundBlock2dImpl;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeBoundBlock2d.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeLine2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Public bounding block in 3d.
-#include "OdGeBoundBlock3d.h"
+#include "sdk/geometry/core/OdGeBoundBlock3d.h"
 
-#include "OdGeBoundBlock3dImpl.h"
-#include "OdGeError.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 OdGeBoundBlock3d::OdGeBoundBlock3d() {
   setImpl(new OdGeBoundBlock3dImpl());

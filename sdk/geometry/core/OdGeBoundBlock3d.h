@@ -1,7 +1,7 @@
 // Public bounding block in 3d: an axis-aligned box or a parallelepiped.
 #pragma once
 
-#include "OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
 
 class OdGeBoundBlock3dImpl;
 

@@ -1,10 +1,10 @@
 // Public circular arc in 2d.
-#include "OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
 
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLine2d.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 // The implementations come from their class's pool (its allocation operators).
 OdGeCircArc2d::OdGeCircArc2d() {

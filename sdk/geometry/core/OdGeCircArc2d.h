@@ -1,7 +1,7 @@
 // Public circular arc in 2d.
 #pragma once
 
-#include "OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
 
 class OdGeCircArc2dImpl;
 class OdGeLine2d;

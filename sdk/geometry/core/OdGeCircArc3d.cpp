@@ -1,13 +1,13 @@
 // Public circular arc in 3d.
-#include "OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 OdGeCircArc3d::OdGeCircArc3d() {
   setImpl(new OdGeCircArc3dImpl());

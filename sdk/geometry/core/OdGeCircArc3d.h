@@ -1,8 +1,8 @@
 // Public circular arc in 3d.
 #pragma once
 
-#include "OdGeCurve3d.h"
-#include "OdResult.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/runtime/OdResult.h"
 
 class OdGeCircArc3dImpl;
 class OdGeLine3d;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
 
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -1,8 +1,8 @@
 // Public composite curve in 3d.
-#include "OdGeCompositeCurve3d.h"
+#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
 
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeError.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 OdGeCompositeCurve3d::OdGeCompositeCurve3d() {
   setImpl(new OdGeCompositeCurve3dImpl());

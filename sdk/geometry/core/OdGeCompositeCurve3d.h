@@ -1,8 +1,8 @@
 // Public composite curve in 3d: a chain of curves parametrised by arc length.
 #pragma once
 
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dPtrArray.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeCurve3dPtrArray.h"
 
 class OdGeCompositeCurve3dImpl;
 

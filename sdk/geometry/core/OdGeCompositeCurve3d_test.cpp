@@ -1,4 +1,4 @@
-#include "OdGeCompositeCurve3d.h"
+#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <limits>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCompositeCurveImpl.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
-#include "OdGePolyline3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCompositeCurveImpl.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Public circular cone: a handle over one implementation object.
-#include "OdGeCone.h"
+#include "sdk/geometry/core/OdGeCone.h"
 
-#include "OdGeConeImpl.h"
-#include "OdGeImplOfKind.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/core/OdGeImplOfKind.h"
 
 OdGeCone::OdGeCone() {
   setImpl(new OdGeConeImpl());

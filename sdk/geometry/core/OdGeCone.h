@@ -4,7 +4,7 @@
 // axis from the reference axis.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeConeImpl;
 

@@ -1,18 +1,18 @@
 // Public base of the 2d curves.
-#include "OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 #include <memory>
 
-#include "OdGeBoundBlock2d.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLine2d.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGePointOnCurve2d.h"
+#include "sdk/geometry/core/OdGeBoundBlock2d.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/OdGePointOnCurve2d.h"
 
 OdGeCurve2d::OdGeCurve2d(const OdGeCurve2d& source) : OdGeEntity2d(source) {}
 

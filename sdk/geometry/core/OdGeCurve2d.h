@@ -2,11 +2,11 @@
 // implementation it owns.
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGeEntity2d.h"
-#include "OdGeExtents2d.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeEntity2d.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
 
 class OdGeBoundBlock2d;
 class OdGeCurve2dImpl;

@@ -1,18 +1,18 @@
 // Public base of the 3d curves.
-#include "OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
 
 #include <memory>
 
-#include "OdGeBoundBlock3dImpl.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePointEntImpl.h"
-#include "OdGePosition3d.h"
-#include "OdGePointOnCurve3d.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
 
 OdGeCurve3d::OdGeCurve3d(const OdGeCurve3d& source) : OdGeEntity3d(source) {}
 

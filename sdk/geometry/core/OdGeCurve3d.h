@@ -2,13 +2,13 @@
 // implementation it owns.
 #pragma once
 
-#include "OdGeBoundBlock3d.h"
-#include "OdGeCurve3dPtrArray.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeEntity3d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeInterval.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeBoundBlock3d.h"
+#include "sdk/geometry/core/OdGeCurve3dPtrArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve3dImpl;
 class OdGeLine3d;

@@ -6,16 +6,16 @@
 #include <functional>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePlane.h"
-#include "OdGePointOnCurve3d.h"
-#include "OdGePosition3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "OdArray.h"
+#include "sdk/runtime/OdArray.h"
 
 class OdGeCurve3d;
 

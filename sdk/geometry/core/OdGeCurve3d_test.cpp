@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeBoundBlock3d.h"
-#include "OdGeBoundBlock3dImpl.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCurve3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBoundBlock3d.h"
+#include "sdk/geometry/OdGeBoundBlock3dImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

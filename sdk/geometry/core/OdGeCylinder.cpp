@@ -1,10 +1,10 @@
 // Public circular and elliptical cylinders: handles over one implementation
 // object each.
-#include "OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
 
-#include "OdGeCylinderImpl.h"
-#include "OdGeEllipCylinder.h"
-#include "OdGeImplOfKind.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeEllipCylinder.h"
+#include "sdk/geometry/core/OdGeImplOfKind.h"
 
 // ---------------------------------------------------------------- cylinder
 

@@ -2,7 +2,7 @@
 // u times the u scale), v is the angle about the axis from the reference axis.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeCylinderImpl;
 

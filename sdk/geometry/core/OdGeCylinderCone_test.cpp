@@ -5,19 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCone.h"
-#include "OdGeConeImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCylinder.h"
-#include "OdGeEllipCone.h"
-#include "OdGeEllipCylinder.h"
-#include "OdGeNurbSurface.h"
-#include "OdGePlane.h"
-#include "OdGePointOnSurface.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCone.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeEllipCone.h"
+#include "sdk/geometry/core/OdGeEllipCylinder.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePointOnSurface.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Public elliptical arc in 2d.
-#include "OdGeEllipArc2d.h"
+#include "sdk/geometry/core/OdGeEllipArc2d.h"
 
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeCircArc2dImpl.h"
-#include "OdGeError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/OdGeCircArc2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 // The implementations come from their class's pool (its allocation operators).
 OdGeEllipArc2d::OdGeEllipArc2d() {

@@ -1,15 +1,15 @@
 // Public elliptical arc in 3d.
-#include "OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
 
 #include <cmath>
 
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeEllipArcUtils.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/core/OdGeEllipArcUtils.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
 
 OdGeEllipArc3d::OdGeEllipArc3d() {
   setImpl(new OdGeEllipArc3dImpl());

@@ -1,7 +1,7 @@
 // Public elliptical arc in 3d.
 #pragma once
 
-#include "OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
 
 class OdGeEllipArc3dImpl;
 class OdGeLinearEnt3d;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "OdGeEllipArc3d.h"
-#include "OdGePlane.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -1,10 +1,10 @@
 // Elliptical arc axis repair and parameter helpers.
-#include "OdGeEllipArcUtils.h"
+#include "sdk/geometry/core/OdGeEllipArcUtils.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 namespace {
 const double kTwoPi = 6.283185307179586476925286766559;

@@ -5,8 +5,8 @@
 //   centre + majorRadius·cos(t + baseAngle)·majorAxis + minorRadius·sin(t + baseAngle)·minorAxis.
 #pragma once
 
-#include "OdGeKnots.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 struct OdGeEllipArcData {
   OdGePoint3d centre;

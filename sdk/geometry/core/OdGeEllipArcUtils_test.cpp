@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeEllipArcUtils.h"
-#include "OdGeMatrix3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeEllipArcUtils.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -1,7 +1,7 @@
 // Public elliptical cone: u runs along the axis of symmetry, v about it.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeEllipConeImpl;
 

@@ -2,7 +2,7 @@
 // of the section ellipse from the major axis.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeEllipCylinderImpl;
 

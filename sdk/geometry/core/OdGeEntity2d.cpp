@@ -1,11 +1,11 @@
 // Public base of the 2d geometry entities.
-#include "OdGeEntity2d.h"
+#include "sdk/geometry/core/OdGeEntity2d.h"
 
-#include "OdError.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeError.h"
-#include "OdGeLine2d.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 OdGeEntity2d::~OdGeEntity2d() {
   delete m_pImpl;

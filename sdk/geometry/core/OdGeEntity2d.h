@@ -6,11 +6,11 @@
 // from every operation.
 #pragma once
 
-#include "OdGe.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePoint2d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 class OdGeEntity2dImpl;
 class OdGeLine2d;

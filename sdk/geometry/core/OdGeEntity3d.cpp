@@ -1,9 +1,9 @@
 // Public base of the 3d geometry entities.
-#include "OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
 
-#include "OdError.h"
-#include "OdGeEntity3dImpl.h"
-#include "OdGePlane.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 OdGeEntity3d::~OdGeEntity3d() {
   delete m_pImpl;

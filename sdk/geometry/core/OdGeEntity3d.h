@@ -5,9 +5,9 @@
 // assignment duplicate it.
 #pragma once
 
-#include "OdGe.h"
-#include "OdGeMatrix3d.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeEntity3dImpl;
 class OdGePlane;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OdError.h"
-#include "OdGeEntity3d.h"
-#include "OdGeEntity3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
 
 namespace {
 // A point-like implementation for the forwarding tests.

@@ -1,6 +1,6 @@
-#include "OdGeError.h"
+#include "sdk/geometry/core/OdGeError.h"
 
-#include "RxObject.h"
+#include "sdk/runtime/RxObject.h"
 
 OdGeErrorFuncPtr odGeErrorFunc = odGeDefaultErrorFunc;
 

@@ -6,10 +6,10 @@
 // which case every operation goes on with its documented fallback value.
 #pragma once
 
-#include "OdError.h"
-#include "OdGe.h"
-#include "OdResult.h"
-#include "OdString.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/OdString.h"
 
 typedef void (*OdGeErrorFuncPtr)(OdResult code);
 

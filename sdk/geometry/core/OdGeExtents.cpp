@@ -1,10 +1,10 @@
 // Axis-aligned boxes.
 #include <cmath>
 
-#include "OdGeExtents2d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 const OdGeExtents3d OdGeExtents3d::kInvalid;
 const OdGeExtents2d OdGeExtents2d::kInvalid;

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
 
 class OdGeMatrix2d;
 

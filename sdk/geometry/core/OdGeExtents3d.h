@@ -7,8 +7,8 @@
 
 #include <cstddef>
 
-#include "OdGeExtents2d.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeMatrix3d;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "OdGeExtents2d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -1,12 +1,12 @@
 // Block pools of the geometry implementation objects.
-#include "OdGeHeap.h"
+#include "sdk/geometry/core/OdGeHeap.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 // Under the address sanitizer the payload of a cached block is poisoned, so
 // that a use after release or a second release is reported. The link words

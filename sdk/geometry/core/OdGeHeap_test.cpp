@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "OdError.h"
-#include "OdGeHeap.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeHeap.h"
 
 namespace {
 struct PooledThing {

@@ -2,10 +2,10 @@
 // kind, and assigning in place when both sides have that kind.
 #pragma once
 
-#include "OdError.h"
-#include "OdGeEntity3d.h"
-#include "OdGeEntity3dImpl.h"
-#include "OdGeError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/OdGeEntity3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 // The implementation of the given kind; another kind (after a generic
 // assignment through a base class) gets the not-implemented report.

@@ -1,9 +1,9 @@
 // Knot vectors.
-#include "OdGeKnots.h"
+#include "sdk/geometry/core/OdGeKnots.h"
 
 #include <cmath>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 [[noreturn]] void throwInvalidIndex() {

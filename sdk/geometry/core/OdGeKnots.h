@@ -5,7 +5,7 @@
 // the order, except that insert() inserts by value.
 #pragma once
 
-#include "OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
 
 class odGeKnots {
 public:

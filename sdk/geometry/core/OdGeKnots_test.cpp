@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeBSplineBasis.h"
-#include "OdGeKnots.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeBSplineBasis.h"
+#include "sdk/geometry/core/OdGeKnots.h"
 
 namespace {
 odGeKnots make(std::initializer_list<double> v, double tol = 1e-9) {

@@ -1,14 +1,14 @@
 // Public straight 2d curves, and the mirroring matrices built from a line.
-#include "OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
 
-#include "OdGeError.h"
-#include "OdGeHeap.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 #include <memory>
 
-#include "OdGeRay2d.h"
+#include "sdk/geometry/core/OdGeRay2d.h"
 
 OdGeLinearEnt2d::OdGeLinearEnt2d(const OdGeLinearEnt2d& source) : OdGeCurve2d(source) {}
 

@@ -1,7 +1,7 @@
 // Public straight 2d curves: the linear-entity base and the infinite line.
 #pragma once
 
-#include "OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
 
 class OdGeHeap;
 class OdGeLinearEnt2dImpl;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeHeap.h"
-#include "OdGeLine2d.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 namespace {
 const OdGeTolerance kTight(1e-12, 1e-12);

@@ -1,15 +1,15 @@
 // Public straight 3d curves.
-#include "OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGePlaneImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 #include <memory>
 
-#include "OdGeRay3d.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
 
 OdGeLinearEnt3d::OdGeLinearEnt3d(const OdGeLinearEnt3d& source) : OdGeCurve3d(source) {}
 

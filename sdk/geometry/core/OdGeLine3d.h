@@ -2,7 +2,7 @@
 // the line segment.
 #pragma once
 
-#include "OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
 
 class OdGeLinearEnt3dImpl;
 class OdGeLine3dImpl;

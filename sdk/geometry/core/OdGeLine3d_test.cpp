@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 namespace {
 bool near(const OdGePoint3d& p, double x, double y, double z, double tol = 1e-12) {

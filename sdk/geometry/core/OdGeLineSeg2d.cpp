@@ -1,7 +1,7 @@
-#include "OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
-#include "OdGeError.h"
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 // The implementations come from their class's pool (its allocation operators).
 OdGeLineSeg2d::OdGeLineSeg2d() {

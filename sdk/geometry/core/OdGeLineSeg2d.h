@@ -1,7 +1,7 @@
 // The public bounded 2d line segment.
 #pragma once
 
-#include "OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
 
 class OdGeLineSeg2dImpl;
 

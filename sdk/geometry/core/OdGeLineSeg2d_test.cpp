@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GeTestSupport.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
 
 TEST(OdGeLineSeg2d, ConstructionAndForwarding) {
   const OdGeLineSeg2d def;

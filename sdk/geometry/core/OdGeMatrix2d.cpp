@@ -1,9 +1,9 @@
 // 3x3 matrices of the plane.
-#include "OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 const OdGeMatrix2d OdGeMatrix2d::kIdentity;
 

@@ -4,7 +4,7 @@
 // translation; row 2 is (0, 0, 1) for affine transforms.
 #pragma once
 
-#include "OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 class OdGeLine2d;
 

@@ -1,10 +1,10 @@
 // 4x4 matrices: products, affine inverse and the standard transforms.
-#include "OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
 
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
 

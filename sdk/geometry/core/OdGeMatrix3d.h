@@ -5,8 +5,8 @@
 // Points transform with a homogeneous divide, vectors through the 3x3 part.
 #pragma once
 
-#include "OdGePoint3d.h"
-#include "OdGeScale3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeScale3d.h"
 
 class OdGeMatrix2d;
 class OdGePlanarEnt;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "GeTestSupport.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
-#include "OdGeQuaternion.h"
-#include "OdGeScale3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeQuaternion.h"
+#include "sdk/geometry/core/OdGeScale3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

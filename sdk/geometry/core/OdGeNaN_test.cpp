@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "GeTestSupport.h"
-#include "OdGeBSplineBasis.h"
-#include "OdGeExtents3d.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePolygonClip.h"
-#include "OdGePolygonUtils.h"
-#include "OdGeTess.h"
-#include "OdGeTriangleKernels.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeBSplineBasis.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePolygonClip.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
+#include "sdk/geometry/core/OdGeTess.h"
+#include "sdk/geometry/core/OdGeTriangleKernels.h"
 
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

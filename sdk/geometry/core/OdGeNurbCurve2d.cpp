@@ -3,19 +3,19 @@
 // The 2d NURBS data class is not a 2d curve implementation of its own, so the
 // public curve holds it inside a small curve implementation that forwards the
 // curve operations to it.
-#include "OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeEllipArc2d.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeLine2d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeError.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/core/OdGeEllipArc2d.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Public 2d spline curves: the spline-entity base and the 2d NURBS curve.
 #pragma once
 
-#include "OdGe.h"
-#include "OdGeCurve2d.h"
-#include "OdGeVector2d.h"
-#include "OdGeKnots.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeKnots.h"
 
 class OdGeEllipArc2d;
 class OdGeLine2d;

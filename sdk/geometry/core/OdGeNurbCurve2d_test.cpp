@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
 
 namespace {
 bool near(const OdGePoint2d& p, double x, double y, double tol = 1e-12) {

@@ -1,16 +1,16 @@
 // Public NURBS curve in 3d.
-#include "OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeEllipImpl.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
 
 namespace {
 // Every constructor hands the dimension value 3 to the implementation.

@@ -1,9 +1,9 @@
 // Public NURBS curve in 3d.
 #pragma once
 
-#include "OdGe.h"
-#include "OdGeSplineEnt3d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeSplineEnt3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeEllipArc3d;
 class OdGeNurbCurve3dImpl;

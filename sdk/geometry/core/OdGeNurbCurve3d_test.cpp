@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

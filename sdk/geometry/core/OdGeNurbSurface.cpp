@@ -1,19 +1,19 @@
 // Public NURBS surface: forwards to its implementation object.
-#include "OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
 
 #include <cmath>
 #include <memory>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeNurbKernels.h"
-#include "pieces/OdGeLightNurbSurface.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
 
 OdGeNurbSurface::OdGeNurbSurface() {
   setImpl(new OdGeNurbSurfaceImpl());

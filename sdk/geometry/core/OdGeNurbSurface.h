@@ -2,8 +2,8 @@
 // (row i along u, the v index running fastest), optionally with weights.
 #pragma once
 
-#include "OdGeKnots.h"
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeNurbCurve3d;
 class OdGeNurbSurfaceImpl;

@@ -1,9 +1,9 @@
 // Offset of a control net along its quadrant normals.
-#include "OdGeOffsetNet.h"
+#include "sdk/geometry/core/OdGeOffsetNet.h"
 
 #include <vector>
 
-#include "OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
 
 namespace {
 struct Net {

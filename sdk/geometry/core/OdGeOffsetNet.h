@@ -4,7 +4,7 @@
 // points back into the surface with its weights and knots unchanged.
 #pragma once
 
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 // points holds nu rows of nv points (index u·nv + v). Returns false, leaving
 // the points untouched, when no point has a usable normal (or the sizes do not

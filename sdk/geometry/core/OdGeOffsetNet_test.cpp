@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OdGeOffsetNet.h"
+#include "sdk/geometry/core/OdGeOffsetNet.h"
 
 TEST(GeOffsetNet, FlatNetMovesAlongZ) {
   OdGePoint3dArray pts;

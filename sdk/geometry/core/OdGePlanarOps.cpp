@@ -1,10 +1,10 @@
 // Operations of the value types that take a planar entity.
 #include <cmath>
 
-#include "OdGeMatrix3d.h"
-#include "OdGePlane.h"
-#include "OdGePoint2d.h"
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 namespace {
 const double kTwoPi = 6.283185307179586476925286766559;

@@ -1,11 +1,11 @@
 // Public planar entities.
-#include "OdGePlane.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 OdGePlanarEnt::OdGePlanarEnt(const OdGePlanarEnt& source) : OdGeSurface(source) {}
 

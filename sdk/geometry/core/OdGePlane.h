@@ -1,7 +1,7 @@
 // Public planar entities: the planar-entity base and the infinite plane.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeLinearEnt3d;
 class OdGePlanarEntImpl;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePlane.h"
-#include "OdGePoint2d.h"
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -1,7 +1,7 @@
 // Two-dimensional point of the geometry library.
 #pragma once
 
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 class OdGeMatrix2d;
 

@@ -1,7 +1,7 @@
 // Three-dimensional point of the geometry library.
 #pragma once
 
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeMatrix3d;
 class OdGePoint2d;

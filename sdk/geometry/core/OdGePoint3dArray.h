@@ -1,8 +1,8 @@
 // Arrays of 3d points and vectors.
 #pragma once
 
-#include "OdArray.h"
-#include "OdGePoint3d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 typedef OdArray<OdGePoint3d> OdGePoint3dArray;
 typedef OdArray<OdGeVector3d> OdGeVector3dArray;

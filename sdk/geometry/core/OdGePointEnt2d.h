@@ -1,8 +1,8 @@
 // Public base of the 2d point entities: an entity that stands for one point.
 #pragma once
 
-#include "OdGeEntity2d.h"
-#include "OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeEntity2d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 class OdGePointEnt2dImpl;
 

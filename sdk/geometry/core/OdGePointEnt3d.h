@@ -1,8 +1,8 @@
 // Public base of the 3d point entities: an entity that stands for one point.
 #pragma once
 
-#include "OdGeEntity3d.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 class OdGePointEnt3dImpl;
 

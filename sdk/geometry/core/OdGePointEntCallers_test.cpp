@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePosition2d.h"
-#include "OdGePosition3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePosition2d.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
 
 namespace {
 

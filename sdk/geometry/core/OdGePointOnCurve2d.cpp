@@ -1,9 +1,9 @@
 // Public point on a 2d curve.
-#include "OdGePointOnCurve2d.h"
+#include "sdk/geometry/core/OdGePointOnCurve2d.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGePointEntImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 OdGePointOnCurve2d::OdGePointOnCurve2d() {
   setImpl(new OdGePointOnCurve2dImpl());

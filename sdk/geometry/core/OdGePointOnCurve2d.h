@@ -1,7 +1,7 @@
 // Public point on a 2d curve: a curve (not owned) and a parameter on it.
 #pragma once
 
-#include "OdGePointEnt2d.h"
+#include "sdk/geometry/core/OdGePointEnt2d.h"
 
 class OdGeCurve2d;
 class OdGePointOnCurve2dImpl;

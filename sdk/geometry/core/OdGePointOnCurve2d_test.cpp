@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "OdError.h"
-#include "OdGeHeap.h"
-#include "OdGeLine2d.h"
-#include "OdGePointOnCurve2d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGePointOnCurve2d.h"
 
 TEST(OdGePointOnCurve2dTest, ParameterPointAndCurve) {
   OdGePointOnCurve2d p;

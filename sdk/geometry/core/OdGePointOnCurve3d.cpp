@@ -1,10 +1,10 @@
 // Public point on a 3d curve.
-#include "OdGePointOnCurve3d.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
-#include "OdGeError.h"
-#include "OdGePointEntImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 OdGePointOnCurve3d::OdGePointOnCurve3d() {
   setImpl(new OdGePointOnCurve3dImpl());

@@ -1,7 +1,7 @@
 // Public point on a 3d curve: a curve (not owned) and a parameter on it.
 #pragma once
 
-#include "OdGePointEnt3d.h"
+#include "sdk/geometry/core/OdGePointEnt3d.h"
 
 class OdGeCurve3d;
 class OdGePointOnCurve3dImpl;

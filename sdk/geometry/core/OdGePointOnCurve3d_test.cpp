@@ -1,11 +1,11 @@
-#include "OdGePointOnCurve3d.h"
+#include "sdk/geometry/core/OdGePointOnCurve3d.h"
 
 #include <gtest/gtest.h>
 
-#include "OdError.h"
-#include "OdGeCompositeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGePolyline3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
 
 TEST(GePointOnCurve3dPublic, ClosestPointsAsPointsOnCurves) {
   const OdGeLineSeg3d a(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0));

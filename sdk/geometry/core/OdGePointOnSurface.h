@@ -1,8 +1,8 @@
 // Public point on a surface: a surface (not owned) and a (u, v) parameter.
 #pragma once
 
-#include "OdGeEntity3d.h"
-#include "OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 class OdGePointOnSurfaceImpl;
 class OdGeSurface;

@@ -1,15 +1,15 @@
 // Polygon clipping and splitting, planar polygon predicates, polygon
 // intersection through Clipper.
-#include "OdGePolygonClip.h"
+#include "sdk/geometry/core/OdGePolygonClip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <polyclipping/clipper.hpp>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePolygonUtils.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
 
 namespace {
 double cross2(const OdGeVector2d& a, const OdGeVector2d& b) {

@@ -4,8 +4,8 @@
 // Polygons are closed implicitly (the last point connects to the first).
 #pragma once
 
-#include "OdGePoint2dArray.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 typedef OdArray<OdGePoint2dArray> OdGePoint2dArrayArray;
 typedef OdArray<OdGePoint3dArray> OdGePoint3dArrayArray;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeMatrix3d.h"
-#include "OdGePolygonClip.h"
-#include "OdGePolygonUtils.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePolygonClip.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
 
 namespace {
 OdGePoint2dArray poly2(std::initializer_list<OdGePoint2d> pts) {

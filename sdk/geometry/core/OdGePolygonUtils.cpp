@@ -1,16 +1,16 @@
 // Plane fitting and polygon utilities.
-#include "OdGePolygonUtils.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
 
 #include <cmath>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePlane.h"
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 int odGeFitPlaneToPoints(const OdGePoint3d* points, int count, OdGePoint3d& origin, OdGeVector3d& normal,
                          const OdGeTolerance& tol, bool checkAll) {

@@ -5,8 +5,8 @@
 // whose length is not a multiple of 3), 14 the extreme points coincide.
 #pragma once
 
-#include "OdGePoint2d.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 // The plane through the points: its origin (the middle of the longest axis
 // extent) and unit normal. The plane-entity forms (odGePlaneFromPoints,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "OdGePlane.h"
-#include "OdGePolygonUtils.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
 
 TEST(GePlaneFit, SquareAndStatuses) {
   OdGePoint3d pts[] = {OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0), OdGePoint3d(2, 1, 0), OdGePoint3d(0, 1, 0),
@@ -83,9 +83,9 @@ TEST(GePlaneFit, PlaneEntityForms) {
 
 #include <cmath>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
 
 namespace {
 

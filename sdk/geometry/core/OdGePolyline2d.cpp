@@ -1,10 +1,10 @@
 // Public 2d polyline over the 2d polyline implementation.
-#include "OdGePolyline2d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
 
-#include "OdError.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeError.h"
-#include "curves2d/OdGePolyline2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 

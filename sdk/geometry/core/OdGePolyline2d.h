@@ -2,7 +2,7 @@
 // chord length.
 #pragma once
 
-#include "OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
 
 class OdGePolyline2dImpl;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeLine2d.h"
-#include "OdGePolyline2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
 
 namespace {
 bool near(const OdGePoint2d& p, double x, double y, double tol = 1e-12) {

@@ -1,9 +1,9 @@
 // Public 3d polyline.
-#include "OdGePolyline3d.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGePolyline3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
 
 OdGePolyline3d::OdGePolyline3d() {
   setImpl(new OdGePolyline3dImpl());

@@ -2,7 +2,7 @@
 // arc length.
 #pragma once
 
-#include "OdGeSplineEnt3d.h"
+#include "sdk/geometry/core/OdGeSplineEnt3d.h"
 
 class OdGePolyline3dImpl;
 

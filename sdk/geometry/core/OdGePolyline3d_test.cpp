@@ -1,17 +1,17 @@
-#include "OdGePolyline3d.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeLine2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGePolyline2d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
 
 namespace {
 OdGePoint3dArray corner() {

@@ -1,9 +1,9 @@
 // Public 2d point entities: the point base and the position.
-#include "OdGePosition2d.h"
+#include "sdk/geometry/core/OdGePosition2d.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGePointEntImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 OdGePointEnt2dImpl& OdGePointEnt2d::pointEntImpl() const {
   OdGeEntity2dImpl& p = checkedImpl();

@@ -1,7 +1,7 @@
 // Public 2d position: an entity holding one point.
 #pragma once
 
-#include "OdGePointEnt2d.h"
+#include "sdk/geometry/core/OdGePointEnt2d.h"
 
 class OdGePosition2dImpl;
 

@@ -1,9 +1,9 @@
 // Public 3d point entities: the point base and the position.
-#include "OdGePosition3d.h"
+#include "sdk/geometry/core/OdGePosition3d.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGePointEntImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
 
 OdGePointEnt3dImpl& OdGePointEnt3d::pointEntImpl() const {
   OdGeEntity3dImpl& p = checkedImpl();

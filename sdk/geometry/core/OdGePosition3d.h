@@ -1,7 +1,7 @@
 // Public 3d position: an entity holding one point.
 #pragma once
 
-#include "OdGePointEnt3d.h"
+#include "sdk/geometry/core/OdGePointEnt3d.h"
 
 class OdGePosition3dImpl;
 

@@ -1,10 +1,10 @@
-#include "OdGeProjectCurveOnSurface.h"
+#include "sdk/geometry/core/OdGeProjectCurveOnSurface.h"
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeSurface.h"
-#include "queries/OdGeCurveProjection.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeSurface.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
 
 OdGeCurve2d* odGeProjectCurveOnSurface(const OdGeCurve3d* curve, const OdGeSurface* surface, const OdGeTolerance& tol) {
   if (!curve || !surface) throw OdError(eInvalidInput);

@@ -2,7 +2,7 @@
 // surface.
 #pragma once
 
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

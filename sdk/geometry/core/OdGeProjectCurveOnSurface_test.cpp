@@ -1,13 +1,13 @@
-#include "OdGeProjectCurveOnSurface.h"
+#include "sdk/geometry/core/OdGeProjectCurveOnSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 TEST(GeProjectCurveOnSurfacePublic, SegmentOnPlane) {
   // The plane z = 2 with u along x and v along y: a segment on it maps to the

@@ -1,7 +1,7 @@
 // Public half-line in 2d.
 #pragma once
 
-#include "OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
 
 class OdGeRay2d : public OdGeLinearEnt2d {
 public:

@@ -1,7 +1,7 @@
 // Public half-line in 3d.
 #pragma once
 
-#include "OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
 
 class OdGeRay3d : public OdGeLinearEnt3d {
 public:

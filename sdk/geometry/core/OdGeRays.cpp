@@ -1,8 +1,8 @@
 // Public half-lines in 2d and 3d.
-#include "OdGeRay2d.h"
-#include "OdGeRay2dImpl.h"
-#include "OdGeRay3d.h"
-#include "OdGeRay3dImpl.h"
+#include "sdk/geometry/core/OdGeRay2d.h"
+#include "sdk/geometry/OdGeRay2dImpl.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
+#include "sdk/geometry/OdGeRay3dImpl.h"
 
 OdGeRay2d::OdGeRay2d() {
   setImpl(new OdGeRay2dImpl());

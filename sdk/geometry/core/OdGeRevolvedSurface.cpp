@@ -1,10 +1,10 @@
 // Public revolved surface: a handle over one implementation object.
-#include "OdGeRevolvedSurface.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
 
 #include <memory>
 
-#include "OdGeImplOfKind.h"
-#include "OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeImplOfKind.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
 
 OdGeRevolvedSurface::OdGeRevolvedSurface() {
   setImpl(new OdGeRevolvedSurfaceImpl());

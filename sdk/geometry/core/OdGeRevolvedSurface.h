@@ -5,7 +5,7 @@
 // direction.
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeCurve3d;
 class OdGeRevolvedSurfaceImpl;

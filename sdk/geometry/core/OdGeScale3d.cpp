@@ -1,11 +1,11 @@
 // Scale factors and quaternions.
-#include "OdGeScale3d.h"
+#include "sdk/geometry/core/OdGeScale3d.h"
 
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeMatrix3d.h"
-#include "OdGeQuaternion.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGeQuaternion.h"
 
 OdGeScale3d OdGeScale3d::inverse() const {
   if (sx == 0.0 || sy == 0.0 || sz == 0.0) {

@@ -1,7 +1,7 @@
 // Three-dimensional scale factors.
 #pragma once
 
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeMatrix3d;
 

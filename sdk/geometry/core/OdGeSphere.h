@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeSphereImpl;
 

@@ -7,17 +7,17 @@
 #include <memory>
 #include <utility>
 
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePlane.h"
-#include "OdGePointOnSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "queries/OdGeCurveProjection.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePointOnSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Public base of the 3d spline curves.
-#include "OdGeSplineEnt3d.h"
+#include "sdk/geometry/core/OdGeSplineEnt3d.h"
 
-#include "OdGeError.h"
-#include "OdGeSplineEnt3dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeSplineEnt3dImpl.h"
 
 namespace {
 const odGeKnots kNoKnots;

@@ -1,8 +1,8 @@
 // Public base of the 3d spline curves (NURBS curves and polylines).
 #pragma once
 
-#include "OdGeCurve3d.h"
-#include "OdGeKnots.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeKnots.h"
 
 class OdGeSplineEnt3dImpl;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OdError.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeSplineEnt3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeSplineEnt3d.h"
 
 namespace {
 class TestSpline : public OdGeSplineEnt3d {

@@ -1,12 +1,12 @@
 // Public base of the surfaces.
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
-#include "OdGeError.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearCurveBuilders.h"
-#include "OdGePointOnSurface.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearCurveBuilders.h"
+#include "sdk/geometry/core/OdGePointOnSurface.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 OdGeSurface::OdGeSurface(const OdGeSurface& source) : OdGeEntity3d(source) {}
 

@@ -2,12 +2,12 @@
 // implementation it owns.
 #pragma once
 
-#include "OdGeDoubleArray.h"
-#include "OdGeEntity3d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve3d;
 class OdGePointOnSurface;

@@ -1,11 +1,11 @@
 // Public surface curve.
-#include "OdGeSurfaceCurve2dTo3d.h"
+#include "sdk/geometry/core/OdGeSurfaceCurve2dTo3d.h"
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Public 3d curve given by a 2d curve in the parameter plane of a surface.
 #pragma once
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeSurfaceCurve2dTo3dImpl;
 

@@ -1,12 +1,12 @@
-#include "OdGeSurfaceCurve2dTo3d.h"
+#include "sdk/geometry/core/OdGeSurfaceCurve2dTo3d.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGePlane.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 namespace {
 // The plane z = 1 with u along x and v along y.

@@ -2,15 +2,15 @@
 // own one implementation object each and forward to it.
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeConeImpl.h"
-#include "OdGeEllipCone.h"
-#include "OdGeError.h"
-#include "OdGeImplOfKind.h"
-#include "OdGePointOnSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/core/OdGeEllipCone.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeImplOfKind.h"
+#include "sdk/geometry/core/OdGePointOnSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
 
 // ---------------------------------------------------------------- sphere
 

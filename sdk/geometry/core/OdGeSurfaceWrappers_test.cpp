@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdError.h"
-#include "OdGeEllipCone.h"
-#include "OdGeHeap.h"
-#include "OdGePointOnSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
-#include "OdGeCurve3d.h"
-#include "OdGePlane.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeEllipCone.h"
+#include "sdk/geometry/core/OdGeHeap.h"
+#include "sdk/geometry/core/OdGePointOnSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 namespace {
 

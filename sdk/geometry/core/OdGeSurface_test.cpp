@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 namespace {
 bool near(const OdGePoint3d& p, double x, double y, double z, double tol = 1e-12) {

@@ -1,13 +1,13 @@
 // Contour preparation for triangulation and the triangulation built on it.
-#include "OdGeTess.h"
+#include "sdk/geometry/core/OdGeTess.h"
 
 #include <algorithm>
 #include <cmath>
 #include <polyclipping/clipper.hpp>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeMatrix3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
 
 namespace OdGeTess {
 

@@ -8,9 +8,9 @@
 // diagonals until each can be fanned from its head vertex.
 #pragma once
 
-#include "OdGePoint2dArray.h"
-#include "OdGePoint3d.h"
-#include "RxObject.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace OdGeTess {
 

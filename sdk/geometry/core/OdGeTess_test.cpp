@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "OdGeMatrix3d.h"
-#include "OdGePolygonUtils.h"
-#include "OdGeTess.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePolygonUtils.h"
+#include "sdk/geometry/core/OdGeTess.h"
 
 using OdGeTess::Contour;
 using OdGeTess::ContourPtr;

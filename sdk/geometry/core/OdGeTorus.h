@@ -3,7 +3,7 @@
 // (others leave the torus unchanged); a mirror keeps every point at its (u, v).
 #pragma once
 
-#include "OdGeSurface.h"
+#include "sdk/geometry/core/OdGeSurface.h"
 
 class OdGeTorusImpl;
 

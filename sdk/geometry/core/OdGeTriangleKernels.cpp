@@ -1,5 +1,5 @@
 // Triangle crossing, intersection points, distances and penetration depth.
-#include "OdGeTriangleKernels.h"
+#include "sdk/geometry/core/OdGeTriangleKernels.h"
 
 #include <cmath>
 

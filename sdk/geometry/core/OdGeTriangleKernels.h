@@ -5,8 +5,8 @@
 // a constant d with n·P + d = 0 on the plane.
 #pragma once
 
-#include "DvCommon.h"
-#include "OdGePoint3d.h"
+#include "sdk/runtime/DvCommon.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 // n = normalised (T1 − T0) × (T2 − T0) (tolerance 1e-10, eInvalidInput for a
 // degenerate triangle), d = −n·T0.

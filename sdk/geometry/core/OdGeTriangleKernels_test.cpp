@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "OdGeTriangleKernels.h"
+#include "sdk/geometry/core/OdGeTriangleKernels.h"
 
 namespace {
 struct Tri {

@@ -1,11 +1,11 @@
 // Points, vectors, tolerances and their process-wide constants.
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 OdGeTolerance odGeGlobalTolerance(1e-10, 1e-10);
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "GeTestSupport.h"
-#include "OdGe.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeQuaternion.h"
-#include "OdGeScale3d.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeQuaternion.h"
+#include "sdk/geometry/core/OdGeScale3d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

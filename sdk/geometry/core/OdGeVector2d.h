@@ -1,7 +1,7 @@
 // Two-dimensional vector of the geometry library.
 #pragma once
 
-#include "OdGeTol.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeMatrix2d;
 

@@ -1,20 +1,20 @@
-#include "OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeEntity3d.h"
-#include "OdGeError.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "intersect/OdGeCurvesGenericIntersector.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePointEntImpl.h"
-#include "OdGePolyline2dImpl.h"
-#include "OdGePosition2d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/core/OdGeEntity3d.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/OdGePointEntImpl.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/core/OdGePosition2d.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeSplineEnt2dImpl.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeInterval.h"
-#include "OdGeKnots.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePoint2dArray.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/curves2d/OdGeSplineEnt2dImpl.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeEllipArc2dImpl;
 

@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeNurbCurve2dImpl.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeEllipArc2dImpl.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeMatrix2d.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePolyline2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/OdGeEllipArc2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "OdGePolyline2dImpl.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePolyline3dImpl.h"
-#include "intersect/OdGeDenseSolvers.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
+#include "sdk/geometry/intersect/OdGeDenseSolvers.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "OdArray.h"
-#include "OdGeBoundBlock2dImpl.h"
-#include "OdGeSplineEnt2dImpl.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint2dArray.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/OdGeBoundBlock2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSplineEnt2dImpl.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 class OdGePolyline2dImpl : public OdGeSplineEnt2dImpl {
 public:

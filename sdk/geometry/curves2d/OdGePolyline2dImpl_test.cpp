@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "OdGeError.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePolyline2dImpl.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 #include <memory>
 
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePolyline3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
 
 namespace {
 

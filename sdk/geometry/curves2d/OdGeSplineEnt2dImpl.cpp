@@ -1,6 +1,6 @@
-#include "OdGeSplineEnt2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSplineEnt2dImpl.h"
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 OdGeEntity2dImpl* OdGeSplineEnt2dImpl::copy() const {
   reportNotImplemented("OdGeSplineEnt2dImpl::copy");

@@ -5,10 +5,10 @@
 // implemented here; the derived curves answer them.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeInterval.h"
-#include "OdGeKnots.h"
-#include "OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
 
 class OdGeSplineEnt2dImpl : public OdGeCurve2dImpl {
 public:

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeNurbCurve2dImpl.h"
-#include "OdGeSplineEnt2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSplineEnt2dImpl.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeError.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 namespace {
 

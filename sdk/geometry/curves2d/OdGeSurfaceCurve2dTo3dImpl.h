@@ -2,9 +2,9 @@
 // point at t is the surface at the (u, v) point of the 2d curve at t.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 class OdGeSurfaceCurve2dTo3dImpl : public OdGeCurve3dImpl {
 public:

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePolyline2dImpl.h"
-#include "OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "OdGeHatchBoundary.h"
+#include "sdk/geometry/hatch/OdGeHatchBoundary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeInterval.h"
-#include "OdGeLineSeg2d.h"
-#include "curves2d/OdGePolyline2dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "OdArray.h"
-#include "OdGeHatchPatternLines.h"
-#include "OdGeHatchSweep.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint2dArray.h"
-#include "OdResult.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/runtime/OdResult.h"
 
 class OdGeCurve2d;
 class OdGeInterval;

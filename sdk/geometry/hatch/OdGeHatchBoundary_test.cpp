@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "OdGeCircArc2d.h"
-#include "OdGeEllipArc2d.h"
-#include "OdGeHatchBoundary.h"
-#include "OdGeLine2d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGePolyline2d.h"
-#include "curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeEllipArc2d.h"
+#include "sdk/geometry/hatch/OdGeHatchBoundary.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGePolyline2d.h"
+#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
 
 namespace {
 

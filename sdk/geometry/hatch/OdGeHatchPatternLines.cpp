@@ -1,10 +1,10 @@
-#include "OdGeHatchPatternLines.h"
+#include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
 namespace {
 

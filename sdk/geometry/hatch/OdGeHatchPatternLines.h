@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "OdArray.h"
-#include "OdGeHatchSweep.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePoint2d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
-#include "OdResult.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/runtime/OdResult.h"
 
 // One family of parallel lines. A dash length >= 0 is a dash (0 a dot), a
 // negative one a gap of its absolute length.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "OdGeHatchPatternLines.h"
+#include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OdGeHatchStrokes.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeLineSeg2d.h"
-#include "OdGeSweepLineEngine.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/hatch/OdGeSweepLineEngine.h"
 
 namespace {
 

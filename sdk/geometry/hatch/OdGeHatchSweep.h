@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdint>
 
-#include "CmColorBase.h"
-#include "OdArray.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeHatchStrokes.h"
-#include "OdGeLineSeg2d.h"
+#include "sdk/runtime/CmColorBase.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
 // A straight boundary segment or hatch piece (start and end point).
 struct OdGeHatchSegment {

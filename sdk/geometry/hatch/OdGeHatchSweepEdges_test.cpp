@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 namespace {
 

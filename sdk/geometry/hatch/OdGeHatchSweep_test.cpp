@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "OdGeHatchStrokes.h"
-#include "OdGeHatchSweep.h"
-#include "OdGeSweepLineEngine.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeSweepLineEngine.h"
 
 namespace {
 

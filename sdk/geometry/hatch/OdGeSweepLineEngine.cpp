@@ -1,4 +1,4 @@
-#include "OdGeSweepLineEngine.h"
+#include "sdk/geometry/hatch/OdGeSweepLineEngine.h"
 
 #include <algorithm>
 #include <cmath>

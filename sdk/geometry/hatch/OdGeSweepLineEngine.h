@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "OdArray.h"
-#include "OdGePoint2d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 // One segment of the sweep: x0 <= x1, slope = (y1 - y0) / (x1 - x0), or
 // +infinity when x1 == x0 (such a segment takes no part in the sweep).

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 namespace OdGeTess2 {
 

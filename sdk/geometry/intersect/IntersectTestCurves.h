@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 // p + t d.
 class TestLineCurve : public OdGeCurve3dImpl {

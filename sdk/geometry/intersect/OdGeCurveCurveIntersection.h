@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
 
 // A parameter range; lower 1e100 and upper -1e100 mean unset.
 struct OdGeParamRange {

@@ -1,9 +1,9 @@
-#include "OdGeCurveCurveNewton.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveNewton.h"
 
 #include <cmath>
 
-#include "OdGeCurve3dImpl.h"
-#include "OdGeDenseSolvers.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/intersect/OdGeDenseSolvers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "OdGeCurveCurveIntersection.h"
-#include "OdGeNewtonSettings.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveIntersection.h"
+#include "sdk/geometry/intersect/OdGeNewtonSettings.h"
 
 class OdGeCurve3dImpl;
 

@@ -1,10 +1,10 @@
-#include "OdGeCurveCurveNewton.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveNewton.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "IntersectTestCurves.h"
+#include "sdk/geometry/intersect/IntersectTestCurves.h"
 
 namespace {
 

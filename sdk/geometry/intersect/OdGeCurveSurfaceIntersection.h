@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeCurveCurveIntersection.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
-#include "pieces/OdGeCurvePiece.h"
-#include "pieces/OdGeSurfacePiece.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveIntersection.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

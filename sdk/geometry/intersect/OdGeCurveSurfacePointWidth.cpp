@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurveSurfaceIntersection.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "RxObject.h"
-#include "queries/OdGePointParams.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/intersect/OdGeCurveSurfaceIntersection.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/runtime/RxObject.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurveSurfaceIntersection.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGePlaneImpl.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/intersect/OdGeCurveSurfaceIntersection.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "OdError.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCurveCurveNewton.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveNewton.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "OdGeCurveCurveIntersection.h"
-#include "OdGeCurvesIntersectorPiece.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveIntersection.h"
+#include "sdk/geometry/intersect/OdGeCurvesIntersectorPiece.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 class OdGeCurve3dImpl;
 

@@ -1,12 +1,12 @@
-#include "OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "IntersectTestCurves.h"
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
+#include "sdk/geometry/intersect/IntersectTestCurves.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
 
 namespace {
 

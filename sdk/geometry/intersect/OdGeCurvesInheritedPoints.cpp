@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCurvesGenericIntersector.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace {
 

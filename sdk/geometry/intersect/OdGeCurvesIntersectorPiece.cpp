@@ -1,9 +1,9 @@
-#include "OdGeCurvesIntersectorPiece.h"
+#include "sdk/geometry/intersect/OdGeCurvesIntersectorPiece.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 // with the piece.
 #pragma once
 
-#include "OdGeCurveCurveIntersection.h"
-#include "OdGeDirectionCone.h"
-#include "OdGeExtents3d.h"
-#include "OdGePoint3d.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveIntersection.h"
+#include "sdk/geometry/intersect/OdGeDirectionCone.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 class OdGeCurve3dImpl;
 

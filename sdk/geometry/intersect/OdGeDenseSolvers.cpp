@@ -1,11 +1,11 @@
-#include "OdGeDenseSolvers.h"
+#include "sdk/geometry/intersect/OdGeDenseSolvers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "OdGePolynomialRoots.h"
-#include "OdGeTol.h"
+#include "sdk/geometry/intersect/OdGePolynomialRoots.h"
+#include "sdk/geometry/core/OdGeTol.h"
 
 namespace OdGeDenseSolvers {
 

@@ -4,10 +4,10 @@
 // lower rank). Matrices are row-major arrays of doubles.
 #pragma once
 
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace OdGeDenseSolvers {
 

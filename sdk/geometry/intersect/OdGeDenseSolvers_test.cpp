@@ -1,4 +1,4 @@
-#include "OdGeDenseSolvers.h"
+#include "sdk/geometry/intersect/OdGeDenseSolvers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // must be split further or can be dropped.
 #pragma once
 
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeDirectionCone {
 public:

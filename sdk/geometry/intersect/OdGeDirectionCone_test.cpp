@@ -1,4 +1,4 @@
-#include "OdGeDirectionCone.h"
+#include "sdk/geometry/intersect/OdGeDirectionCone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "OdGeExternalCurve3dImpl.h"
+#include "sdk/geometry/intersect/OdGeExternalCurve3dImpl.h"
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the held object.
 #pragma once
 
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 class OdGeCurve3d;
 class OdGeMatrix3d;

@@ -1,14 +1,14 @@
-#include "OdGeExternalCurve3dImpl.h"
+#include "sdk/geometry/intersect/OdGeExternalCurve3dImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurvesGenericIntersector.h"
-#include "OdGeLinearEnt3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "OdGeExternalSurfaceImpl.h"
+#include "sdk/geometry/intersect/OdGeExternalSurfaceImpl.h"
 
-#include "OdError.h"
-#include "OdGeError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeError.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // (OdGeSurfaceImpl), since the public surface class has no separate layer here.
 #pragma once
 
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 // The adapter interface of external surfaces (implemented by the modelers).
 class OdIGeExternalSurface {

@@ -1,12 +1,12 @@
-#include "OdGeExternalSurfaceImpl.h"
+#include "sdk/geometry/intersect/OdGeExternalSurfaceImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "GeTestSupport.h"
-#include "OdError.h"
+#include "sdk/geometry/core/GeTestSupport.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeFaceSilhouetteTracer.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeSurfaceImpl.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 using namespace OdGeZeroCurveTracerNamespace;
 

@@ -1,18 +1,18 @@
-#include "OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeCurve3dImpl.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
-#include "OdGeSilhouetteFunctions.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceProps.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceProps.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

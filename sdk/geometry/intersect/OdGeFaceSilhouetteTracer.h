@@ -3,9 +3,9 @@
 // state (x, y, z, u, v) from start points on the face's boundary.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGeVector3d.h"
-#include "OdGeZeroCurveTracer.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
 
 #include <map>
 #include <vector>

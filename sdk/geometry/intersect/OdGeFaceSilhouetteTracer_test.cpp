@@ -1,11 +1,11 @@
-#include "OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 using namespace OdGeZeroCurveTracerNamespace;
 

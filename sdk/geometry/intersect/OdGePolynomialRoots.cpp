@@ -1,4 +1,4 @@
-#include "OdGePolynomialRoots.h"
+#include "sdk/geometry/intersect/OdGePolynomialRoots.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "OdGePolynomialRoots.h"
+#include "sdk/geometry/intersect/OdGePolynomialRoots.h"
 
 #include <gtest/gtest.h>
 

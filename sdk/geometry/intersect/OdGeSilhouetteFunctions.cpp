@@ -1,15 +1,15 @@
-#include "OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeCurvesIntersectorPiece.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdRandom.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/intersect/OdGeCurvesIntersectorPiece.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/runtime/OdRandom.h"
 
 namespace OdGeSilhouetteFunctions {
 

@@ -4,11 +4,11 @@
 // parameter ranges where a curve's tangent is parallel to D.
 #pragma once
 
-#include "OdArray.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve2dImpl;
 class OdGeCurve3dImpl;

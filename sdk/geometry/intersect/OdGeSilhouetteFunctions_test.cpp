@@ -1,15 +1,15 @@
-#include "OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "IntersectTestCurves.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceAccess.h"
+#include "sdk/geometry/intersect/IntersectTestCurves.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
 
 using namespace OdGeSilhouetteFunctions;
 

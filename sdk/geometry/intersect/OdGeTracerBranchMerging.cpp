@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeZeroCurveTracer.h"
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

@@ -1,9 +1,9 @@
-#include "OdGeZeroCurveTracer.h"
+#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

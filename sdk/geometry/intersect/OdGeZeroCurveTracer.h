@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeLightNurbCurve.h"
-#include "OdGePoint2d.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

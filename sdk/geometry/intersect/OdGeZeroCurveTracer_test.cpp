@@ -1,4 +1,4 @@
-#include "OdGeZeroCurveTracer.h"
+#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
 
 #include <gtest/gtest.h>
 

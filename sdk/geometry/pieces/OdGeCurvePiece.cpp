@@ -1,25 +1,25 @@
 // Pieces of 3d curves with light NURBS copies.
-#include "pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/OdGeCurvePiece.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OdError.h"
-#include "OdFormat.h"
-#include "OdGeCodedError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeInterval.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeVector3d.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
-#include "pieces/OdGeNewtonProjectOnPiece.h"
-#include "pieces/OdGePieceHulls.h"
-#include "queries/OdGeParamWithOptions.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFormat.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/OdGePieceHulls.h"
+#include "sdk/geometry/queries/OdGeParamWithOptions.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 // curve's own operations (the curve is always passed alongside the piece).
 #pragma once
 
-#include "OdArray.h"
-#include "OdGeExtents2d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
-#include "intersect/OdGeDirectionCone.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/intersect/OdGeDirectionCone.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

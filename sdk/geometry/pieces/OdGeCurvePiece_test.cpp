@@ -1,19 +1,19 @@
-#include "pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/OdGeCurvePiece.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePolyline3d.h"
-#include "pieces/OdGePieceHulls.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
+#include "sdk/geometry/pieces/OdGePieceHulls.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

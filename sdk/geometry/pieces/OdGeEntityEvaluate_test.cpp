@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "OdGeCircArc2d.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeNurbSurface.h"
-#include "OdGePlane.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGePlane.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Light NURBS surfaces: evaluation through the surface kernel; cutting to a
 // (u, v) box by blossoms of the net's polynomial pieces (the cutter shared
 // with light curves), splitting as two cuts.
-#include "pieces/OdGeLightNurbSurface.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeKnots.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeNurbBlossomCut.h"
-#include "OdGeNurbKernels.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeNurbSurface.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/OdGeNurbBlossomCut.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 // alike. Row i (fixed i) is therefore the control polygon of a curve in v.
 #pragma once
 
-#include "OdGeExtents3d.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 class OdGeNurbSurface;
 

@@ -1,4 +1,4 @@
-#include "pieces/OdGeLightNurbSurface.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeKnots.h"
-#include "OdGeNurbKernels.h"
-#include "OdGeNurbSurface.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGePlaneImpl.h"
-#include "pieces/OdGeCurvePiece.h"
-#include "pieces/OdGeNewtonProjectOnPiece.h"
-#include "pieces/OdGeSurfacePiece.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeKnots.h"
+#include "sdk/geometry/OdGeNurbKernels.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
 
 namespace {
 

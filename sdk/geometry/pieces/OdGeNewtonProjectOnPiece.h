@@ -9,9 +9,9 @@
 // when the point there lies within tol of the given point.
 #pragma once
 
-#include "OdGeLightNurbCurve.h"
-#include "OdGePoint2d.h"
-#include "pieces/OdGeLightNurbSurface.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
 
 bool odGeNewtonProjectOnPiece(const OdGeLightNurbCurve& curve, const OdGePoint3d& point, double tol, double lower,
                               double upper, double& t, int option);

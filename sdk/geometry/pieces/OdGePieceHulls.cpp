@@ -1,16 +1,16 @@
 // Control polygons and nets of non-NURBS curve and surface pieces.
-#include "pieces/OdGePieceHulls.h"
+#include "sdk/geometry/pieces/OdGePieceHulls.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdGe.h"
-#include "OdGeCurve3d.h"
-#include "OdGeEllipImpl.h"
-#include "OdGeLightNurbCurve.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePolyline3dImpl.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeEllipImpl.h"
+#include "sdk/geometry/OdGeLightNurbCurve.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGePolyline3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // subdivision algorithms bound and reject pieces with them.
 #pragma once
 
-#include "OdGePoint3d.h"
-#include "OdGeVector3d.h"
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 class OdGeCurve3d;
 class OdGeSurfaceImpl;

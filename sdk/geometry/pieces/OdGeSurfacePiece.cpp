@@ -1,18 +1,18 @@
 // Pieces of surfaces, with light NURBS copies for NURBS surfaces.
-#include "pieces/OdGeSurfacePiece.h"
+#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OdError.h"
-#include "OdFormat.h"
-#include "OdGeCodedError.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "pieces/OdGeNewtonProjectOnPiece.h"
-#include "pieces/OdGePieceHulls.h"
-#include "queries/OdGeParamWithOptions.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFormat.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/OdGePieceHulls.h"
+#include "sdk/geometry/queries/OdGeParamWithOptions.h"
 
 namespace {
 

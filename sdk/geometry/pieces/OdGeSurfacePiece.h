@@ -5,15 +5,15 @@
 // the surface's own operations (the surface is always passed alongside).
 #pragma once
 
-#include "OdArray.h"
-#include "OdGeExtents3d.h"
-#include "OdGeInterval.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
-#include "intersect/OdGeDirectionCone.h"
-#include "pieces/OdGeLightNurbSurface.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/intersect/OdGeDirectionCone.h"
+#include "sdk/geometry/pieces/OdGeLightNurbSurface.h"
 
 class OdGeSurfaceImpl;
 

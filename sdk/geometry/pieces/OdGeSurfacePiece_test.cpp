@@ -1,14 +1,14 @@
-#include "pieces/OdGeSurfacePiece.h"
+#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

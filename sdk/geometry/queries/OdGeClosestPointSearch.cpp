@@ -1,13 +1,13 @@
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <queue>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGePlaneImpl.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
 

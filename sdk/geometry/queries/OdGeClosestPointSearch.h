@@ -4,10 +4,10 @@
 // closest-point, parameter-of-point and on-entity queries.
 #pragma once
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "queries/OdGeMinimizationBound.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/queries/OdGeMinimizationBound.h"
 
 // Closest-point search on a curve. Bounds are (lower, upper) with -1e100 and
 // 1e100 for open ends; the work queue holds at most 999 regions and the search

@@ -1,16 +1,16 @@
-#include "queries/OdGeClosestPointSearch.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeEllipArc3dImpl.h"
-#include "OdGeLinearEnt2dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeEllipArc3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt2dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
 
 namespace {
 

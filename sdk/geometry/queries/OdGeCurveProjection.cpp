@@ -1,20 +1,20 @@
 // Curve projection onto a surface: entry point, parametrisation check and the
 // generic fitted path.
-#include "queries/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurface.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "queries/OdGeFittingEngine.h"
-#include "replay/OdReplay.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/core/OdGeSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/queries/OdGeFittingEngine.h"
+#include "sdk/geometry/replay/OdReplay.h"
 
 namespace {
 

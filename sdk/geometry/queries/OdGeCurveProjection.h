@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "OdGeInterval.h"
-#include "OdGeTol.h"
-#include "queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

@@ -1,11 +1,11 @@
 // Joining of fitted halves and the reversal test of projections.
-#include "queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
 
 #include <cmath>
 
-#include "OdGeCurve3d.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
 
 namespace {
 

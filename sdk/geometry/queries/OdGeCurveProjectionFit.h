@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "queries/OdGePointParams.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
 
 class OdGeCurve3d;
 class OdGeSurfaceAccess;

@@ -1,12 +1,12 @@
-#include "queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

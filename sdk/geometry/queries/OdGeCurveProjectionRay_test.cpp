@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "OdGeCurve2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGePlane.h"
-#include "OdGePolyline3d.h"
-#include "OdGeRay3d.h"
-#include "queries/OdGeCurveProjection.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGePolyline3d.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "queries/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -6,28 +6,28 @@
 #include <limits>
 #include <memory>
 
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeCompositeCurve3d.h"
-#include "OdGeCone.h"
-#include "OdGeConeImpl.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCylinder.h"
-#include "OdGeLine2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeNurbCurve2d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGePlane.h"
-#include "OdGeSphere.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeTorus.h"
-#include "curves2d/OdGeNurbCurve2dImpl.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "queries/OdGeFittingEngine.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
+#include "sdk/geometry/core/OdGeCone.h"
+#include "sdk/geometry/OdGeConeImpl.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeLine2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve2d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeTorus.h"
+#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/OdGeFittingEngine.h"
 
 namespace {
 

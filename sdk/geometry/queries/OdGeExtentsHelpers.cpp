@@ -1,20 +1,20 @@
 // Boxes of point sets and sampled entities, and parameter interval helpers.
-#include "queries/OdGeExtentsHelpers.h"
+#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGePlaneImpl.h"
-#include "OdGePoint2dArray.h"
-#include "OdGeDoubleArray.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/core/OdGeDoubleArray.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

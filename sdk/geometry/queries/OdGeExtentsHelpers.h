@@ -8,13 +8,13 @@
 // taken as they are.
 #pragma once
 
-#include "OdGeExtents2d.h"
-#include "OdGeTol.h"
-#include "OdGeExtents3d.h"
-#include "OdGeInterval.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint3d.h"
-#include "OdGePoint3dArray.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

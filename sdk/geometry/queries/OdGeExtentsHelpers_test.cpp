@@ -1,20 +1,20 @@
-#include "queries/OdGeExtentsHelpers.h"
+#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeMatrix2d.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeMatrix2d.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // Plane and extrusion recognition of surfaces.
-#include "queries/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurveSimplifier.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeIntersectKernels.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeRevolvedSurfaceImpl.h"
-#include "OdGeSurface.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurveSimplifier.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeIntersectKernels.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // and projections ask it before they fall back to general algorithms.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve3d;
 class OdGeSurface;

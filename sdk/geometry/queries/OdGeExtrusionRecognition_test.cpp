@@ -1,20 +1,20 @@
-#include "queries/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeRevolvedSurfaceImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeNurbSurface.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "OdGePlaneImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // spans; the pieces join with double interior knots, so the curve is C1.
 #pragma once
 
-#include "OdGePoint2d.h"
-#include "OdGeVector2d.h"
-#include "queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
 
 class OdGeFitSource2d {
 public:

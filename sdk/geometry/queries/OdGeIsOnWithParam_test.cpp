@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

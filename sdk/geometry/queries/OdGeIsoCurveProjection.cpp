@@ -1,14 +1,14 @@
 // Projection of curves that follow parameter lines.
-#include "queries/OdGeIsoCurveProjection.h"
+#include "sdk/geometry/queries/OdGeIsoCurveProjection.h"
 
 #include <cmath>
 
-#include "OdGeCurve3d.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "OdGeVector3d.h"
-#include "queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/queries/OdGeParamWithOptions.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // 3d range.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve3d;
 class OdGeSurfaceImpl;

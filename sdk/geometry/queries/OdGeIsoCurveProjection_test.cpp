@@ -1,13 +1,13 @@
-#include "queries/OdGeIsoCurveProjection.h"
+#include "sdk/geometry/queries/OdGeIsoCurveProjection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

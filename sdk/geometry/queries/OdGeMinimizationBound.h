@@ -3,8 +3,8 @@
 // keeps a Newton update of a surface search inside the parameter box.
 #pragma once
 
-#include "OdGePoint2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeMinimizationBetterBound {
 public:

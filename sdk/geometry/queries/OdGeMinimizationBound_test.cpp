@@ -1,4 +1,4 @@
-#include "queries/OdGeMinimizationBound.h"
+#include "sdk/geometry/queries/OdGeMinimizationBound.h"
 
 #include <gtest/gtest.h>
 

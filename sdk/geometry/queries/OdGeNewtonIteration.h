@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "queries/OdGePointParams.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
 
 // The evaluation failed (the problem's evaluation reported it).
 constexpr uint32_t kOdGeNewtonEvalFailed = 0x100;

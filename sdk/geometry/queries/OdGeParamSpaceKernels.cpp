@@ -1,11 +1,11 @@
 // Parameter-space distances, chord lengths and culling tests.
-#include "queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
 
 namespace {
 

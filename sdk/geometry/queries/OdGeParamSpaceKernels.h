@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "OdGePoint3d.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve2dImpl;
 class OdGeCurve3dImpl;

@@ -1,4 +1,4 @@
-#include "queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // Parameters of points with options.
-#include "queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/queries/OdGeParamWithOptions.h"
 
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "queries/OdGePointParams.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeRevolvedSurfaceImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
-#include "queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/queries/OdGeParamWithOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
-#include "curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "OdGeEllipArc3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeVector3d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
+#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/core/OdGeEllipArc3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Point parameters: refiner, pole directions and ellipse angles.
-#include "queries/OdGePointParams.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "OdGeCurve2dImpl.h"
-#include "OdGeExtents2d.h"
-#include "OdGeInterval.h"
-#include "OdGePeriodicUtils.h"
-#include "queries/OdGeNewtonIteration.h"
-#include "queries/OdGeParamSpaceKernels.h"
-#include "OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/queries/OdGeNewtonIteration.h"
+#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeVector2d.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 class OdGeCurve2dImpl;
 class OdGeSurfaceAccess;

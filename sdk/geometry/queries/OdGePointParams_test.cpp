@@ -1,16 +1,16 @@
-#include "queries/OdGePointParams.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
 
 #include <gtest/gtest.h>
 
-#include "OdGeCylinder.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 
 #include <cmath>
 
-#include "OdGeInterval.h"
-#include "OdGeSurfaceAccess.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // Trimming a curve by a face.
-#include "queries/OdGeTrimCurveToFace.h"
+#include "sdk/geometry/queries/OdGeTrimCurveToFace.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "intersect/OdGeCurvesGenericIntersector.h"
-#include "queries/OdGeClosestPointSearch.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/queries/OdGeClosestPointSearch.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeCurve3dImpl.h"
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3dArray.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "OdGeTol.h"
-#include "intersect/OdGeCurveCurveIntersection.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3dArray.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/intersect/OdGeCurveCurveIntersection.h"
 
 class OdGeRegionCurve2d;
 class OdGeRegionInterface;

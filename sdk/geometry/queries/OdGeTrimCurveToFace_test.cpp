@@ -1,20 +1,20 @@
-#include "queries/OdGeTrimCurveToFace.h"
+#include "sdk/geometry/queries/OdGeTrimCurveToFace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGePlaneImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

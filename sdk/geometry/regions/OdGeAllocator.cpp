@@ -1,14 +1,14 @@
 // Geometry allocators.
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 #include <atomic>
 #include <cstring>
 #include <new>
 
-#include "OdAlloc.h"
-#include "OdArray.h"
-#include "OdError.h"
-#include "OdGeCodedError.h"
+#include "sdk/runtime/OdAlloc.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 
 OdGeMallocAllocator g_geMallocAllocator;
 OdGeArrayBufferAllocator g_geArrayBufferAllocator;

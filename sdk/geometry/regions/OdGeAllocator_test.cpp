@@ -1,12 +1,12 @@
-#include "regions/OdGeAllocator.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 
-#include "OdArray.h"
-#include "OdError.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Loop assembly on periodic surfaces.
-#include "regions/OdGeLoopAssembler.h"
+#include "sdk/geometry/regions/OdGeLoopAssembler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGePeriodicUtils.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeTol.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 class OdGeLoopAssembler {
 public:

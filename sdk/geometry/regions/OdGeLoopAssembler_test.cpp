@@ -1,4 +1,4 @@
-#include "regions/OdGeLoopAssembler.h"
+#include "sdk/geometry/regions/OdGeLoopAssembler.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 namespace {
 

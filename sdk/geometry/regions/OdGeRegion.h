@@ -11,15 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "OdGe.h"
-#include "OdGeExtents2d.h"
-#include "OdGeExtents3d.h"
-#include "OdGeInterval.h"
-#include "OdGeMatrix3d.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "OdGeVector2d.h"
+#include "sdk/geometry/core/OdGe.h"
+#include "sdk/geometry/core/OdGeExtents2d.h"
+#include "sdk/geometry/core/OdGeExtents3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeMatrix3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector2d.h"
 
 class OdGeCurve2d;
 class OdGeCurve3dImpl;

@@ -1,18 +1,18 @@
 // Point and box classification against a region.
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGePeriodicUtils.h"
-#include "OdGeSurfaceAccess.h"
-#include "intersect/OdGeCurvesGenericIntersector.h"
-#include "queries/OdGeParamSpaceKernels.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
 
 namespace {
 

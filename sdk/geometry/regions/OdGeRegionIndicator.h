@@ -3,11 +3,11 @@
 // loops around the query.
 #pragma once
 
-#include "OdGeInterval.h"
-#include "OdGePoint2d.h"
-#include "OdGePoint3d.h"
-#include "OdGeTol.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 #include <functional>
 #include <vector>

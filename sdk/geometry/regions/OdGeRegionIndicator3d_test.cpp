@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCylinder.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGeSphere.h"
-#include "OdGeSurfaceAccess.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

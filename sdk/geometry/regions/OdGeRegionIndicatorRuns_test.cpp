@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeSurfaceAccess.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

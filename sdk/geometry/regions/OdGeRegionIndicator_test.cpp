@@ -1,4 +1,4 @@
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeLineSeg2d.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCylinder.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

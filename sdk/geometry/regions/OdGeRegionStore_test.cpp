@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCircArc3dImpl.h"
-#include "OdGeCylinder.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2d.h"
-#include "OdGePlane.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSphere.h"
-#include "OdGeTorus.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/core/OdGeSphere.h"
+#include "sdk/geometry/core/OdGeTorus.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "OdError.h"
-#include "OdGeCircArc2d.h"
-#include "OdGeLine3d.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeSurfaceAccess.h"
-#include "regions/OdGeRegionIndicator.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCircArc2d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // JSON cursor, typed reader and writer.
-#include "replay/OdJsonCursor.h"
+#include "sdk/geometry/replay/OdJsonCursor.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
 
-#include "OdFormat.h"
-#include "OdGeCodedError.h"
-#include "RxObject.h"
+#include "sdk/runtime/OdFormat.h"
+#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/runtime/RxObject.h"
 
 namespace OdJsonData {
 

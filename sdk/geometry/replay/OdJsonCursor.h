@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "OdError.h"
-#include "OdString.h"
-#include "replay/OdJsonData.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/geometry/replay/OdJsonData.h"
 
 namespace OdJsonData {
 

@@ -1,4 +1,4 @@
-#include "replay/OdJsonCursor.h"
+#include "sdk/geometry/replay/OdJsonCursor.h"
 
 #include <gtest/gtest.h>
 

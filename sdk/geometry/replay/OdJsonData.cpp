@@ -1,13 +1,13 @@
 // JSON data tree.
-#include "replay/OdJsonData.h"
+#include "sdk/geometry/replay/OdJsonData.h"
 
 #include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCodedError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 
 namespace OdJsonData {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "OdString.h"
-#include "regions/OdGeAllocator.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/geometry/regions/OdGeAllocator.h"
 
 namespace OdJsonData {
 

@@ -1,10 +1,10 @@
-#include "replay/OdJsonData.h"
+#include "sdk/geometry/replay/OdJsonData.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 using namespace OdJsonData;
 

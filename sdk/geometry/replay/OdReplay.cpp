@@ -1,14 +1,14 @@
 // Replay operators, records and the comparison of result trees.
-#include "replay/OdReplay.h"
+#include "sdk/geometry/replay/OdReplay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
-#include "OdError.h"
-#include "OdFormat.h"
-#include "OdGeCodedError.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/OdFormat.h"
+#include "sdk/geometry/OdGeCodedError.h"
 
 using namespace OdJsonData;
 

@@ -3,9 +3,9 @@
 // out a replay file, and the comparison of two result trees.
 #pragma once
 
-#include "OdString.h"
-#include "replay/OdJsonCursor.h"
-#include "replay/OdJsonData.h"
+#include "sdk/runtime/OdString.h"
+#include "sdk/geometry/replay/OdJsonCursor.h"
+#include "sdk/geometry/replay/OdJsonData.h"
 
 // Whether operations of this name are recorded. No replay manager is
 // installed, so nothing is recorded.

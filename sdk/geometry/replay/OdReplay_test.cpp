@@ -1,4 +1,4 @@
-#include "replay/OdReplay.h"
+#include "sdk/geometry/replay/OdReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OdError.h"
+#include "sdk/runtime/OdError.h"
 
 using namespace OdJsonData;
 

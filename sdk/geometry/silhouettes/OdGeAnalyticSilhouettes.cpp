@@ -1,28 +1,28 @@
 // Analytic silhouettes.
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdError.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve2dImpl.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCurveToNurbs.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbCurve3dImpl.h"
-#include "OdGePlane.h"
-#include "OdGeSurface.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "intersect/OdGeSilhouetteFunctions.h"
-#include "queries/OdGeCurveProjection.h"
-#include "queries/OdGeExtrusionRecognition.h"
-#include "queries/OdGeNewtonIteration.h"
-#include "silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve2dImpl.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurveToNurbs.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/queries/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/OdGeNewtonIteration.h"
+#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // normal is perpendicular to the direction.
 #pragma once
 
-#include "OdGeCurve3d.h"
-#include "OdGeInterval.h"
-#include "OdGePoint3d.h"
-#include "OdGeSurfaceAccess.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
-#include "queries/OdGePointParams.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
+#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/queries/OdGePointParams.h"
 
 class OdGeEdgeSilhouetteFunction;
 class OdGeSurfaceImpl;

@@ -1,5 +1,5 @@
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
-#include "silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeLine3d.h"
-#include "OdGeLineSeg2dImpl.h"
-#include "OdGeRevolvedSurfaceImpl.h"
-#include "OdGeNurbSurfaceImpl.h"
-#include "intersect/OdGeSilhouetteFunctions.h"
-#include "queries/OdGeNewtonIteration.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/queries/OdGeNewtonIteration.h"
 
 namespace {
 

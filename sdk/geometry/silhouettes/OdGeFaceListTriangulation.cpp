@@ -1,12 +1,12 @@
 // Face-list triangulation through the contour tessellator.
-#include "silhouettes/OdGeFaceListTriangulation.h"
+#include "sdk/geometry/silhouettes/OdGeFaceListTriangulation.h"
 
 #include <cmath>
 #include <vector>
 
-#include "OdGePoint2d.h"
-#include "OdGeTess.h"
-#include "OdGeVector3d.h"
+#include "sdk/geometry/core/OdGePoint2d.h"
+#include "sdk/geometry/core/OdGeTess.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
 

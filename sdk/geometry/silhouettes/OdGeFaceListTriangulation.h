@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "OdArray.h"
-#include "OdGePoint3d.h"
+#include "sdk/runtime/OdArray.h"
+#include "sdk/geometry/core/OdGePoint3d.h"
 
 // The face list [begin, end) is made of loops: a count n > 0 and n vertex
 // indices start a face (its outer loop); a count -n and n indices is a hole

@@ -1,4 +1,4 @@
-#include "silhouettes/OdGeFaceListTriangulation.h"
+#include "sdk/geometry/silhouettes/OdGeFaceListTriangulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "silhouettes/OdGeRecognizedSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeRecognizedSilhouettes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeCurveSimplifier.h"
-#include "OdGeSurface.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "queries/OdGeExtentsHelpers.h"
-#include "queries/OdGeTrimCurveToFace.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeCurveSimplifier.h"
+#include "sdk/geometry/core/OdGeSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
+#include "sdk/geometry/queries/OdGeTrimCurveToFace.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "silhouettes/OdGeRecognizedSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeRecognizedSilhouettes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGeCylinder.h"
-#include "OdGeLinearEnt3dImpl.h"
-#include "OdGeNurbCurve3d.h"
-#include "OdGeNurbSurface.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurveSimplifier.h"
-#include "regions/OdGeRegion.h"
-#include "regions/OdGeRegionIndicator.h"
-#include "silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGeCylinder.h"
+#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/core/OdGeNurbCurve3d.h"
+#include "sdk/geometry/core/OdGeNurbSurface.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/OdGeCurveSimplifier.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCurve3dImpl.h"
-#include "OdGeSurfaceFrames.h"
-#include "OdGeSurfaceImpl.h"
-#include "intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/OdGeSurfaceFrames.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Closed-form silhouettes of a surface of revolution seen across its axis.
 #pragma once
 
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
 
 class OdGeSurfaceImpl;
 

@@ -1,4 +1,4 @@
-#include "silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeLine3d.h"
-#include "OdGePlane.h"
-#include "OdGeRevolvedSurface.h"
-#include "OdGeSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/core/OdGeRevolvedSurface.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "OdGeInterval.h"
-#include "OdGeTol.h"
-#include "OdGeVector3d.h"
-#include "silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/OdGeInterval.h"
+#include "sdk/geometry/core/OdGeTol.h"
+#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

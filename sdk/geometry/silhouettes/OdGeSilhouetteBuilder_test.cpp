@@ -1,4 +1,4 @@
-#include "silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <functional>
 #include <memory>
 
-#include "OdError.h"
-#include "OdGeAnalyticSurfaceImpl.h"
-#include "OdGeCircArc3d.h"
-#include "OdGeCurve2d.h"
-#include "OdGeCurve3d.h"
-#include "OdGeCylinderImpl.h"
-#include "OdGeLine3d.h"
-#include "OdGeSurfaceImpl.h"
-#include "OdGeSurfaceImplAccess.h"
-#include "regions/OdGeRegion.h"
+#include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/core/OdGeCircArc3d.h"
+#include "sdk/geometry/core/OdGeCurve2d.h"
+#include "sdk/geometry/core/OdGeCurve3d.h"
+#include "sdk/geometry/OdGeCylinderImpl.h"
+#include "sdk/geometry/core/OdGeLine3d.h"
+#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/OdGeRegion.h"
 
 namespace {
 
