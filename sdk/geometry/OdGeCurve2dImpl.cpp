@@ -11,14 +11,6 @@
 #include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
-namespace {
-
-bool bothBounded(const OdGeInterval& i) {
-  return i.isBoundedBelow() && i.isBoundedAbove();
-}
-
-}  // namespace
-
 void OdGeEntity2dImpl::reportNotImplemented(const char* qualifiedOperation) const {
   odGeReportNotImplemented(qualifiedOperation, type());
 }
@@ -200,7 +192,7 @@ bool OdGeCurve2dImpl::isPeriodic(double&) const {
 double OdGeCurve2dImpl::length(double tol) const {
   OdGeInterval r;
   getInterval(r);
-  if (!bothBounded(r)) {
+  if (!r.isBounded()) {
     reportNotImplemented("OdGeCurve2dImpl::length");
     // An open curve has no length to measure.
     return 0.0;
@@ -256,7 +248,7 @@ bool OdGeCurve2dImpl::isDegenerate(OdGeEntity2d*&, const OdGeTolerance&) const {
 bool OdGeCurve2dImpl::isLinear(OdGePoint2d& linePoint, OdGeVector2d& lineDirection, const OdGeTolerance& tol) const {
   OdGeInterval r;
   getInterval(r);
-  if (!bothBounded(r)) {
+  if (!r.isBounded()) {
     odGeErrorFunc(eInvalidInput);
     return false;
   }
@@ -270,7 +262,7 @@ bool OdGeCurve2dImpl::area(const OdGeEntity2d*, double from, double to, double& 
   const double e = tol.pointTolerance();
   OdGeInterval r;
   getInterval(r);
-  if (!bothBounded(r)) {
+  if (!r.isBounded()) {
     odGeErrorFunc(eInvalidInput);
     return false;
   }
@@ -374,7 +366,7 @@ OdGeExtents2d& OdGeCurve2dImpl::getGeomExtents(OdGeExtents2d& extents, const OdG
   OdGeInterval own, common;
   getInterval(own);
   if (!own.intersectWith(range, common)) throw OdError(eInvalidInput);
-  if (!bothBounded(common)) return extents;
+  if (!common.isBounded()) return extents;
   OdGePoint2dArray pts;
   appendSamplePoints(common.lowerBound(), common.upperBound(), 1e-5, pts, nullptr);
   for (OdGePoint2d p : pts) {
@@ -404,7 +396,7 @@ bool OdGeCurve2dImpl::getPointAtNormalizedParam(OdGePoint2d& point, double t) co
   if (t < 0.0 || t > 1.0) return false;
   OdGeInterval r;
   getInterval(r);
-  if (!bothBounded(r)) return false;
+  if (!r.isBounded()) return false;
   point = evalPoint((1.0 - t) * r.lowerBound() + t * r.upperBound());
   return true;
 }
@@ -413,7 +405,7 @@ OdGePoint2d OdGeCurve2dImpl::evalPointAtNormalizedParam(double t) const {
   if (t < 0.0 || t > 1.0) throw OdError(eNotApplicable);
   OdGeInterval r;
   getInterval(r);
-  if (!bothBounded(r)) throw OdError(eCurveEndsMissed);
+  if (!r.isBounded()) throw OdError(eCurveEndsMissed);
   return evalPoint((1.0 - t) * r.lowerBound() + t * r.upperBound());
 }
 
@@ -457,7 +449,7 @@ void OdGeCurve2dImpl::appendSamplePointsByCount(int count, OdGePoint2dArray& poi
   OdGeInterval r;
   getInterval(r);
   // Counts beyond a million are refused rather than exhausting memory.
-  if (!bothBounded(r) || count <= 1 || count > 1000000) return;
+  if (!r.isBounded() || count <= 1 || count > 1000000) return;
   const double lo = r.lowerBound(), hi = r.upperBound();
   const double step = (hi - lo) / (count - 1);
   points.append(evalPoint(lo));

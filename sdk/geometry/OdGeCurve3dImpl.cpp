@@ -5,44 +5,14 @@
 #include <limits>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/geometry/core/OdGeError.h"
 #include "sdk/geometry/core/OdGeExtents3d.h"
 #include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/runtime/RxObject.h"
 #include "sdk/geometry/queries/OdGeClosestPointSearch.h"
 
-namespace {
-
-// An error of a code whose description is a fixed text.
-class OdGeMessageErrorContext : public OdErrorContext {
-public:
-  OdGeMessageErrorContext() = default;
-  void set(OdResult code, const char* text) {
-    m_code = code;
-    m_text = OdString(text);
-  }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return m_code; }
-
-private:
-  OdResult m_code = eOk;
-  OdString m_text;
-};
-
-[[noreturn]] void throwWithMessage(OdResult code, const char* text) {
-  auto ctx = OdRxObjectImpl<OdGeMessageErrorContext>::createObject();
-  ctx->set(code, text);
-  throw OdError(ctx.get());
-}
-
-bool isBoundedBoth(const OdGeInterval& i) {
-  return i.isBoundedBelow() && i.isBoundedAbove();
-}
-
-}  // namespace
-
 double odGePeriodicReduce(double x, double c, double period) {
-  if (!(period > 1e-50)) throwWithMessage(eGeneralModelingFailure, "Period must be positive");
+  if (!(period > 1e-50)) odGeThrowCodedError(eGeneralModelingFailure, "Period must be positive");
   if (!std::isfinite(x) || !std::isfinite(c) || !std::isfinite(period)) return x;
   if (std::fabs(x - c) > 5.0 * period) x = std::fmod(x - c, period) + c;
   // After the fmod at most one or two steps remain; bounded so that values
@@ -394,14 +364,14 @@ OdGeExtents3d& OdGeCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdG
   getInterval(own);
   OdGeInterval req = range;
   double period = 0.0;
-  if (isBoundedBoth(req) && isBoundedBoth(own) && isPeriodic(period) && period > 0.0 && std::isfinite(period)) {
+  if (req.isBounded() && own.isBounded() && isPeriodic(period) && period > 0.0 && std::isfinite(period)) {
     // Shift the request by whole periods towards the curve's interval.
     const double shift = std::floor((own.lowerBound() - req.lowerBound()) / period) * period;
     if (std::isfinite(shift) && shift != 0.0) req.set(req.lowerBound() + shift, req.upperBound() + shift);
   }
   OdGeInterval common;
   if (!own.intersectWith(req, common)) throw OdError(eInvalidInput);
-  if (!isBoundedBoth(common)) return extents;
+  if (!common.isBounded()) return extents;
   OdGePoint3dArray pts;
   appendSamplePoints(common.lowerBound(), common.upperBound(), 1e-5, pts, nullptr);
   for (OdGePoint3d p : pts) {
@@ -453,7 +423,7 @@ bool OdGeCurve3dImpl::isPeriodic(double&) const {
 double OdGeCurve3dImpl::length(double tol) const {
   OdGeInterval range;
   getInterval(range);
-  if (isBoundedBoth(range)) return lengthBetween(range.lowerBound(), range.upperBound(), tol);
+  if (range.isBounded()) return lengthBetween(range.lowerBound(), range.upperBound(), tol);
   reportNotImplemented("OdGeCurve3dImpl::length");
   // An open curve has no finite length to give.
   return 0.0;
@@ -536,7 +506,7 @@ bool OdGeCurve3dImpl::getPointAtNormalizedParam(OdGePoint3d& point, double t) co
   if (t < 0.0 || t > 1.0) return false;
   OdGeInterval range;
   getInterval(range);
-  if (!isBoundedBoth(range)) return false;
+  if (!range.isBounded()) return false;
   point = evalPoint((1.0 - t) * range.lowerBound() + t * range.upperBound());
   return true;
 }
@@ -545,7 +515,7 @@ OdGePoint3d OdGeCurve3dImpl::evalPointAtNormalizedParam(double t) const {
   if (t < 0.0 || t > 1.0) throw OdError(eNotApplicable);
   OdGeInterval range;
   getInterval(range);
-  if (!isBoundedBoth(range)) throw OdError(eCurveEndsMissed);
+  if (!range.isBounded()) throw OdError(eCurveEndsMissed);
   return evalPoint((1.0 - t) * range.lowerBound() + t * range.upperBound());
 }
 
@@ -576,7 +546,7 @@ void OdGeCurve3dImpl::getSamplePoints(const OdGeInterval* range, double deviatio
     getInterval(own);
     range = &own;
   }
-  if (isBoundedBoth(*range)) {
+  if (range->isBounded()) {
     getSamplePointsInRange(range->lowerBound(), range->upperBound(), deviation, points, params);
   } else {
     points.clear();
@@ -615,13 +585,13 @@ void OdGeCurve3dImpl::appendSamplePointsInInterval(const OdGeInterval* range, do
     getInterval(own);
     range = &own;
   }
-  if (isBoundedBoth(*range)) appendSamplePoints(range->lowerBound(), range->upperBound(), deviation, points, params);
+  if (range->isBounded()) appendSamplePoints(range->lowerBound(), range->upperBound(), deviation, points, params);
 }
 
 void OdGeCurve3dImpl::appendSamplePointsByCount(int count, OdGePoint3dArray& points, OdGeDoubleArray* params) const {
   OdGeInterval range;
   getInterval(range);
-  if (!isBoundedBoth(range) || count <= 0) return;
+  if (!range.isBounded() || count <= 0) return;
   // Counts beyond the cap are refused rather than exhausting memory.
   if (count > kMaxSampleCount) return;
   const double lo = range.lowerBound(), hi = range.upperBound();

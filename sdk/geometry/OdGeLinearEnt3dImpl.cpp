@@ -14,10 +14,6 @@
 
 namespace {
 
-bool bounded(const OdGeInterval& i) {
-  return i.isBoundedBelow() && i.isBoundedAbove();
-}
-
 OdGeVector3d unitOrSelf(const OdGeVector3d& v, double tol) {
   const double len = v.length();
   return len > tol ? v / len : v;
@@ -126,7 +122,7 @@ void OdGeLinearEnt3dImpl::getClosestPointToCurve(const OdGeEntity3d* owner, cons
 
 OdGeBoundBlock3dImpl& OdGeLinearEnt3dImpl::boundBlockInRange(OdGeBoundBlock3dImpl& block,
                                                              const OdGeInterval& range) const {
-  if (!bounded(range)) throw OdError(eInfinite);
+  if (!range.isBounded()) throw OdError(eInfinite);
   const OdGePoint3d A = evalPoint(range.lowerBound()), B = evalPoint(range.upperBound());
   const OdGeVector3d V = B - A;
   const double len = V.length();
@@ -146,7 +142,7 @@ OdGeBoundBlock3dImpl& OdGeLinearEnt3dImpl::boundBlockInRange(OdGeBoundBlock3dImp
 
 OdGeBoundBlock3dImpl& OdGeLinearEnt3dImpl::orthoBoundBlockInRange(OdGeBoundBlock3dImpl& block,
                                                                   const OdGeInterval& range) const {
-  if (!bounded(range)) throw OdError(eInfinite);
+  if (!range.isBounded()) throw OdError(eInfinite);
   block.setFromCorners(evalPoint(range.lowerBound()), evalPoint(range.upperBound()));
   block.swell(1e-8);
   return block;
@@ -155,7 +151,7 @@ OdGeBoundBlock3dImpl& OdGeLinearEnt3dImpl::orthoBoundBlockInRange(OdGeBoundBlock
 OdGeExtents3d& OdGeLinearEnt3dImpl::getGeomExtents(OdGeExtents3d& extents, const OdGeInterval& range,
                                                    const OdGeMatrix3d* matrix) const {
   OdGeInterval r = range;
-  if (!bounded(r)) getInterval(r);
+  if (!r.isBounded()) getInterval(r);
   OdGePoint3d a = evalPoint(r.lowerBound()), b = evalPoint(r.upperBound());
   if (matrix) {
     a.transformBy(*matrix);
@@ -215,7 +211,7 @@ void OdGeLinearEnt3dImpl::getSplitCurves(double t, OdGeCurve3dImpl*& piece1, OdG
     piece1 = piece2 = nullptr;
     return;
   }
-  if (bounded(r)) {
+  if (r.isBounded()) {
     std::unique_ptr<OdGeCurve3dImpl> first(new OdGeLineSeg3dImpl(evalPoint(r.lowerBound()), evalPoint(t)));
     piece2 = new OdGeLineSeg3dImpl(evalPoint(t), evalPoint(r.upperBound()));
     piece1 = first.release();

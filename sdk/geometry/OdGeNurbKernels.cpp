@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/runtime/OdFormat.h"
 #include "sdk/geometry/core/OdGeError.h"
 #include "sdk/geometry/OdGeNurbBlossomCut.h"
@@ -17,21 +18,9 @@
 namespace {
 
 // An eInvalidInput error whose description is the formatted fault.
-class OdGeNurbFaultContext : public OdErrorContext {
-public:
-  void set(const std::string& text) { m_text = OdString(text.c_str()); }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return eInvalidInput; }
-
-private:
-  OdString m_text;
-};
-
 template <class... Args>
 [[noreturn]] void fault(const char* format, Args... args) {
-  auto ctx = OdRxObjectImpl<OdGeNurbFaultContext>::createObject();
-  ctx->set(odFormatNarrow(format, args...));
-  throw OdError(ctx.get());
+  odGeThrowCodedError(eInvalidInput, odFormatNarrow(format, args...).c_str());
 }
 
 // Homogeneous form of a point.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/runtime/RxObject.h"
 
 namespace {
 
@@ -25,14 +25,8 @@ int spanOf(double x, int p, const double* U, int count) {
   return std::min(lo - 1, last);
 }
 
-class FaultContext : public OdErrorContext {
-public:
-  OdString description() const override { return OdString("Failed to find closest control point"); }
-  OdResult code() const override { return eInvalidInput; }
-};
-
 [[noreturn]] void failNearest() {
-  throw OdError(OdRxObjectImpl<FaultContext>::createObject().get());
+  odGeThrowCodedError(eInvalidInput, "Failed to find closest control point");
 }
 
 double estimate(const double* U, int count, int n, int index) {

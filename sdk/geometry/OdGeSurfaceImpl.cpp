@@ -8,10 +8,6 @@
 
 namespace {
 
-bool bothBounded(const OdGeInterval& i) {
-  return i.isBoundedBelow() && i.isBoundedAbove();
-}
-
 // The surface whose own pole report the examination is asking for: a class of
 // an analytic kind that keeps the generic getPoles must not examine itself
 // again from there.
@@ -172,7 +168,7 @@ bool OdGeSurfaceImpl::getPoles(const OdGeEntity3d*, OdGeDoubleArray* uParams, Od
   getEnvelope(iu, iv);
   OdGeSurfacePoles poles;
   odGeSurfacePolesExamine(*this, poles);
-  if (bothBounded(iu) && bothBounded(iv)) {
+  if (iu.isBounded() && iv.isBounded()) {
     odGeSurfacePolesTest(*this, poles, OdGePoint2d(iu.lowerBound(), iv.lowerBound()), tol, 3);
     odGeSurfacePolesTest(*this, poles, OdGePoint2d(iu.upperBound(), iv.upperBound()), tol, 3);
   }
@@ -302,8 +298,8 @@ bool odGeSurfaceOrientationTest(const OdGeSurfaceImpl& surface) {
   surface.getEnvelope(iu, iv);
   double kept = 0.0, keptWeight = -1.0;
   for (const auto& f : fractions) {
-    const double u = bothBounded(iu) ? (1 - f[0]) * iu.lowerBound() + f[0] * iu.upperBound() : f[0];
-    const double v = bothBounded(iv) ? (1 - f[1]) * iv.lowerBound() + f[1] * iv.upperBound() : f[1];
+    const double u = iu.isBounded() ? (1 - f[0]) * iu.lowerBound() + f[0] * iu.upperBound() : f[0];
+    const double v = iv.isBounded() ? (1 - f[1]) * iv.lowerBound() + f[1] * iv.upperBound() : f[1];
     OdGeVector3dArray d;
     OdGeVector3d normal;
     surface.evalPoint(OdGePoint2d(u, v), 1, d, normal);

@@ -2,36 +2,16 @@
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/geometry/core/OdGeCurve3d.h"
 #include "sdk/geometry/intersect/OdGeCurveSurfaceIntersection.h"
 #include "sdk/geometry/OdGeNurbSurfaceImpl.h"
 #include "sdk/geometry/OdGeSurfaceImpl.h"
 #include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/runtime/RxObject.h"
 #include "sdk/geometry/queries/OdGePointParams.h"
 #include "sdk/geometry/regions/OdGeRegionIndicator.h"
 
 namespace {
-
-class CsErrorContext : public OdErrorContext {
-public:
-  void set(OdResult code, const char* text) {
-    m_code = code;
-    m_text = OdString(text);
-  }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return m_code; }
-
-private:
-  OdResult m_code = eInvalidInput;
-  OdString m_text;
-};
-
-[[noreturn]] void fail(OdResult code, const char* text) {
-  auto ctx = OdRxObjectImpl<CsErrorContext>::createObject();
-  ctx->set(code, text);
-  throw OdError(ctx.get());
-}
 
 double clampTo(double x, double lower, double upper) {
   return lower > upper ? x : std::min(std::max(x, lower), upper);
@@ -77,7 +57,7 @@ bool goodStep(const WidthContext& c, double s) {
 
 CurveSurfaceIntersection makeOverlapResult(const OdGeParamRange& range, const OdGeParamRange& uvRange,
                                            const std::shared_ptr<OdGeCurve2d>& uvCurve, bool reversed) {
-  if (!uvCurve) fail(eInvalidInput, "Curve-surface overlapping without UV-curve");
+  if (!uvCurve) odGeThrowCodedError(eInvalidInput, "Curve-surface overlapping without UV-curve");
   CurveSurfaceIntersection r;
   r.range = range;
   r.uvRange = uvRange;
@@ -95,7 +75,7 @@ CurveSurfaceIntersection makePointResult(double param, const OdGePoint2d& uv) {
 }
 
 void stepSearch(double initial, const WidthContext& context, int bisections, double& good, double& bad, int maxSteps) {
-  if (!(initial > 0.0)) fail(eGeneralModelingFailure, "Initial estimate should be positive");
+  if (!(initial > 0.0)) odGeThrowCodedError(eGeneralModelingFailure, "Initial estimate should be positive");
   double s = initial;
   for (int i = 0; i < maxSteps; ++i) {
     if (!goodStep(context, 2.0 * s)) break;
@@ -260,7 +240,8 @@ void OdGeCurveSurfaceGenericIntersector::setSurface(const OdGeSurfaceImpl* surfa
 
 OdGeParamRange OdGeCurveSurfaceGenericIntersector::recordPoint(double t, const OdGePoint2d& uv, bool refine) {
   // An unset tolerance would make the width search start from a zero step.
-  if (!(m_tol.pointTolerance() > 0.0) || !(m_paramTol > 0.0)) fail(eInvalidInput, "Tolerance is not set");
+  if (!(m_tol.pointTolerance() > 0.0) || !(m_paramTol > 0.0))
+    odGeThrowCodedError(eInvalidInput, "Tolerance is not set");
   if (m_curve == nullptr || m_surface == nullptr) throw OdError(eInvalidInput);
   if (!std::isfinite(t) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) throw OdError(eInvalidInput);
   bool covered = false;

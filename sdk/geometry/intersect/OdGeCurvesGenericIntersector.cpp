@@ -5,10 +5,10 @@
 #include <string>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/geometry/OdGeCurve3dImpl.h"
 #include "sdk/geometry/intersect/OdGeCurveCurveNewton.h"
 #include "sdk/geometry/OdGeNurbCurve3dImpl.h"
-#include "sdk/runtime/RxObject.h"
 
 namespace {
 
@@ -29,26 +29,6 @@ enum {
   kStatPairsDropped = 12,
   kStatCount = 24
 };
-
-class IntersectorErrorContext : public OdErrorContext {
-public:
-  void set(OdResult code, const char* text) {
-    m_code = code;
-    m_text = OdString(text);
-  }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return m_code; }
-
-private:
-  OdResult m_code = eInvalidInput;
-  OdString m_text;
-};
-
-[[noreturn]] void fail(OdResult code, const char* text) {
-  auto ctx = OdRxObjectImpl<IntersectorErrorContext>::createObject();
-  ctx->set(code, text);
-  throw OdError(ctx.get());
-}
 
 int nearestInt(double x) {
   const double f = std::floor(x);
@@ -147,11 +127,11 @@ void OdGeCurvesGenericIntersector::run() {
   // Both tolerances and the parameter tolerance drive the search; with any of
   // them unset the splits and merges would never end or never happen.
   if (!(m_tol.pointTolerance() > 0.0) || !(m_tol.vectorTolerance() > 0.0) || !(m_paramTol > 0.0))
-    fail(eInvalidInput, "Tolerance is not set");
+    odGeThrowCodedError(eInvalidInput, "Tolerance is not set");
   for (int i = 0; i < 2; ++i) {
     if (m_curves[i] == nullptr || m_ranges[i].isEmpty() || !std::isfinite(m_ranges[i].lower) ||
         !std::isfinite(m_ranges[i].upper))
-      fail(eInvalidInput, "Curve is not set");
+      odGeThrowCodedError(eInvalidInput, "Curve is not set");
   }
   m_statistics.assign(kStatCount, 0);
   m_calls = 0;
@@ -243,7 +223,7 @@ void OdGeCurvesGenericIntersector::startSearch(const OdGeCcPiece& p1, const OdGe
 
 void OdGeCurvesGenericIntersector::intersectPieces(const OdGeCcPiece& p1, const OdGeCcPiece& p2, int level1, int level2,
                                                    int depth) {
-  if (depth >= 1000) fail(eGeneralModelingFailure, "OdGeCurvesGenericIntersector: infinite recursion");
+  if (depth >= 1000) odGeThrowCodedError(eGeneralModelingFailure, "OdGeCurvesGenericIntersector: infinite recursion");
   if (++m_calls > kCallBudget) {
     count(kStatPairsDropped);
     return;

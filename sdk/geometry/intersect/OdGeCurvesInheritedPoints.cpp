@@ -6,16 +6,10 @@
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
+#include "sdk/geometry/OdGeCodedError.h"
 #include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
-#include "sdk/runtime/RxObject.h"
 
 namespace {
-
-class InheritedErrorContext : public OdErrorContext {
-public:
-  OdString description() const override { return OdString("crv-crv inters: >2 inh pts with same param"); }
-  OdResult code() const override { return eInvalidInput; }
-};
 
 bool nodesMatch(const int32_t* a, const int32_t* b) {
   for (int i = 0; a[i] >= 0 && i < 2; ++i)
@@ -46,10 +40,7 @@ void OdGeCurvesGenericIntersector::processInheritedPoints() {
         m_nodes[k].push_back({t, p.tag, {-1, -1, -1}, 1e100, -1e100});
         it = m_nodes[k].end() - 1;
       }
-      if (it->links[1] >= 0) {
-        auto ctx = OdRxObjectImpl<InheritedErrorContext>::createObject();
-        throw OdError(ctx.get());
-      }
+      if (it->links[1] >= 0) odGeThrowCodedError(eInvalidInput, "crv-crv inters: >2 inh pts with same param");
       it->links[it->links[0] >= 0 ? 1 : 0] = p.index;
     }
   }

@@ -12,27 +12,10 @@
 #include "sdk/geometry/OdGeSurfaceAccess.h"
 #include "sdk/geometry/OdGeSurfaceImpl.h"
 #include "sdk/geometry/OdGeSurfaceProps.h"
-#include "sdk/runtime/RxObject.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 
 namespace {
-
-class TracerErrorContext : public OdErrorContext {
-public:
-  void set(const char* text) { m_text = OdString(text); }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return eInvalidInput; }
-
-private:
-  OdString m_text;
-};
-
-[[noreturn]] void fail(const char* text) {
-  auto ctx = OdRxObjectImpl<TracerErrorContext>::createObject();
-  ctx->set(text);
-  throw OdError(ctx.get());
-}
 
 // The surface as the silhouette functions see it.
 class SurfaceView : public OdGeSurfaceAccess {
@@ -101,7 +84,7 @@ void FaceSilhouetteTracer::setFace(const OdGeSurfaceImpl* surface, const OdGeUvB
 }
 
 void FaceSilhouetteTracer::prepare() {
-  if (m_surface == nullptr) fail("Surface not set");
+  if (m_surface == nullptr) odGeThrowCodedError(eInvalidInput, "Surface not set");
   initAllocator();
   m_spaceIndex = 0;
   for (int k = 0; k < 3; ++k) m_ranges[k] = {-1e100, 1e100};
@@ -351,7 +334,8 @@ void FaceSilhouetteTracer::addStartPoint(const OdGePoint2d& uv, int& first, int&
     node->m_group = m_groupCounter;
     node->m_point = {p.x, p.y, p.z, params[i].x, params[i].y};
     m_nodes.push_back(node);
-    if (static_cast<int>(m_nodes.size()) - 1 != first + static_cast<int>(i)) fail("Bad point handle");
+    if (static_cast<int>(m_nodes.size()) - 1 != first + static_cast<int>(i))
+      odGeThrowCodedError(eInvalidInput, "Bad point handle");
   }
   last = static_cast<int>(m_nodes.size()) - 1;
 }
@@ -392,7 +376,7 @@ void FaceSilhouetteTracer::getEdgeSilhouette(int i, const OdGeRegionCurve2d*& cu
 
 void FaceSilhouetteTracer::findStartPoints() {
   if (m_region == nullptr) throw OdError_InvalidIndex();
-  if (m_surface == nullptr) fail("Surface not set");
+  if (m_surface == nullptr) odGeThrowCodedError(eInvalidInput, "Surface not set");
   m_startPointsFound = true;
 
   // The distinct edges of all loops.
@@ -769,7 +753,7 @@ void FaceSilhouetteTracer::snapEndsToEdges() {
 }
 
 bool FaceSilhouetteTracer::run() {
-  if (m_surface == nullptr) fail("Surface not set");
+  if (m_surface == nullptr) odGeThrowCodedError(eInvalidInput, "Surface not set");
   const SurfaceView view(*m_surface);
   if (OdGeSilhouetteFunctions::isTangentEverywhere(view, m_direction, m_pointTol)) return true;
   if (m_region != nullptr && !m_startPointsFound) findStartPoints();
