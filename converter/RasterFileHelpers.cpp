@@ -1,22 +1,19 @@
 #include "converter/RasterFileHelpers.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-
 #include <cstdarg>
-
 #include <cstdio>
 #include <vector>
 
 #include "converter/ConversionHelpers.h"
 #include "platform/DvImageFiles.h"
+#include "platform/DvSymbols.h"
+#include "platform/DvSystem.h"
 #include "converter/EngineConsole.h"
 #include "converter/HostServices.h"
 
 namespace {
 bool Exists(const std::string& path) {
-  struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+  return dv::fileSize(path) >= 0 || dv::isFolder(path);
 }
 
 // Directory (with its trailing separator), base name and extension of a narrow
@@ -88,7 +85,7 @@ void SilenceTiffLibrary() {
   using Handler = void (*)(const char*, const char*, va_list);
   using Setter = Handler (*)(Handler);
   for (const char* name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
-    if (void* symbol = ::dlsym(RTLD_DEFAULT, name)) reinterpret_cast<Setter>(symbol)(nullptr);
+    if (void* symbol = dv::loadedSymbol(name)) reinterpret_cast<Setter>(symbol)(nullptr);
 }
 }  // namespace
 
