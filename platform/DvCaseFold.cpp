@@ -1,5 +1,7 @@
 #include "platform/DvCaseFold.h"
 
+#include "platform/DvText.h"
+
 #include <cstdint>
 
 namespace dv {
@@ -91,34 +93,10 @@ struct Utf16Reader {
 
 // Decodes one code point of UTF-8; a malformed byte yields itself (0x80..0xFF).
 inline char32_t readUtf8(std::string_view s, size_t& i) {
-  const unsigned char b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
-  auto bits = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
-  if (b0 >= 0xC2 && b0 <= 0xDF && cont(1)) {
-    const char32_t c = (char32_t(b0 & 0x1F) << 6) | bits(1);
-    i += 2;
-    return c;
-  }
-  if (b0 >= 0xE0 && b0 <= 0xEF && cont(1) && cont(2)) {
-    const char32_t c = (char32_t(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-    if (c >= 0x800) {
-      i += 3;
-      return c;
-    }
-  }
-  if (b0 >= 0xF0 && b0 <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-    const char32_t c = (char32_t(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-      i += 4;
-      return c;
-    }
-  }
-  ++i;
-  return b0;
+  const dv::Utf8Decoded d = dv::decodeUtf8(s, i);
+  if (!d.valid) return static_cast<unsigned char>(s[i++]);
+  i += d.length;
+  return d.codePoint;
 }
 
 struct Utf8Reader {
@@ -143,24 +121,6 @@ int compareCursors(FoldedCursor<R> a, FoldedCursor<R> b, size_t maxUnits = SIZE_
   return 0;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80)
-    out += static_cast<char>(c);
-  else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 template <char32_t (*Map)(char32_t)>
 std::string mapUtf8(std::string_view text) {
   std::string out;
@@ -172,7 +132,7 @@ std::string mapUtf8(std::string_view text) {
     if (c >= 0x80 && i - start == 1)
       out += text[start];  // malformed byte: kept as it is
     else
-      appendUtf8(out, Map(c));
+      dv::appendUtf8(out, Map(c));
   }
   return out;
 }

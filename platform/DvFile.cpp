@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/DvSystem.h"
+#include "platform/DvTempFiles.h"
+
 namespace dv {
 namespace {
 const size_t kWriteBufferSize = 64 * 1024;
@@ -98,10 +101,10 @@ WritableFile::~WritableFile() {
 
 bool WritableFile::open(const std::string& path, CreationMode mode) {
   discard();
-  struct stat st {};
-  bool exists = ::stat(path.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  const OutputKind kind = outputKind(path);
+  const bool exists = kind != OutputKind::kMissing;
+  if (kind == OutputKind::kRefused) {
+    errno = isFolder(path) ? EISDIR : EINVAL;
     return false;
   }
   switch (mode) {
@@ -122,24 +125,25 @@ bool WritableFile::open(const std::string& path, CreationMode mode) {
       break;
   }
   bool inPlace = exists && (mode == CreationMode::kOpenExisting || mode == CreationMode::kOpenAlways);
+  if (inPlace && kind != OutputKind::kRegular) {
+    // A FIFO or device has no content to keep or seek in.
+    errno = EINVAL;
+    return false;
+  }
   m_path = path;
   if (inPlace) {
     m_fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0) return false;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+      discard();
+      return false;
+    }
     m_length = static_cast<uint64_t>(st.st_size);
   } else {
-    // A new content: write beside the target, rename on commit.
-    std::string temp = path + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    m_fd = ::mkstemp(name.data());
+    // A new content: written beside the target, put in place on commit.
+    m_fd = openTemporaryBeside(path, m_tempPath);
     if (m_fd < 0) return false;
-    ::fcntl(m_fd, F_SETFD, FD_CLOEXEC);
-    m_tempPath.assign(name.data());
-    // Permissions of an ordinary new file (mkstemp makes it private).
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(m_fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
     m_length = 0;
   }
   m_position = 0;
@@ -209,8 +213,10 @@ bool WritableFile::commit() {
   if (::close(m_fd) != 0) ok = false;
   m_fd = -1;
   if (!m_tempPath.empty()) {
-    if (ok && ::rename(m_tempPath.c_str(), m_path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(m_tempPath.c_str());
+    if (ok)
+      ok = putTemporaryInPlace(m_tempPath, m_path);
+    else
+      removeTemporaryFile(m_tempPath);
     m_tempPath.clear();
   }
   return ok;
@@ -222,7 +228,7 @@ void WritableFile::discard() {
   ::close(m_fd);
   m_fd = -1;
   if (!m_tempPath.empty()) {
-    ::unlink(m_tempPath.c_str());
+    removeTemporaryFile(m_tempPath);
     m_tempPath.clear();
   }
   m_buffer.clear();

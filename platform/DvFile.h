@@ -1,5 +1,6 @@
 // Files of the host system: read-only files mapped into memory and files
-// opened for writing. Only regular files are opened. A file that is created
+// opened for writing. Only regular files are opened (a new content may also
+// go into a FIFO or character device). A file that is created
 // (or replaced) is written under a temporary name beside the target and
 // renamed into place when it is committed, so an interrupted run never leaves
 // a half-written file under the requested name.

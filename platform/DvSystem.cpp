@@ -1,5 +1,6 @@
 #include "platform/DvSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/random.h>
@@ -22,6 +23,17 @@ std::string temporaryFolder() {
   if (!isFolder(folder)) return std::string();
   if (folder.back() != '/') folder += '/';
   return folder;
+}
+
+std::string programPath() {
+  std::vector<char> buffer(1024);
+  for (;;) {
+    ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0) return std::string();
+    if (static_cast<size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(n));
+    if (buffer.size() >= (1u << 20)) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 namespace {
@@ -123,6 +135,60 @@ int64_t fileSize(const std::string& path) {
 bool isFolder(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool pathExists(const std::string& path, int* errorNumber) {
+  struct stat st {};
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0) return true;
+  if (errorNumber) *errorNumber = path.empty() ? ENOENT : errno;
+  return false;
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isSameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return !a.empty() && !b.empty() && ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool isWritableEntry(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+bool canCreateFilesIn(const std::string& folder) {
+  return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool makeFolder(const std::string& path, unsigned mode) {
+  return !path.empty() && ::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  ::closedir(dir);
+  return names;
+}
+
+std::string currentFolder() {
+  std::vector<char> buffer(1024);
+  for (;;) {
+    if (::getcwd(buffer.data(), buffer.size())) return std::string(buffer.data());
+    if (errno != ERANGE || buffer.size() >= (1u << 20)) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 uint64_t monotonicMilliseconds() {

@@ -6,11 +6,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dv {
 // The temporary folder: TMPDIR when set and non-empty, else "/tmp". Empty when
 // that folder does not exist. The text ends in "/" when it is not empty.
 std::string temporaryFolder();
+
+// The full path of the running program (from /proc/self/exe); empty when the
+// system does not tell it.
+std::string programPath();
 
 // The account name of the effective user; empty when it cannot be found.
 std::string accountUserName();
@@ -44,6 +49,25 @@ int64_t fileModificationTime(const std::string& path);
 // Size in bytes; -1 when the file cannot be examined.
 int64_t fileSize(const std::string& path);
 bool isFolder(const std::string& path);
+// True when the path names an existing entry of any kind (links followed);
+// otherwise false, with the system's error number in `errorNumber` when given.
+bool pathExists(const std::string& path, int* errorNumber = nullptr);
+bool isRegularFile(const std::string& path);
+// True when both paths name one existing file (two spellings, a link).
+bool isSameFile(const std::string& a, const std::string& b);
+// True when the entry exists, carries a write permission bit (also for the
+// superuser, who could write regardless) and the process may write it.
+bool isWritableEntry(const std::string& path);
+// True when new files can be made in the folder.
+bool canCreateFilesIn(const std::string& folder);
+// Makes one folder (permissions `mode` less the umask); false when it could not
+// be made (also when it exists).
+bool makeFolder(const std::string& path, unsigned mode = 0777);
+// The names in a folder ("." and ".." left out), in the order the system
+// gives them; empty when the folder cannot be read.
+std::vector<std::string> folderEntries(const std::string& folder);
+// The current working folder; empty when unknown.
+std::string currentFolder();
 
 // Clocks.
 // Milliseconds of the monotonic clock (for elapsed times only).

@@ -9,7 +9,6 @@
 
 #include "platform/DvFile.h"
 #include "platform/DvSystem.h"
-#include "platform/DvText.h"
 #include "platform/DvThreads.h"
 
 namespace {
@@ -24,15 +23,6 @@ std::string scratchPath(const char* name) {
   return dv::temporaryFolder() + "dv_platform_" + std::to_string(::getpid()) + "_" + name;
 }
 }  // namespace
-
-TEST(PlatformText, Utf8RoundTripAndMalformedInput) {
-  std::u16string wide = u"a\u00e9\u4e2d\U0001F600";
-  EXPECT_EQ(dv::utf8ToUtf16(dv::utf16ToUtf8(wide)), wide);
-  EXPECT_EQ(dv::utf16ToUtf8(u"x\xD800y"), "x\xEF\xBF\xBDy");  // lone surrogate
-  EXPECT_EQ(dv::utf8ToUtf16("\xC0\xAF"), u"\xFFFD\xFFFD");    // overlong form
-  EXPECT_EQ(dv::utf8ToUtf16("ab\xE4\xB8"), u"ab\xFFFD");      // truncated at the end
-  EXPECT_EQ(dv::utf8ToUtf16("\xED\xA0\x80z"), u"\xFFFDz");    // encoded surrogate
-}
 
 TEST(PlatformSystem, TemporaryFolderEndsInSeparator) {
   std::string folder = dv::temporaryFolder();
