@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -289,5 +290,64 @@ TEST_F(SimpleSvgTest, DocumentStartColoursOfBothWriters) {
       EXPECT_EQ(b->currentColor, c.expected);
     }
   }
+}
+}  // namespace
+
+namespace {
+std::string CapturedStdout(const std::function<void()>& action) {
+  testing::internal::CaptureStdout();
+  action();
+  return testing::internal::GetCapturedStdout();
+}
+
+// The SVG 1.0 DOCTYPE heads every document; only the version attribute follows the setting.
+TEST_F(SimpleSvgTest, DoctypeIsSvg10WhateverTheVersion) {
+  const std::string doctype =
+      "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' \n"
+      "'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n<svg ";
+  for (int version : {1, 2, 3}) {
+    DRAWSIMPLESVG d;
+    d.svgVersion = version;
+    const fs::path p = dir_ / ("v" + std::to_string(version) + ".svg");
+    d.SetOutputFilePath(ToWide(p.string()));
+    d.DefineView(u"ModelSpace", 1);
+    d.SetLayerName(u"Walls");
+    d.entityColor = 1;
+    d.DrawLine(0, 0, 40, 20, u"", 1.0, 1, 0, false);
+    EndView(d);
+    EXPECT_FALSE(d.FitViewsToFrame(false));
+    const std::string doc = ReadFile(p);
+    EXPECT_NE(doc.find(doctype), std::string::npos) << version;
+    EXPECT_EQ(doc.find("DTD SVG 1.1"), std::string::npos) << version;
+    EXPECT_NE(doc.find(version == 1 ? "version=\"1.0\" xmlns=" : "version=\"1.1\" xmlns="), std::string::npos);
+    EXPECT_TRUE(RunQuiet("xmllint --noout --nonet '" + p.string() + "'")) << version;
+  }
+}
+
+// Every width in use and every width class is reported on the console, debug mode or not.
+TEST_F(SimpleSvgTest, WidthClassesAreReportedOnTheConsole) {
+  DRAWSIMPLESVG d;
+  d.minLineWidth = 0.3;
+  d.SetOutputFilePath(ToWide((dir_ / "widths.svg").string()));
+  d.DefineView(u"ModelSpace", 1);
+  d.SetLayerName(u"Walls");
+  d.entityColor = 1;
+  d.DrawLine(0, 0, 40, 0, u"", 1.0, 1, 30, false);
+  d.DrawLine(0, 5, 40, 5, u"", 1.0, 1, 30, false);   // the same width: listed once
+  d.DrawLine(0, 10, 40, 10, u"", 1.0, 1, 2, false);  // 0.1 x 2 is below the minimum: 0.3
+  d.DrawLine(0, 15, 40, 15, u"", 1.0, 1, 1, false);  // 0.3 again: no second "Width:" line
+  EndView(d);
+  const std::string out = CapturedStdout([&] { EXPECT_FALSE(d.FitViewsToFrame(false)); });
+  // Widths scale by 0.1 (no layout scales) and never fall below the minimum line width.
+  const std::string expected =
+      "Width #1: 30\nWidth: 30-->3\n"
+      "Width #2: 2\nWidth: 2-->0.3\n"
+      "Width #3: 1\n"
+      "LineType: 0.2 === sLW_0_2\nLineType: 0.3 === sLW_0_3\nLineType: 3 === sLW_3_0\n";
+  EXPECT_NE(out.find(expected), std::string::npos) << out;
+  EXPECT_EQ(CapturedStdout([&] { EXPECT_EQ(d.LineWidthClassName(3), "sLW_3_0"); }), "");
+  EXPECT_EQ(CapturedStdout([&] { EXPECT_EQ(d.LineWidthClassName(0.75), "sLW_0_75"); }),
+            "**LineType: 0.75 === sLW_0_75\n");
+  EXPECT_EQ(CapturedStdout([&] { d.LineWidthClassName(0.75); }), "");
 }
 }  // namespace

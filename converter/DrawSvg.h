@@ -11,6 +11,10 @@
 #include "converter/SvgMemoryFile.h"
 #include "converter/TransBase2.h"
 
+// The DOCTYPE of every document of the SVG writers, whatever the version attribute says.
+inline constexpr char kSvgDoctype[] =
+    "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' \n'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n";
+
 class DRAWSVG : public TRANS_BASE2, public SMEMORYFILE {
 public:
   DRAWSVG();

@@ -54,6 +54,14 @@ std::string AttributeEscape(const std::string& text) {
 std::string E(const WString& text) {
   return EscapeUnicode(false, text, "\\u", "");
 }
+
+// A link address as an attribute value. An address that already holds "&amp;" was
+// escaped by its author and keeps that single escape.
+std::string LinkAddress(const std::string& address) {
+  std::string a = XmlEscape(address);
+  ReplaceAll(a, "&amp;amp;", "&amp;");
+  return a;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -782,7 +790,7 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
           open = false;
         }
         std::string ext = LowerCaseExtension(e.hyperlink);
-        std::string address = XmlEscape(e.hyperlink);
+        std::string address = LinkAddress(e.hyperlink);
         // A thumbnail is shown only for a relative image address: nothing in the
         // document makes a viewer fetch a remote resource.
         if ((ext == ".jpg" || ext == ".png" || ext == ".gif") && IsRelativeLink(e.hyperlink)) {
@@ -872,11 +880,9 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
             o << DashArray(e);
           }
           if (areaOption && ((e.area > 0 && attributeMode) || !e.roomLabel.empty())) {
-            // Ten digits for the area alone; the stream's precision is restored after it.
-            int saved = o.Precision();
+            // Ten digits; the precision stays for the rest of the document.
             o.SetPrecision(10);
             o << "vzjs:area=\"" << e.area << "\" ";
-            o.SetPrecision(saved);
           }
           prevLinetype = e.linetype;
           o << "d=\"";
@@ -945,7 +951,7 @@ bool DRAWSVG::OutputFill(std::vector<PolylineElement> fills) {
         if (openLinked) o << "</a>\n";
         openLinked = false;
         if (linked) {
-          o << "<a href = \"" << XmlEscape(e.hyperlink) << "\" stroke=\"none\" fill=\"" << currentColourText
+          o << "<a href = \"" << LinkAddress(e.hyperlink) << "\" stroke=\"none\" fill=\"" << currentColourText
             << "\" >\n";
           openLinked = true;
         }

@@ -29,6 +29,17 @@ bool XmlWellFormed(const fs::path& p) {
   return std::system(cmd.c_str()) == 0;
 }
 
+// The value of an XPath expression as xmllint reads the document.
+std::string XPathString(const fs::path& p, const std::string& expression) {
+  const fs::path result = p.string() + ".xpath";
+  std::string cmd =
+      "xmllint --nonet --xpath \"" + expression + "\" '" + p.string() + "' > '" + result.string() + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "<xmllint failed>";
+  std::string value = ReadFile(result);
+  if (!value.empty() && value.back() == '\n') value.pop_back();  // xmllint ends its answer with a line
+  return value;
+}
+
 std::string Gunzip(const fs::path& p) {
   gzFile gz = gzopen(p.c_str(), "rb");
   if (!gz) return "<no file>";
@@ -239,7 +250,9 @@ TEST_F(SvgWriterTest, PerViewDocuments) {
                 "Software -->\n",
                 0),
       0u);
-  EXPECT_NE(doc.find("DTD SVG 1.1//EN"), std::string::npos);
+  EXPECT_NE(doc.find("-->\n<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' \n"
+                     "'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n<svg id="),
+            std::string::npos);
   EXPECT_NE(doc.find("version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(doc.find("<svg id=\"" + d.svgId + "\""), std::string::npos);
   EXPECT_NE(doc.find("viewBox=\"0 0 "), std::string::npos);
@@ -603,6 +616,72 @@ TEST_F(SvgElementTest, LinkedPolylinesNeverFetchRemoteImages) {
   EXPECT_EQ(out.find("<image xlink:href=\"https://"), std::string::npos);
 }
 
+// Link addresses of paths and fills: "&" is escaped once, an address that already holds
+// "&amp;" keeps it, and an XML reader gets back the address the author meant.
+TEST_F(SvgElementTest, LinkAddressesAreEscapedOnce) {
+  const struct {
+    const char* address;
+    const char* written;
+    const char* read;
+  } cases[] = {
+      {"https://x.test/?a=1&b=2", "https://x.test/?a=1&amp;b=2", "https://x.test/?a=1&b=2"},
+      {"https://x.test/?a=1&amp;b=2", "https://x.test/?a=1&amp;b=2", "https://x.test/?a=1&b=2"},
+      {"https://x.test/?a=1&amp;amp;b=2", "https://x.test/?a=1&amp;amp;b=2", "https://x.test/?a=1&amp;b=2"},
+      {"https://x.test/?a=1&&amp;b", "https://x.test/?a=1&amp;&amp;b", "https://x.test/?a=1&&b"},
+      {"doc.pdf?q=\"<&amp>\"", "doc.pdf?q=&quot;&lt;&amp;amp&gt;&quot;", "doc.pdf?q=\"<&amp>\""},
+      {"mailto:a@x.test?subject=A&amp;B", "mailto:a@x.test?subject=A&amp;B", "mailto:a@x.test?subject=A&B"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    for (bool fill : {false, true}) {
+      DRAWSVG d;
+      Prepare(d);
+      stream_.Clear();
+      PolylineElement p;
+      p.points = {{10, 10}, {20, 10}, {20, 20}};
+      p.pointCount = 3;
+      p.hyperlink = c.address;
+      if (fill)
+        d.OutputFill({p});
+      else
+        d.OutputPath({p}, false);
+      const std::string out = stream_.Text();
+      const std::string href = std::string(fill ? "<a href = \"" : "<a href=\"") + c.written + "\"";
+      EXPECT_NE(out.find(href), std::string::npos) << out;
+      const fs::path file = dir_ / ("link" + std::to_string(n++) + ".svg");
+      std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:vzjs=\"v\">" << out << "</svg>";
+      EXPECT_TRUE(XmlWellFormed(file)) << out;
+      EXPECT_EQ(XPathString(file, "string(//*[local-name()='a']/@href)"), c.read) << out;
+    }
+  }
+}
+
+// The area attribute sets the document's number precision to ten digits for good.
+TEST_F(SvgElementTest, AreaLeavesTenDigitPrecision) {
+  DRAWSVG d;
+  Prepare(d);
+  d.areaOption = 1;
+  PolylineElement room;
+  room.points = {{10, 10}, {20, 10}, {20, 20}};
+  room.pointCount = 3;
+  room.area = 1234.567890123;
+  room.handle = "1A";
+  PolylineElement linked = room;
+  linked.area = 0;
+  linked.hyperlink = "pics/a.png";
+  linked.points = {{10, 10}, {10.123456789012, 20}};
+  linked.pointCount = 2;
+  // Before the area: the stream's six digits.
+  d.OutputPath({linked}, true);
+  EXPECT_NE(stream_.Text().find(" x=\"10.1235\" "), std::string::npos) << stream_.Text();
+  stream_.Clear();
+  d.OutputPath({room, linked}, true);
+  const std::string out = stream_.Text();
+  EXPECT_NE(out.find("vzjs:area=\"1234.56789\" "), std::string::npos) << out;
+  EXPECT_NE(out.find(" x=\"10.12345679\" "), std::string::npos) << out;
+  EXPECT_EQ(stream_.Precision(), 10);
+}
+
 TEST_F(SvgElementTest, PageFilesFromWriteNames) {
   DRAWSVG d;
   d.SetOutputFilePath(ToWide((dir_ / "book.svg").string()));
@@ -715,5 +794,33 @@ TEST_F(SvgWriterTest, MissingOutputFolderIsReportedAtOpen) {
   EndView(d);
   EXPECT_TRUE(d.FitViewsToFrame(false));
   EXPECT_FALSE(fs::exists(dir_ / "no-such-folder"));
+}
+}  // namespace
+
+namespace {
+// Per-view and unified documents carry the SVG 1.0 DOCTYPE whatever the version value;
+// only the version attribute follows it.
+TEST_F(SvgWriterTest, DoctypeIsSvg10WhateverTheVersion) {
+  const std::string doctype =
+      "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.0//EN' \n"
+      "'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n<svg ";
+  for (int version : {1, 2, 3})
+    for (int unified = 0; unified < 2; ++unified) {
+      DRAWSVG d;
+      d.svgVersion = version;
+      d.unifiedOption = static_cast<uint8_t>(unified);
+      const fs::path p = dir_ / ("v" + std::to_string(version) + "_" + std::to_string(unified) + ".svg");
+      d.SetOutputFilePath(ToWide(p.string()));
+      d.DefineView(u"ModelSpace", 1);
+      d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
+      EndView(d);
+      EXPECT_FALSE(d.FitViewsToFrame(false));
+      if (unified) d.BeginMainGroup();
+      const std::string doc = ReadFile(p);
+      EXPECT_NE(doc.find(doctype), std::string::npos) << p;
+      EXPECT_EQ(doc.find("DTD SVG 1.1"), std::string::npos) << p;
+      EXPECT_NE(doc.find(version == 1 ? "version=\"1.0\" xmlns=" : "version=\"1.1\" xmlns="), std::string::npos) << p;
+      EXPECT_TRUE(XmlWellFormed(p)) << p;
+    }
 }
 }  // namespace
