@@ -187,7 +187,7 @@ OdGeCurve3d* OdGeCurveSimplifier::simplify(const OdGeCurve3d* curve, const OdGeI
     const double tol = tolerance.pointTolerance();
     const OdGePoint3d p0 = curve->evalPoint(t0), p1 = curve->evalPoint(t1);
     if (!finite(p0) || !finite(p1) || !(p0.distanceTo(p1) > tol)) return nullptr;
-    std::unique_ptr<OdGeLineSeg3d> segment = odGeSegmentThroughParams3d(p0, p1, t0, t1);
+    std::unique_ptr<OdGeLinearEnt3d> segment = odGeSegmentThroughParams3d(p0, p1, t0, t1);
     if (!segment) return nullptr;
     OdGeDoubleArray params;
     if (kind == OdGe::kNurbCurve3d) {

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "sdk/geometry/core/OdGeRay2d.h"
+#include "sdk/geometry/core/OdGeRay3d.h"
+
 namespace {
 
 OdGeInterval intervalFromPair(double t0, double t1) {
@@ -41,11 +44,31 @@ std::unique_ptr<C> linearCurve(const P& point, const V& direction, const OdGeInt
 }
 
 template <class C, class P>
-std::unique_ptr<C> segmentThroughParams(const P& p0, const P& p1, double t0, double t1, OdGe::EntityKind seg) {
+std::unique_ptr<C> segmentThroughParams(const P& p0, const P& p1, double t0, double t1, OdGe::EntityKind line,
+                                        OdGe::EntityKind ray, OdGe::EntityKind seg) {
   if (!(t1 != t0) || std::isnan(t0) || std::isnan(t1)) return nullptr;
   const auto direction = (p1 - p0) / (t1 - t0);
   const P origin = p0 - direction * t0;
-  return std::unique_ptr<C>(new C{seg, origin, direction, intervalFromPair(t0, t1)});
+  const OdGeInterval interval = intervalFromPair(t0, t1);
+  const int ends = (interval.isBoundedBelow() ? 1 : 0) + (interval.isBoundedAbove() ? 1 : 0);
+  return std::unique_ptr<C>(new C{ends == 2 ? seg : ends == 1 ? ray : line, origin, direction, interval});
+}
+
+// The public curve over the record's interval: a line where it is open at
+// both ends, a ray where it is bounded at one end, a segment where it is
+// bounded at both; the point at t stays origin + t · direction.
+template <class C, class Line, class Ray, class Seg, class R>
+std::unique_ptr<C> publicLinearCurve(const R& r) {
+  const bool below = r.interval.isBoundedBelow(), above = r.interval.isBoundedAbove();
+  if (!below && !above) return std::unique_ptr<C>(new Line(r.origin, r.direction));
+  if (below && above) {
+    std::unique_ptr<Seg> seg(new Seg(r.origin, r.direction));
+    seg->setInterval(r.interval);
+    return seg;
+  }
+  std::unique_ptr<Ray> ray(new Ray(r.origin, r.direction));
+  ray->setInterval(r.interval);
+  return ray;
 }
 
 bool isoPointAndDirection(const OdGeSurfaceAccess* surface, bool uFixed, double value, OdGePoint3d& point,
@@ -97,28 +120,20 @@ std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurveRecord3d(const OdGePoint3d& po
 
 std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1,
                                                                     double t0, double t1) {
-  return segmentThroughParams<OdGeLinearCurve2d>(p0, p1, t0, t1, OdGe::kLineSeg2d);
+  return segmentThroughParams<OdGeLinearCurve2d>(p0, p1, t0, t1, OdGe::kLine2d, OdGe::kRay2d, OdGe::kLineSeg2d);
 }
 
 std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1,
                                                                     double t0, double t1) {
-  return segmentThroughParams<OdGeLinearCurve3d>(p0, p1, t0, t1, OdGe::kLineSeg3d);
+  return segmentThroughParams<OdGeLinearCurve3d>(p0, p1, t0, t1, OdGe::kLine3d, OdGe::kRay3d, OdGe::kLineSeg3d);
 }
 
 std::unique_ptr<OdGeCurve2d> odGePublicLinearCurve2d(const OdGeLinearCurve2d& r) {
-  if (r.kind == OdGe::kLine2d) return std::unique_ptr<OdGeCurve2d>(new OdGeLine2d(r.origin, r.direction));
-  if (r.kind != OdGe::kLineSeg2d || !r.interval.isBounded()) return nullptr;
-  std::unique_ptr<OdGeLineSeg2d> seg(new OdGeLineSeg2d(r.origin, r.direction));
-  seg->setInterval(r.interval);
-  return seg;
+  return publicLinearCurve<OdGeCurve2d, OdGeLine2d, OdGeRay2d, OdGeLineSeg2d>(r);
 }
 
 std::unique_ptr<OdGeCurve3d> odGePublicLinearCurve3d(const OdGeLinearCurve3d& r) {
-  if (r.kind == OdGe::kLine3d) return std::unique_ptr<OdGeCurve3d>(new OdGeLine3d(r.origin, r.direction));
-  if (r.kind != OdGe::kLineSeg3d || !r.interval.isBounded()) return nullptr;
-  std::unique_ptr<OdGeLineSeg3d> seg(new OdGeLineSeg3d(r.origin, r.direction));
-  seg->setInterval(r.interval);
-  return seg;
+  return publicLinearCurve<OdGeCurve3d, OdGeLine3d, OdGeRay3d, OdGeLineSeg3d>(r);
 }
 
 namespace {
@@ -155,16 +170,16 @@ std::unique_ptr<OdGeCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const O
   return odGePublicLinearCurve3d(*odGeLinearCurveRecord3d(point, direction, interval));
 }
 
-std::unique_ptr<OdGeLineSeg2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
-                                                          double t1) {
+std::unique_ptr<OdGeLinearEnt2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+                                                            double t1) {
   const auto r = odGeSegmentThroughParamsRecord2d(p0, p1, t0, t1);
-  return r ? narrowed<OdGeLineSeg2d>(odGePublicLinearCurve2d(*r)) : nullptr;
+  return r ? narrowed<OdGeLinearEnt2d>(odGePublicLinearCurve2d(*r)) : nullptr;
 }
 
-std::unique_ptr<OdGeLineSeg3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
-                                                          double t1) {
+std::unique_ptr<OdGeLinearEnt3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+                                                            double t1) {
   const auto r = odGeSegmentThroughParamsRecord3d(p0, p1, t0, t1);
-  return r ? narrowed<OdGeLineSeg3d>(odGePublicLinearCurve3d(*r)) : nullptr;
+  return r ? narrowed<OdGeLinearEnt3d>(odGePublicLinearCurve3d(*r)) : nullptr;
 }
 
 OdGePoint3d& odGeEllipsePoint(OdGePoint3d& out, const OdGePoint3d& centre, const OdGeVector3d& axis1,

@@ -6,10 +6,8 @@
 // Each builder first describes its result as an OdGeLinearCurve2d/3d record:
 // the kind (line, ray or segment), origin, direction (not normalised) and the
 // parameter interval; the point at t is origin + t · direction. The builders
-// with the plain names return the public line or segment made from that
-// record (owned by the caller). The library has no public ray classes yet: a
-// result that would be a ray is only available as a record, and the public
-// form gives null for it.
+// with the plain names return the public line, ray or segment made from that
+// record (owned by the caller).
 #pragma once
 
 #include <memory>
@@ -59,27 +57,28 @@ std::unique_ptr<OdGeLinearCurve2d> odGeLinearCurveRecord2d(const OdGePoint2d& po
                                                            const OdGeInterval& interval);
 std::unique_ptr<OdGeLinearCurve3d> odGeLinearCurveRecord3d(const OdGePoint3d& point, const OdGeVector3d& direction,
                                                            const OdGeInterval& interval);
-// The public line (OdGeLine2d/3d) or segment (OdGeLineSeg2d/3d); null where
-// the result would be a ray.
+// The public line (OdGeLine2d/3d), ray (OdGeRay2d/3d) or segment
+// (OdGeLineSeg2d/3d).
 std::unique_ptr<OdGeCurve2d> odGeLinearCurve2d(const OdGePoint2d& point, const OdGeVector2d& direction,
                                                const OdGeInterval& interval);
 std::unique_ptr<OdGeCurve3d> odGeLinearCurve3d(const OdGePoint3d& point, const OdGeVector3d& direction,
                                                const OdGeInterval& interval);
 
 // The segment whose point at t0 is p0 and at t1 is p1. A t0 below -1e99 or t1
-// above 1e99 leaves that end unbounded (the public form is then null). Null
-// when t0 = t1 (or either is NaN).
+// above 1e99 leaves that end unbounded: the public form is then a ray (one end
+// open) or a line (both open), still through p0 at t0 and p1 at t1. Null when
+// t0 = t1 (or either is NaN).
 std::unique_ptr<OdGeLinearCurve2d> odGeSegmentThroughParamsRecord2d(const OdGePoint2d& p0, const OdGePoint2d& p1,
                                                                     double t0, double t1);
 std::unique_ptr<OdGeLinearCurve3d> odGeSegmentThroughParamsRecord3d(const OdGePoint3d& p0, const OdGePoint3d& p1,
                                                                     double t0, double t1);
-std::unique_ptr<OdGeLineSeg2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
-                                                          double t1);
-std::unique_ptr<OdGeLineSeg3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
-                                                          double t1);
+std::unique_ptr<OdGeLinearEnt2d> odGeSegmentThroughParams2d(const OdGePoint2d& p0, const OdGePoint2d& p1, double t0,
+                                                            double t1);
+std::unique_ptr<OdGeLinearEnt3d> odGeSegmentThroughParams3d(const OdGePoint3d& p0, const OdGePoint3d& p1, double t0,
+                                                            double t1);
 
-// The public curve a record describes: a line or a segment over the record's
-// interval; null for a ray (no public ray class) or a segment with an open end.
+// The public curve over a record's interval: a line where it is open at both
+// ends, a ray where one end is open, a segment where both are bounded.
 std::unique_ptr<OdGeCurve2d> odGePublicLinearCurve2d(const OdGeLinearCurve2d& record);
 std::unique_ptr<OdGeCurve3d> odGePublicLinearCurve3d(const OdGeLinearCurve3d& record);
 

@@ -132,9 +132,6 @@ TEST(LinearCurveBuilders, PublicLinesAndSegments) {
       odGeLinearCurve3d(OdGePoint3d(1, 1, 1), OdGeVector3d(0, 1, 0), OdGeInterval());
   ASSERT_TRUE(line);
   EXPECT_EQ(line->type(), OdGe::kLine3d);
-  // No public ray class: null where a ray would be built.
-  EXPECT_FALSE(odGeLinearCurve3d(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0), OdGeInterval(true, 1.0)));
-  EXPECT_FALSE(odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeInterval(false, 2.0)));
   const std::unique_ptr<OdGeCurve2d> seg2 =
       odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(0, 2), OdGeInterval(0.5, 1.0));
   ASSERT_TRUE(seg2);
@@ -143,21 +140,89 @@ TEST(LinearCurveBuilders, PublicLinesAndSegments) {
   EXPECT_EQ(odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(0, 2), OdGeInterval())->type(), OdGe::kLine2d);
 
   // (0, 0) at 1 and (4, 0) at 3: direction (2, 0), origin (-2, 0), interval [1, 3].
-  const std::unique_ptr<OdGeLineSeg2d> through =
+  const std::unique_ptr<OdGeLinearEnt2d> through =
       odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0), 1.0, 3.0);
   ASSERT_TRUE(through);
+  EXPECT_EQ(through->type(), OdGe::kLineSeg2d);
   EXPECT_NEAR(through->evalPoint(1.0).x, 0.0, 1e-15);
   EXPECT_NEAR(through->evalPoint(3.0).x, 4.0, 1e-15);
   EXPECT_NEAR(through->evalPoint(0.0).x, -2.0, 1e-15);
   through->getInterval(range);
   EXPECT_EQ(range.lowerBound(), 1.0);
   EXPECT_EQ(range.upperBound(), 3.0);
-  const std::unique_ptr<OdGeLineSeg3d> through3 =
+  const std::unique_ptr<OdGeLinearEnt3d> through3 =
       odGeSegmentThroughParams3d(OdGePoint3d(1, 2, 3), OdGePoint3d(-5, 0, 9), -0.5, 7.0);
   ASSERT_TRUE(through3);
   expectPoint(through3->evalPoint(7.0), -5, 0, 9);
   EXPECT_FALSE(odGeSegmentThroughParams3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), 2.0, 2.0));
-  EXPECT_FALSE(odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(1, 0), -1e100, 2.0));
+}
+
+// An interval open at one end gives a public ray, open at both a line; each
+// covers exactly the points its interval says.
+TEST(LinearCurveBuilders, PublicRaysAndLinesFromOpenIntervals) {
+  const OdGeTolerance tol;
+  // From (0, 0) along (1, 0), bounded above at 2: the points (x, 0) with x <= 2,
+  // parameter increasing towards +x, ending at (2, 0).
+  const std::unique_ptr<OdGeCurve2d> upTo =
+      odGeLinearCurve2d(OdGePoint2d(0, 0), OdGeVector2d(1, 0), OdGeInterval(false, 2.0));
+  ASSERT_TRUE(upTo);
+  EXPECT_EQ(upTo->type(), OdGe::kRay2d);
+  OdGePoint2d end;
+  EXPECT_FALSE(upTo->hasStartPoint(end));
+  ASSERT_TRUE(upTo->hasEndPoint(end));
+  EXPECT_NEAR(end.x, 2.0, 1e-15);
+  EXPECT_NEAR(end.y, 0.0, 1e-15);
+  EXPECT_TRUE(upTo->isOn(OdGePoint2d(-50, 0), tol));
+  EXPECT_TRUE(upTo->isOn(OdGePoint2d(2, 0), tol));
+  EXPECT_FALSE(upTo->isOn(OdGePoint2d(2.001, 0), tol));
+  EXPECT_LT(upTo->paramOf(OdGePoint2d(-3, 0), tol), upTo->paramOf(OdGePoint2d(1, 0), tol));
+  OdGeInterval range;
+  upTo->getInterval(range);
+  EXPECT_FALSE(range.isBoundedBelow());
+  ASSERT_TRUE(range.isBoundedAbove());
+  EXPECT_NEAR(upTo->evalPoint(range.upperBound()).x, 2.0, 1e-15);
+
+  // From (0, 0, 0) along (0, 0, 2), bounded below at 1: from (0, 0, 2) upwards.
+  const std::unique_ptr<OdGeCurve3d> from =
+      odGeLinearCurve3d(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 2), OdGeInterval(true, 1.0));
+  ASSERT_TRUE(from);
+  EXPECT_EQ(from->type(), OdGe::kRay3d);
+  OdGePoint3d start;
+  EXPECT_FALSE(from->hasEndPoint(start));
+  ASSERT_TRUE(from->hasStartPoint(start));
+  expectPoint(start, 0, 0, 2);
+  EXPECT_TRUE(from->isOn(OdGePoint3d(0, 0, 1e6), tol));
+  EXPECT_FALSE(from->isOn(OdGePoint3d(0, 0, 1.99), tol));
+
+  // Through (0, 0) at an open t0 and (1, 0) at t1 = 2: a ray ending at p1 at
+  // parameter 2. The direction is (p1 - p0) / (t1 - t0), so the point at t0
+  // is still p0.
+  const std::unique_ptr<OdGeLinearEnt2d> before =
+      odGeSegmentThroughParams2d(OdGePoint2d(0, 0), OdGePoint2d(1, 0), -1e100, 2.0);
+  ASSERT_TRUE(before);
+  EXPECT_EQ(before->type(), OdGe::kRay2d);
+  ASSERT_TRUE(before->hasEndPoint(end));
+  EXPECT_NEAR(end.x, 1.0, 1e-12);
+  EXPECT_FALSE(before->hasStartPoint(end));
+  EXPECT_NEAR(before->evalPoint(2.0).x, 1.0, 1e-12);
+  EXPECT_NEAR(before->evalPoint(-1e100).x, 0.0, 1e-12);
+  EXPECT_GT(before->direction().x, 0.0);
+  // p0 at 0 and t1 open above: a ray starting at p0.
+  const std::unique_ptr<OdGeLinearEnt3d> after =
+      odGeSegmentThroughParams3d(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 2, 3), 0.0, 1e100);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->type(), OdGe::kRay3d);
+  ASSERT_TRUE(after->hasStartPoint(start));
+  expectPoint(start, 1, 2, 3);
+  EXPECT_FALSE(after->hasEndPoint(start));
+  expectPoint(after->evalPoint(1e100), 4, 2, 3);
+  // Both ends open: a line.
+  const std::unique_ptr<OdGeLinearEnt3d> both =
+      odGeSegmentThroughParams3d(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 2, 3), -1e100, 1e100);
+  ASSERT_TRUE(both);
+  EXPECT_EQ(both->type(), OdGe::kLine3d);
+  expectPoint(both->evalPoint(-1e100), 1, 2, 3);
+  expectPoint(both->evalPoint(1e100), 4, 2, 3);
 }
 
 }  // namespace
