@@ -14,6 +14,7 @@
 #include "sdk/geometry/core/OdGePoint2dArray.h"
 #include "sdk/geometry/core/OdGeDoubleArray.h"
 #include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/core/OdGeVector3d.h"
 
 namespace {
@@ -440,11 +441,22 @@ OdGeExtents3d& odGeCurve3dSampledExtents(OdGeExtents3d& out, const OdGeCurve3d& 
 
 OdGeExtents3d& odGeSurfaceSampledExtents(OdGeExtents3d& out, const OdGeSurfaceImpl& surface, const OdGeUvBox& box,
                                          const OdGeMatrix3d* matrix) {
-  OdGeInterval envU, envV;
-  surface.getEnvelope(envU, envV);
-  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-  commonRange(box.intervals[0], envU, u0, u1);
-  commonRange(box.intervals[1], envV, v0, v1);
+  OdGeInterval env[2];
+  surface.getEnvelope(env[0], env[1]);
+  const OdGeSurfaceImplAccess access(surface);
+  double lo[2] = {0.0, 0.0}, hi[2] = {0.0, 0.0};
+  for (int d = 0; d < 2; ++d) {
+    double period = 0.0;
+    if (odGeSurfacePeriodIn(d == 0, &access, 1e-12, &period) && period > 0.0 && std::isfinite(period)) {
+      // The request meets the envelope modulo the period.
+      OdGeInterval fitted;
+      if (!odGeFitIntervalToPeriod(env[d], period, box.intervals[d], fitted)) throw OdError(eInvalidInput);
+      commonRange(fitted, fitted, lo[d], hi[d]);
+    } else {
+      commonRange(box.intervals[d], env[d], lo[d], hi[d]);
+    }
+  }
+  const double u0 = lo[0], u1 = hi[0], v0 = lo[1], v1 = hi[1];
   OdGeMatrix3d inv;
   const bool transform = inverseOf(matrix, inv);
   out = OdGeExtents3d();

@@ -39,6 +39,8 @@ public:
     u = iv(-1, 1);
     v = iv(-1, 1);
   }
+  bool isClosedInU(const OdGeTolerance&) const override { return false; }
+  bool isClosedInV(const OdGeTolerance&) const override { return false; }
   void evaluate(const OdGePoint2d& uv, int n, OdGeVector3d* grid, OdGeVector3d* normal) const override {
     const double u = uv.x, v = uv.y;
     grid[0] = OdGeVector3d(u, v, u * u + v * v);
@@ -186,6 +188,50 @@ TEST(ExtentsHelpers, SampledSurfaceExtentsAndMisses) {
   EXPECT_NEAR(e.maxPoint().x, 1, 1e-15);
   EXPECT_NEAR(e.minPoint().y, -1, 1e-15);
   EXPECT_THROW(odGeSurfaceSampledExtents(e, s, OdGeUvBox(iv(2, 3), iv(0, 1)), nullptr), OdError);
+}
+
+// A periodic direction meets the request modulo the period: on the unit
+// cylinder about z (height u in [0, 1], angle v), every box below is the
+// closed-form box of its arc of the circle.
+TEST(ExtentsHelpers, SampledSurfaceExtentsModuloThePeriod) {
+  const OdGeCylinderImpl whole(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), iv(0, 1), -kPi,
+                               kPi);
+  const OdGeCylinderImpl quarter(1.0, OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0), iv(0, 1), 0.0,
+                                 kPi / 2);
+  OdGeInterval eu, ev;
+  whole.getEnvelope(eu, ev);
+  ASSERT_NEAR(ev.lowerBound(), -kPi, 1e-15);
+  ASSERT_NEAR(ev.upperBound(), kPi, 1e-15);
+  struct Case {
+    const OdGeCylinderImpl* cylinder;
+    double v0, v1;
+    double minX, minY, maxX, maxY;
+  } cases[] = {
+      {&whole, 0.0, kPi / 2, 0, 0, 1, 1},                                     // inside the envelope
+      {&whole, 2 * kPi, 2.5 * kPi, 0, 0, 1, 1},                               // the same arc one turn on
+      {&whole, -4 * kPi, -3.5 * kPi, 0, 0, 1, 1},                             // two turns back
+      {&whole, kPi / 2, 1.5 * kPi, -1, -1, 0, 1},                             // across the seam at π
+      {&whole, -1.5 * kPi, -kPi / 2, -1, -1, 0, 1},                           // across the seam at -π
+      {&quarter, 2 * kPi, 2.25 * kPi, std::sqrt(0.5), 0, 1, std::sqrt(0.5)},  // part of a partial envelope
+      {&quarter, -1.75 * kPi, -kPi, 0, std::sqrt(0.5), std::sqrt(0.5), 1},    // cut to the envelope
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.v0 << " " << c.v1);
+    OdGeExtents3d e;
+    odGeSurfaceSampledExtents(e, *c.cylinder, OdGeUvBox(iv(0, 1), iv(c.v0, c.v1)), nullptr);
+    EXPECT_NEAR(e.minPoint().x, c.minX, 1e-12);
+    EXPECT_NEAR(e.minPoint().y, c.minY, 1e-12);
+    EXPECT_NEAR(e.maxPoint().x, c.maxX, 1e-12);
+    EXPECT_NEAR(e.maxPoint().y, c.maxY, 1e-12);
+    EXPECT_NEAR(e.minPoint().z, 0, 1e-12);
+    EXPECT_NEAR(e.maxPoint().z, 1, 1e-12);
+  }
+  OdGeExtents3d e;
+  // No turn of the angle meets the quarter's envelope.
+  EXPECT_THROW(odGeSurfaceSampledExtents(e, quarter, OdGeUvBox(iv(0, 1), iv(kPi, 1.5 * kPi)), nullptr), OdError);
+  EXPECT_THROW(odGeSurfaceSampledExtents(e, quarter, OdGeUvBox(iv(0, 1), iv(3 * kPi, 3.5 * kPi)), nullptr), OdError);
+  // The height is not periodic: a box beyond it misses.
+  EXPECT_THROW(odGeSurfaceSampledExtents(e, whole, OdGeUvBox(iv(2, 3), iv(0, 1)), nullptr), OdError);
 }
 
 TEST(ExtentsHelpers, NormalReversalBySampling) {
