@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/ConversionHelpers.h"
+#include "converter/RasterBitmap.h"
 #include "platform/DvImageFiles.h"
 #include "platform/DvSymbols.h"
 #include "platform/DvSystem.h"
@@ -43,12 +44,6 @@ bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
   return true;
 }
 
-FREE_IMAGE_FORMAT FormatOf(const std::string& path) {
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
-  return fif;
-}
-
 // Drawings name files as Windows would: "\" becomes "/" where a path reaches the
 // file system.
 std::string FileSystemForm(std::string path) {
@@ -68,10 +63,12 @@ bool TryCandidate(const std::string& candidate, std::string& found) {
 }  // namespace
 
 void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message) {
-  if (format != FIF_UNKNOWN) {
-    const char* name = FreeImage_GetFormatFromFIF(format);
-    PrintOnceText("Error in Raster File, Format", name ? name : "");
-  }
+  const char* name = format != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(format) : nullptr;
+  ReportRasterMessageOfFormat(name ? name : "", message);
+}
+
+void ReportRasterMessageOfFormat(const char* format, const char* message) {
+  if (format && *format) PrintOnceText("Error in Raster File, Format", format);
   PrintOnce(message ? message : "");
 }
 
@@ -90,7 +87,7 @@ void SilenceTiffLibrary() {
 }  // namespace
 
 void InstallRasterMessageHandler() {
-  FreeImage_SetOutputMessage(ReportRasterMessage);
+  dv::setImageMessageHandler(ReportRasterMessageOfFormat);
   SilenceTiffLibrary();
 }
 
@@ -121,22 +118,26 @@ bool FindRasterImageFile(bool skipDirect, std::string& found, const std::string&
 
 FIBITMAP* LoadRasterFile(const std::string& path) {
   InstallRasterMessageHandler();
-  FREE_IMAGE_FORMAT fif = FormatOf(path);
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  // The header first, where the format allows it: an image whose stated size is
-  // beyond the pixel cap is refused before any pixel memory is taken.
-  if (FreeImage_FIFSupportsNoPixels(fif)) {
-    FIBITMAP* header = FreeImage_Load(fif, path.c_str(), FIF_LOAD_NOPIXELS);
-    if (!header) return nullptr;
-    unsigned long long pixels =
-        static_cast<unsigned long long>(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
-    FreeImage_Unload(header);
-    if (pixels == 0 || pixels > kMaxImagePixels) {
-      PrintOnceString("Raster image too large", path);
-      return nullptr;
-    }
+  // The header first: an image whose decoded pixels would pass the memory limit,
+  // or whose file cannot hold the data its header declares, is refused before any
+  // pixel memory is taken.
+  dv::ImageFacts facts;
+  std::string why;
+  if (!dv::checkImageFile(path, facts, &why)) {
+    PrintOnceString("Raster image refused, " + why, path);
+    return nullptr;
   }
-  return FreeImage_Load(fif, path.c_str(), 0);
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFormat(facts.format.c_str());
+  dv::ImageDecodeWatch watch;
+  FIBITMAP* bitmap = FreeImage_Load(fif, path.c_str(), 0);
+  // A decoder that spoke met damaged or missing data: what it made of them is not
+  // the image.
+  if (bitmap && watch.messages() > 0) {
+    FreeImage_Unload(bitmap);
+    PrintOnceString("Raster image is incomplete or damaged", path);
+    return nullptr;
+  }
+  return bitmap;
 }
 
 bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, FREE_IMAGE_FORMAT format) {
@@ -147,9 +148,9 @@ bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, 
   FIBITMAP* source = bitmap;
   // 16-bit, float and CMYK pixels: brought to 8 bits per channel unless the format
   // stores them as they are.
-  if (dv::needsStandardConversion(source) && !(FreeImage_FIFSupportsExportType(fif, FreeImage_GetImageType(source)) &&
-                                               FreeImage_GetColorType(source) != FIC_CMYK)) {
-    source = dv::makeDisplayBitmap(source);
+  if (NeedsStandardConversion(source) && !(FreeImage_FIFSupportsExportType(fif, FreeImage_GetImageType(source)) &&
+                                           FreeImage_GetColorType(source) != FIC_CMYK)) {
+    source = MakeDisplayBitmap(source);
     owned.push_back(source);
   }
   if (source && FreeImage_GetImageType(source) == FIT_BITMAP) {
@@ -244,8 +245,8 @@ bool ConvertToPng(int brightness, const std::string& target, const std::string& 
   if (brightness != 50) {
     PrintOnceInt("Adjusting brightness", brightness);
     FIBITMAP* adjustable = bitmap;
-    if (dv::needsStandardConversion(bitmap)) {
-      adjustable = dv::makeDisplayBitmap(bitmap);
+    if (NeedsStandardConversion(bitmap)) {
+      adjustable = MakeDisplayBitmap(bitmap);
       FreeImage_Unload(bitmap);
       bitmap = adjustable;
     }

@@ -10,8 +10,9 @@
 
 #include "converter/FrontEndText.h"
 
-// Message handler of the image library.
+// Message handler of the image library: prints the format's name and the message.
 void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message);
+void ReportRasterMessageOfFormat(const char* format, const char* message);
 void InstallRasterMessageHandler();
 
 // Tries the image path, then its name beside the working folder and beside the
@@ -31,12 +32,11 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
 // the target was written.
 bool ConvertToPng(int brightness, const std::string& target, const std::string& source);
 
-// Largest image the raster helpers decode (pixels).
-constexpr unsigned long long kMaxImagePixels = 1ull << 28;
-
 // Loads any image the library reads (format from content, else from the name);
-// null when it cannot or when its size is beyond kMaxImagePixels. Installs the
-// message handler first.
+// null when it cannot, when its header check refuses it (dv::checkImageFile: the
+// decoded size beyond the limit, a file too small for its declared data, a size
+// that cannot be read from the header), or when the decoder reports damaged or
+// missing data. Installs the message handler first.
 FIBITMAP* LoadRasterFile(const std::string& path);
 // Saves the bitmap to `target` in the format of its extension, under a temporary
 // name beside it first; 16-bit, float and CMYK bitmaps are brought to 8 bits per

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/DvImageFiles.h"
+#include "converter/RasterBitmap.h"
 #include "sdk/runtime/OdError.h"
 
 OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth) {
@@ -93,8 +93,8 @@ bool OdExGiRasterImage::setFromBitmap(FIBITMAP* source) {
   if (!source || !FreeImage_HasPixels(source)) return false;
   FIBITMAP* converted = nullptr;
   FIBITMAP* bitmap = source;
-  if (dv::needsStandardConversion(source)) {
-    converted = dv::makeDisplayBitmap(source);
+  if (NeedsStandardConversion(source)) {
+    converted = MakeDisplayBitmap(source);
     if (!converted) return false;
     bitmap = converted;
   }

@@ -118,6 +118,72 @@ FreeImageIO StreamIO() {
   return io;
 }
 
+// The bytes of a stream from a start position, for the header check.
+class StreamBytes : public dv::ImageBytes {
+public:
+  StreamBytes(OdStreamBuf* stream, OdUInt64 start) : m_stream(stream), m_start(start) {}
+  uint64_t size() override {
+    try {
+      OdUInt64 length = m_stream->length();
+      return length > m_start ? length - m_start : 0;
+    } catch (...) {
+      return 0;
+    }
+  }
+  size_t read(uint64_t offset, void* buffer, size_t count) override {
+    try {
+      uint64_t available = size();
+      if (offset >= available) return 0;
+      uint64_t n = available - offset < count ? available - offset : count;
+      if (n > 0xFFFFFFFFull) n = 0xFFFFFFFFull;
+      m_stream->seek(static_cast<OdInt64>(m_start + offset), OdDb::kSeekFromStart);
+      m_stream->readBytes(buffer, static_cast<OdUInt32>(n));
+      return static_cast<size_t>(n);
+    } catch (...) {
+      return 0;
+    }
+  }
+
+private:
+  OdStreamBuf* m_stream;
+  OdUInt64 m_start;
+};
+
+// Decodes an image of the stream at its current position, once its header has
+// passed the check (the format it states must be `format`); null when the check
+// refuses it, the decode fails or the decoder reports damaged or missing data.
+FIBITMAP* DecodeCheckedStream(OdStreamBuf* stream, FREE_IMAGE_FORMAT format) {
+  OdUInt64 start = stream->tell();
+  StreamBytes bytes(stream, start);
+  dv::ImageFacts facts;
+  bool passed =
+      dv::checkImage(bytes, std::string(), facts) && FreeImage_GetFIFFromFormat(facts.format.c_str()) == format;
+  stream->seek(static_cast<OdInt64>(start), OdDb::kSeekFromStart);
+  if (!passed) return nullptr;
+  FreeImageIO io = StreamIO();
+  StreamHandle handle{stream, false};
+  dv::ImageDecodeWatch watch;
+  FIBITMAP* bitmap = FreeImage_LoadFromHandle(format, &io, &handle, 0);
+  if (bitmap && watch.messages() > 0) {
+    FreeImage_Unload(bitmap);
+    bitmap = nullptr;
+  }
+  return bitmap;
+}
+
+// The same for a file.
+FIBITMAP* DecodeCheckedFile(const std::string& path, FREE_IMAGE_FORMAT format) {
+  dv::ImageFacts facts;
+  if (!dv::checkImageFile(path, facts) || FreeImage_GetFIFFromFormat(facts.format.c_str()) != format) return nullptr;
+  dv::ImageDecodeWatch watch;
+  FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), 0);
+  if (bitmap && watch.messages() > 0) {
+    FreeImage_Unload(bitmap);
+    bitmap = nullptr;
+  }
+  return bitmap;
+}
+
 // Turns a TIFF upright from its EXIF orientation; the result replaces `bitmap`.
 void ApplyExifOrientation(FIBITMAP*& bitmap) {
   FITAG* tag = nullptr;
@@ -634,7 +700,7 @@ OdGiRasterImagePtr ExRasterModule::loadImageFromStream(OdStreamBuf* stream, cons
     return OdGiRasterImagePtr();
   if (found == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(found)) return OdGiRasterImagePtr();
   InstallRasterMessageHandler();
-  FIBITMAP* bitmap = FreeImage_LoadFromHandle(found, &io, &handle, 0);
+  FIBITMAP* bitmap = DecodeCheckedStream(stream, found);
   if (!bitmap) return OdGiRasterImagePtr();
   if (orient) ApplyExifOrientation(bitmap);
   OdExGiRasterImagePtr image = NewImage(this);
@@ -661,7 +727,7 @@ OdGiRasterImagePtr ExRasterModule::loadImageFromFile(const OdString& fileName, c
     } else {
       if (!FreeImage_FIFSupportsReading(fif)) return OdGiRasterImagePtr();
       InstallRasterMessageHandler();
-      FIBITMAP* bitmap = FreeImage_Load(fif, path.c_str(), 0);
+      FIBITMAP* bitmap = DecodeCheckedFile(path, fif);
       if (!bitmap) return OdGiRasterImagePtr();
       if (fif == FIF_TIFF && !HasOption(options, RasterOption::kNoTransform)) ApplyExifOrientation(bitmap);
       OdExGiRasterImagePtr image = NewImage(this);
@@ -795,7 +861,8 @@ bool ExRasterModule::convertImageStream(OdStreamBuf* input, OdStreamBuf* output,
       static_cast<int>(found) != rasterFormatOfType(wanted))
     return false;
   if (found == FIF_UNKNOWN) return false;
-  FIBITMAP* bitmap = FreeImage_LoadFromHandle(found, &io, &in, 0);
+  InstallRasterMessageHandler();
+  FIBITMAP* bitmap = DecodeCheckedStream(input, found);
   if (!bitmap) return false;
   StreamHandle out{output, true};
   bool ok = FreeImage_SaveToHandle(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, &io, &out,

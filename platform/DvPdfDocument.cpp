@@ -2,7 +2,6 @@
 
 #include "platform/DvImageFiles.h"
 
-#include <FreeImage.h>
 // qpdf's own smart pointers are not used: plain std::shared_ptr interfaces only.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -89,43 +88,24 @@ void PdfDocument::setOrigin(int origin) {
 
 int PdfDocument::addImageFromFile(const std::string& path) {
   Impl& d = *m_impl;
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-    d.error = "unknown image format: " + path;
+  DisplayImage decoded;
+  if (!decodeImageForDisplay(path, decoded, &d.error)) {
+    d.error = "cannot load image " + path + ": " + d.error;
     return 0;
   }
-  FIBITMAP* loaded = FreeImage_Load(fif, path.c_str(), 0);
-  if (!loaded) {
-    d.error = "cannot load image: " + path;
-    return 0;
-  }
-  FIBITMAP* bitmap = makeDisplayBitmap(loaded);
-  FreeImage_Unload(loaded);
-  if (!bitmap) {
-    d.error = "cannot convert image: " + path;
-    return 0;
-  }
-  unsigned w = FreeImage_GetWidth(bitmap);
-  unsigned h = FreeImage_GetHeight(bitmap);
-  bool alpha = FreeImage_GetBPP(bitmap) == 32;
+  const unsigned w = decoded.width;
+  const unsigned h = decoded.height;
+  const bool alpha = decoded.alpha;
   std::string rgb;
   std::string mask;
   rgb.reserve(static_cast<size_t>(w) * h * 3);
   if (alpha) mask.reserve(static_cast<size_t>(w) * h);
-  unsigned step = alpha ? 4 : 3;
-  // FreeImage keeps the bottom row first; PDF images start with the top row.
-  for (unsigned row = 0; row < h; ++row) {
-    const BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(h - 1 - row));
-    for (unsigned x = 0; x < w; ++x) {
-      const BYTE* px = line + static_cast<size_t>(x) * step;
-      rgb.push_back(static_cast<char>(px[FI_RGBA_RED]));
-      rgb.push_back(static_cast<char>(px[FI_RGBA_GREEN]));
-      rgb.push_back(static_cast<char>(px[FI_RGBA_BLUE]));
-      if (alpha) mask.push_back(static_cast<char>(px[FI_RGBA_ALPHA]));
-    }
+  const size_t step = alpha ? 4 : 3;
+  for (size_t i = 0; i < decoded.pixels.size(); i += step) {
+    rgb.append(reinterpret_cast<const char*>(decoded.pixels.data() + i), 3);
+    if (alpha) mask.push_back(static_cast<char>(decoded.pixels[i + 3]));
   }
-  FreeImage_Unload(bitmap);
+  decoded.pixels = std::vector<uint8_t>();
 
   try {
     std::string packed;
