@@ -87,6 +87,21 @@ TEST(PreParse, LooseValuesAttachAndEscapesDecode) {
   s = ParseArgs({"-I", "-B=3"});
   EXPECT_EQ(N(s.inputFile), "-B=3");
   EXPECT_EQ(s.background, 255);
+  // Each run of loose words goes to the option before it, a lone blank included.
+  s = ParseArgs({"-i=a.dwg", "-loff", "A", "B", "-rl", "C", " ", "D", "-tl", "E", " "});
+  EXPECT_EQ(N(s.layersOff), "A=B");
+  EXPECT_EQ(N(s.rLayers), "C= =D");
+  EXPECT_EQ(N(s.tLayers), "E= ");
+  std::vector<std::string> many = {"-i=a.dwg", "-loff"};
+  std::string joined;
+  for (int i = 0; i < 5000; ++i) {
+    many.push_back("L" + std::to_string(i));
+    joined += (i ? "=L" : "L") + std::to_string(i);
+  }
+  many.push_back("-B=4");
+  s = ParseArgs(many);
+  EXPECT_EQ(N(s.layersOff), joined);
+  EXPECT_EQ(s.background, 4);
 }
 
 TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <unordered_map>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -11,6 +12,7 @@
 #include "converter/FrontEnd.h"
 #include "converter/JsonParameters.h"
 #include "converter/ValueParsing.h"
+#include "platform/DvCaseFold.h"
 
 namespace {
 
@@ -684,8 +686,34 @@ void ApplyJsonBlocks(CONVERTER_SETTINGS& s, const Value& section) {
   }
 }
 
+namespace {
+// Hash and equality of variable names as the lookup compares them: equal length in bytes,
+// then equal after simple case folding. The hash folds code point by code point as the
+// comparison does, so names that compare equal always hash alike.
+struct VariableNameHash {
+  size_t operator()(const std::string& name) const {
+    const std::u16string u = Utf8ToUtf16(name);
+    size_t h = std::hash<size_t>()(name.size());
+    for (size_t i = 0; i < u.size();) {
+      char32_t c = u[i++];
+      if (c >= 0xD800 && c <= 0xDBFF && i < u.size() && u[i] >= 0xDC00 && u[i] <= 0xDFFF)
+        c = 0x10000 + ((c - 0xD800) << 10) + (u[i++] - 0xDC00);
+      h = h * 1000003u ^ dv::foldCase(c);
+    }
+    return h;
+  }
+};
+struct VariableNameEqual {
+  bool operator()(const std::string& a, const std::string& b) const { return IEquals(a, b); }
+};
+}  // namespace
+
 void ApplyJsonVariables(const Value& section) {
   RequireObject(section, "Variables");
+  // Position of each name in the list (the first entry of a name is the one updated).
+  std::unordered_map<std::string, size_t, VariableNameHash, VariableNameEqual> index;
+  index.reserve(VariableList.size() + section.MemberCount());
+  for (size_t i = 0; i < VariableList.size(); ++i) index.emplace(VariableList[i].name, i);
   for (auto it = section.MemberBegin(); it != section.MemberEnd(); ++it) {
     VARIABLE_ENTRY e;
     e.name = MemberName(it);
@@ -708,21 +736,45 @@ void ApplyJsonVariables(const Value& section) {
         }
       }
     }
-    bool updated = false;
-    for (auto& existing : VariableList) {
-      if (IEquals(existing.name, e.name)) {
-        existing.value = e.value;
-        existing.prefix = e.prefix;
-        existing.number = e.number;
-        updated = true;
-        break;
-      }
+    auto [found, added] = index.emplace(e.name, VariableList.size());
+    if (added) {
+      VariableList.push_back(std::move(e));
+    } else {
+      VARIABLE_ENTRY& existing = VariableList[found->second];
+      existing.value = std::move(e.value);
+      existing.prefix = std::move(e.prefix);
+      existing.number = e.number;
     }
-    if (!updated) VariableList.push_back(e);
   }
 }
 
 namespace {
+// TAB, line feed and carriage return go wherever they stand (a value may be broken across
+// lines or hold a stray tab); blanks go outside strings. Strings are followed as JSON
+// writes them, so an escaped quote does not end one and every escape stays as written.
+std::string NormaliseJsonText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') continue;
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == ' ') {
+      continue;
+    } else if (c == '"') {
+      inString = true;
+    }
+    out += c;
+  }
+  return out;
+}
+
 void ApplySection(CONVERTER_SETTINGS& s, const std::string& name, const Value& v) {
   if (KeyIs(name, "General"))
     ApplyJsonGeneral(s, v);
@@ -753,6 +805,7 @@ void CONVERTER_SETTINGS::ReadJsonParameters() {
     PrintMessageOnce("Empty JSON Object");
     return;
   }
+  text = NormaliseJsonText(text);
   // The document ends at its first NUL character; a UTF-8 byte order mark is no part of it.
   size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
@@ -762,7 +815,7 @@ void CONVERTER_SETTINGS::ReadJsonParameters() {
   doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   if (doc.HasParseError()) {
     // A name that is no file and no document: most likely a mistyped file name.
-    if (!fromFile && text[0] != '[' && text[0] != '{')
+    if (!fromFile && jsonFile[0] != '[' && jsonFile[0] != '{')
       throw JsonParameterError("JSON parameter \"" + jsonFile + "\" is neither a readable file nor a JSON document");
     std::string where = fromFile ? "JSON parameter file \"" + jsonFile + "\"" : std::string("JSON parameter document");
     throw JsonParameterError(where + " does not parse: " + rapidjson::GetParseError_En(doc.GetParseError()) +

@@ -181,6 +181,39 @@ TEST(JsonReader, DocumentsAsTheyStand) {
   EXPECT_EQ(s.background, 2);
 }
 
+// Before parsing, TAB, line feed and carriage return go everywhere and blanks go outside
+// strings; JSON escapes are kept as written.
+TEST(JsonReader, NormalisedBeforeParsing) {
+  struct Case {
+    std::string json;
+    std::function<bool(const CONVERTER_SETTINGS&)> check;
+  } cases[] = {
+      {General("\"Format\":\"P\tNG\""), [](auto& s) { return s.outputFormat == 2001; }},
+      {General("\"Format\":\"P\nN\r\nG\""), [](auto& s) { return s.outputFormat == 2001; }},
+      {"{\n\t\"General\":\r\n{\"Font\":\"Times New\tRoman\"}}",
+       [](auto& s) { return N(s.defaultFont) == "Times NewRoman"; }},
+      // Blanks outside strings go, even inside a number; inside strings they stay.
+      {"{ \"General\" : { \"Width\" : 1 2 , \"Font\" : \" a  b \" } }",
+       [](auto& s) { return s.width == 12 && N(s.defaultFont) == " a  b "; }},
+      // An escaped quote does not end the string: the blanks after it stay.
+      {General("\"Font\":\"say \\\"hi\\\" now\",\"Log\":\"a b\""),
+       [](auto& s) { return N(s.defaultFont) == "say \"hi\" now" && N(s.logFileName) == "a b"; }},
+      // An escaped backslash does end before the quote: the next string keeps its blank.
+      {General("\"Font\":\"x\\\\\", \"Log\":\"a b\""),
+       [](auto& s) { return N(s.defaultFont) == "x\\" && N(s.logFileName) == "a b"; }},
+      // Two backslashes give one, four give two; an escaped TAB stays a TAB.
+      {General("\"Font\":\"C:\\\\d\",\"Log\":\"\\\\\\\\srv\",\"Regex\":\"a\\tb\""),
+       [](auto& s) { return N(s.defaultFont) == "C:\\d" && N(s.logFileName) == "\\\\srv" && s.regex == "a\tb"; }},
+      // Single quotes have no meaning in JSON.
+      {General("\"Font\":\"it's\", \"Log\":\"a 'b c\""),
+       [](auto& s) { return N(s.defaultFont) == "it's" && N(s.logFileName) == "a 'b c"; }},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.check(Apply(c.json))) << c.json;
+  // A document is read on its own: an unbalanced quote in one leaves nothing for the next.
+  EXPECT_NE(ErrorOf(General("\"Font\":\"a")).find("does not parse"), std::string::npos);
+  EXPECT_EQ(N(Apply(General("\"Font\": \"a b\"")).defaultFont), "a b");
+}
+
 TEST(JsonReader, FileAndEmptyDocuments) {
   char tmpl[] = "/tmp/dv-conva-json-XXXXXX";
   std::string dir = mkdtemp(tmpl);
@@ -232,6 +265,34 @@ TEST(JsonSections, LayersBlocksAndVariables) {
   EXPECT_EQ(VariableList[1].prefix, "A=");
   EXPECT_EQ(VariableList[1].value, "12");
   EXPECT_EQ(VariableList[1].number, 2.5);
+  VariableList.clear();
+}
+
+// A name met again (letter case ignored, the same length in bytes) updates the entry
+// first made for it, in this document or an earlier one; other names are appended in order.
+TEST(JsonSections, VariablesUpdateTheFirstEntryOfAName) {
+  VariableList.clear();
+  Apply("{\"Variables\":{\"Room\":\"a\",\"\xC3\x89tage\":\"1\",\"Kelvin\":\"k\",\"Area\":\"b\"}}");
+  Apply(
+      "{\"Variables\":{\"ROOM\":{\"value\":\"c\",\"prefix\":\"p\",\"n\":3},\"\xC3\xA9TAGE\":\"2\","
+      "\"\xE2\x84\xAA"
+      "elvin\":\"K\",\"room\":\"d\",\"New\":\"e\"}}");
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Room", "d"},
+                                                                     {"\xC3\x89tage", "2"},
+                                                                     {"Kelvin", "k"},
+                                                                     {"Area", "b"},
+                                                                     {"\xE2\x84\xAA"
+                                                                      "elvin",
+                                                                      "K"},
+                                                                     {"New", "e"}};
+  ASSERT_EQ(VariableList.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(VariableList[i].name, expected[i].first) << i;
+    EXPECT_EQ(VariableList[i].value, expected[i].second) << i;
+  }
+  // The last member of a name sets all three fields: "room" had no prefix and no number.
+  EXPECT_EQ(VariableList[0].prefix, "");
+  EXPECT_EQ(VariableList[0].number, 0.0);
   VariableList.clear();
 }
 

@@ -81,14 +81,20 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
   }
 
   // 3. Attach loose values to the option before them.
-  for (size_t i = 0; i < n; ++i) {
-    while (i + 1 < tokens.size()) {
-      const std::u16string& next = tokens[i + 1];
-      if (StartsWithDash(next) || (i + 1 == n && next == endMarker)) break;
-      tokens[i] += u"=" + next;
-      tokens.erase(tokens.begin() + static_cast<long>(i + 1));
-      --n;
+  {
+    std::vector<std::u16string> attached;
+    attached.reserve(tokens.size());
+    for (size_t i = 0; i < n; ++i) {
+      if (i > 0 && !StartsWithDash(tokens[i])) {
+        attached.back() += u"=";
+        attached.back() += tokens[i];
+      } else {
+        attached.push_back(std::move(tokens[i]));
+      }
     }
+    attached.push_back(endMarker);
+    tokens.swap(attached);
+    n = tokens.size() - 1;
   }
 
   // 4. Blanks written as "%20". Separators stay as given: "/" is this
