@@ -1,8 +1,5 @@
 #include "converter/Converter.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,6 +8,7 @@
 #include "converter/ConversionHelpers.h"
 #include "converter/ConverterSettings.h"
 #include "platform/DvImageFiles.h"
+#include "platform/DvSystem.h"
 #include "converter/EngineConsole.h"
 #include "converter/EngineModules.h"
 #include "converter/HostServices.h"
@@ -69,18 +67,11 @@ void AppendListText(OdString& text, const OdString& value) {
 
 // The program's own path, for the search list of the host services.
 OdString ProgramPath() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return OdString();
-    if (static_cast<size_t>(n) < buffer.size()) return FromUtf8(std::string(buffer.data(), static_cast<size_t>(n)));
-    buffer.resize(buffer.size() * 2);
-  }
+  return FromUtf8(dv::programPath());
 }
 
 OdString CurrentFolder() {
-  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), std::free);
-  return cwd ? FromUtf8(cwd.get()) : OdString();
+  return FromUtf8(dv::currentFolder());
 }
 
 // Lower-case extension of the input, dot included; the "." must be in the file name
@@ -97,9 +88,7 @@ std::string InputExtension(const OdString& path) {
 // True when both paths name one existing file (another spelling of the same
 // path, a link): writing the output would replace the input.
 bool SameFile(const OdString& a, const OdString& b) {
-  struct stat first, second;
-  return ::stat(ToUtf8(a).c_str(), &first) == 0 && ::stat(ToUtf8(b).c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return dv::isSameFile(ToUtf8(a), ToUtf8(b));
 }
 
 const char* const kRasterExtensions[] = {".tif",  ".png", ".gif", ".bmp", ".cut", ".dds",   ".exr",  ".g3",   ".hdr",

@@ -2,12 +2,12 @@
 
 #include "converter/ConsoleOutput.h"
 #include "platform/DvCaseFold.h"
+#include "platform/DvSystem.h"
+#include "platform/DvTempFiles.h"
+#include "platform/DvText.h"
 #include "sdk/runtime/OdFormat.h"
 
 #include <FreeImage.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -148,69 +148,11 @@ void PrintLabelledNumberDebug(const std::string& label, double value) {
 
 // ---- text ------------------------------------------------------------------------
 std::string ToNarrow(const WString& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    uint32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return dv::utf16ToUtf8(text);
 }
 
 WString ToWide(const std::string& text) {
-  WString out;
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    uint32_t c = 0xFFFD;
-    size_t len = 1;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < n && (text[i + 1] & 0xC0) == 0x80) {
-      c = ((b & 0x1F) << 6) | (text[i + 1] & 0x3F);
-      len = 2;
-      if (c < 0x80) c = 0xFFFD;
-    } else if ((b & 0xF0) == 0xE0 && i + 2 < n && (text[i + 1] & 0xC0) == 0x80 && (text[i + 2] & 0xC0) == 0x80) {
-      c = ((b & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
-      len = 3;
-      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    } else if ((b & 0xF8) == 0xF0 && i + 3 < n && (text[i + 1] & 0xC0) == 0x80 && (text[i + 2] & 0xC0) == 0x80 &&
-               (text[i + 3] & 0xC0) == 0x80) {
-      c = ((b & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
-      len = 4;
-      if (c < 0x10000 || c > 0x10FFFF) c = 0xFFFD;
-    }
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-    i += len;
-  }
-  return out;
+  return dv::utf8ToUtf16(text);
 }
 
 static bool IsHex(char c) {
@@ -617,12 +559,11 @@ std::string SanitizeFileComponent(const std::string& name) {
 
 // ---- files -------------------------------------------------------------------------
 bool FileExists(const std::string& path, bool print) {
-  struct stat st {};
-  bool exists = !path.empty() && stat(path.c_str(), &st) == 0;
+  bool exists = dv::pathExists(path);
   if (print) {
     if (!exists)
       PrintLine(path + " does not exist");
-    else if (S_ISDIR(st.st_mode))
+    else if (dv::isFolder(path))
       PrintLine(path + " is a directory");
     else
       PrintLine(path + " is a file");
@@ -720,61 +661,26 @@ bool FlipImageVertically(const std::string& path) {
   FREE_IMAGE_FORMAT target = FreeImage_GetFIFFromFilename(path.c_str());
   if (target == FIF_UNKNOWN) target = fif;
   bool ok = FreeImage_FlipVertical(bitmap);
-  std::string temp = path + ".flip" + std::to_string(getpid());
-  ok = ok && FreeImage_Save(target, bitmap, temp.c_str(), 0);
+  std::string temp = ok ? dv::makeTemporaryBeside(path) : std::string();
+  ok = ok && !temp.empty() && FreeImage_Save(target, bitmap, temp.c_str(), 0);
   FreeImage_Unload(bitmap);
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
-}
-
-bool WriteAllToFile(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
-
-int CreateTempFileBeside(const std::string& path, std::string& tempName) {
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd >= 0) tempName = name.data();
-  return fd;
+  if (ok) return dv::putTemporaryInPlace(temp, path);
+  dv::removeTemporaryFile(temp);
+  return false;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  std::string temp;
-  int fd = CreateTempFileBeside(path, temp);
-  if (fd < 0) return false;
-  bool ok = WriteAllToFile(fd, bytes);
-  if (fchmod(fd, 0644) != 0) ok = ok && true;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  return dv::writeFileReplacing(path, bytes);
 }
 
 std::string ReportDirectory() {
   std::string dir = Engine().programDirectory;
   if (dir.empty()) {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-    if (n > 0) {
-      std::string exe(buf, static_cast<size_t>(n));
-      size_t p = exe.rfind('/');
-      dir = p == std::string::npos ? std::string() : exe.substr(0, p + 1);
-    }
+    std::string exe = dv::programPath();
+    size_t p = exe.rfind('/');
+    dir = p == std::string::npos ? std::string() : exe.substr(0, p + 1);
   }
-  if (!dir.empty() && access(dir.c_str(), W_OK) == 0) return dir;
+  if (!dir.empty() && dv::canCreateFilesIn(dir)) return dir;
   std::string state;
   if (const char* xdg = getenv("XDG_STATE_HOME"); xdg && *xdg)
     state = std::string(xdg) + "/dv2023/";
@@ -786,7 +692,7 @@ std::string ReportDirectory() {
   for (size_t p = 1; p < state.size(); ++p) {
     if (state[p] == '/') {
       std::string part = state.substr(0, p);
-      mkdir(part.c_str(), 0755);
+      dv::makeFolder(part, 0755);
     }
   }
   return state;

@@ -154,13 +154,7 @@ bool ReencodeAsPng(const std::string& path, std::string& pngBytes);
 // Rewrites an image file flipped vertically, in the format its extension names (by a
 // temporary file renamed into place); false when it cannot be loaded or saved.
 bool FlipImageVertically(const std::string& path);
-// Writes all bytes to an open file descriptor, retrying interrupted writes; false on
-// any failure.
-bool WriteAllToFile(int fd, const std::string& bytes);
-// Creates a file with a unique name "<path>.XXXXXX" beside the target (mkstemp); its
-// descriptor, or -1. The name is set only on success.
-int CreateTempFileBeside(const std::string& path, std::string& tempName);
-// Writes a file by a temporary name beside the target and renames it into place.
+// Writes a file by a temporary name beside the target and puts it in place.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Folder where the program keeps its report files (per-user state folder when the
 // program folder is not writable).

@@ -1,7 +1,8 @@
 #include "converter/DrawExtents.h"
 
+#include "platform/DvTempFiles.h"
+
 #include <FreeImage.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -419,12 +420,11 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
   if (image) {
     std::string marked = imagePath;
     ReplaceAll(marked, ".png", "_new.png");
-    std::string temp = marked + ".tmp" + std::to_string(getpid());
-    if (FreeImage_Save(FIF_PNG, image, temp.c_str(), 0)) {
-      if (std::rename(temp.c_str(), marked.c_str()) != 0) std::remove(temp.c_str());
-    } else {
-      std::remove(temp.c_str());
-    }
+    std::string temp = dv::makeTemporaryBeside(marked);
+    if (!temp.empty() && FreeImage_Save(FIF_PNG, image, temp.c_str(), 0))
+      dv::putTemporaryInPlace(temp, marked);
+    else
+      dv::removeTemporaryFile(temp);
     FreeImage_Unload(image);
     FreeImage_DeInitialise();
   }

@@ -2,36 +2,30 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
+#include "platform/DvSystem.h"
 
 bool FileExists(const OdString& path) {
-  struct stat st {};
-  return stat(FileSystemPath(path).c_str(), &st) == 0;
+  return dv::pathExists(FileSystemPath(path));
 }
 
 bool DirectoryExists(const OdString& path) {
-  struct stat st {};
-  return stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return dv::isFolder(FileSystemPath(path));
 }
 
 bool PathExists(const std::string& path, int& errorNumber) {
-  struct stat st {};
-  if (stat(FileSystemPath(path).c_str(), &st) == 0) return true;
-  errorNumber = errno;
-  return false;
+  return dv::pathExists(FileSystemPath(path), &errorNumber);
 }
 
 bool CheckPath(const std::string& path, bool report) {
-  struct stat st {};
-  bool exists = stat(FileSystemPath(path).c_str(), &st) == 0;
+  bool exists = dv::pathExists(FileSystemPath(path));
   if (report) {
     std::string line = "FileName \"" + path + "\" ";
     if (!exists)
       line += "does not exist";
-    else if (S_ISDIR(st.st_mode))
+    else if (dv::isFolder(FileSystemPath(path)))
       line += "is a directory";
     else
       line += "is a file";
@@ -58,8 +52,7 @@ bool CopyFileContents(const std::string& source, const std::string& target, bool
 }
 
 bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return stat(FileSystemPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return dv::isRegularFile(FileSystemPath(path));
 }
 
 int ReadTextFile(const std::string& path, std::string& text) {

@@ -1,13 +1,10 @@
 #include "converter/HostServices.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
 #include "converter/EngineConsole.h"
+#include "platform/DvConsole.h"
+#include "platform/DvSystem.h"
 #include "sdk/runtime/RxModule.h"
 
 OdString primaryFontFolder;
@@ -58,8 +55,7 @@ bool HasExtension(const U& name) {
 }
 
 bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return dv::isRegularFile(path);
 }
 
 void AddUnique(std::vector<OdString>& list, int& count, const U& entry, const char* traceLabel) {
@@ -218,21 +214,14 @@ OdString MyServices::baseFindFile(const OdString& name) const {
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
   if (fileName.empty()) return OdString();
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return OdString();
   std::u16string wanted = Utf8ToUtf16(fileName);
-  std::string match;
-  while (struct dirent* entry = ::readdir(dir)) {
-    if (ICompare(Utf8ToUtf16(entry->d_name), wanted) == 0) {
-      std::string candidate = (slash == std::string::npos ? std::string() : folder) + entry->d_name;
-      if (IsRegularFile(candidate)) {
-        match = candidate;
-        break;
-      }
+  for (const std::string& entry : dv::folderEntries(folder)) {
+    if (ICompare(Utf8ToUtf16(entry), wanted) == 0) {
+      std::string candidate = (slash == std::string::npos ? std::string() : folder) + entry;
+      if (IsRegularFile(candidate)) return FromUtf8(candidate);
     }
   }
-  ::closedir(dir);
-  return match.empty() ? OdString() : FromUtf8(match);
+  return OdString();
 }
 
 OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* database, int hint) {
@@ -374,17 +363,11 @@ bool MyServices::requestPassword(const OdString& drawingName, bool isXref, OdStr
   password = OdString();
   WriteConsoleText("Enter password to open drawing: " + ToUtf8(drawingName) + "\n");
   // Only a terminal is asked, with the typed characters not echoed.
-  if (!::isatty(STDIN_FILENO)) return false;
-  struct termios saved;
-  bool haveTerminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (haveTerminal) {
-    struct termios quiet = saved;
-    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-  }
+  if (!dv::standardInputIsTerminal()) return false;
+  bool haveTerminal = dv::hideInputEcho();
   bool ok = readPassword(stdin, password);
   if (haveTerminal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    dv::restoreInputEcho();
     WriteConsoleText("\n");
   }
   return ok;

@@ -1,7 +1,6 @@
 // Output file name derived from the input file, the output folder and the format.
-#include <sys/stat.h>
-
 #include "converter/FrontEnd.h"
+#include "platform/DvSystem.h"
 
 const char* FormatExtension(int code) {
   static const struct {
@@ -32,8 +31,7 @@ void DeriveOutputFileName(int formatCode, const OdString& inputPath, OdString& o
     if (createFolder) {
       std::string dir = FileSystemPath(Utf16ToUtf8(folder));
       while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-      struct stat st {};
-      if (stat(dir.c_str(), &st) != 0) mkdir(dir.c_str(), 0777);
+      if (!dv::pathExists(dir)) dv::makeFolder(dir);
     }
   }
   // The extension's "." is looked for in the file name only, never in a folder name.

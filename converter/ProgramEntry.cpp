@@ -6,12 +6,12 @@
 #include <clocale>
 #include <iostream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "converter/ConsoleOutput.h"
 #include "converter/Converter.h"
 #include "platform/DvConsole.h"
+#include "platform/DvSystem.h"
+#include "platform/DvTempFiles.h"
 #include "converter/EngineModules.h"
 #include "converter/FrontEnd.h"
 #include "converter/HostServices.h"
@@ -52,10 +52,7 @@ std::u16string CleanQuotedPath(std::u16string p) {
 // Writable test of the file system (the path's "\" taken as "/"). An entry
 // without any write permission bit counts as read-only, also for the superuser.
 bool Writable(const std::string& path) {
-  std::string p = FileSystemPath(path);
-  struct stat st {};
-  if (stat(p.c_str(), &st) != 0) return false;
-  return (st.st_mode & 0222) != 0 && access(p.c_str(), W_OK) == 0;
+  return dv::isWritableEntry(FileSystemPath(path));
 }
 
 void PrintBanner() {
@@ -70,13 +67,8 @@ void PrintBanner() {
 
 void SetProgramLocation(const OdString& argument0) {
   // The program's own path comes from the system; argument 0 is the fallback.
-  std::string exe;
-  std::vector<char> buffer(4096);
-  ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n > 0)
-    exe.assign(buffer.data(), static_cast<size_t>(n));
-  else
-    exe = ToUtf8(argument0);
+  std::string exe = dv::programPath();
+  if (exe.empty()) exe = ToUtf8(argument0);
   ProgramPath = FromUtf8(exe);
   ProgramDirectory = exe;
 }
@@ -121,7 +113,12 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   int err = 0;
   if (PathExists(outputText, err)) {
     // A folder of that name cannot be rewritten as the output file either.
-    if (!Writable(outputText) || DirectoryExists(settings.GetOutputFile())) {
+    // Neither is an entry that is no regular file, FIFO or character device
+    // (a socket, a block device): it is never replaced.
+    const dv::OutputKind kind = dv::outputKind(FileSystemPath(outputText));
+    if (kind == dv::OutputKind::kRefused && !DirectoryExists(settings.GetOutputFile()))
+      PrintMessageOnceString("The output is not a regular file, FIFO or character device", outputText);
+    if (kind == dv::OutputKind::kRefused || !Writable(outputText) || DirectoryExists(settings.GetOutputFile())) {
       PrintMessageOnceString(
           "Can not rewrite output file. Check if file is in use or directory permissions don't allow write",
           outputText);

@@ -1,12 +1,6 @@
 #include "converter/SFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include "platform/DvTempFiles.h"
 
 SFILE::~SFILE() {
   CloseFile();
@@ -17,24 +11,21 @@ bool SFILE::OpenFile(const std::string& path) {
   stream_.Clear();
   stream_.ResetFormat();
   if (path.empty()) return false;
-  std::string temp;
-  int fd = devsvc::CreateTempFileBeside(path, temp);
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  fd_ = fd;
+  std::string temp = dv::makeTemporaryBeside(path);
+  if (temp.empty()) return false;
   path_ = path;
   temp_ = temp;
   return true;
 }
 
 bool SFILE::CloseFile() {
-  if (fd_ < 0) return true;
-  const std::string& text = stream_.Text();
-  bool ok = devsvc::WriteAllToFile(fd_, text);
-  if (close(fd_) != 0) ok = false;
-  fd_ = -1;
-  if (ok && rename(temp_.c_str(), path_.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp_.c_str());
+  if (temp_.empty()) return true;
+  bool ok = dv::writeFileContent(temp_, stream_.Text());
+  if (ok)
+    ok = dv::putTemporaryInPlace(temp_, path_);
+  else
+    dv::removeTemporaryFile(temp_);
+  temp_.clear();
   stream_.Clear();
   return ok;
 }

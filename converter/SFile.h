@@ -19,12 +19,11 @@ public:
   bool OpenFile(const std::string& path);
   // Writes the text and renames it into place; false on any failure.
   bool CloseFile();
-  bool FileIsOpen() const { return fd_ >= 0; }
+  bool FileIsOpen() const { return !temp_.empty(); }
   DocStream& Stream() { return stream_; }
 
 private:
   DocStream stream_;
   std::string path_;
-  std::string temp_;
-  int fd_ = -1;
+  std::string temp_;  // the content waits here until the file is closed
 };

@@ -1,8 +1,9 @@
 #include "converter/SvgMemoryFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/DvFile.h"
+#include "platform/DvSystem.h"
+#include "platform/DvTempFiles.h"
+
 #include <zlib.h>
 
 #include <cerrno>
@@ -23,7 +24,7 @@ int SMEMORYFILE::Open(const devsvc::WString& path) {
   if (!name.empty()) {
     size_t sep = name.rfind('/');
     std::string folder = sep == std::string::npos ? std::string(".") : name.substr(0, sep == 0 ? 1 : sep);
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return 1;
+    if (!dv::canCreateFilesIn(folder)) return 1;
   }
   document_.Clear();
   document_.ResetFormat();
@@ -52,77 +53,39 @@ bool SMEMORYFILE::WriteCompressed() {
   return WriteGzipFile(fileName_, document_.Text());
 }
 
-// Writes through a gzip stream onto an open descriptor in chunks, checking every result.
-static bool GzipToTemp(const std::string& target, const std::string& temp, const char* data, size_t size,
-                       int sourceFd) {
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  gzFile gz = gzdopen(fd, "wb");
-  if (!gz) {
-    close(fd);
-    return false;
-  }
+// Writes the bytes through a gzip stream into the (temporary) file in chunks,
+// checking every result.
+static bool GzipToTemp(const std::string& temp, const char* data, size_t size) {
+  gzFile gz = gzopen(temp.c_str(), "wb");
+  if (!gz) return false;
   bool ok = true;
   const size_t chunk = 64 * 1024;
-  if (sourceFd < 0) {
-    size_t done = 0;
-    while (ok && done < size) {
-      unsigned n = static_cast<unsigned>(std::min(chunk, size - done));
-      if (gzwrite(gz, data + done, n) != static_cast<int>(n)) ok = false;
-      done += n;
-    }
-  } else {
-    std::vector<char> buf(chunk);
-    for (;;) {
-      ssize_t r = read(sourceFd, buf.data(), buf.size());
-      if (r < 0) {
-        if (errno == EINTR) continue;
-        ok = false;
-        break;
-      }
-      if (r == 0) break;
-      if (gzwrite(gz, buf.data(), static_cast<unsigned>(r)) != static_cast<int>(r)) {
-        ok = false;
-        break;
-      }
-    }
+  size_t done = 0;
+  while (ok && done < size) {
+    unsigned n = static_cast<unsigned>(std::min(chunk, size - done));
+    if (gzwrite(gz, data + done, n) != static_cast<int>(n)) ok = false;
+    done += n;
   }
   if (gzclose(gz) != Z_OK) ok = false;
-  (void)target;
   return ok;
 }
 
-static std::string TempNameBeside(const std::string& path) {
-  std::string temp;
-  int fd = devsvc::CreateTempFileBeside(path, temp);
-  if (fd < 0) return std::string();
-  close(fd);
-  return temp;
+static bool GzipInPlace(const std::string& target, const char* data, size_t size) {
+  std::string temp = dv::makeTemporaryBeside(target);
+  if (temp.empty()) return false;
+  if (GzipToTemp(temp, data, size)) return dv::putTemporaryInPlace(temp, target);
+  dv::removeTemporaryFile(temp);
+  return false;
 }
 
 bool WriteGzipFile(const std::string& path, const std::string& text) {
-  std::string temp = TempNameBeside(path);
-  if (temp.empty()) return false;
-  bool ok = GzipToTemp(path, temp, text.data(), text.size(), -1);
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  return GzipInPlace(path, text.data(), text.size());
 }
 
 bool GzipFile(const std::string& source, const std::string& target) {
-  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
-  std::string temp = TempNameBeside(target);
-  if (temp.empty()) {
-    close(in);
-    return false;
-  }
-  bool ok = GzipToTemp(target, temp, nullptr, 0, in);
-  close(in);
-  if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  dv::MappedFile in;
+  if (!in.open(source)) return false;
+  return GzipInPlace(target, reinterpret_cast<const char*>(in.data()), static_cast<size_t>(in.size()));
 }
 
 void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -291,4 +294,62 @@ TEST_F(ProgramRun, RasterOutputThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("Unable to write raster file: " + out), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Error loading or converting raster file"), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramRun, ArgumentsThatAreNotUtf8AreRefused) {
+  // Over-long forms would read as "..", "/" and NUL: "../escaped.png" from a
+  // subfolder, "report" cut short. Every argument is refused whole.
+  png("good.png");
+  fs::create_directories(path("sub"));
+  struct Case {
+    std::string args;
+    int number;
+  } cases[] = {
+      {"../good.png " +
+           Q("\xC0\xAE\xC0\xAE\xC0\xAF"
+             "escaped.png") +
+           " png",
+       2},
+      {"../good.png " + Q("report\xC0\x80.png") + " png", 2},
+      {Q("..\xE0\x80\xAFgood.png") + " out.png png", 1},          // 3-byte over-long "/"
+      {"../good.png out.png " + Q("-F=\xED\xA0\x80"), 3},         // an encoded surrogate
+      {"../good.png out.png png " + Q("-Q\xF4\x90\x80\x80"), 4},  // above U+10FFFF
+      {"../good.png " + Q("out\xE4\xB8.png") + " png", 2},        // truncated
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = runProgram(c.args, path("sub"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Argument " + std::to_string(c.number) + " is not valid UTF-8 text\n");
+  }
+  EXPECT_EQ(fs::directory_iterator(path("sub")), fs::directory_iterator());
+  EXPECT_FALSE(fs::exists(path("escaped.png")));
+  EXPECT_FALSE(fs::exists(path("report")));
+  EXPECT_FALSE(fs::exists(path("good.svg")));
+
+  // The valid neighbours of those forms convert.
+  RunResult r = runProgram("../good.png " + Q("\xC3\xA9t\xC3\xA9\xED\x9F\xBF.png") + " png -Q", path("sub"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::exists(path("sub/\xC3\xA9t\xC3\xA9\xED\x9F\xBF.png")));
+}
+
+TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
+  // Neither a regular file, a FIFO nor a character device: never replaced.
+  std::string in = png("in.png");
+  std::string socketPath = path("out.png");
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  RunResult r = runProgram(Q(in) + " " + Q(socketPath) + " png");
+  ::close(fd);
+  EXPECT_EQ(r.status, Status(-668));
+  EXPECT_NE(r.out.find("The output is not a regular file, FIFO or character device: " + socketPath), std::string::npos)
+      << r.out;
+  struct stat st {};
+  ASSERT_EQ(::lstat(socketPath.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
 }

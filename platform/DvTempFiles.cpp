@@ -151,6 +151,16 @@ int openTemporaryBeside(const std::string& target, std::string& temporary, std::
   // The temporary name adds 9 characters to the target's: a name near the
   // file-system limit is shortened so that the temporary one still fits.
   std::string real = followLinks(target);
+  if (outputKind(real) == OutputKind::kStream) {
+    // Written into, never renamed onto: the content waits in the temporary
+    // folder (a device's own folder seldom takes new files).
+    std::string folder = temporaryFolder();
+    if (folder.empty()) {
+      setError(error, ENOENT);
+      return -1;
+    }
+    return makeFromPattern(folder + "dv2023-XXXXXX", 0, temporary, error);
+  }
   std::string name = fileNameOf(real);
   if (name.size() > 200) name.resize(200);
   return makeFromPattern(folderOf(real) + "." + name + ".XXXXXX", 0, temporary, error);

@@ -37,7 +37,8 @@ std::string followLinks(const std::string& path);
 std::string makeTemporaryFile(const std::string& suffix, std::string* error = nullptr);
 
 // A new empty hidden file ".<name>.XXXXXX" in the folder of the file that
-// `target` finally names (links followed), mode 0600, registered. Empty on
+// `target` finally names (links followed), mode 0600, registered; for a FIFO or
+// device target, a "dv2023-XXXXXX" file in the temporary folder. Empty on
 // failure; `error` tells why.
 std::string makeTemporaryBeside(const std::string& target, std::string* error = nullptr);
 // The same, open for reading and writing: the descriptor, or -1 on failure.
