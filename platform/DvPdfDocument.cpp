@@ -1,6 +1,7 @@
 #include "platform/DvPdfDocument.h"
 
 #include "platform/DvImageFiles.h"
+#include "platform/DvTempFiles.h"
 
 // qpdf's own smart pointers are not used: plain std::shared_ptr interfaces only.
 #define POINTERHOLDER_TRANSITION 4
@@ -159,7 +160,7 @@ bool PdfDocument::drawLine(double x1, double y1, double x2, double y2) {
 
 bool PdfDocument::saveToFile(const std::string& path) {
   Impl& d = *m_impl;
-  std::string temporary = createTemporaryBeside(path, &d.error);
+  std::string temporary = makeTemporaryBeside(path, &d.error);
   if (temporary.empty()) return false;
   try {
     d.page.replaceKey("/Contents", QPDFObjectHandle::newStream(&d.pdf, d.content));
@@ -169,10 +170,10 @@ bool PdfDocument::saveToFile(const std::string& path) {
     writer.write();
   } catch (const std::exception& e) {
     d.error = e.what();
-    std::remove(temporary.c_str());
+    removeTemporaryFile(temporary);
     return false;
   }
-  return replaceWithTemporary(temporary, path, &d.error);
+  return putTemporaryInPlace(temporary, path, &d.error);
 }
 
 const std::string& PdfDocument::lastError() const {
