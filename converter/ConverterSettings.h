@@ -330,6 +330,11 @@ public:
   std::string watermarkRgb;
   OdString serverPath;
   OdString workspaceFile;
+  // What the command line asks for besides settings: a help text was printed (the
+  // option table, the format list or the history), and the first argument the run
+  // cannot go on with (empty when there is none).
+  bool helpPrinted = false;
+  std::string commandLineError;
 
 private:
   // The option text of the argument under work, exactly as the pre-parse

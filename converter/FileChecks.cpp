@@ -142,16 +142,26 @@ int DetectDrawingVersion(const OdString& path) {
   std::string last = Utf16ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
   ToLowerInPlace(last);
   if (last != "dwg" && last != "dxf") return -2;
-  errno = 0;
   std::string fsPath = FileSystemPath(path);
-  bool regular = IsRegularFile(fsPath);
-  if (!regular && errno == 0) errno = EISDIR;
+  // Only a regular file is read: a folder, a device or a pipe is refused with its reason.
+  std::string reason;
   std::ifstream in;
-  if (regular) in.open(fsPath, std::ios::in | std::ios::binary);
-  if (!regular || !in) {
-    int err = errno;
-    if (err != 0) PrintVerboseText("Error", std::strerror(err));
-    PrintVerbose("Unable to open file");
+  int err = 0;
+  if (!dv::pathExists(fsPath, &err))
+    reason = std::strerror(err);
+  else if (dv::isFolder(fsPath))
+    reason = std::strerror(EISDIR);
+  else if (!dv::isRegularFile(fsPath))
+    reason = "Not a regular file";
+  else {
+    errno = 0;
+    in.open(fsPath, std::ios::in | std::ios::binary);
+    if (!in) reason = errno != 0 ? std::strerror(errno) : "Cannot be read";
+  }
+  if (!reason.empty()) {
+    // The run ends here, so the reason is printed whatever the verbosity.
+    ConsoleLine("Error: " + reason);
+    PrintPathOnce("Unable to open file", path);
     return -10;
   }
   std::string version;

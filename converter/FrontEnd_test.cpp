@@ -117,6 +117,39 @@ TEST(PreParse, BatchFoldersAndPlotStyleFromTheEnvironment) {
   unsetenv("CTBFILE");
 }
 
+TEST(PreParse, PathsTakeSlashesAndAnEmptyOutputIsRefused) {
+  CONVERTER_SETTINGS s = ParseArgs({"in\\a.png", "sub\\o.png", "png", "-OD=out\\x\\", "-ID=C:\\in"});
+  EXPECT_EQ(N(s.inputFile), "in/a.png");
+  EXPECT_EQ(N(s.outputFile), "sub/o.png");
+  EXPECT_EQ(N(s.outputDirectory), "out/x/");
+  EXPECT_EQ(N(s.inputDirectory), "C:/in/");
+  EXPECT_TRUE(s.commandLineError.empty());
+  // Only paths change: other values keep their "\".
+  s = ParseArgs({"a.png", "-RX=a\\d+"});
+  EXPECT_EQ(s.regex, "a\\d+");
+  EXPECT_EQ(N(s.outputFile), "a.svg");
+
+  // An empty output argument neither swallows the format nor names a file.
+  s = ParseArgs({"a.png", "", "png"});
+  EXPECT_EQ(N(s.outputFile), "");
+  EXPECT_EQ(s.outputFormat, 2001);
+  EXPECT_EQ(s.commandLineError, "ERROR: No Output File Name given");
+  s = ParseArgs({"a.png", "-O"});
+  EXPECT_EQ(s.commandLineError, "ERROR: No Output File Name given");
+  s = ParseArgs({"a.png", "-O", "-F=png"});
+  EXPECT_EQ(N(s.outputFile), "-F=png");
+  EXPECT_TRUE(s.commandLineError.empty());
+
+  // Help requests are noted for the program, which ends when there is no input.
+  testing::internal::CaptureStdout();
+  s = ParseArgs({"-?"});
+  EXPECT_TRUE(s.helpPrinted);
+  s = ParseArgs({"-HIS"});
+  EXPECT_TRUE(s.helpPrinted);
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ParseArgs({"a.png", "-F=png"}).helpPrinted);
+}
+
 TEST(PreParse, EmptyFirstArgumentIsAnError) {
   EXPECT_THROW(ParseArgs({""}), std::out_of_range);
 }
@@ -168,6 +201,10 @@ TEST(OutputName, DerivedFromInputFolderAndFormat) {
       {"C:\\in.old\\plan", "", 1016, "C:\\in.old\\plan.svg"},
       {"plan.dwg", "", 1003, "plan"},
       {".hidden", "", 1016, ".hidden.svg"},
+      {"dir/.hidden", "", 1016, "dir/.hidden.svg"},
+      {"C:\\dir\\.hidden", "", 1007, "C:\\dir\\.hidden.pdf"},
+      {"in/.hidden", t.path.string() + "/o/", 1016, t.path.string() + "/o/.hidden.svg"},
+      {"dir/.x.dwg", "", 1016, "dir/.x.svg"},
   };
   for (const auto& c : cases) {
     OdString out;
@@ -331,6 +368,15 @@ TEST(FileChecks, VersionDetection) {
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_NE(console.find("Unsupported AutoCAD Version: AC1001"), std::string::npos);
   EXPECT_NE(console.find("Input File is not a DWG File: "), std::string::npos);
+  // Each refusal names its reason and the file, also without the VERBOSE option.
+  EXPECT_NE(
+      console.find("Error: No such file or directory\nUnable to open file: " + t.path.string() + "/missing.dwg\n"),
+      std::string::npos)
+      << console;
+  EXPECT_NE(console.find("Error: Is a directory\nUnable to open file: " + t.path.string() + "/folder.dwg\n"),
+            std::string::npos);
+  EXPECT_NE(console.find("Error: Not a regular file\nUnable to open file: " + t.path.string() + "/pipe.dxf\n"),
+            std::string::npos);
 }
 
 TEST(FileChecks, ReadTextFileAndCheckPath) {

@@ -163,6 +163,32 @@ void PrintFormatList() {
   ConsoleLine("");
 }
 
+struct FormatWord {
+  const char* word;
+  int code;
+  int colorMode;
+  bool svg;
+};
+const FormatWord kFormatWords[] = {
+    {"SVG", 1016, -1, true},    {"SVGZ", 1017, -1, true},  {"SSVG", 1018, -1, true},  {"EXT", 1019, -1, false},
+    {"PDF", 1007, -1, false},   {"DXF", 1014, -1, false},  {"DWG", 1013, -1, false},  {"DWF", 1000, -1, false},
+    {"WMF", 1003, -1, false},   {"TXT", 1020, -1, false},  {"TEXT", 1020, -1, false}, {"DXFB", 1015, -1, false},
+    {"JPG", 2000, -1, false},   {"JPEG", 2000, -1, false}, {"JPG0", 2000, -1, false}, {"TIFF", 2003, -1, false},
+    {"TIF", 2003, -1, false},   {"GIF", 2002, -1, false},  {"BMP", 2014, -1, false},  {"WMFR", 2004, -1, false},
+    {"PSD", 2005, -1, false},   {"PNG", 2001, -1, false},  {"JSR", 2018, -1, false},  {"TGA", 2006, -1, false},
+    {"EPSR", 2007, -1, false},  {"SUN", 2008, -1, false},  {"WPG", 2009, -1, false},  {"PCT", 2010, -1, false},
+    {"PICT", 2010, -1, false},  {"GEM", 2011, -1, false},  {"MPNT", 2012, -1, false}, {"PCX", 2013, -1, false},
+    {"AWD", 2100, -1, false},   {"CALS", 2101, 1, false},  {"G4", 2102, 1, false},    {"CCITT", 2103, 1, false},
+    {"RPDF", 1007, -1, false},  {"FAX", 2105, -1, false},  {"IOCA", 2106, -1, false}, {"IOCAMO", 2107, -1, false},
+    {"WINFAX", 2108, -1, false}};
+
+// The table row of an upper-case format word; null for any other text.
+const FormatWord* FindFormatWord(const std::u16string& upper) {
+  for (const auto& w : kFormatWords)
+    if (upper == AsciiU16(w.word)) return &w;
+  return nullptr;
+}
+
 // F: number, "?" list or format word. Returns End when the call ends.
 Flow ApplyFormat(Option& o) {
   auto& s = o.s;
@@ -173,38 +199,24 @@ Flow ApplyFormat(Option& o) {
   if (!o.value.empty() && o.value[0] == u'?') {
     PrintFormatList();
     s.outputFormat = -1;
+    s.helpPrinted = true;
     return Flow::End;
   }
   std::u16string v = o.value;
   if (!v.empty() && v[0] == u'.') v.erase(0, 1);
-  if (v.size() > 6) return Flow::End;
   v = UpperCase(v);
-  static const struct {
-    const char* word;
-    int code;
-    int colorMode;
-    bool svg;
-  } words[] = {
-      {"SVG", 1016, -1, true},    {"SVGZ", 1017, -1, true},  {"SSVG", 1018, -1, true},  {"EXT", 1019, -1, false},
-      {"PDF", 1007, -1, false},   {"DXF", 1014, -1, false},  {"DWG", 1013, -1, false},  {"DWF", 1000, -1, false},
-      {"WMF", 1003, -1, false},   {"TXT", 1020, -1, false},  {"TEXT", 1020, -1, false}, {"DXFB", 1015, -1, false},
-      {"JPG", 2000, -1, false},   {"JPEG", 2000, -1, false}, {"JPG0", 2000, -1, false}, {"TIFF", 2003, -1, false},
-      {"TIF", 2003, -1, false},   {"GIF", 2002, -1, false},  {"BMP", 2014, -1, false},  {"WMFR", 2004, -1, false},
-      {"PSD", 2005, -1, false},   {"PNG", 2001, -1, false},  {"JSR", 2018, -1, false},  {"TGA", 2006, -1, false},
-      {"EPSR", 2007, -1, false},  {"SUN", 2008, -1, false},  {"WPG", 2009, -1, false},  {"PCT", 2010, -1, false},
-      {"PICT", 2010, -1, false},  {"GEM", 2011, -1, false},  {"MPNT", 2012, -1, false}, {"PCX", 2013, -1, false},
-      {"AWD", 2100, -1, false},   {"CALS", 2101, 1, false},  {"G4", 2102, 1, false},    {"CCITT", 2103, 1, false},
-      {"RPDF", 1007, -1, false},  {"FAX", 2105, -1, false},  {"IOCA", 2106, -1, false}, {"IOCAMO", 2107, -1, false},
-      {"WINFAX", 2108, -1, false}};
-  s.outputFormat = 0;
-  for (const auto& w : words) {
-    if (v == AsciiU16(w.word)) {
-      s.outputFormat = w.code;
-      if (w.colorMode >= 0) s.colorMode = w.colorMode;
-      if (w.svg) s.minLineWidth = 0.6;
-      break;
-    }
-  }
+  const FormatWord* word = FindFormatWord(v);
+  // A value that names no format ends the run before it starts, whatever its length;
+  // the settings still take what the table gives (a word longer than six characters
+  // changes nothing, a shorter one chooses no format).
+  bool digits = !v.empty() && v.find_first_not_of(u"0123456789") == std::u16string::npos;
+  if (!word && !digits && s.commandLineError.empty())
+    s.commandLineError =
+        v.empty() ? "ERROR: No Value given for F parameter" : "ERROR: Unknown Output Format: " + o.narrow();
+  if (v.size() > 6) return Flow::End;
+  s.outputFormat = word ? word->code : 0;
+  if (word && word->colorMode >= 0) s.colorMode = word->colorMode;
+  if (word && word->svg) s.minLineWidth = 0.6;
   return Flow::NextGroup;
 }
 
@@ -492,9 +504,10 @@ Flow GroupA(Option& o) {
     ApplyDpi(o);
   else if (o.is("EFR"))
     EfrMode = true;
-  else if (o.any({"HIS", "HISTORY"}))
+  else if (o.any({"HIS", "HISTORY"})) {
     PrintProgramHistory();
-  else if (o.is("F"))
+    s.helpPrinted = true;
+  } else if (o.is("F"))
     return ApplyFormat(o);
   else if (o.begins("TOOLT"))
     s.toolTips = true;

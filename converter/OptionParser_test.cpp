@@ -98,14 +98,29 @@ TEST(SettingsRecord, NamedGettersPrintOnlyInVerboseMode) {
 TEST(OptionParser, OutputFormats) {
   RunTable({
       {{"-F=.svg"}, [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.6; }, "F=.svg"},
-      {{"-F=Svg"}, [](auto& s) { return s.outputFormat == 1016; }, "F=Svg"},
+      {{"-F=Svg"}, [](auto& s) { return s.outputFormat == 1016 && s.commandLineError.empty(); }, "F=Svg"},
+      {{"-F=.IOCAMO"}, [](auto& s) { return s.outputFormat == 2107 && s.commandLineError.empty(); }, "six letters"},
       {{"-F=simplesvg"},
-       [](auto& s) { return s.outputFormat == 1016 && s.minLineWidth == 0.5; },
-       "nine letters ignored"},
+       [](auto& s) {
+         return s.outputFormat == 1016 && s.minLineWidth == 0.5 &&
+                s.commandLineError == "ERROR: Unknown Output Format: simplesvg";
+       },
+       "nine letters change nothing and are refused"},
       {{"-SIMPLESVG"}, [](auto& s) { return s.outputFormat == 1018 && s.minLineWidth == 0.5; }, "alias SIMPLESVG"},
-      {{"-F=2003"}, [](auto& s) { return s.outputFormat == 2003; }, "F=number"},
-      {{"-F=CGM"}, [](auto& s) { return s.outputFormat == 0; }, "F=CGM unknown word"},
-      {{"-F"}, [](auto& s) { return s.outputFormat == 0; }, "F alone"},
+      {{"-F=2003"}, [](auto& s) { return s.outputFormat == 2003 && s.commandLineError.empty(); }, "F=number"},
+      {{"-F=0"}, [](auto& s) { return s.outputFormat == 0 && s.commandLineError.empty(); }, "F=0"},
+      {{"-F=CGM"},
+       [](auto& s) { return s.outputFormat == 0 && s.commandLineError == "ERROR: Unknown Output Format: CGM"; },
+       "F=CGM unknown word"},
+      {{"-F=1.5"},
+       [](auto& s) { return s.outputFormat == 0 && s.commandLineError == "ERROR: Unknown Output Format: 1.5"; },
+       "F=1.5"},
+      {{"-F=XYZ", "-F=ABC", "-PNG"},
+       [](auto& s) { return s.outputFormat == 2001 && s.commandLineError == "ERROR: Unknown Output Format: XYZ"; },
+       "first refusal stands"},
+      {{"-F"},
+       [](auto& s) { return s.outputFormat == 0 && s.commandLineError == "ERROR: No Value given for F parameter"; },
+       "F alone"},
       {{"-F=RPDF"}, [](auto& s) { return s.outputFormat == 1007 && s.colorMode == 0; }, "F=RPDF"},
       {{"-RPDF"}, [](auto& s) { return s.outputFormat == 2017 && s.colorMode == 1; }, "alias RPDF"},
       {{"-XY=G4"}, [](auto& s) { return s.outputFormat == 2102 && s.colorMode == 1; }, "G4 value test"},
@@ -126,6 +141,8 @@ TEST(OptionParser, FormatListEndsTheOption) {
   std::string console;
   CONVERTER_SETTINGS s = Parse({"-F=?"}, &console);
   EXPECT_EQ(s.outputFormat, -1);
+  EXPECT_TRUE(s.helpPrinted);
+  EXPECT_TRUE(s.commandLineError.empty());
   EXPECT_NE(console.find("\n<<< Output Format List >>>\npdf - Acrobat PDF\n"), std::string::npos);
   EXPECT_NE(console.find("<<< End of Output Format List >>>\n\n"), std::string::npos);
 }
@@ -188,6 +205,9 @@ TEST(OptionParser, ColourLineAndHatch) {
       {{"-LW"}, [](auto& s) { return s.lineWidthScale == 1.0; }, "LW no value"},
       {{"-LW=0.5"}, [](auto& s) { return s.lineWidthScale == 0.5; }, "LW=0.5"},
       {{"-ML=0.1,0.25"}, [](auto& s) { return s.minLineWidth == 0.25; }, "ML last item"},
+      {{"-ML=0.1,0.2,0.25"}, [](auto& s) { return s.minLineWidth == 0.25; }, "ML last of three items"},
+      {{"-lwmin=3,2,1.5"}, [](auto& s) { return s.minLineWidth == 1.5; }, "lwmin last of three items"},
+      {{"-ML=,0.75"}, [](auto& s) { return s.minLineWidth == 0.0; }, "ML comma first is no item separator"},
       {{"-lwmin=ON"}, [](auto& s) { return s.minLineWidth == 1.0; }, "lwmin=ON"},
       {{"-SH=ANSI31", "-SOLIDHATCH"}, [](auto& s) { return N(s.solidHatch) == "ANSI31"; }, "SOLIDHATCH empty"},
       {{"-TOL=0.25"}, [](auto& s) { return s.toleranceGiven && s.tolerance == 0.25; }, "TOL"},
@@ -257,6 +277,7 @@ TEST(OptionParser, TextLanguageAndFonts) {
       {{"-SP"}, [](auto& s) { return s.unicodeLanguage == 8; }, "SP"},
       {{"-FS"}, [](auto& s) { return s.minFontSize == 0.0; }, "FS alone"},
       {{"-fsmin=1,2.5"}, [](auto& s) { return s.minFontSize == 2.5; }, "fsmin last item"},
+      {{"-fsmin=1,2,4.5"}, [](auto& s) { return s.minFontSize == 4.5; }, "fsmin last of three items"},
       {{"-FPATH=/usr/share/fonts"}, [](auto& s) { return N(s.fontPath) == "/usr/share/fonts/"; }, "FPATH"},
       {{"-FONT=Helvetica", "-DI=Oblique"},
        [](auto& s) { return N(s.defaultFont) == "Helvetica" && N(s.defaultItalicFont) == "Oblique"; },

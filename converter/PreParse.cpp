@@ -126,7 +126,9 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
     SplitOptionArgument(text, name, value, number);
     if (IEqualsWide(name, u"I") || IEqualsWide(name, u"O")) {
       std::u16string file;
-      if (text.size() < 3) {
+      // "-O" alone takes the next token; "-O=" (an empty argument in the output's
+      // place) names nothing and leaves the next token alone.
+      if (text.size() < 2) {
         file = b + 1 < tokens.size() ? tokens[b + 1] : endMarker;
         ++b;
       } else {
@@ -158,6 +160,7 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       dpi = 0;
     } else if (IEqualsWide(name, u"?")) {
       PrintOptionHelp();
+      helpPrinted = true;
     } else {
       rawOption_ = text;
       OdString odName = OdStr(name), odValue = OdStr(value);
@@ -165,6 +168,15 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       rawOption_.clear();
     }
   }
+
+  // Paths take this platform's separator here, once: every check and every write
+  // after this point sees the same path.
+  for (OdString* path : {&inputFile, &outputFile, &inputDirectory, &outputDirectory})
+    *path = OdStr(ReplaceAll(U16(*path), u"\\", u"/"));
+  // An output named by nothing (an empty argument, or "-O" as the last argument,
+  // which takes the end marker) cannot be written.
+  if (outputGiven && U16(outputFile).find_first_not_of(u' ') == std::u16string::npos && commandLineError.empty())
+    commandLineError = "ERROR: No Output File Name given";
 
   // 7. Output name derived from the input, unless a JSON document named one.
   if (inputGiven && !outputGiven && outputFile.isEmpty())

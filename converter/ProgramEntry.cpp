@@ -97,6 +97,12 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   CONVERTER_SETTINGS settings;
   settings.ResetToDefaults();
   settings.PreParseCommandLine(argc, argv);
+  if (!settings.commandLineError.empty()) {
+    ConsoleLine(settings.commandLineError);
+    return 1;
+  }
+  // A request for help without an input: its text is printed and nothing is converted.
+  if (settings.helpPrinted && settings.GetInputFile().isEmpty()) return 0;
 
   OdString dir, base, ext;
   SplitPath(settings.GetInputFile(), dir, base, ext);

@@ -100,6 +100,10 @@ TEST_F(ProgramRun, MissingInputs) {
   EXPECT_EQ(r.status, Status(-10));
   EXPECT_NE(r.out.find("Unable to open file"), std::string::npos);
   EXPECT_FALSE(fs::exists(path("critical_errors.log")));
+  // The reason is printed without the VERBOSE option as well.
+  r = runProgram(Q(path("missing.dxf")) + " " + Q(path("out.svg")));
+  EXPECT_EQ(r.status, Status(-10));
+  EXPECT_EQ(r.out, "Error: No such file or directory\nUnable to open file: " + path("missing.dxf") + "\n");
 
   r = runProgram(Q(path("missing.png")) + " " + Q(path("out.svg")));
   EXPECT_EQ(r.status, Status(-666));
@@ -142,6 +146,75 @@ TEST_F(ProgramRun, OptionHelpFormatListAndHistory) {
   r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -HISTORY");
   EXPECT_NE(r.out.find(std::string(25, ' ') + "Program History\n"), std::string::npos);
   EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(ProgramRun, HelpAloneEndsWithSuccessAndNoLog) {
+  // A request for help without an input prints its text and converts nothing.
+  const std::pair<const char*, std::string> requests[] = {
+      {"-?", "\nZ" + std::string(23, ' ') + "Reset All Parameters\n"},
+      {"-F=?", "\n<<< End of Output Format List >>>\n"},
+      {"-HISTORY", std::string(25, ' ') + "Program History\n"},
+      {"-? -VERBOSE", "Reset All Parameters"},
+  };
+  for (const auto& [request, text] : requests) {
+    RunResult r = runProgram(request, dir);
+    EXPECT_EQ(r.status, 0) << request;
+    EXPECT_NE(r.out.find(text), std::string::npos) << request;
+    EXPECT_EQ(r.out.find("Input File Does Not Exist"), std::string::npos) << request;
+    EXPECT_FALSE(fs::exists(path("critical_errors.log"))) << request;
+  }
+  // With an input the help comes first and the conversion still runs.
+  std::string in = png("in.png");
+  RunResult r = runProgram(Q(in) + " " + Q(path("out.svg")) + " -? -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_LT(r.out.find("Reset All Parameters"), r.out.find("Finished Successfully"));
+  EXPECT_TRUE(fs::exists(path("out.svg")));
+}
+
+TEST_F(ProgramRun, ArgumentsThatNameNoFormatOrNoOutputAreRefused) {
+  std::string in = png("in.png");
+  struct Case {
+    std::string args, message;
+  } cases[] = {
+      {Q(in) + " o.png foobarbaz", "ERROR: Unknown Output Format: foobarbaz\n"},
+      {Q(in) + " o.png foo", "ERROR: Unknown Output Format: foo\n"},
+      {Q(in) + " o.png -F=.simplesvg", "ERROR: Unknown Output Format: .simplesvg\n"},
+      {Q(in) + " o.png -F", "ERROR: No Value given for F parameter\n"},
+      {Q(in) + " '' png", "ERROR: No Output File Name given\n"},
+      {Q(in) + " -F=png -O", "ERROR: No Output File Name given\n"},
+      {Q(in) + " -O= -F=png", "ERROR: No Output File Name given\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = runProgram(c.args, dir);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.out, c.message) << c.args;
+    // Nothing is written: only the input stands in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.args;
+  }
+  // A number stays a format code, as the format table allows.
+  RunResult r = runProgram(Q(in) + " o.png -F=2001 -Q", dir);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read(path("o.png")).substr(1, 3), "PNG");
+}
+
+TEST_F(ProgramRun, BackslashInAnOutputPathIsAFolderSeparator) {
+  // The folder that is checked is the folder that is written into.
+  std::string in = png("in.png");
+  fs::create_directories(path("sub"));
+  RunResult r = runProgram(Q(in) + " 'sub\\o.png' png -Q", dir);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read(path("sub/o.png")).substr(1, 3), "PNG");
+  EXPECT_FALSE(fs::exists(path("sub\\o.png")));
+
+  r = runProgram(Q(in) + " 'missing\\o.png' png -Q", dir);
+  EXPECT_NE(r.status, 0);
+  EXPECT_FALSE(fs::exists(path("missing\\o.png")));
+  EXPECT_FALSE(fs::exists(path("missing")));
+
+  // An output folder given with "\" and a derived name.
+  r = runProgram(Q(in) + " -F=png '-OD=sub\\deep\\' -Q", dir);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read(path("sub/deep/in.png")).substr(1, 3), "PNG");
 }
 
 TEST_F(ProgramRun, RasterInputsWithAwkwardNames) {
