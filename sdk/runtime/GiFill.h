@@ -6,8 +6,8 @@
 
 #include "sdk/runtime/CmColorBase.h"
 #include "sdk/runtime/OdArray.h"
-#include "sdk/geometry/core/OdGePoint2d.h"
-#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/base/OdGePoint2d.h"
+#include "sdk/geometry/base/OdGeVector2d.h"
 #include "sdk/runtime/RxClass.h"
 #include "sdk/runtime/RxObject.h"
 

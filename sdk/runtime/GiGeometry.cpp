@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "sdk/geometry/core/OdGePoint3d.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/base/OdGePoint3d.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiGeometry, OdRxObject)
 DV_RX_DEFINE_ABSTRACT_CLASS(OdGiWorldGeometry, OdGiGeometry)

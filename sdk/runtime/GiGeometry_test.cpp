@@ -9,8 +9,8 @@
 #include "sdk/runtime/GiCommonDraw.h"
 #include "sdk/runtime/GiTestSupport.h"
 #include "sdk/runtime/GsDeviceSize.h"
-#include "sdk/geometry/core/OdGePoint3d.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/base/OdGePoint3d.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 #include "sdk/runtime/OdRound.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/OdGeInterval.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/base/OdGeInterval.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGePolyline2dImpl.h"
 
 namespace {
 

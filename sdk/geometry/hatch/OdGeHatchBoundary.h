@@ -8,9 +8,9 @@
 
 #include "sdk/runtime/OdArray.h"
 #include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
-#include "sdk/geometry/hatch/OdGeHatchSweep.h"
-#include "sdk/geometry/core/OdGePoint2d.h"
-#include "sdk/geometry/core/OdGePoint2dArray.h"
+#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/base/OdGePoint2d.h"
+#include "sdk/geometry/base/OdGePoint2dArray.h"
 #include "sdk/runtime/OdResult.h"
 
 class OdGeCurve2d;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeCircArc2d.h"
-#include "sdk/geometry/core/OdGeEllipArc2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeEllipArc2d.h"
 #include "sdk/geometry/hatch/OdGeHatchBoundary.h"
-#include "sdk/geometry/core/OdGeLine2d.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/core/OdGePolyline2d.h"
-#include "sdk/geometry/curves2d/OdGePolyline2dImpl.h"
+#include "sdk/geometry/entities/curves2d/OdGeLine2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/curves2d/OdGePolyline2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGePolyline2dImpl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 
 namespace {
 

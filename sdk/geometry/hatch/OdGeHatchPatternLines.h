@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "sdk/runtime/OdArray.h"
-#include "sdk/geometry/hatch/OdGeHatchSweep.h"
-#include "sdk/geometry/core/OdGeMatrix2d.h"
-#include "sdk/geometry/core/OdGePoint2d.h"
-#include "sdk/geometry/core/OdGeTol.h"
-#include "sdk/geometry/core/OdGeVector2d.h"
+#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/base/OdGeMatrix2d.h"
+#include "sdk/geometry/base/OdGePoint2d.h"
+#include "sdk/geometry/base/OdGeTol.h"
+#include "sdk/geometry/base/OdGeVector2d.h"
 #include "sdk/runtime/OdResult.h"
 
 // One family of parallel lines. A dash length >= 0 is a dash (0 a dot), a

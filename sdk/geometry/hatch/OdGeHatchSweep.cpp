@@ -1,4 +1,4 @@
-#include "sdk/geometry/hatch/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/hatch/OdGeSweepLineEngine.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/hatch/internal/OdGeSweepLineEngine.h"
 
 namespace {
 

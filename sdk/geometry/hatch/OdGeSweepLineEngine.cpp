@@ -1,4 +1,4 @@
-#include "sdk/geometry/hatch/OdGeSweepLineEngine.h"
+#include "sdk/geometry/hatch/internal/OdGeSweepLineEngine.h"
 
 #include <algorithm>
 #include <cmath>

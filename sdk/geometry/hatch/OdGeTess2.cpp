@@ -1,4 +1,4 @@
-#include "sdk/geometry/hatch/OdGeTess2.h"
+#include "sdk/geometry/hatch/internal/OdGeTess2.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sdk/geometry/hatch/OdGeTess2.h"
+#include "sdk/geometry/hatch/internal/OdGeTess2.h"
 
 using namespace OdGeTess2;
 

@@ -2,14 +2,14 @@
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/intersect/OdGeCurveSurfaceIntersection.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/queries/OdGePointParams.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/intersect/internal/OdGeCurveSurfaceIntersection.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/queries/internal/OdGePointParams.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

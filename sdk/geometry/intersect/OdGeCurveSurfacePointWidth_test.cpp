@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/intersect/OdGeCurveSurfaceIntersection.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGePlaneImpl.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/intersect/internal/OdGeCurveSurfaceIntersection.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 namespace {
 

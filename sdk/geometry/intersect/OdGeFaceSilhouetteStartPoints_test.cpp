@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/intersect/internal/OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 using namespace OdGeZeroCurveTracerNamespace;
 

@@ -1,17 +1,17 @@
-#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/intersect/internal/OdGeFaceSilhouetteTracer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceProps.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceProps.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

@@ -1,11 +1,11 @@
-#include "sdk/geometry/intersect/OdGeFaceSilhouetteTracer.h"
+#include "sdk/geometry/intersect/internal/OdGeFaceSilhouetteTracer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 using namespace OdGeZeroCurveTracerNamespace;
 

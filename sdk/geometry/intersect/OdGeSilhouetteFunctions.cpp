@@ -1,14 +1,14 @@
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/intersect/OdGeCurvesIntersectorPiece.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesIntersectorPiece.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
 #include "sdk/runtime/OdRandom.h"
 
 namespace OdGeSilhouetteFunctions {

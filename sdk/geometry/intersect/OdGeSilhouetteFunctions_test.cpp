@@ -1,15 +1,15 @@
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sdk/geometry/intersect/IntersectTestCurves.h"
-#include "sdk/geometry/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/curvecurve/internal/IntersectTestCurves.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
 
 using namespace OdGeSilhouetteFunctions;
 

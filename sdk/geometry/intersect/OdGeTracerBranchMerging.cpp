@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
-#include "sdk/geometry/regions/OdGeAllocator.h"
+#include "sdk/geometry/intersect/internal/OdGeZeroCurveTracer.h"
+#include "sdk/geometry/base/internal/OdGeAllocator.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

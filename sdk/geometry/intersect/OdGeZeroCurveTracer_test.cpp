@@ -1,4 +1,4 @@
-#include "sdk/geometry/intersect/OdGeZeroCurveTracer.h"
+#include "sdk/geometry/intersect/internal/OdGeZeroCurveTracer.h"
 
 #include <gtest/gtest.h>
 

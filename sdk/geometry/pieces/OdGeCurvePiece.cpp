@@ -1,5 +1,5 @@
 // Pieces of 3d curves with light NURBS copies.
-#include "sdk/geometry/pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/internal/OdGeCurvePiece.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,19 +7,19 @@
 
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdFormat.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeInterval.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
-#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
-#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
-#include "sdk/geometry/pieces/OdGePieceHulls.h"
-#include "sdk/geometry/queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/base/OdGeInterval.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/pieces/internal/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/internal/OdGePieceHulls.h"
+#include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 
 namespace {
 

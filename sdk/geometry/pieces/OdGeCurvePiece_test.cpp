@@ -1,19 +1,19 @@
-#include "sdk/geometry/pieces/OdGeCurvePiece.h"
+#include "sdk/geometry/pieces/internal/OdGeCurvePiece.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeEllipArc3d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/core/OdGePolyline3d.h"
-#include "sdk/geometry/pieces/OdGePieceHulls.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
+#include "sdk/geometry/pieces/internal/OdGePieceHulls.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

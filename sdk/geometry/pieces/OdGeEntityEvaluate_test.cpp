@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeCircArc2d.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeNurbSurface.h"
-#include "sdk/geometry/core/OdGePlane.h"
+#include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
 
 namespace {
 

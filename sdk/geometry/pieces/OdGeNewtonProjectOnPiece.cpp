@@ -1,5 +1,5 @@
 // Newton projection onto light NURBS pieces.
-#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/internal/OdGeNewtonProjectOnPiece.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 // Control polygons and nets of non-NURBS curve and surface pieces.
-#include "sdk/geometry/pieces/OdGePieceHulls.h"
+#include "sdk/geometry/pieces/internal/OdGePieceHulls.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/geometry/core/OdGe.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeEllipImpl.h"
-#include "sdk/geometry/OdGeLightNurbCurve.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/OdGePolyline3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/base/OdGe.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeEllipImpl.h"
+#include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGePolyline3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

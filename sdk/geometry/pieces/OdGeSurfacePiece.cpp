@@ -1,5 +1,5 @@
 // Pieces of surfaces, with light NURBS copies for NURBS surfaces.
-#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
+#include "sdk/geometry/pieces/internal/OdGeSurfacePiece.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdFormat.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/pieces/OdGeNewtonProjectOnPiece.h"
-#include "sdk/geometry/pieces/OdGePieceHulls.h"
-#include "sdk/geometry/queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/pieces/internal/OdGeNewtonProjectOnPiece.h"
+#include "sdk/geometry/pieces/internal/OdGePieceHulls.h"
+#include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 
 namespace {
 

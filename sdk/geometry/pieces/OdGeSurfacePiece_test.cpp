@@ -1,14 +1,14 @@
-#include "sdk/geometry/pieces/OdGeSurfacePiece.h"
+#include "sdk/geometry/pieces/internal/OdGeSurfacePiece.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGePlaneImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

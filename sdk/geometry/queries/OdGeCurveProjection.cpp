@@ -1,20 +1,20 @@
 // Curve projection onto a surface: entry point, parametrisation check and the
 // generic fitted path.
-#include "sdk/geometry/queries/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/core/OdGeSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/queries/OdGeFittingEngine.h"
-#include "sdk/geometry/replay/OdReplay.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/queries/internal/OdGeFittingEngine.h"
+#include "sdk/geometry/replay/internal/OdReplay.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Joining of fitted halves and the reversal test of projections.
-#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjectionFit.h"
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

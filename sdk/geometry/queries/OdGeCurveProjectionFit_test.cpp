@@ -1,12 +1,12 @@
-#include "sdk/geometry/queries/OdGeCurveProjectionFit.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjectionFit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/core/OdGePolyline3d.h"
-#include "sdk/geometry/core/OdGeRay3d.h"
-#include "sdk/geometry/queries/OdGeCurveProjection.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeRay3d.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
 
 namespace {
 

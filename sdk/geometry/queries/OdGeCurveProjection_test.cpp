@@ -1,4 +1,4 @@
-#include "sdk/geometry/queries/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -6,28 +6,28 @@
 #include <limits>
 #include <memory>
 
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeEllipArc3d.h"
-#include "sdk/geometry/core/OdGeCircArc2d.h"
-#include "sdk/geometry/core/OdGeCompositeCurve3d.h"
-#include "sdk/geometry/core/OdGeCone.h"
-#include "sdk/geometry/OdGeConeImpl.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeCylinder.h"
-#include "sdk/geometry/core/OdGeLine2d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/core/OdGeNurbCurve2d.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/core/OdGeSphere.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeTorus.h"
-#include "sdk/geometry/curves2d/OdGeNurbCurve2dImpl.h"
-#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "sdk/geometry/queries/OdGeFittingEngine.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCompositeCurve3d.h"
+#include "sdk/geometry/entities/surfaces/OdGeCone.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeConeImpl.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/curves2d/OdGeLine2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeTorus.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/internal/OdGeFittingEngine.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // Plane and extrusion recognition of surfaces.
-#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/internal/OdGeExtrusionRecognition.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeCurveSimplifier.h"
-#include "sdk/geometry/OdGeCylinderImpl.h"
-#include "sdk/geometry/OdGeIntersectKernels.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGePlaneImpl.h"
-#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/base/internal/OdGeIntersectKernels.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

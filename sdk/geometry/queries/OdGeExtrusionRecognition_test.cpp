@@ -1,20 +1,20 @@
-#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/internal/OdGeExtrusionRecognition.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/OdGeCylinderImpl.h"
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeNurbSurface.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Marching cubic Hermite fit.
-#include "sdk/geometry/queries/OdGeFittingEngine.h"
+#include "sdk/geometry/queries/internal/OdGeFittingEngine.h"
 
 #include <algorithm>
 #include <cmath>

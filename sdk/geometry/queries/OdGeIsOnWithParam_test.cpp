@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

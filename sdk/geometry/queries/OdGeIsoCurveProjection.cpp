@@ -1,14 +1,14 @@
 // Projection of curves that follow parameter lines.
-#include "sdk/geometry/queries/OdGeIsoCurveProjection.h"
+#include "sdk/geometry/queries/internal/OdGeIsoCurveProjection.h"
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
-#include "sdk/geometry/queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
+#include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 
 namespace {
 

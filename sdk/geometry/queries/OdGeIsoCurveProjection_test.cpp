@@ -1,13 +1,13 @@
-#include "sdk/geometry/queries/OdGeIsoCurveProjection.h"
+#include "sdk/geometry/queries/internal/OdGeIsoCurveProjection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeEllipArc3d.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Parameter-space distances, chord lengths and culling tests.
-#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 
 namespace {
 

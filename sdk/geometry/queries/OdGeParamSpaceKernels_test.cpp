@@ -1,4 +1,4 @@
-#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // Parameters of points with options.
-#include "sdk/geometry/queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "sdk/geometry/queries/OdGePointParams.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/queries/internal/OdGePointParams.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

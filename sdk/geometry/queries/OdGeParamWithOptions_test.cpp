@@ -1,4 +1,4 @@
-#include "sdk/geometry/queries/OdGeParamWithOptions.h"
+#include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <memory>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/core/OdGeSphere.h"
-#include "sdk/geometry/core/OdGeTorus.h"
-#include "sdk/geometry/curves2d/OdGeSurfaceCurve2dTo3dImpl.h"
-#include "sdk/geometry/core/OdGeEllipArc3d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeRevolvedSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
+#include "sdk/geometry/entities/surfaces/OdGeTorus.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

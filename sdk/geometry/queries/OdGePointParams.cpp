@@ -1,17 +1,17 @@
 // Point parameters: refiner, pole directions and ellipse angles.
-#include "sdk/geometry/queries/OdGePointParams.h"
+#include "sdk/geometry/queries/internal/OdGePointParams.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/core/OdGeExtents2d.h"
-#include "sdk/geometry/OdGeInterval.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/queries/OdGeNewtonIteration.h"
-#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/base/OdGeExtents2d.h"
+#include "sdk/geometry/base/OdGeInterval.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/queries/internal/OdGeNewtonIteration.h"
+#include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

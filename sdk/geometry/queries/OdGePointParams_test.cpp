@@ -1,16 +1,16 @@
-#include "sdk/geometry/queries/OdGePointParams.h"
+#include "sdk/geometry/queries/internal/OdGePointParams.h"
 
 #include <gtest/gtest.h>
 
-#include "sdk/geometry/core/OdGeCylinder.h"
-#include "sdk/geometry/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
 
 #include <cmath>
 
-#include "sdk/geometry/OdGeInterval.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
+#include "sdk/geometry/base/OdGeInterval.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

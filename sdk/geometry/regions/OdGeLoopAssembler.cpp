@@ -1,12 +1,12 @@
 // Loop assembly on periodic surfaces.
-#include "sdk/geometry/regions/OdGeLoopAssembler.h"
+#include "sdk/geometry/regions/internal/OdGeLoopAssembler.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
 
 namespace {
 

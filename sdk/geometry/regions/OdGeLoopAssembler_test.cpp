@@ -1,4 +1,4 @@
-#include "sdk/geometry/regions/OdGeLoopAssembler.h"
+#include "sdk/geometry/regions/internal/OdGeLoopAssembler.h"
 
 #include <gtest/gtest.h>
 

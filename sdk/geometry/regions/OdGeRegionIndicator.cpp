@@ -1,5 +1,5 @@
 // Point and box classification against a region.
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCodedError.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGePeriodicUtils.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/intersect/OdGeCurvesGenericIntersector.h"
-#include "sdk/geometry/queries/OdGeParamSpaceKernels.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesGenericIntersector.h"
+#include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
 
 namespace {
 

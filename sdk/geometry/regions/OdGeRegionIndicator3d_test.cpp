@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/core/OdGeCylinder.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/core/OdGeSphere.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

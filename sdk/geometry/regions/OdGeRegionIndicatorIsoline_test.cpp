@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/OdGeCylinderImpl.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/geometry/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

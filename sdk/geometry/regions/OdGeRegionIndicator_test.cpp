@@ -1,4 +1,4 @@
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCircArc2d.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 
 namespace {
 

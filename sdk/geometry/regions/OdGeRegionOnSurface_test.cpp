@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/core/OdGeCylinder.h"
-#include "sdk/geometry/core/OdGeLineSeg2d.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCircArc2d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceAccess.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // JSON cursor, typed reader and writer.
-#include "sdk/geometry/replay/OdJsonCursor.h"
+#include "sdk/geometry/replay/internal/OdJsonCursor.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sdk/runtime/OdFormat.h"
-#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/runtime/RxObject.h"
 
 namespace OdJsonData {

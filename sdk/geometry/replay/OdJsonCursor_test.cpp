@@ -1,4 +1,4 @@
-#include "sdk/geometry/replay/OdJsonCursor.h"
+#include "sdk/geometry/replay/internal/OdJsonCursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // JSON data tree.
-#include "sdk/geometry/replay/OdJsonData.h"
+#include "sdk/geometry/replay/internal/OdJsonData.h"
 
 #include <cstring>
 #include <new>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 namespace OdJsonData {
 

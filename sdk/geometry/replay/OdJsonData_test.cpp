@@ -1,4 +1,4 @@
-#include "sdk/geometry/replay/OdJsonData.h"
+#include "sdk/geometry/replay/internal/OdJsonData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Replay operators, records and the comparison of result trees.
-#include "sdk/geometry/replay/OdReplay.h"
+#include "sdk/geometry/replay/internal/OdReplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdFormat.h"
-#include "sdk/geometry/OdGeCodedError.h"
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 using namespace OdJsonData;
 

@@ -1,4 +1,4 @@
-#include "sdk/geometry/replay/OdReplay.h"
+#include "sdk/geometry/replay/internal/OdReplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Analytic silhouettes.
-#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeAnalyticSilhouettes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/OdGeCurve2dImpl.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeCurveToNurbs.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/core/OdGeSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
-#include "sdk/geometry/queries/OdGeCurveProjection.h"
-#include "sdk/geometry/queries/OdGeExtrusionRecognition.h"
-#include "sdk/geometry/queries/OdGeNewtonIteration.h"
-#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/common/internal/OdGeCurveToNurbs.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
+#include "sdk/geometry/queries/internal/OdGeExtrusionRecognition.h"
+#include "sdk/geometry/queries/internal/OdGeNewtonIteration.h"
+#include "sdk/geometry/silhouettes/internal/OdGeRevolvedSilhouettes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeAnalyticSilhouettes.h"
 #include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeCylinderImpl.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
-#include "sdk/geometry/queries/OdGeNewtonIteration.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/queries/internal/OdGeNewtonIteration.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Face-list triangulation through the contour tessellator.
-#include "sdk/geometry/silhouettes/OdGeFaceListTriangulation.h"
+#include "sdk/geometry/silhouettes/internal/OdGeFaceListTriangulation.h"
 
 #include <cmath>
 #include <vector>
 
-#include "sdk/geometry/core/OdGePoint2d.h"
-#include "sdk/geometry/core/OdGeTess.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
+#include "sdk/geometry/base/OdGePoint2d.h"
+#include "sdk/geometry/base/OdGeTess.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {
 

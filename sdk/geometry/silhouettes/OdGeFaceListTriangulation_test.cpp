@@ -1,4 +1,4 @@
-#include "sdk/geometry/silhouettes/OdGeFaceListTriangulation.h"
+#include "sdk/geometry/silhouettes/internal/OdGeFaceListTriangulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "sdk/geometry/silhouettes/OdGeRecognizedSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeRecognizedSilhouettes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeCurveSimplifier.h"
-#include "sdk/geometry/core/OdGeSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/queries/OdGeExtentsHelpers.h"
-#include "sdk/geometry/queries/OdGeTrimCurveToFace.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
+#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/common/internal/OdGeExtentsHelpers.h"
+#include "sdk/geometry/regions/internal/OdGeTrimCurveToFace.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 namespace {
 

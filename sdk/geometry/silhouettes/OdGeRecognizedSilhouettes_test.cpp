@@ -1,4 +1,4 @@
-#include "sdk/geometry/silhouettes/OdGeRecognizedSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeRecognizedSilhouettes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,20 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGeCylinder.h"
-#include "sdk/geometry/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/core/OdGeNurbCurve3d.h"
-#include "sdk/geometry/core/OdGeNurbSurface.h"
-#include "sdk/geometry/core/OdGeRevolvedSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/OdGeCurveSimplifier.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
-#include "sdk/geometry/regions/OdGeRegionIndicator.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
+#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
+#include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 #include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeRevolvedSilhouettes.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeCurve3dImpl.h"
-#include "sdk/geometry/OdGeSurfaceFrames.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/intersect/OdGeSilhouetteFunctions.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceFrames.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
 
 namespace {
 

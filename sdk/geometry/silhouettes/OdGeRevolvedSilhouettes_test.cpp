@@ -1,4 +1,4 @@
-#include "sdk/geometry/silhouettes/OdGeRevolvedSilhouettes.h"
+#include "sdk/geometry/silhouettes/internal/OdGeRevolvedSilhouettes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/core/OdGePlane.h"
-#include "sdk/geometry/core/OdGeRevolvedSurface.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/geometry/OdGeInterval.h"
-#include "sdk/geometry/core/OdGeTol.h"
-#include "sdk/geometry/core/OdGeVector3d.h"
-#include "sdk/geometry/silhouettes/OdGeAnalyticSilhouettes.h"
+#include "sdk/geometry/base/OdGeInterval.h"
+#include "sdk/geometry/base/OdGeTol.h"
+#include "sdk/geometry/base/OdGeVector3d.h"
+#include "sdk/geometry/silhouettes/internal/OdGeAnalyticSilhouettes.h"
 
 class OdGeCurve2d;
 class OdGeCurve3d;

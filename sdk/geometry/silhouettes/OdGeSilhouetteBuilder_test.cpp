@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "sdk/runtime/OdError.h"
-#include "sdk/geometry/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/core/OdGeCircArc3d.h"
-#include "sdk/geometry/core/OdGeCurve2d.h"
-#include "sdk/geometry/core/OdGeCurve3d.h"
-#include "sdk/geometry/OdGeCylinderImpl.h"
-#include "sdk/geometry/core/OdGeLine3d.h"
-#include "sdk/geometry/OdGeSurfaceImpl.h"
-#include "sdk/geometry/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/regions/OdGeRegion.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
+#include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
+#include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+#include "sdk/geometry/base/internal/OdGeCodedError.h"
+
+#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/RxObject.h"
+
+namespace {
+
+class CodedErrorContext : public OdErrorContext {
+public:
+  CodedErrorContext() = default;
+  void set(OdResult code, const OdString& text) {
+    m_code = code;
+    m_text = text;
+  }
+  OdString description() const override { return m_text; }
+  OdResult code() const override { return m_code; }
+
+private:
+  OdResult m_code = eOk;
+  OdString m_text;
+};
+
+}  // namespace
+
+void odGeThrowCodedError(OdResult code, const OdString& text) {
+  OdSmartPtr<CodedErrorContext> ctx = OdRxObjectImpl<CodedErrorContext>::createObject();
+  ctx->set(code, text);
+  throw OdError(ctx.get());
+}
+
+void odGeThrowCodedError(OdResult code, const char* text) {
+  odGeThrowCodedError(code, OdString(text));
+}

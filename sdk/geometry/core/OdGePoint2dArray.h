@@ -1,8 +1,0 @@
-// Arrays of 2d points and vectors.
-#pragma once
-
-#include "sdk/runtime/OdArray.h"
-#include "sdk/geometry/core/OdGePoint2d.h"
-
-typedef OdArray<OdGePoint2d> OdGePoint2dArray;
-typedef OdArray<OdGeVector2d> OdGeVector2dArray;

@@ -1,8 +1,0 @@
-// Arrays of 3d points and vectors.
-#pragma once
-
-#include "sdk/runtime/OdArray.h"
-#include "sdk/geometry/core/OdGePoint3d.h"
-
-typedef OdArray<OdGePoint3d> OdGePoint3dArray;
-typedef OdArray<OdGeVector3d> OdGeVector3dArray;
