@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "converter/ConsoleOutput.h"
 #include "converter/HostServices.h"
 
 namespace {
@@ -68,4 +69,39 @@ TEST(ProgressMeters, ZeroLimitAndDisabledOutputPrintNothing) {
 TEST(ProgressMeters, AssertionsReportOnlyInDebugMode) {
   std::string out = Captured([] { reportAssertion("a == b", "file.cpp", 12); });
   EXPECT_EQ(out, "");
+
+  DebugMode = true;
+  out = Captured([] {
+    reportAssertion("a == b", "file.cpp", 12);
+    reportAssertion(nullptr, nullptr, -1);
+  });
+  DebugMode = false;
+  EXPECT_EQ(out, "\nAssertion Failed: a == b\nfile: file.cpp\nline: 12\n\nAssertion Failed: \nfile: \nline: -1\n");
+}
+
+TEST(ProgressMeters, PrefixLeadsEveryPrintedLine) {
+  OdExDgnHostAppProgressMeter meter;
+  meter.prefix = FromUtf8("[dgn] ");
+  std::string out = Captured([&] {
+    meter.start(FromUtf8("Load"));
+    meter.setLimit(2);
+    meter.advance();
+    meter.advance();
+    meter.stop();
+  });
+  EXPECT_EQ(out,
+            "[dgn] ------- Started Load\n[dgn] Meter Limit: 2\n[dgn] Progress: 50.00%\n[dgn] Progress: 100.00%\n"
+            "[dgn] ------- Stopped\n");
+
+  HostProgressMeter host;
+  host.prefix = FromUtf8("> ");
+  out = Captured([&] {
+    host.start(FromUtf8("Regen"));
+    host.setLimit(5);
+    host.advance();
+    host.stop();
+  });
+  EXPECT_EQ(out, "> ------- Started Regen\n");
+  host.disableOutput();
+  EXPECT_EQ(Captured([&] { host.start(FromUtf8("Regen")); }), "");
 }
