@@ -17,6 +17,9 @@ int OptionHelpRowCount();
 
 // Cuts one option text into name, number and value.
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number);
+// True when the command line takes the value of its format option: a format word
+// (letter case and a leading "." ignored) or a format number.
+bool IsOutputFormatWord(const std::u16string& value);
 // Folder text: trailing blanks and one quote removed, a separator appended.
 void NormaliseFolderPath(std::u16string& path);
 void NormaliseFolderPath(OdString& path);

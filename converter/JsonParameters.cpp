@@ -2,6 +2,7 @@
 // sections, read with RapidJSON exactly as the document is written.
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -72,13 +73,23 @@ struct Member {
   [[noreturn]] void wrongKind() const {
     throw JsonParameterError("JSON parameter \"" + key + "\": a " + KindName(kind) + " value is not accepted");
   }
-  // Whole-number and decimal texts; a failure names the key.
+  // Whole-number and decimal texts; a failure names the key. A whole-number text is read
+  // up to its first other character ("12abc" is 12), but one that goes on as a decimal
+  // number ("1e3", "2.5") is that number, truncated, and refused when it does not fit.
   int wholeText() const {
+    int whole = 0;
     try {
-      return ReadWholeNumber(text());
+      whole = ReadWholeNumber(text());
     } catch (const std::exception& e) {
       throw JsonParameterError("JSON parameter \"" + key + "\": " + e.what() + " (\"" + text() + "\")");
     }
+    size_t used = 0;
+    ReadLeadingDouble(text(), &used);
+    if (text().find_first_of(".eE") >= used) return whole;
+    double d = decimalText();
+    if (!std::isfinite(d) || std::fabs(d) >= 2147483648.0)
+      throw JsonParameterError("JSON parameter \"" + key + "\": number out of range (\"" + text() + "\")");
+    return static_cast<int>(d);
   }
   double decimalText() const {
     try {
@@ -226,12 +237,17 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
                  {"EXT", 1019, false},  {"PDF", 1007, false}, {"JPG", 2000, false},  {"JPEG", 2000, false},
                  {"PNG", 2001, false},  {"GIF", 2002, false}, {"TIFF", 2003, false}, {"TIFFG4", 2103, false},
                  {"CCITT", 2103, false}};
+    bool applied = false;
     for (const auto& w : words)
       if (m.word(w.word)) {
         s.outputFormat = w.code;
         if (w.svg) s.minLineWidth = 0.6;
+        applied = true;
         break;
       }
+    // A format the command line takes but a document does not set leaves the format as it is.
+    if (!applied && !IsOutputFormatWord(Utf8ToUtf16(m.text())))
+      throw JsonParameterError("JSON parameter \"" + k + "\": unknown output format (\"" + m.text() + "\")");
   } else if (KeyIs(k, "TREATAS")) {
     RequireText(m);
     if (m.word("DGN") || m.word("PCF"))
@@ -793,17 +809,19 @@ void CONVERTER_SETTINGS::ReadJsonParameters() {
   std::string text = jsonFile;
   if (text.empty()) return;
   bool fromFile = false;
-  if (text[0] != '[' && text[0] != '{') {
+  if (text[0] != '[' && text[0] != '{' && CheckPath(text, false)) {
+    // Something exists under that name: it has to be a readable file that holds a document.
+    const std::string where = "JSON parameter file \"" + jsonFile + "\"";
+    if (!IsRegularFile(text)) throw JsonParameterError(where + " is not a regular file");
     std::string content;
-    std::string path = text;
-    if (ReadTextFile(path, content) > 0 || CheckPath(path, false)) {
-      text = content;
-      fromFile = true;
+    ReadTextFile(text, content);
+    if (content.empty()) {
+      if (!std::ifstream(FileSystemPath(text)).is_open()) throw JsonParameterError(where + " cannot be read");
+      PrintMessageOnce("Empty JSON Object");
+      throw JsonParameterError(where + " is empty");
     }
-  }
-  if (text.empty()) {
-    PrintMessageOnce("Empty JSON Object");
-    return;
+    text = content;
+    fromFile = true;
   }
   text = NormaliseJsonText(text);
   // The document ends at its first NUL character; a UTF-8 byte order mark is no part of it.

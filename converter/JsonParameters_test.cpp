@@ -92,6 +92,12 @@ TEST(JsonGeneral, PageSpaceUnitsAndAppearance) {
       {"\"ANSI\":\"\"", [](auto& s) { return s.paperSize == 1; }},
       {"\"RSZ\":\"1200\"", [](auto& s) { return s.width == 1200 && s.height == 1200; }},
       {"\"WIDTH\":799.9", [](auto& s) { return s.width == 799; }},
+      {"\"Width\":\"1e3\"", [](auto& s) { return s.width == 1000; }},
+      {"\"Width\":\"2.9mm\"", [](auto& s) { return s.width == 2; }},
+      {"\"Width\":\"12e\"", [](auto& s) { return s.width == 12; }},
+      {"\"Height\":\"2147483647.9\"", [](auto& s) { return s.height == 2147483647; }},
+      {"\"Height\":\"2.147483647e9\"", [](auto& s) { return s.height == 2147483647; }},
+      {"\"Margin\":\"-2147483648\"", [](auto& s) { return s.margin == -2147483647 - 1; }},
       {"\"Orientation\":\"LANDSCAPE\"", [](auto& s) { return s.orientation == 1; }},
       {"\"Orientation\":\"2\"", [](auto& s) { return s.orientation == 1; }},
       {"\"ORNT\":-1", [](auto& s) { return s.orientation == -1; }},
@@ -154,6 +160,18 @@ TEST(JsonGeneral, WrongValuesNameTheKey) {
             "JSON parameter \"Margin\": stoi argument out of range (\"99999999999\")");
   EXPECT_EQ(ErrorOf(General("\"WM_Height\":\"tall\"")),
             "JSON parameter \"WM_Height\": invalid stod argument (\"tall\")");
+  // What the command line refuses as a format is refused here; a word it takes that a
+  // document does not set leaves the format alone.
+  EXPECT_EQ(ErrorOf(General("\"Format\":\"XYZ\"")), "JSON parameter \"Format\": unknown output format (\"XYZ\")");
+  EXPECT_EQ(ErrorOf(General("\"format\":\"\"")), "JSON parameter \"format\": unknown output format (\"\")");
+  EXPECT_EQ(ErrorOf(General("\"Format\":\"dwg\"")), "");
+  EXPECT_EQ(ErrorOf(General("\"Format\":\"2001\"")), "");
+  // A whole-number text that goes on as a decimal number is that number.
+  EXPECT_EQ(ErrorOf(General("\"Width\":\"1e308\"")), "JSON parameter \"Width\": number out of range (\"1e308\")");
+  EXPECT_EQ(ErrorOf(General("\"RSZ\":\"2.147483648e9\"")),
+            "JSON parameter \"RSZ\": number out of range (\"2.147483648e9\")");
+  EXPECT_EQ(ErrorOf(General("\"RSZ\":\"-2.1474836489e9\"")),
+            "JSON parameter \"RSZ\": number out of range (\"-2.1474836489e9\")");
   EXPECT_EQ(ErrorOf(General("\"VERSION\":12.0")),
             "JSON parameter \"VERSION\": a fractional number value is not accepted");
   EXPECT_NE(ErrorOf("{\"General\":{\"InputFile\":\"a\",}}").find("does not parse"), std::string::npos);
@@ -223,13 +241,26 @@ TEST(JsonReader, FileAndEmptyDocuments) {
   EXPECT_EQ(s.outputFormat, 2001);
   std::ofstream(file) << "\xEF\xBB\xBF{\"General\":{\"Format\":\"GIF\"}}";
   EXPECT_EQ(Apply(file).outputFormat, 2002);
+  std::filesystem::remove_all(dir);
+}
+
+// A name that exists but gives no document is an error, not a run with defaults.
+TEST(JsonReader, UnusableFilesAreErrors) {
+  char tmpl[] = "/tmp/dv-conva-json-XXXXXX";
+  std::string dir = mkdtemp(tmpl);
   std::string empty = dir + "/empty.json";
   std::ofstream(empty).flush();
   PrintedMessages.clear();
   testing::internal::CaptureStdout();
-  s = Apply(empty);
+  EXPECT_EQ(ErrorOf(empty), "JSON parameter file \"" + empty + "\" is empty");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Empty JSON Object\n");
-  EXPECT_EQ(s.outputFormat, 1016);
+  const std::string fifo = dir + "/fifo.json";
+  ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+  for (const std::string& name : {dir, fifo, std::string("/dev/null"), std::string("/dev/zero")})
+    EXPECT_EQ(ErrorOf(name), "JSON parameter file \"" + name + "\" is not a regular file");
+  // Blanks and line ends alone are no document either.
+  std::ofstream(empty) << " \t\r\n";
+  EXPECT_NE(ErrorOf(empty).find("does not parse"), std::string::npos);
   std::filesystem::remove_all(dir);
 }
 

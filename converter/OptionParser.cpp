@@ -209,8 +209,7 @@ Flow ApplyFormat(Option& o) {
   // A value that names no format ends the run before it starts, whatever its length;
   // the settings still take what the table gives (a word longer than six characters
   // changes nothing, a shorter one chooses no format).
-  bool digits = !v.empty() && v.find_first_not_of(u"0123456789") == std::u16string::npos;
-  if (!word && !digits && s.commandLineError.empty())
+  if (!IsOutputFormatWord(o.value) && s.commandLineError.empty())
     s.commandLineError =
         v.empty() ? "ERROR: No Value given for F parameter" : "ERROR: Unknown Output Format: " + o.narrow();
   if (v.size() > 6) return Flow::End;
@@ -845,4 +844,11 @@ int CONVERTER_SETTINGS::ApplyCommandLineOption(OdString& name, int number, OdStr
   GroupD(o);
   GroupE(o);
   return 0;
+}
+
+bool IsOutputFormatWord(const std::u16string& value) {
+  std::u16string v = value;
+  if (!v.empty() && v[0] == u'.') v.erase(0, 1);
+  bool digits = !v.empty() && v.find_first_not_of(u"0123456789") == std::u16string::npos;
+  return digits || FindFormatWord(UpperCase(v)) != nullptr;
 }

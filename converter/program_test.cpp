@@ -321,6 +321,32 @@ TEST_F(ProgramRun, MissingJsonFileIsNamed) {
   EXPECT_FALSE(fs::exists(path("j.svg")));
 }
 
+TEST_F(ProgramRun, UnusableJsonSourcesAndValuesEndTheRun) {
+  // Exit 1 with the reason, and no output: a folder, a device, a FIFO or an empty file
+  // as the document, and values the command line would not take.
+  std::string in = png("in.png");
+  fs::create_directories(path("params"));
+  std::ofstream(path("empty.json")).flush();
+  ASSERT_EQ(mkfifo(path("fifo.json").c_str(), 0600), 0);
+  const struct {
+    std::string option;
+    std::string error;
+  } cases[] = {
+      {"-JSON=" + path("params"), "JSON parameter file \"" + path("params") + "\" is not a regular file"},
+      {"-JSON=/dev/null", "JSON parameter file \"/dev/null\" is not a regular file"},
+      {"-JSON=" + path("fifo.json"), "JSON parameter file \"" + path("fifo.json") + "\" is not a regular file"},
+      {"-JSON=" + path("empty.json"), "JSON parameter file \"" + path("empty.json") + "\" is empty"},
+      {"-JSON={\"General\":{\"Format\":\"XYZ\"}}", "JSON parameter \"Format\": unknown output format (\"XYZ\")"},
+      {"-JSON={\"General\":{\"Width\":\"1e308\"}}", "JSON parameter \"Width\": number out of range (\"1e308\")"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = runProgram(Q(in) + " " + Q(path("j.svg")) + " " + Q(c.option));
+    EXPECT_EQ(r.status, 1) << c.option << "\n" << r.out;
+    EXPECT_NE(r.out.find("Error: " + c.error), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(path("j.svg"))) << c.option;
+  }
+}
+
 TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise) {
   // The image library's TIFF reader asks for tags its TIFF library does not know;
   // those complaints are no failure and must not reach the user as "Internal error" lines.
