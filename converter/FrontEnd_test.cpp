@@ -12,6 +12,7 @@
 #include "converter/ConverterSettings.h"
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
+#include "testing/DvTestData.h"
 
 namespace fs = std::filesystem;
 
@@ -450,11 +451,10 @@ TEST(OptionHelp, TableLayout) {
 }
 
 TEST(FileChecks, VersionOfEveryTestDrawing) {
-  const char* source = std::getenv("DV_SOURCE_DIR");
-  if (!source) GTEST_SKIP() << "DV_SOURCE_DIR not set";
-  fs::path data = fs::path(source) / ".." / "shared" / "testdata";
+  fs::path data;
+  DV_REQUIRE_TEST_DATA(data);
   std::ifstream manifest(data / "MANIFEST.tsv");
-  if (!manifest) GTEST_SKIP() << "no test drawings";
+  ASSERT_TRUE(manifest) << data;
   const std::pair<const char*, int> codes[] = {{"AC1003", 8},    {"AC1004", 9},    {"AC1006", 10},   {"AC1009", 11},
                                                {"AC1012", 13},   {"AC1014", 14},   {"AC1015", 2000}, {"AC1018", 2004},
                                                {"AC1021", 2007}, {"AC1024", 2010}, {"AC1027", 2013}, {"AC1032", 2018}};
