@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
 #include "sdk/runtime/OdError.h"
@@ -139,7 +142,8 @@ TEST(OdGeLineSeg3dImpl, JoinSplitAndBlocks) {
 }
 
 TEST(OdGeLinearEnt3dImpl, ClosestPointsAndIntersections) {
-  // Skew segments whose carrier foot points lie outside both.
+  // Skew segments whose carrier foot points lie inside one only: the end (1, 0, 0)
+  // and the foot (3, 0, 1) in the middle of the other.
   const OdGeLineSeg3dImpl s1(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
   const OdGeLineSeg3dImpl s2(OdGePoint3d(3, -1, 1), OdGePoint3d(3, 1, 1));
   double t1 = -1, t2 = -1;
@@ -147,6 +151,20 @@ TEST(OdGeLinearEnt3dImpl, ClosestPointsAndIntersections) {
   EXPECT_EQ(t1, 1.0);
   EXPECT_DOUBLE_EQ(t2, 0.5);
   EXPECT_DOUBLE_EQ(s1.distanceTo(nullptr, s2), std::sqrt(5.0));
+  // Skew segments whose carrier foot points lie outside both (at 2.5 on the
+  // first, -0.5 on the second). The nearest pair is the first's end (2, 0, 0)
+  // and its foot on the second, (3.5, 1.5, 1) at 0.25, at distance √5.5; the
+  // other clamped candidate, the second's start (4, 1, 1) and its foot (2, 0, 0),
+  // is √6 apart.
+  const OdGeLineSeg3dImpl s6(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0));
+  const OdGeLineSeg3dImpl s7(OdGePoint3d(4, 1, 1), OdGePoint3d(2, 3, 1));
+  s6.getClosestPointToCurve(nullptr, s7, t1, t2);
+  EXPECT_DOUBLE_EQ(t1, 1.0);
+  EXPECT_DOUBLE_EQ(t2, 0.25);
+  EXPECT_DOUBLE_EQ(s6.distanceTo(nullptr, s7), std::sqrt(5.5));
+  s7.getClosestPointToCurve(nullptr, s6, t1, t2);
+  EXPECT_DOUBLE_EQ(t1, 0.25);
+  EXPECT_DOUBLE_EQ(t2, 1.0);
   // Crossing lines meet at their common point.
   const OdGeLine3dImpl x(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0));
   const OdGeLine3dImpl y(OdGePoint3d(2, -3, 0), OdGeVector3d(0, 2, 0));
@@ -176,6 +194,94 @@ TEST(OdGeLinearEnt3dImpl, ClosestPointsAndIntersections) {
   // Plane relations.
   EXPECT_TRUE(x.isParallelToPlane(odGeStaticPlaneXY()));
   EXPECT_TRUE(odGeStaticLineZAxis().isPerpendicularToPlane(odGeStaticPlaneXY()));
+}
+
+namespace {
+
+// Pseudo-random numbers in [lo, hi) from a fixed-seed linear congruential
+// sequence, the same on every machine.
+class Sequence {
+public:
+  double next(double lo, double hi) {
+    m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(m_state >> 11) * 0x1.0p-53;
+  }
+  OdGePoint3d point(double r) { return OdGePoint3d(next(-r, r), next(-r, r), next(-r, r)); }
+
+private:
+  uint64_t m_state = 20231208;
+};
+
+// The smallest distance between the two segments over both parameters: a
+// grid over [0, 1] x [0, 1], then ever finer grids around the best node.
+double bruteForceDistance(const OdGeLineSeg3dImpl& a, const OdGeLineSeg3dImpl& b) {
+  constexpr int kSteps = 40;
+  double best = 1e300, c1 = 0.5, c2 = 0.5, half = 0.5;
+  for (int level = 0; level < 12; ++level) {
+    const double lo1 = std::max(0.0, c1 - half), hi1 = std::min(1.0, c1 + half);
+    const double lo2 = std::max(0.0, c2 - half), hi2 = std::min(1.0, c2 + half);
+    double n1 = c1, n2 = c2;
+    for (int i = 0; i <= kSteps; ++i)
+      for (int j = 0; j <= kSteps; ++j) {
+        const double s = lo1 + (hi1 - lo1) * i / kSteps, t = lo2 + (hi2 - lo2) * j / kSteps;
+        const double d = a.evalPoint(s).distanceTo(b.evalPoint(t));
+        if (d < best) {
+          best = d;
+          n1 = s;
+          n2 = t;
+        }
+      }
+    c1 = n1;
+    c2 = n2;
+    half *= 4.0 / kSteps;
+  }
+  return best;
+}
+
+}  // namespace
+
+// The pair of parameters a segment gives for another segment is the nearest
+// pair: never farther apart than a brute-force search over both parameters
+// finds, and inside both segments.
+TEST(OdGeLinearEnt3dImpl, ClosestPointsOfSegmentsAgreeWithBruteForce) {
+  struct Pair {
+    OdGePoint3d a0, a1, b0, b1;
+  };
+  std::vector<Pair> pairs = {
+      {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {4, 1, 0}},        // parallel, apart along the axis
+      {{0, 0, 0}, {4, 0, 0}, {1, 1, 1}, {2, 1, 1}},        // parallel, side by side
+      {{0, 0, 0}, {4, 0, 0}, {3, 0, 0}, {6, 0, 0}},        // colinear, overlapping
+      {{0, 0, 0}, {1, 0, 0}, {-3, 0, 0}, {-5, 0, 0}},      // colinear, apart, opposite senses
+      {{0, 0, 0}, {1, 1, 1}, {5, 5, 5}, {5, 5, 5}},        // the second is a point beyond the end
+      {{0, 0, 0}, {2, 0, 0}, {1, 3, 0}, {1, 3, 0}},        // a point opposite the middle
+      {{1, 2, 3}, {1, 2, 3}, {4, 5, 6}, {4, 5, 6}},        // two points
+      {{0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}},       // crossing
+      {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {3, 5, 0}},        // sharing an end
+      {{0, 0, 0}, {1, 0, 0}, {1e-9, 1, 0}, {1, 1, 1e-9}},  // nearly parallel
+  };
+  Sequence random;
+  for (int i = 0; i < 200; ++i) {
+    const OdGePoint3d a0 = random.point(5), b0 = random.point(5);
+    pairs.push_back(
+        {a0, a0 + (random.point(3) - OdGePoint3d::kOrigin), b0, b0 + (random.point(3) - OdGePoint3d::kOrigin)});
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Pair& p = pairs[i];
+    const OdGeLineSeg3dImpl a(p.a0, p.a1), b(p.b0, p.b1);
+    const double expected = bruteForceDistance(a, b);
+    for (int order = 0; order < 2; ++order) {
+      const OdGeLineSeg3dImpl& first = order == 0 ? a : b;
+      const OdGeLineSeg3dImpl& second = order == 0 ? b : a;
+      double t1 = -1, t2 = -1;
+      first.getClosestPointToCurve(nullptr, second, t1, t2);
+      EXPECT_GE(t1, -1e-12);
+      EXPECT_LE(t1, 1 + 1e-12);
+      EXPECT_GE(t2, -1e-12);
+      EXPECT_LE(t2, 1 + 1e-12);
+      EXPECT_LE(first.evalPoint(t1).distanceTo(second.evalPoint(t2)), expected + 1e-9);
+    }
+  }
 }
 
 TEST(OdGeLinearEnt3dImpl, NormalPointPerpPlaneAndLine) {
