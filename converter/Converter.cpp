@@ -7,7 +7,7 @@
 
 #include "converter/ConversionHelpers.h"
 #include "converter/ConverterSettings.h"
-#include "platform/DvImageFiles.h"
+#include "platform/DvPdfFiles.h"
 #include "platform/DvSystem.h"
 #include "converter/EngineConsole.h"
 #include "converter/EngineModules.h"
@@ -277,7 +277,13 @@ int Converter::PrepareInput(const OdString& inputPath) {
     return ReportMissingDatabase(inputPath);
   }
   if (extension == ".pdf" && outputFormatCode == 1007) {
-    if (!dv::copyWholeFile(ToUtf8(inputPath), ToUtf8(outputName))) {
+    // Only a file that opens as a PDF is passed on as the output.
+    std::string why;
+    if (!dv::isReadablePdf(ToUtf8(inputPath), &why)) {
+      PrintOnceOdString("Input PDF file cannot be read as a PDF document (" + why + ")", inputPath);
+      return kConverterPdfCopyFailed;
+    }
+    if (!dv::copyPdfFile(ToUtf8(inputPath), ToUtf8(outputName))) {
       PrintOnce("Error copying Input PDF file to Output PDF File");
       return kConverterPdfCopyFailed;
     }

@@ -1,5 +1,5 @@
 // Raster inputs converted by the built program, end to end: a PNG, a JPEG and a
-// TIFF to PNG, PDF and SVG, each output opened by a real decoder or viewer.
+// TIFF to PDF, SVG and SVGZ, each output opened by a real decoder or viewer.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -88,13 +88,12 @@ TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
     std::string source = folder + input.name;
     MakeImage(source, input.format);
 
-    std::string png = folder + "out.png";
-    Result r = RunProgram(Quote(source) + " " + Quote(png) + " -F=PNG");
-    EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_TRUE(IsGreen(PixelOf(png, 10, 10)));
-
+    // Every output is removed before its run: a run that ends well without
+    // writing must not pass on an earlier file.
     std::string pdf = folder + "out.pdf";
-    r = RunProgram(Quote(source) + " " + Quote(pdf) + " -F=PDF");
+    std::remove(pdf.c_str());
+    std::remove((folder + "pdfpage.png").c_str());
+    Result r = RunProgram(Quote(source) + " " + Quote(pdf) + " -F=PDF");
     EXPECT_EQ(r.status, 0) << r.out;
     ASSERT_EQ(Shell("pdftoppm -r 72 -png -singlefile " + Quote(pdf) + " " + Quote(folder + "pdfpage")), 0);
     EXPECT_TRUE(IsGreen(PixelOf(folder + "pdfpage.png", 20, 20)));
@@ -102,12 +101,43 @@ TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
     EXPECT_GT(margin.rgbGreen + margin.rgbRed + margin.rgbBlue, 700);
 
     std::string svg = folder + "out.svg";
+    std::remove(svg.c_str());
+    std::remove((folder + "svgpage.png").c_str());
     r = RunProgram(Quote(source) + " " + Quote(svg) + " -F=SVG");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(ReadAll(svg).find("data:image/png;base64,"), std::string::npos);
     EXPECT_EQ(Shell("xmllint --noout " + Quote(svg)), 0);
     ASSERT_EQ(Shell("rsvg-convert -o " + Quote(folder + "svgpage.png") + " " + Quote(svg)), 0);
     EXPECT_TRUE(IsGreen(PixelOf(folder + "svgpage.png", 10, 10)));
+
+    // SVGZ: the document under the output's name with "z", the plain one removed.
+    std::string svgz = folder + "out.svgz";
+    std::remove(svgz.c_str());
+    std::remove((folder + "svgzpage.png").c_str());
+    r = RunProgram(Quote(source) + " " + Quote(svg) + " -F=SVGZ");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(access(svgz.c_str(), F_OK), -1);
+    EXPECT_EQ(access(svg.c_str(), F_OK), -1);
+    ASSERT_EQ(Shell("rsvg-convert -o " + Quote(folder + "svgzpage.png") + " " + Quote(svgz)), 0);
+    EXPECT_TRUE(IsGreen(PixelOf(folder + "svgzpage.png", 10, 10)));
+
+    // Raster outputs are refused for raster inputs.
+    std::string png = folder + "out.png";
+    std::remove(png.c_str());
+    r = RunProgram(Quote(source) + " " + Quote(png) + " -F=PNG");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Output Format Not Supported for Direct Raster Conversion"), std::string::npos) << r.out;
+    EXPECT_EQ(access(png.c_str(), F_OK), -1);
   }
+
+  // A damaged image ends the run with status 1 and no output.
+  std::string jpeg = ReadAll(folder + "in.jpg");
+  std::ofstream(folder + "half.jpg", std::ios::binary) << jpeg.substr(0, jpeg.size() - 40);
+  std::remove((folder + "half.svg").c_str());
+  Result r = RunProgram(Quote(folder + "half.jpg") + " " + Quote(folder + "half.svg") + " -F=SVG");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(r.out.find("Finished Successfully"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Raster image is incomplete or damaged"), std::string::npos) << r.out;
+  EXPECT_EQ(access((folder + "half.svg").c_str(), F_OK), -1);
   std::system(("rm -rf " + Quote(folder)).c_str());
 }

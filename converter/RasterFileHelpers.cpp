@@ -7,6 +7,7 @@
 #include "converter/ConversionHelpers.h"
 #include "converter/RasterBitmap.h"
 #include "platform/DvImageFiles.h"
+#include "platform/DvTempFiles.h"
 #include "platform/DvSymbols.h"
 #include "platform/DvSystem.h"
 #include "converter/EngineConsole.h"
@@ -174,13 +175,13 @@ bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, 
   }
   bool ok = false;
   if (source) {
-    std::string temporary = dv::createTemporaryBeside(target);
+    std::string temporary = dv::makeTemporaryBeside(target);
     if (!temporary.empty()) {
       ok = FreeImage_Save(fif, source, temporary.c_str(), 0) != FALSE;
       if (ok)
-        ok = dv::replaceWithTemporary(temporary, target);
+        ok = dv::putTemporaryInPlace(temporary, target);
       else
-        std::remove(temporary.c_str());
+        dv::removeTemporaryFile(temporary);
     }
   }
   for (FIBITMAP* b : owned)
@@ -211,19 +212,19 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
     // The user's file stays as it is: the flipped image goes to a temporary copy.
     std::string d, b, e;
     SplitNarrow(source, d, b, e);
-    destination = dv::createTemporaryFile(e.empty() ? std::string() : "." + e);
+    destination = dv::makeTemporaryFile(e.empty() ? std::string() : "." + e);
     if (destination.empty()) return false;
   }
   FIBITMAP* bitmap = LoadRasterFile(source);
   if (!bitmap) {
-    if (!keepTarget) std::remove(destination.c_str());
+    if (!keepTarget) dv::removeTemporaryFile(destination);
     return false;
   }
   bool ok = FreeImage_FlipVertical(bitmap) != FALSE && SaveRasterFile(bitmap, destination, false);
   FreeImage_Unload(bitmap);
   if (!ok) {
     PrintOnceText("Error loading or converter raster file", source);
-    if (!keepTarget) std::remove(destination.c_str());
+    if (!keepTarget) dv::removeTemporaryFile(destination);
     return false;
   }
   if (flipped) *flipped = destination;

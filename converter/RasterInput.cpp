@@ -14,6 +14,7 @@
 #include "converter/RasterSvg.h"
 #include "platform/DvImageFiles.h"
 #include "platform/DvPdfDocument.h"
+#include "platform/DvTempFiles.h"
 
 namespace {
 // Paper sizes (long side x short side) by paper code, in points for PDF output.
@@ -40,34 +41,19 @@ bool PaperSizeInPoints(int code, int orientation, double& first, double& second)
   return true;
 }
 
-// Output format codes of raster files that a raster input is written to directly.
-FREE_IMAGE_FORMAT DirectRasterFormat(int code) {
-  switch (code) {
-    case 2000:
-      return FIF_JPEG;
-    case 2001:
-      return FIF_PNG;
-    case 2002:
-      return FIF_GIF;
-    case 2003:
-      return FIF_TIFF;
-    default:
-      return FIF_UNKNOWN;
-  }
-}
-
-// gzip of a whole file; every read, write and close checked.
+// gzip of a whole file into `target` (zlib's default level and header), under a
+// temporary name beside it first; every read, write and close checked.
 bool GzipInto(const std::string& source, const std::string& target) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) {
     PrintOnceString("Unable to open SVG file for compression", source);
     return false;
   }
-  std::string temporary = dv::createTemporaryBeside(target);
+  std::string temporary = dv::makeTemporaryBeside(target);
   gzFile out = temporary.empty() ? nullptr : gzopen(temporary.c_str(), "wb");
   if (!out) {
     std::fclose(in);
-    if (!temporary.empty()) std::remove(temporary.c_str());
+    if (!temporary.empty()) dv::removeTemporaryFile(temporary);
     PrintOnceString("Unable to open SVGZ file for output", target);
     return false;
   }
@@ -87,83 +73,87 @@ bool GzipInto(const std::string& source, const std::string& target) {
   std::fclose(in);
   if (gzclose(out) != Z_OK) ok = false;
   if (!ok) {
-    std::remove(temporary.c_str());
+    dv::removeTemporaryFile(temporary);
     PrintOnceString("Error writing SVGZ file", target);
     return false;
   }
-  return dv::replaceWithTemporary(temporary, target);
+  return dv::putTemporaryInPlace(temporary, target);
+}
+
+// The path the SVG document is written to: every ".svgz" of the output path turned
+// into ".svg" (case-sensitive; the search goes on behind each replacement).
+std::string TemporarySvgPath(const std::string& output) {
+  std::string svg = output;
+  for (size_t p = svg.find(".svgz"); p != std::string::npos; p = svg.find(".svgz", p + 4)) svg.replace(p, 5, ".svg");
+  return svg;
+}
+
+// True when the file name's last extension is "png", ignoring case.
+bool HasPngExtension(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  std::string extension = path.substr(dot + 1);
+  if (extension.size() != 3) return false;
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension == "png";
 }
 }  // namespace
 
 bool Converter::ConvertRasterInput(const OdString& inputPath) {
-  int code = outputFormatCode;
-  FREE_IMAGE_FORMAT direct = DirectRasterFormat(code);
-  if (code != 1007 && code != 1016 && code != 1017 && direct == FIF_UNKNOWN) {
+  const int code = outputFormatCode;
+  if (code != 1007 && code != 1016 && code != 1017) {
     PrintOnce("Output Format Not Supported for Direct Raster Conversion");
     return false;
   }
-  std::string output = ToUtf8(outputName);
+  const std::string output = ToUtf8(outputName);
   OdString found = HostServices().findFile(inputPath);
   if (found.isEmpty()) {
     PrintErrorOdString("Input Raster File Not Found", inputPath);
     return false;
   }
-  std::string source = ToUtf8(found);
+  const std::string source = ToUtf8(found);
 
-  if (direct != FIF_UNKNOWN) {
-    FIBITMAP* bitmap = LoadRasterFile(source);
-    if (!bitmap) {
-      PrintOnceText("Error loading or converting raster file", source);
-      return false;
-    }
-    bool ok = SaveRasterFile(bitmap, output, false, direct);
-    FreeImage_Unload(bitmap);
-    // The input was read: a failure here is the output's.
-    if (!ok) PrintOnceString("Unable to write raster file", output);
-    return ok;
-  }
-
-  // The image is decoded and re-encoded as PNG in a temporary file, never beside
-  // the output (where it could replace a file of the user's); the user's own
-  // image is never written or deleted.
-  std::string png = dv::createTemporaryFile(".png");
+  // The PNG that the outputs carry is written to a temporary file, never beside
+  // the output (where it could replace a file of the user's); the user's own image
+  // is never written or deleted. A PNG input is decoded and encoded again without
+  // loss; any other image is decoded and saved as PNG.
+  std::string png = dv::makeTemporaryFile(".png");
   if (png.empty()) {
     PrintOnce("Unable to create a temporary file");
     return false;
   }
-  bool ok = ConvertRasterFileToPng(source, png);
+  dv::ImageFacts facts;
+  bool ok = false;
+  if (HasPngExtension(source) && dv::checkImageFile(source, facts) && facts.format == "PNG") {
+    std::string why;
+    InstallRasterMessageHandler();
+    ok = dv::reencodePng(source, png, &why);
+    if (!ok) PrintOnceText("Error loading or converting raster file", source + " (" + why + ")");
+  } else {
+    ok = ConvertRasterFileToPng(source, png);
+  }
   if (ok && code == 1007) {
     ok = WriteRasterPdf(png, output);
   } else if (ok) {
+    // The document is written at the temporary SVG path; SVGZ compresses it into
+    // that path followed by "z" and removes it.
+    const std::string svg = TemporarySvgPath(output);
+    const std::string compressed = code == 1017 ? svg + "z" : svg;
+    if (AllMessagesRequested()) {
+      WriteConsoleText("Temporary File: " + svg + "\n");
+      WriteConsoleText("Compressed File: " + compressed + "\n");
+    }
     // The layer of the SVG document is named after the input's base name.
-    std::string layerSource = ToUtf8(found);
-    if (code == 1016) {
-      std::string svg = output;
-      // An SVG output named ".svgz" is written as ".svg", whatever the case.
-      std::string lower = Utf16ToUtf8(LowerText(Utf8ToUtf16(output)));
-      for (size_t p = lower.find(".svgz"); p != std::string::npos; p = lower.find(".svgz", p + 4)) {
-        svg.replace(p, 5, ".svg");
-        lower.replace(p, 5, ".svg");
-      }
-      if (AllMessagesRequested()) {
-        WriteConsoleText("Temporary File: " + svg + "\n");
-        WriteConsoleText("Compressed File: " + svg + "\n");
-      }
-      ok = WriteRasterSvg(png, svg, RasterLayerName(layerSource));
-      if (!ok) PrintOnceString("Unable to write SVG file", svg);
-    } else {
-      std::string svg = dv::createTemporaryFile(".svg");
-      if (AllMessagesRequested()) {
-        WriteConsoleText("Temporary File: " + svg + "\n");
-        WriteConsoleText("Compressed File: " + output + "\n");
-      }
-      ok = !svg.empty() && WriteRasterSvg(png, svg, RasterLayerName(layerSource));
-      if (!ok) PrintOnceString("Unable to write SVG file", svg);
-      if (ok) ok = GzipInto(svg, output);
-      if (!svg.empty()) std::remove(svg.c_str());
+    ok = WriteRasterSvg(png, svg, RasterLayerName(source));
+    if (!ok) PrintOnceString("Unable to write SVG file", svg);
+    if (ok && code == 1017) {
+      ok = GzipInto(svg, compressed);
+      if (ok) std::remove(svg.c_str());
     }
   }
-  std::remove(png.c_str());
+  dv::removeTemporaryFile(png);
   return ok;
 }
 

@@ -7,16 +7,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "converter/Converter.h"
 #include "converter/RasterSvg.h"
+#include "platform/DvPdfDocument.h"
 
 namespace {
 OdString W(const std::string& text) {
@@ -47,6 +50,54 @@ std::set<std::string> Listing(const std::string& folder) {
 
 int Shell(const std::string& command) {
   return std::system((command + " >/dev/null 2>&1").c_str());
+}
+
+std::string Gunzip(const std::string& path) {
+  std::string text;
+  gzFile gz = gzopen(path.c_str(), "rb");
+  if (!gz) return text;
+  char buffer[4096];
+  int n;
+  while ((n = gzread(gz, buffer, sizeof(buffer))) > 0) text.append(buffer, static_cast<size_t>(n));
+  gzclose(gz);
+  return text;
+}
+
+// The PNG file embedded in an SVG document as a base64 data address, decoded here.
+std::string EmbeddedPng(const std::string& svg) {
+  const std::string mark = "data:image/png;base64,";
+  size_t p = svg.find(mark);
+  if (p == std::string::npos) return std::string();
+  std::string png;
+  unsigned bits = 0, count = 0;
+  for (p += mark.size(); p < svg.size() && svg[p] != '"'; ++p) {
+    char c = svg[p];
+    int v = c >= 'A' && c <= 'Z'   ? c - 'A'
+            : c >= 'a' && c <= 'z' ? c - 'a' + 26
+            : c >= '0' && c <= '9' ? c - '0' + 52
+            : c == '+'             ? 62
+            : c == '/'             ? 63
+                                   : -1;
+    if (v < 0) continue;  // line ends and padding
+    bits = (bits << 6) | static_cast<unsigned>(v);
+    if ((count += 6) >= 8) {
+      count -= 8;
+      png.push_back(static_cast<char>((bits >> count) & 0xFF));
+    }
+  }
+  return png;
+}
+
+// The embedded PNG decoded to 24-bit colour.
+FIBITMAP* DecodeEmbeddedPng(const std::string& svg) {
+  std::string png = EmbeddedPng(svg);
+  if (png.empty()) return nullptr;
+  FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()));
+  FIBITMAP* bitmap = FreeImage_LoadFromMemory(FIF_PNG, memory, 0);
+  FIBITMAP* copy = bitmap ? FreeImage_ConvertTo24Bits(bitmap) : nullptr;
+  if (bitmap) FreeImage_Unload(bitmap);
+  FreeImage_CloseMemory(memory);
+  return copy;
 }
 
 class RasterInputTest : public ::testing::Test {
@@ -91,7 +142,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg) {
+TEST_F(RasterInputTest, ImagesConvertToPdfSvgAndSvgz) {
   struct Input {
     const char* name;
     FREE_IMAGE_FORMAT format;
@@ -101,19 +152,6 @@ TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg) {
     std::string input = MakeImage(in.name, in.format);
     std::string before = ReadAll(input);
     std::string out = root + "out dir/r\xC3\xA9sult";
-
-    // PNG: decodes to the same size, left red and right blue.
-    ASSERT_EQ(Convert(input, out + ".png", 2001), 0);
-    FIBITMAP* png = FreeImage_Load(FIF_PNG, (out + ".png").c_str(), 0);
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(FreeImage_GetWidth(png), 40u);
-    EXPECT_EQ(FreeImage_GetHeight(png), 30u);
-    RGBQUAD left{}, right{};
-    FreeImage_GetPixelColor(png, 5, 15, &left);
-    FreeImage_GetPixelColor(png, 35, 15, &right);
-    EXPECT_GT(left.rgbRed, 200);
-    EXPECT_GT(right.rgbBlue, 200);
-    FreeImage_Unload(png);
 
     // PDF: a page of 60 x 50 points showing the image with margins of 10.
     ASSERT_EQ(Convert(input, out + ".pdf", 1007), 0);
@@ -125,12 +163,23 @@ TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg) {
     EXPECT_GT(px[(25 * 60 + 45) * 3 + 2], 200);  // blue on the right
     EXPECT_GT(px[(2 * 60 + 2) * 3 + 1], 200);    // white margin
 
-    // SVG: valid XML, an embedded PNG, renders at the image's size.
+    // SVG: valid XML, an embedded PNG that decodes to the image, renders at its size.
     ASSERT_EQ(Convert(input, out + ".svg", 1016), 0);
     std::string svg = ReadAll(out + ".svg");
-    EXPECT_NE(svg.find("xlink:href=\"data:image/png;base64,\n"), std::string::npos);
     EXPECT_NE(svg.find("width = \"40\" height = \"30\" viewBox = \"0 0 40 30\""), std::string::npos);
     EXPECT_EQ(Shell("xmllint --noout '" + out + ".svg'"), 0);
+    FIBITMAP* embedded = DecodeEmbeddedPng(svg);
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(embedded), 40u);
+    EXPECT_EQ(FreeImage_GetHeight(embedded), 30u);
+    RGBQUAD left{}, right{};
+    FreeImage_GetPixelColor(embedded, 5, 15, &left);
+    FreeImage_GetPixelColor(embedded, 35, 15, &right);
+    EXPECT_GT(left.rgbRed, 200);
+    EXPECT_LT(left.rgbBlue, 60);
+    EXPECT_GT(right.rgbBlue, 200);
+    EXPECT_LT(right.rgbRed, 60);
+    FreeImage_Unload(embedded);
     ASSERT_EQ(Shell("rsvg-convert -o '" + root + "svg.png' '" + out + ".svg'"), 0);
     FIBITMAP* shown = FreeImage_Load(FIF_PNG, (root + "svg.png").c_str(), 0);
     ASSERT_NE(shown, nullptr);
@@ -139,35 +188,134 @@ TEST_F(RasterInputTest, ImagesConvertToPngPdfAndSvg) {
     EXPECT_GT(right.rgbBlue, 200);
     FreeImage_Unload(shown);
 
-    // The user's image is untouched and nothing else is left in the output folder.
+    // SVGZ: the same document, gzip-compressed.
+    ASSERT_EQ(Convert(input, out + ".svgz", 1017), 0);
+    EXPECT_EQ(Gunzip(out + ".svgz"), svg);
+
+    // Raster outputs are not made from a raster input: the run fails and writes
+    // nothing (the message is checked end to end, where it is printed once a run).
+    for (int code : {2000, 2001, 2002, 2003}) {
+      EXPECT_EQ(Convert(input, out + ".img", code), 1) << code;
+      EXPECT_FALSE(Exists(out + ".img"));
+    }
+
+    // The user's image is untouched and nothing else is left in the output folder
+    // (the SVGZ run wrote its document as "résult.svg", compressed it and removed it).
     EXPECT_EQ(ReadAll(input), before);
-    EXPECT_EQ(Listing(root + "out dir"),
-              (std::set<std::string>{"r\xC3\xA9sult.png", "r\xC3\xA9sult.pdf", "r\xC3\xA9sult.svg"}));
+    EXPECT_EQ(Listing(root + "out dir"), (std::set<std::string>{"r\xC3\xA9sult.pdf", "r\xC3\xA9sult.svgz"}));
     std::system(("rm -f '" + root + "out dir/'*").c_str());
   }
 }
 
-TEST_F(RasterInputTest, SvgzIsGzipOfTheDocument) {
+TEST_F(RasterInputTest, SvgzIsWrittenBesideTheSvgPath) {
   std::string input = MakeImage("a.tif", FIF_TIFF);
-  std::string out = root + "out dir/b.SVGZ";
-  ASSERT_EQ(Convert(input, out, 1017), 0);
-  gzFile gz = gzopen(out.c_str(), "rb");
-  ASSERT_NE(gz, nullptr);
-  std::string text;
-  char buffer[4096];
-  int n;
-  while ((n = gzread(gz, buffer, sizeof(buffer))) > 0) text.append(buffer, static_cast<size_t>(n));
-  gzclose(gz);
-  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
-  EXPECT_NE(text.find("<g id=\"layer_a\" display=\"inline\">"), std::string::npos);
-  EXPECT_NE(text.find("<!--Generated by Drafvane V23.08.92 from Quillmont Software-->"), std::string::npos);
-  EXPECT_NE(text.find("\" /></g></g></svg>"), std::string::npos);
-  EXPECT_EQ(Listing(root + "out dir"), (std::set<std::string>{"b.SVGZ"}));
+  // The document goes to the output path with ".svgz" turned into ".svg" and is
+  // compressed into that path followed by "z"; the plain document is removed.
+  struct Case {
+    const char* output;
+    int code;
+    std::set<std::string> written;
+  } cases[] = {
+      {"b.svgz", 1017, {"b.svgz"}},  {"plan.svg", 1017, {"plan.svgz"}},  // a derived SVGZ name keeps ".svg"
+      {"b.SVGZ", 1017, {"b.SVGZz"}},                                     // the replacement is case-sensitive
+      {"c.svgz", 1016, {"c.svg"}},                                       // SVG output named ".svgz": plain, as ".svg"
+      {"c.SvgZ", 1016, {"c.SvgZ"}},  {"d.svgz.svgz", 1016, {"d.svg.svg"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    ASSERT_EQ(Convert(input, root + "out dir/" + c.output, c.code), 0);
+    EXPECT_EQ(Listing(root + "out dir"), c.written);
+    std::string file = root + "out dir/" + *c.written.begin();
+    std::string bytes = ReadAll(file);
+    std::string text = c.code == 1017 ? Gunzip(file) : bytes;
+    if (c.code == 1017) {
+      ASSERT_GE(bytes.size(), 10u);
+      EXPECT_EQ(bytes.substr(0, 3), std::string("\x1f\x8b\x08", 3));
+    }
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("<g id=\"layer_a\" display=\"inline\">"), std::string::npos);
+    EXPECT_NE(text.find("<!--Generated by Drafvane V23.08.92 from Quillmont Software-->"), std::string::npos);
+    EXPECT_NE(text.find("\" /></g></g></svg>"), std::string::npos);
+    std::system(("rm -f '" + root + "out dir/'*").c_str());
+  }
+}
 
-  // The SVG output named ".svgz" (any case) is written as ".svg".
-  ASSERT_EQ(Convert(input, root + "out dir/c.SvgZ", 1016), 0);
-  EXPECT_TRUE(Exists(root + "out dir/c.svg"));
-  EXPECT_FALSE(Exists(root + "out dir/c.SvgZ"));
+TEST_F(RasterInputTest, PngInputsKeepEveryPixel) {
+  // 64 x 64 pixels of 4,096 different colours, with and without alpha, a 16-bit
+  // grey image and a 4-bit palette with a transparent entry: the embedded PNG has
+  // the same size, colour type and depth, and every pixel equal.
+  auto rgb = [](bool alpha) {
+    FIBITMAP* b = FreeImage_Allocate(64, 64, alpha ? 32 : 24);
+    for (unsigned y = 0; y < 64; ++y) {
+      BYTE* line = FreeImage_GetScanLine(b, static_cast<int>(y));
+      for (unsigned x = 0; x < 64; ++x) {
+        BYTE* p = line + x * (alpha ? 4 : 3);
+        p[FI_RGBA_RED] = static_cast<BYTE>(x * 4);
+        p[FI_RGBA_GREEN] = static_cast<BYTE>(y * 4);
+        p[FI_RGBA_BLUE] = static_cast<BYTE>((x * 7 + y * 3) & 0xFF);
+        if (alpha) p[FI_RGBA_ALPHA] = static_cast<BYTE>(x * 2 + y * 2);
+      }
+    }
+    return b;
+  };
+  FIBITMAP* grey16 = FreeImage_AllocateT(FIT_UINT16, 64, 64);
+  for (unsigned y = 0; y < 64; ++y) {
+    uint16_t* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(grey16, static_cast<int>(y)));
+    for (unsigned x = 0; x < 64; ++x) line[x] = static_cast<uint16_t>(x * 1000 + y * 17);
+  }
+  FIBITMAP* palette = FreeImage_Allocate(64, 64, 4);
+  for (unsigned i = 0; i < 16; ++i) FreeImage_GetPalette(palette)[i] = RGBQUAD{BYTE(i * 16), BYTE(255 - i), 7, 0};
+  for (unsigned y = 0; y < 64; ++y)
+    for (unsigned x = 0; x < 64; ++x) {
+      BYTE index = static_cast<BYTE>((x + y) % 16);
+      FreeImage_SetPixelIndex(palette, x, y, &index);
+    }
+  BYTE table[16];
+  for (unsigned i = 0; i < 16; ++i) table[i] = i == 3 ? 0 : 255;
+  FreeImage_SetTransparencyTable(palette, table, 16);
+  struct Case {
+    const char* name;
+    FIBITMAP* bitmap;
+    int colorType;  // as the PNG header states it
+    int depth;
+  } cases[] = {{"colours.png", rgb(false), 2, 8},
+               {"alpha.png", rgb(true), 6, 8},
+               {"grey16.png", grey16, 0, 16},
+               {"palette.png", palette, 3, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input = root + "in/" + c.name;
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, c.bitmap, input.c_str(), 0));
+    FreeImage_Unload(c.bitmap);
+    std::string header = ReadAll(input).substr(16, 10);
+    ASSERT_EQ(header[8], static_cast<char>(c.depth));
+    ASSERT_EQ(header[9], static_cast<char>(c.colorType));
+
+    std::string out = root + "out dir/" + c.name + ".svg";
+    ASSERT_EQ(Convert(input, out, 1016), 0);
+    std::string png = EmbeddedPng(ReadAll(out));
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png.substr(16, 10), header);  // size, depth, colour type
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()));
+    FIBITMAP* embedded = FreeImage_LoadFromMemory(FIF_PNG, memory, 0);
+    FIBITMAP* original = FreeImage_Load(FIF_PNG, input.c_str(), 0);
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(original, nullptr);
+    ASSERT_EQ(FreeImage_GetBPP(embedded), FreeImage_GetBPP(original));
+    ASSERT_EQ(FreeImage_GetImageType(embedded), FreeImage_GetImageType(original));
+    unsigned rowBytes = FreeImage_GetLine(original);
+    int differences = 0;
+    for (int y = 0; y < 64; ++y)
+      differences += std::memcmp(FreeImage_GetScanLine(embedded, y), FreeImage_GetScanLine(original, y), rowBytes) != 0;
+    EXPECT_EQ(differences, 0);
+    if (FreeImage_GetBPP(original) <= 8) {
+      EXPECT_EQ(std::memcmp(FreeImage_GetPalette(embedded), FreeImage_GetPalette(original), 16 * sizeof(RGBQUAD)), 0);
+      EXPECT_EQ(FreeImage_GetTransparencyCount(embedded), FreeImage_GetTransparencyCount(original));
+    }
+    FreeImage_Unload(embedded);
+    FreeImage_Unload(original);
+    FreeImage_CloseMemory(memory);
+  }
 }
 
 TEST_F(RasterInputTest, FailuresLeaveNoOutput) {
@@ -214,13 +362,166 @@ TEST_F(RasterInputTest, DriverDispatchAndResults) {
   // Drawings are not read yet: a clean failure, never success.
   EXPECT_EQ(Convert(dwg, root + "out dir/x.svg", 1016), 1);
   EXPECT_EQ(Convert(root + "in/PLAN.DXF", root + "out dir/x.svg", 1016), 1);
-  // A PDF input with PDF output is copied.
+  // A PDF input with PDF output is copied byte for byte when it opens as a PDF;
+  // anything else fails and writes nothing.
   std::string pdf = root + "in/doc.pdf";
-  std::ofstream(pdf) << "%PDF-1.4 test";
+  {
+    dv::PdfDocument document;
+    document.drawLine(0, 0, 100, 100);
+    ASSERT_TRUE(document.saveToFile(pdf));
+  }
   EXPECT_EQ(Convert(pdf, root + "out dir/doc.pdf", 1007), 0);
-  EXPECT_EQ(ReadAll(root + "out dir/doc.pdf"), "%PDF-1.4 test");
-  EXPECT_EQ(Convert(root + "in/none.pdf", root + "out dir/none.pdf", 1007), -101);
-  EXPECT_FALSE(Exists(root + "out dir/none.pdf"));
+  EXPECT_EQ(ReadAll(root + "out dir/doc.pdf"), ReadAll(pdf));
+  std::ofstream(root + "in/empty.pdf").close();
+  std::ofstream(root + "in/fake.pdf") << "%PDF-1.4 test";
+  std::string truncated = ReadAll(pdf);
+  std::ofstream(root + "in/cut.pdf", std::ios::binary) << truncated.substr(0, truncated.size() / 2);
+  for (const char* name : {"empty.pdf", "fake.pdf", "cut.pdf", "none.pdf"}) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Convert(root + "in/" + name, root + "out dir/" + name, 1007), -101);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Input PDF file cannot be read as a PDF document"), std::string::npos) << printed;
+    EXPECT_FALSE(Exists(root + "out dir/" + name));
+  }
+}
+
+namespace {
+std::string Le16(unsigned v) {
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+std::string Le32(uint32_t v) {
+  return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
+std::string Be32(uint32_t v) {
+  std::string s;
+  for (int i = 3; i >= 0; --i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return s;
+}
+
+// A little-endian TIFF whose directory comes first and whose one strip follows it.
+std::string Tiff(uint32_t width, uint32_t height, unsigned compression, const std::string& strip, unsigned bits = 8,
+                 unsigned samples = 3, unsigned sampleFormat = 1, uint32_t stripBytes = 0) {
+  const uint32_t entries = 10, directory = 8, bitsAt = directory + 2 + entries * 12 + 4, dataAt = bitsAt + 8;
+  std::string t = "II*" + std::string(1, '\0') + Le32(directory) + Le16(entries);
+  auto entry = [&t](unsigned tag, unsigned type, uint32_t count, uint32_t value) {
+    t += Le16(tag) + Le16(type) + Le32(count) + (type == 3 && count == 1 ? Le16(value) + Le16(0) : Le32(value));
+  };
+  entry(256, 4, 1, width);
+  entry(257, 4, 1, height);
+  entry(258, 3, samples, samples <= 2 ? bits : bitsAt);
+  entry(259, 3, 1, compression);
+  entry(262, 3, 1, 2);
+  entry(273, 4, 1, dataAt);
+  entry(277, 3, 1, samples);
+  entry(278, 4, 1, height);
+  entry(279, 4, 1, stripBytes ? stripBytes : static_cast<uint32_t>(strip.size()));
+  entry(339, 3, 1, sampleFormat);
+  t += Le32(0);
+  for (int i = 0; i < 4; ++i) t += Le16(bits);
+  return t + strip;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+  std::string body = type + data;
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  return Be32(static_cast<uint32_t>(data.size())) + body + Be32(static_cast<uint32_t>(crc));
+}
+
+// A PNG header of the given size (8-bit RGBA) with `idat` as its image data.
+std::string PngOf(uint32_t width, uint32_t height, const std::string& idat) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         PngChunk("IHDR", Be32(width) + Be32(height) + std::string("\x08\x06\0\0\0", 5)) + PngChunk("IDAT", idat) +
+         PngChunk("IEND", "");
+}
+
+// A JPEG made by the image library, with the size in its frame header replaced.
+std::string JpegOf(unsigned width, unsigned height) {
+  FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
+  FIMEMORY* memory = FreeImage_OpenMemory();
+  FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, 0);
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &data, &size);
+  std::string jpeg(reinterpret_cast<const char*>(data), size);
+  FreeImage_CloseMemory(memory);
+  FreeImage_Unload(bitmap);
+  size_t frame = jpeg.find("\xFF\xC0");
+  if (frame != std::string::npos && frame + 9 <= jpeg.size()) {
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+  }
+  return jpeg;
+}
+
+long PeakMemoryMiB() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+}  // namespace
+
+TEST_F(RasterInputTest, HostileImagesFailWithoutTakingTheirMemory) {
+  // Tiny files that state huge images, files too small for the data they declare,
+  // formats the image library cannot read header-only, and damaged data: each run
+  // fails with status 1, writes nothing, and takes no memory near the stated size.
+  std::string raw(64 * 48 * 3, '\0');
+  for (size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<char>(i * 37);
+  std::string garbage(500, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
+  std::string goodJpeg = JpegOf(16, 16);
+  std::string goodTiff = Tiff(64, 48, 1, raw);
+  std::string dds = "DDS " + Le32(124) + Le32(0x1007) + Le32(30000) + Le32(30000) + std::string(124 - 16, '\0');
+  std::string gif = "GIF89a" + Le16(1) + Le16(1) + std::string("\x80\0\0\0\0\0\xff\xff\xff", 9) + "\x2c" + Le16(0) +
+                    Le16(0) + Le16(65535) + Le16(65535) + std::string("\0\x02\x02\x44\x01\0\x3b", 7);
+  std::string bmp = "BM" + Le32(54) + Le32(0) + Le32(54) + Le32(40) + Le32(16000) + Le32(16000) + Le16(1) + Le16(24) +
+                    Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0);
+  std::string smallBmp = bmp;
+  smallBmp.replace(18, 8, Le32(3000) + Le32(3000));
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"float.tif", Tiff(16384, 16384, 1, "", 32, 4, 3, 0xFFFFFFFFu)},  // 4 GiB of pixels in 142 bytes
+      {"huge.jpg", JpegOf(16000, 16000)},                               // beyond the memory limit
+      {"thin.jpg", JpegOf(8000, 8000)},                                 // within it, but not in this file
+      {"huge.bmp", bmp},                                                // 54 bytes for 768 MB
+      {"rows.bmp", smallBmp},                                           // uncompressed rows missing
+      {"huge.png", PngOf(16384, 16384, std::string(1 << 20, '\0'))},    // 1 GiB of pixels
+      {"thin.png", PngOf(6000, 6000, "x")},
+      {"wide.gif", gif},     // no header-only reading: its own size read here
+      {"texture.png", dds},  // a DDS under a PNG name
+      {"half.jpg", goodJpeg.substr(0, goodJpeg.size() / 2)},
+      {"noise.jpg", goodJpeg.substr(0, goodJpeg.size() / 2) + garbage + "\xFF\xD9"},
+      {"cut.tif", goodTiff.substr(0, 200)},
+      {"lzw.tif", Tiff(64, 48, 5, garbage)},
+      {"deflate.tif", Tiff(64, 48, 8, garbage)},
+      {"unknown.tif", Tiff(64, 48, 12345, raw)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input = root + "in/" + c.name;
+    std::ofstream(input, std::ios::binary) << c.bytes;
+    for (int code : {1016, 1007}) {
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(Convert(input, root + "out dir/x" + std::to_string(code), code), 1);
+      std::string printed = testing::internal::GetCapturedStdout();
+      // The message is printed once per run: the first output names it.
+      if (code == 1016) {
+        EXPECT_NE(printed.find("Error loading or converting raster file"), std::string::npos) << printed;
+      }
+    }
+    EXPECT_TRUE(Listing(root + "out dir").empty());
+  }
+  EXPECT_LT(PeakMemoryMiB(), 400);
+
+  // The same makers with whole data convert.
+  std::ofstream(root + "in/good.tif", std::ios::binary) << goodTiff;
+  std::ofstream(root + "in/good.jpg", std::ios::binary) << goodJpeg;
+  EXPECT_EQ(Convert(root + "in/good.tif", root + "out dir/t.svg", 1016), 0);
+  EXPECT_EQ(Convert(root + "in/good.jpg", root + "out dir/j.svg", 1016), 0);
 }
 
 TEST_F(RasterInputTest, PdfPaperSizesFitTheImage) {

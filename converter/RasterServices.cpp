@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/DvImageFiles.h"
+#include "platform/DvTempFiles.h"
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdFileBuf.h"
 #include "converter/RasterFileHelpers.h"
@@ -808,12 +809,12 @@ bool ExRasterModule::saveImageAs(const OdGiRasterImage* image, const OdString& f
     FIBITMAP* bitmap = MakeBitmap(source, format, options);
     if (!bitmap) return false;
     std::string path = ToUtf8(fileName);
-    std::string temporary = dv::createTemporaryBeside(path);
+    std::string temporary = dv::makeTemporaryBeside(path);
     bool ok = !temporary.empty() && FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, temporary.c_str(),
                                                    rasterSaveFlags(type, options)) != FALSE;
     FreeImage_Unload(bitmap);
-    if (ok) return dv::replaceWithTemporary(temporary, path);
-    if (!temporary.empty()) std::remove(temporary.c_str());
+    if (ok) return dv::putTemporaryInPlace(temporary, path);
+    if (!temporary.empty()) dv::removeTemporaryFile(temporary);
     return false;
   } catch (const OdError&) {
     return false;

@@ -7,6 +7,7 @@
 #include "converter/Converter.h"
 #include "converter/DeviceServices.h"
 #include "platform/DvImageFiles.h"
+#include "platform/DvTempFiles.h"
 #include "converter/RasterFileHelpers.h"
 
 // The same addresses the drawing SVG writer uses.
@@ -78,7 +79,7 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
   LimitImageSize(width, height, 2500, w, h);
   const std::string& layer = layerName;
 
-  std::string temporary = dv::createTemporaryBeside(svgPath);
+  std::string temporary = dv::makeTemporaryBeside(svgPath);
   if (temporary.empty()) return false;
   bool ok = false;
   {
@@ -111,10 +112,10 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
     }
   }
   if (!ok) {
-    std::remove(temporary.c_str());
+    dv::removeTemporaryFile(temporary);
     return false;
   }
-  if (!dv::replaceWithTemporary(temporary, svgPath)) return false;
+  if (!dv::putTemporaryInPlace(temporary, svgPath)) return false;
   if (deletePngAfterUse) std::remove(pngPath.c_str());
   return true;
 }

@@ -226,12 +226,12 @@ TEST_F(ProgramRun, RasterInputsWithAwkwardNames) {
   EXPECT_NE(r.out.find("Elapsed Time: "), std::string::npos);
   EXPECT_NE(read(path("sub dir/out \xC3\xA4.svg")).find("<svg"), std::string::npos);
 
-  // Absolute paths; the format as third word selects PNG.
+  // Absolute paths; the format as third word selects SVG.
   std::string in = png("abs.png");
-  r = runProgram(Q(in) + " " + Q(path("abs out.png")) + " png -Q");
+  r = runProgram(Q(in) + " " + Q(path("abs out.svg")) + " svg -Q");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find(kBannerRule), std::string::npos);
-  EXPECT_EQ(read(path("abs out.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(read(path("abs out.svg")).substr(0, 5), "<?xml");
 
   // No output name: derived from the input and the format.
   r = runProgram(Q(in) + " -F=PDF");
@@ -268,11 +268,11 @@ TEST_F(ProgramRun, JsonParameterErrorsNameTheKey) {
   EXPECT_NE(r.out.find("Error: JSON parameter \"Margin\": invalid stoi argument (\"wide\")"), std::string::npos);
   EXPECT_FALSE(fs::exists(path("j.svg")));
 
-  std::ofstream(path("p.json")) << "{\"General\":{\"Format\":\"PNG\",\"OutputFile\":\"" + path("from json.png") +
+  std::ofstream(path("p.json")) << "{\"General\":{\"Format\":\"SVG\",\"OutputFile\":\"" + path("from json.svg") +
                                        "\"}}";
   r = runProgram(Q(in) + " -JSON " + Q(path("p.json")));
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(fs::exists(path("from json.png")));
+  EXPECT_TRUE(fs::exists(path("from json.svg")));
 }
 
 TEST_F(ProgramRun, ConverterLogBesideTheOutput) {
@@ -357,19 +357,19 @@ TEST_F(ProgramRun, TiffInputConvertsWithoutLibraryNoise) {
   ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, tif.c_str(), 0));
   FreeImage_Unload(bitmap);
   FreeImage_DeInitialise();
-  RunResult r = runProgram(Q(tif) + " " + Q(path("scan.png")) + " png -Q");
+  RunResult r = runProgram(Q(tif) + " " + Q(path("scan.svg")) + " svg -Q");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("TIFF"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Internal error"), std::string::npos) << r.out;
-  EXPECT_TRUE(fs::exists(path("scan.png")));
+  EXPECT_TRUE(fs::exists(path("scan.svg")));
 }
 
 TEST_F(ProgramRun, LongestOutputNameIsWritten) {
   // The output is written under a temporary name beside it first: that name must
   // stay within the file-system limit even when the output's own name is at it.
   std::string in = png("in.png");
-  std::string name = std::string(251, 'n') + ".png";
-  RunResult r = runProgram(Q(in) + " " + Q(path(name)) + " png -Q");
+  std::string name = std::string(251, 'n') + ".svg";
+  RunResult r = runProgram(Q(in) + " " + Q(path(name)) + " svg -Q");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::exists(path(name)));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
@@ -378,7 +378,7 @@ TEST_F(ProgramRun, LongestOutputNameIsWritten) {
 TEST_F(ProgramRun, EngineLinesReachTheConverterLog) {
   // While the converter log is open, the engine's own console lines go into it too.
   std::string in = png("in.png");
-  RunResult r = runProgram(Q(in) + " " + Q(path("out.png")) + " png -LOG -VERBOSE");
+  RunResult r = runProgram(Q(in) + " " + Q(path("out.svg")) + " svg -LOG -VERBOSE");
   EXPECT_EQ(r.status, 0) << r.out;
   std::string log = read(path("out.log"));
   EXPECT_NE(log.find("Start Conversion\n"), std::string::npos) << log;
@@ -388,10 +388,10 @@ TEST_F(ProgramRun, EngineLinesReachTheConverterLog) {
 TEST_F(ProgramRun, RasterOutputThatCannotBeWrittenIsNamed) {
   // A failed write names the output, not the input that was read well.
   std::string in = png("in.png");
-  std::string out = path(std::string(300, 'x') + ".png");
-  RunResult r = runProgram(Q(in) + " " + Q(out) + " png -Q");
+  std::string out = path(std::string(300, 'x') + ".svg");
+  RunResult r = runProgram(Q(in) + " " + Q(out) + " svg -Q");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("Unable to write raster file: " + out), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Unable to write SVG file: " + out), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Error loading or converting raster file"), std::string::npos) << r.out;
 }
 

@@ -1,7 +1,6 @@
 // Image files: what an image's header states, checked before any pixel memory is
-// taken; images decoded for display; PNG files re-encoded without loss; and output
-// files written under a temporary name beside their target and renamed when
-// complete. Paths are UTF-8.
+// taken; images decoded for display; PNG files re-encoded without loss. Paths are
+// UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -84,20 +83,4 @@ bool decodeImageForDisplay(const std::string& path, DisplayImage& image, std::st
 // a PNG with damaged or missing data is refused. The target appears complete or
 // not at all. False, with the reason in `error`, on any failure.
 bool reencodePng(const std::string& source, const std::string& target, std::string* error = nullptr);
-
-// A path for a new temporary file in the folder of `target` (the file is created
-// empty with mode 0600 by mkstemp). Empty on failure; `error` then tells why.
-std::string createTemporaryBeside(const std::string& target, std::string* error = nullptr);
-
-// A path for a new temporary file in the temporary folder (TMPDIR, else /tmp),
-// created empty; `suffix` is appended to the random name (".png" keeps the image
-// library's format-from-name working). Empty on failure.
-std::string createTemporaryFile(const std::string& suffix);
-
-// Moves the finished temporary file onto the target (replacing it). On failure the
-// temporary file is removed and false returned.
-bool replaceWithTemporary(const std::string& temporary, const std::string& target, std::string* error = nullptr);
-
-// Copies a file byte for byte; false (and no target) on any read or write error.
-bool copyWholeFile(const std::string& source, const std::string& target);
 }  // namespace dv

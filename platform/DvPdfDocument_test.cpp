@@ -1,4 +1,3 @@
-#include "platform/DvImageFiles.h"
 #include "platform/DvPdfDocument.h"
 
 #include <FreeImage.h>
@@ -76,23 +75,5 @@ TEST(PdfDocument, UnreadableImageAndBadPageAreRefused) {
   EXPECT_TRUE(doc.drawLine(0, 0, 10, 10));
   // Saving into a folder that does not exist fails and leaves nothing behind.
   EXPECT_FALSE(doc.saveToFile(folder + "no/such/out.pdf"));
-  std::system(("rm -rf '" + folder + "'").c_str());
-}
-
-TEST(ImageFiles, TemporaryBesideTargetIsRenamedIntoPlace) {
-  std::string folder = scratchFolder();
-  std::string target = folder + "out.txt";
-  std::string temporary = dv::createTemporaryBeside(target);
-  ASSERT_FALSE(temporary.empty());
-  EXPECT_EQ(temporary.rfind(folder, 0), 0u);
-  std::ofstream(temporary) << "done";
-  ASSERT_TRUE(dv::replaceWithTemporary(temporary, target));
-  EXPECT_EQ(readAll(target), "done");
-  EXPECT_NE(access(temporary.c_str(), F_OK), 0);
-  EXPECT_TRUE(dv::createTemporaryBeside(folder + "missing/x").empty());
-  EXPECT_TRUE(dv::copyWholeFile(target, folder + "copy.txt"));
-  EXPECT_EQ(readAll(folder + "copy.txt"), "done");
-  EXPECT_FALSE(dv::copyWholeFile(folder + "none", folder + "copy2.txt"));
-  EXPECT_NE(access((folder + "copy2.txt").c_str(), F_OK), 0);
   std::system(("rm -rf '" + folder + "'").c_str());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DvImageFiles.h"
+#include "platform/DvTempFiles.h"
 
 namespace dv {
 namespace {
@@ -136,16 +137,16 @@ bool reencodePng(const std::string& source, const std::string& target, std::stri
   std::fclose(in);
   if (!read) return fail(error, std::string("the PNG data is damaged") + (why.text[0] ? ": " : "") + why.text);
 
-  std::string temporary = createTemporaryBeside(target, error);
+  std::string temporary = makeTemporaryBeside(target, error);
   if (temporary.empty()) return false;
   std::FILE* out = std::fopen(temporary.c_str(), "wb");
   ErrorText writeWhy;
   bool written = out && writePng(out, content, writeWhy);
   if (out && std::fclose(out) != 0) written = false;
   if (!written) {
-    std::remove(temporary.c_str());
+    removeTemporaryFile(temporary);
     return fail(error, std::string("the PNG file cannot be written") + (writeWhy.text[0] ? ": " : "") + writeWhy.text);
   }
-  return replaceWithTemporary(temporary, target, error);
+  return putTemporaryInPlace(temporary, target, error);
 }
 }  // namespace dv
