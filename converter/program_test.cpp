@@ -192,29 +192,29 @@ TEST_F(ProgramRun, ArgumentsThatNameNoFormatOrNoOutputAreRefused) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.args;
   }
   // A number stays a format code, as the format table allows.
-  RunResult r = runProgram(Q(in) + " o.png -F=2001 -Q", dir);
+  RunResult r = runProgram(Q(in) + " o.svg -F=1016 -Q", dir);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(read(path("o.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(read(path("o.svg")).substr(0, 5), "<?xml");
 }
 
 TEST_F(ProgramRun, BackslashInAnOutputPathIsAFolderSeparator) {
   // The folder that is checked is the folder that is written into.
   std::string in = png("in.png");
   fs::create_directories(path("sub"));
-  RunResult r = runProgram(Q(in) + " 'sub\\o.png' png -Q", dir);
+  RunResult r = runProgram(Q(in) + " 'sub\\o.svg' svg -Q", dir);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(read(path("sub/o.png")).substr(1, 3), "PNG");
-  EXPECT_FALSE(fs::exists(path("sub\\o.png")));
+  EXPECT_EQ(read(path("sub/o.svg")).substr(0, 5), "<?xml");
+  EXPECT_FALSE(fs::exists(path("sub\\o.svg")));
 
-  r = runProgram(Q(in) + " 'missing\\o.png' png -Q", dir);
+  r = runProgram(Q(in) + " 'missing\\o.svg' svg -Q", dir);
   EXPECT_NE(r.status, 0);
-  EXPECT_FALSE(fs::exists(path("missing\\o.png")));
+  EXPECT_FALSE(fs::exists(path("missing\\o.svg")));
   EXPECT_FALSE(fs::exists(path("missing")));
 
   // An output folder given with "\" and a derived name.
-  r = runProgram(Q(in) + " -F=png '-OD=sub\\deep\\' -Q", dir);
+  r = runProgram(Q(in) + " -F=svg '-OD=sub\\deep\\' -Q", dir);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(read(path("sub/deep/in.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(read(path("sub/deep/in.svg")).substr(0, 5), "<?xml");
 }
 
 TEST_F(ProgramRun, RasterInputsWithAwkwardNames) {
@@ -427,9 +427,9 @@ TEST_F(ProgramRun, ArgumentsThatAreNotUtf8AreRefused) {
   EXPECT_FALSE(fs::exists(path("good.svg")));
 
   // The valid neighbours of those forms convert.
-  RunResult r = runProgram("../good.png " + Q("\xC3\xA9t\xC3\xA9\xED\x9F\xBF.png") + " png -Q", path("sub"));
+  RunResult r = runProgram("../good.png " + Q("\xC3\xA9t\xC3\xA9\xED\x9F\xBF.svg") + " svg -Q", path("sub"));
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(fs::exists(path("sub/\xC3\xA9t\xC3\xA9\xED\x9F\xBF.png")));
+  EXPECT_TRUE(fs::exists(path("sub/\xC3\xA9t\xC3\xA9\xED\x9F\xBF.svg")));
 }
 
 TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
