@@ -41,8 +41,10 @@ TEST(EntityEvaluate, PlaneGivesItsAxesAndNormal) {
   EXPECT_NEAR((grid[2] - OdGeVector3d::kYAxis).length(), 0.0, 1e-14);  // d/du
   EXPECT_NEAR((grid[1] - OdGeVector3d::kZAxis).length(), 0.0, 1e-14);  // d/dv
   EXPECT_NEAR((normal - OdGeVector3d::kXAxis).length(), 0.0, 1e-14);
-  // Without a grid nothing is written.
+  // Without a grid nothing is written, not even the normal.
+  normal = OdGeVector3d(7, 8, 9);
   plane.evaluate(OdGePoint2d(0, 0), 1, nullptr, &normal);
+  EXPECT_EQ(normal, OdGeVector3d(7, 8, 9));
 }
 
 }  // namespace

@@ -130,10 +130,14 @@ TEST(PointParams, RefinerStopsAtABoundAndOnStagnation) {
   EXPECT_EQ(r.refine(t, best, dist, OdGeRefinerSettings()), OdGeCurveOnSurfaceRefiner::kStalledAtBound);
   EXPECT_EQ(best, 0.0);
   EXPECT_NEAR(dist, std::sqrt(2.0), 1e-15);
-  // A start outside is clamped first.
+  // A start outside is clamped first: the same stall at the lower bound, at
+  // the curve point (0, 0), √2 from the target.
   t = -4.0;
-  r.refine(t, best, dist, OdGeRefinerSettings());
-  EXPECT_GE(best, 0.0);
+  best = 5;
+  dist = -1;
+  EXPECT_EQ(r.refine(t, best, dist, OdGeRefinerSettings()), OdGeCurveOnSurfaceRefiner::kStalledAtBound);
+  EXPECT_EQ(best, 0.0);
+  EXPECT_NEAR(dist, std::sqrt(2.0), 1e-15);
   // Off the curve: the distance stops decreasing near the foot t = 1/√2 of
   // (0, 1), distance √0.75; the best distance never exceeds the start's.
   const OdGeCurveOnSurfaceRefiner off(plane, c, OdGePoint3d(0, 1, 0), -10, 10);
@@ -142,11 +146,13 @@ TEST(PointParams, RefinerStopsAtABoundAndOnStagnation) {
   EXPECT_EQ(status & 0x200u, 0x200u);
   EXPECT_LE(dist, 1.0);
   EXPECT_GE(dist, std::sqrt(0.75) - 1e-12);
-  // A NaN start ends (the loop does not run on NaN distances).
+  // A NaN start stops at once (the loop does not run on NaN distances) and
+  // measures no distance.
   t = std::nan("");
+  dist = -1;
   const OdGeCurveOnSurfaceRefiner wide(plane, c, OdGePoint3d(0, 1, 0), -1e100, 1e100);
-  wide.refine(t, best, dist, OdGeRefinerSettings());
-  SUCCEED();
+  EXPECT_EQ(wide.refine(t, best, dist, OdGeRefinerSettings()), OdGeCurveOnSurfaceRefiner::kStopped);
+  EXPECT_FALSE(dist < 1e10);
 }
 
 // A cylinder (cos v, sin v, u) with v periodic.

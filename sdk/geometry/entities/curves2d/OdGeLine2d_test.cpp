@@ -87,8 +87,19 @@ TEST(GeLine2d, ImplementationsComeFromTheirPool) {
   OdGeHeap& pool = odGeLine2dImplPool();
   EXPECT_EQ(pool.blockSize(), sizeof(OdGeLine2dImpl));
   odGeLine2dImplRelease(nullptr);  // ignored
-  if (OdGeHeap::isDisabled()) return;
   const int inUse = pool.blocksInUse();
+  if (OdGeHeap::isDisabled()) {
+    // Pools switched off by the environment: lines come from the general heap
+    // and the pool neither lends nor keeps a block.
+    {
+      const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(1, 1));
+      EXPECT_NE(line.impl(), nullptr);
+      EXPECT_EQ(pool.blocksInUse(), 0);
+    }
+    EXPECT_EQ(pool.blocksInUse(), 0);
+    EXPECT_EQ(pool.blocksCached(), 0);
+    return;
+  }
   void* block = nullptr;
   {
     const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(1, 1));

@@ -408,12 +408,26 @@ TEST(OdGeSphereTorusTest, NotANumberGivesNoCrash) {
   const OdGeSphere s(2.0, OdGePoint3d::kOrigin);
   const OdGeTorus t(3.0, 1.0, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis);
   const OdGePoint3d bad(kNan, 0, 0);
+  // Sphere: |p| = 2; torus: (√(x² + y²) − 3)² + z² = 1.
+  const auto onSphere = [](const OdGePoint3d& p) { return std::fabs(p.asVector().length() - 2.0) <= 1e-12; };
+  const auto onTorus = [](const OdGePoint3d& p) {
+    const double r = std::hypot(p.x, p.y) - 3.0;
+    return std::fabs(std::sqrt(r * r + p.z * p.z) - 1.0) <= 1e-12;
+  };
   for (const OdGeSurface* surf : {static_cast<const OdGeSurface*>(&s), static_cast<const OdGeSurface*>(&t)}) {
+    SCOPED_TRACE(surf == &s ? "sphere" : "torus");
     OdGeUvBox env;
     surf->getEnvelope(env);
-    EXPECT_NO_THROW(surf->paramOf(bad));
-    EXPECT_NO_THROW(surf->paramOf(bad, &env));
-    EXPECT_NO_THROW(surf->closestPointTo(bad));
+    // No made-up parameters: a NaN point has NaN parameters.
+    OdGePoint2d uv;
+    EXPECT_NO_THROW(uv = surf->paramOf(bad));
+    EXPECT_TRUE(std::isnan(uv.x) || std::isnan(uv.y));
+    EXPECT_NO_THROW(uv = surf->paramOf(bad, &env));
+    EXPECT_TRUE(std::isnan(uv.x) || std::isnan(uv.y));
+    // The closest point is still a point of the surface.
+    OdGePoint3d closest;
+    EXPECT_NO_THROW(closest = surf->closestPointTo(bad));
+    EXPECT_TRUE(surf == &s ? onSphere(closest) : onTorus(closest)) << closest.x << " " << closest.y << " " << closest.z;
     OdGePoint3d projected;
     EXPECT_NO_THROW(surf->project(bad, projected));
   }
