@@ -16,6 +16,9 @@
 # Tests run in the build folder with DV_SOURCE_DIR set to the checkout (the shared test
 # drawings lie in $DV_SOURCE_DIR/../shared/testdata).
 #
+# Every label of a test program also names a target, dv_tests_<label>, that builds the
+# test programs carrying it (tools/test builds the runtime's tests alone that way).
+#
 # SEES names libraries whose headers this one includes without linking them: a
 # temporary exception while an upward arrow is being removed.
 function(dv_add_library name)
@@ -89,6 +92,12 @@ function(dv_add_library name)
       PROPERTIES
         LABELS "${name};${ARG_LABELS}"
         ENVIRONMENT "DV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    foreach(label IN ITEMS ${name} ${ARG_LABELS})
+      if(NOT TARGET dv_tests_${label})
+        add_custom_target(dv_tests_${label})
+      endif()
+      add_dependencies(dv_tests_${label} ${name}_tests)
+    endforeach()
   endif()
 
   if(DV_BENCHMARKS AND benchmark_FOUND AND bench_sources)
