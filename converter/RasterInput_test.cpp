@@ -435,9 +435,15 @@ std::string PngOf(uint32_t width, uint32_t height, const std::string& idat) {
          PngChunk("IEND", "");
 }
 
-// A JPEG made by the image library, with the size in its frame header replaced.
+// A 64 x 48 JPEG made by the image library, with the size in its frame header
+// replaced.
 std::string JpegOf(unsigned width, unsigned height) {
-  FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
+  FIBITMAP* bitmap = FreeImage_Allocate(64, 48, 24);
+  for (unsigned y = 0; y < 48; ++y)
+    for (unsigned x = 0; x < 64; ++x) {
+      RGBQUAD c{static_cast<BYTE>(x * 4), static_cast<BYTE>(y * 5), static_cast<BYTE>(x ^ y), 0};
+      FreeImage_SetPixelColor(bitmap, x, y, &c);
+    }
   FIMEMORY* memory = FreeImage_OpenMemory();
   FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, 0);
   BYTE* data = nullptr;
@@ -471,7 +477,10 @@ TEST_F(RasterInputTest, HostileImagesFailWithoutTakingTheirMemory) {
   for (size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<char>(i * 37);
   std::string garbage(500, '\0');
   for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
-  std::string goodJpeg = JpegOf(16, 16);
+  std::string goodJpeg = JpegOf(64, 48);
+  // Cut inside the coded data, behind the header.
+  size_t scan = goodJpeg.find("\xFF\xDA");
+  size_t middle = scan + (goodJpeg.size() - scan) / 2;
   std::string goodTiff = Tiff(64, 48, 1, raw);
   std::string dds = "DDS " + Le32(124) + Le32(0x1007) + Le32(30000) + Le32(30000) + std::string(124 - 16, '\0');
   std::string gif = "GIF89a" + Le16(1) + Le16(1) + std::string("\x80\0\0\0\0\0\xff\xff\xff", 9) + "\x2c" + Le16(0) +
@@ -493,8 +502,8 @@ TEST_F(RasterInputTest, HostileImagesFailWithoutTakingTheirMemory) {
       {"thin.png", PngOf(6000, 6000, "x")},
       {"wide.gif", gif},     // no header-only reading: its own size read here
       {"texture.png", dds},  // a DDS under a PNG name
-      {"half.jpg", goodJpeg.substr(0, goodJpeg.size() / 2)},
-      {"noise.jpg", goodJpeg.substr(0, goodJpeg.size() / 2) + garbage + "\xFF\xD9"},
+      {"half.jpg", goodJpeg.substr(0, middle)},
+      {"noise.jpg", goodJpeg.substr(0, middle) + garbage + "\xFF\xD9"},
       {"cut.tif", goodTiff.substr(0, 200)},
       {"lzw.tif", Tiff(64, 48, 5, garbage)},
       {"deflate.tif", Tiff(64, 48, 8, garbage)},
