@@ -569,7 +569,8 @@ OdGiRasterImagePtr ExRasterModule::readBmp(OdStreamBuf* s) {
   const OdUInt64 rowSize = rasterRowSize(static_cast<OdUInt64>(width), bpp);
   const OdUInt64 h = static_cast<OdUInt64>(height);
   const OdUInt64 total = rowSize * h;
-  if (!rowSize || total > 0x7FFFFFFFull) return OdGiRasterImagePtr();
+  // The memory limit on decoded images holds here too, before any pixel memory is taken.
+  if (!rowSize || total > 0x7FFFFFFFull || total > dv::decodedImageLimit()) return OdGiRasterImagePtr();
   std::vector<OdUInt8>& pixels = image->m_pixels;
   pixels.assign(static_cast<size_t>(total), 0);
   OdUInt64 length = s->length();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "converter/FrontEndText.h"
+#include "platform/DvImageFiles.h"
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdFileBuf.h"
 
@@ -238,6 +239,20 @@ TEST_F(RasterServicesTest, HostileBmpsAreRefusedOrContained) {
   EXPECT_EQ(rows[0], 5);
   EXPECT_EQ(rows[2], 5);
   EXPECT_EQ(rows[3], 0);  // row padding untouched
+
+  // The memory limit on decoded images: 100 x 100 at 24 bits takes 30,000 bytes;
+  // the run-length image has no pixel data to be short of.
+  std::string rows100 = Bmp(100, 100, 8, 1, std::string(8, '\0'), std::string("\x00\x01", 2));
+  std::string rgb100 = Bmp(100, 100, 24, 0, "", std::string(30000, 'x'));
+  dv::setDecodedImageLimit(30000);
+  EXPECT_FALSE(Load("limit.bmp", rgb100).isNull());
+  dv::setDecodedImageLimit(29999);
+  EXPECT_TRUE(Load("limit.bmp", rgb100).isNull());
+  dv::setDecodedImageLimit(10000);
+  EXPECT_FALSE(Load("rows.bmp", rows100).isNull());
+  dv::setDecodedImageLimit(9999);
+  EXPECT_TRUE(Load("rows.bmp", rows100).isNull());
+  dv::setDecodedImageLimit(0);
 
   // A palette index beyond the palette: reading that colour is refused.
   image = Load("idx.bmp", Bmp(1, 1, 8, 0, std::string(4, '\0'), std::string("\xc8\0\0\0", 4)));

@@ -328,7 +328,8 @@ double pixelsPerFileByte(FREE_IMAGE_FORMAT fif) {
   }
 }
 
-// Uncompressed BMP rows are stored whole: the file must hold them.
+// Uncompressed BMP rows are stored whole: the file must hold them, but for the
+// few bytes of padding that some writers leave off the last row.
 bool bmpRowsMissing(ImageBytes& bytes, const ImageFacts& f) {
   Header h{bytes};
   uint32_t headerSize = 0, compression = 0, offset = 0;
@@ -336,7 +337,7 @@ bool bmpRowsMissing(ImageBytes& bytes, const ImageFacts& f) {
   if (headerSize >= 40 && !h.le32(30, compression)) return false;
   if (compression != 0 && compression != 3) return false;  // run-length and others
   uint64_t rowBytes = (static_cast<uint64_t>(f.width) * f.bitsPerPixel + 31) / 32 * 4;
-  return static_cast<uint64_t>(offset) + rowBytes * f.height > bytes.size();
+  return static_cast<uint64_t>(offset) + rowBytes * f.height > bytes.size() + 8;
 }
 
 std::string refuse(std::string* error, const std::string& why) {

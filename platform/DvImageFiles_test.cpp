@@ -187,13 +187,14 @@ TEST(ImageCheck, DecodedSizeLimitAndDeclaredData) {
   EXPECT_FALSE(dv::checkImage(beyond, "", facts, &why));
   EXPECT_EQ(why, "the file is too small for the image its header declares");
 
-  // Uncompressed BMP rows must all be in the file; run-length rows need not.
+  // Uncompressed BMP rows must be in the file, but for up to 8 bytes of padding.
   auto bmp = [](unsigned compression, size_t pixels) {
     return "BM" + Le32(0) + Le32(0) + Le32(54) + Le32(40) + Le32(8) + Le32(8) + Le16(1) + Le16(24) + Le32(compression) +
            Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + std::string(pixels, '\0');
   };
-  MemoryBytes whole(bmp(0, 8 * 24)), cut(bmp(0, 8 * 24 - 1));
+  MemoryBytes whole(bmp(0, 8 * 24)), slip(bmp(0, 8 * 24 - 8)), cut(bmp(0, 8 * 24 - 9));
   EXPECT_TRUE(dv::checkImage(whole, "", facts, &why)) << why;
+  EXPECT_TRUE(dv::checkImage(slip, "", facts, &why)) << why;
   EXPECT_FALSE(dv::checkImage(cut, "", facts, &why));
 }
 
