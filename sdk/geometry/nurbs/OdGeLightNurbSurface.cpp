@@ -15,8 +15,6 @@
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbBlossomCut.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKernels.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
 
 namespace {
 
@@ -150,15 +148,6 @@ void OdGeLightNurbSurface::setView(const double* uk, int nuk, const double* vk, 
            nw ? const_cast<double*>(w) : nullptr, nw);
 }
 
-void OdGeLightNurbSurface::setFromNurbSurface(const OdGeNurbSurface& surface) {
-  clear();
-  allocator = nullptr;
-  const auto* impl = dynamic_cast<const OdGeNurbSurfaceImpl*>(surface.impl());
-  if (!impl) throw OdError(eInvalidInput);
-  const OdGeLightNurbSurface v = impl->lightView();
-  setView(v.uKnots, v.uKnotCount, v.vKnots, v.vKnotCount, v.points, v.uCount, v.vCount, v.weights, v.weightCount);
-}
-
 void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, int nvk, const OdGePoint3d* net, int nu,
                                    int nv, const double* w, int nw) {
   clear();
@@ -191,23 +180,6 @@ void OdGeLightNurbSurface::setData(const double* uk, int nuk, const double* vk, 
 void OdGeLightNurbSurface::copyFrom(const OdGeLightNurbSurface& o) {
   if (&o == this) return;
   setData(o.uKnots, o.uKnotCount, o.vKnots, o.vKnotCount, o.points, o.uCount, o.vCount, o.weights, o.weightCount);
-}
-
-OdGeNurbSurface* OdGeLightNurbSurface::toNurbSurface(double knotTolU, double knotTolV) const {
-  if (isEmpty()) return nullptr;
-  const int total = uCount * vCount;
-  OdGePoint3dArray P;
-  P.reserve(static_cast<unsigned>(total));
-  for (int i = 0; i < total; ++i) P.append(points[i]);
-  OdGeDoubleArray W;
-  W.reserve(static_cast<unsigned>(weightCount));
-  for (int i = 0; i < weightCount; ++i) W.append(weights[i]);
-  const odGeKnots U(uKnotCount, uKnots, knotTolU), V(vKnotCount, vKnots, knotTolV);
-  std::unique_ptr<OdGeNurbSurface> s(new OdGeNurbSurface(degreeU(), degreeV(), 0, 0, uCount, vCount, P, W, U, V));
-  // A setter that refused the data (through an error callback that returns)
-  // leaves the surface without a net: no surface then.
-  if (s->numControlPointsInU() == 0) return nullptr;
-  return s.release();
 }
 
 void OdGeLightNurbSurface::evaluate(double u, double v, int order, OdGeVector3d* out, OdGeVector3d* normal, double tolU,

@@ -5,7 +5,7 @@
 
 #include "sdk/runtime/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
-#include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/base/internal/OdGePeriodicReduce.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGeCurveToNurbs.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
@@ -401,4 +403,64 @@ bool odGeSurfaceSilhouettes(const OdGeSurfaceImpl& surface, const OdGeAnalyticSu
   if (odGeRevolutionSilhouettes(surface, d, tol, sink)) return true;
   if (analytic && kind == OdGe::kEllipCone) return odGeAnalyticSilhouettes(*analytic, d, uDomain, tol, sink);
   return false;
+}
+
+bool odGeAnalyticSurfaceDataOf(const OdGeSurfaceImpl& surface, const OdGeSurfaceAccess* access,
+                               OdGeAnalyticSurfaceData& data) {
+  data = OdGeAnalyticSurfaceData();
+  data.kind = surface.type();
+  data.surface = access;
+  switch (surface.type()) {
+    case OdGe::kPlane:
+    case OdGe::kBoundedPlane:
+      return true;
+    case OdGe::kSphere: {
+      const auto& s = static_cast<const OdGeSphereImpl&>(surface);
+      data.centre = s.center();
+      data.axis = s.northAxis();
+      data.refAxis = s.refAxis();
+      data.radius = s.radius();
+      return true;
+    }
+    case OdGe::kTorus: {
+      const auto& t = static_cast<const OdGeTorusImpl&>(surface);
+      data.centre = t.center();
+      data.axis = t.axisOfSymmetry();
+      data.refAxis = t.refAxis();
+      data.radius = t.minorRadius();
+      data.majorRadius = t.majorRadius();
+      return true;
+    }
+    case OdGe::kCylinder: {
+      const auto& c = static_cast<const OdGeCylinderImpl&>(surface);
+      data.centre = c.origin();
+      data.axis = c.axisOfSymmetry();
+      data.refAxis = c.refAxis();
+      data.radius = c.radius();
+      return true;
+    }
+    case OdGe::kCone:
+    case OdGe::kEllipCone: {
+      // The half angle with the cosine made non-negative, so that the sine
+      // says whether the sections grow along the axis.
+      const auto& c = static_cast<const OdGeConeBaseImpl&>(surface);
+      double cosine = 0.0, sine = 0.0;
+      c.getHalfAngleSigned(cosine, sine);
+      data.centre = c.baseCenter();
+      data.axis = c.axisOfSymmetry();
+      data.refAxis = c.refAxis();
+      data.radius = c.baseRadius();
+      data.cosAngle = std::fabs(cosine);
+      data.sinAngle = cosine < 0.0 ? -sine : sine;
+      if (surface.type() == OdGe::kEllipCone) {
+        const auto& e = static_cast<const OdGeEllipConeImpl&>(surface);
+        data.majorRadius = e.majorRadius();
+        data.minorRadius = e.minorRadius();
+      }
+      return true;
+    }
+    default:
+      data.kind = surface.type();
+      return false;
+  }
 }

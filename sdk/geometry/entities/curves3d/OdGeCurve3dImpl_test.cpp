@@ -356,23 +356,6 @@ TEST(OdGeCurve3dImpl, ArcLengthIntegrator) {
   EXPECT_NEAR(odGeArcLengthIntegrate(seg, 0, 1, 0.0), exact, 1e-10);
 }
 
-TEST(OdGeCurve3dImpl, PeriodicReduce) {
-  EXPECT_DOUBLE_EQ(odGePeriodicReduce(7.0, 0.0, 2 * M_PI), 7.0 - 2 * M_PI);
-  EXPECT_DOUBLE_EQ(odGePeriodicReduce(-M_PI, 0.0, 2 * M_PI), -M_PI);
-  EXPECT_DOUBLE_EQ(odGePeriodicReduce(M_PI, 0.0, 2 * M_PI), -M_PI);
-  // Huge and non-finite values come back without looping.
-  const double r = odGePeriodicReduce(1e300, 0.0, 2 * M_PI);
-  EXPECT_TRUE(r >= -M_PI && r < M_PI);
-  EXPECT_TRUE(std::isinf(odGePeriodicReduce(INFINITY, 0.0, 1.0)));
-  try {
-    odGePeriodicReduce(1.0, 0.0, 0.0);
-    ADD_FAILURE();
-  } catch (const OdError& e) {
-    EXPECT_EQ(e.code(), eGeneralModelingFailure);
-    EXPECT_EQ(describe(e), "Period must be positive");
-  }
-}
-
 TEST(OdGeCurve3dImpl, PooledAllocationBySize) {
   // A subclass without a pool of its own comes from the general heap.
   std::unique_ptr<OdGeCurve3dImpl> c(new TestCurve(TestCurve::parabola, OdGeInterval(0, 1)));

@@ -27,6 +27,8 @@ public:
   int weightCount = 0;              // 0 or uCount · vCount
   OdGeAllocator* allocator = nullptr;
 
+  // The two conversions from and to the full NURBS surface are defined with
+  // that class (entities/common/OdGeLightNurbConversions.cpp).
   // Releases owned arrays through the allocator (kept), then empties.
   void clear();
   // Empties without releasing anything.

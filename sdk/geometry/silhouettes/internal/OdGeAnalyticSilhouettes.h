@@ -31,6 +31,12 @@ struct OdGeAnalyticSurfaceData {
   const OdGeSurfaceAccess* surface = nullptr;
 };
 
+// The closed-form description of a plane, sphere, cylinder, cone, elliptical
+// cone or torus as the silhouette cases read it, with access (which must
+// outlive the data) as its surface; false for other kinds.
+bool odGeAnalyticSurfaceDataOf(const OdGeSurfaceImpl& surface, const OdGeSurfaceAccess* access,
+                               OdGeAnalyticSurfaceData& data);
+
 // Receives the silhouette curves.
 class OdGeSilhouetteSink {
 public:

@@ -10,6 +10,7 @@
 #include "sdk/geometry/base/OdGeDoubleArray.h"
 #include "sdk/geometry/base/OdGeExtents3d.h"
 #include "sdk/geometry/base/OdGeHeap.h"
+#include "sdk/geometry/base/internal/OdGePeriodicReduce.h"
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint3dArray.h"
 
@@ -218,7 +219,3 @@ void odGeSolve2x2(double m00, double m01, double m10, double m11, double r0, dou
 // the subdivision passes 30 levels or the evaluations reach maxEvaluations.
 double odGeArcLengthIntegrate(const OdGeCurve3dImpl& curve, double from, double to, double accuracy,
                               int maxEvaluations = 500000);
-
-// x brought by whole periods into [c - T/2, c + T/2). T not above 1e-50 throws
-// OdError eGeneralModelingFailure; a non-finite x comes back unchanged.
-double odGePeriodicReduce(double x, double c, double period);

@@ -27,11 +27,3 @@ public:
 private:
   const OdGeSurfaceImpl& m_surface;
 };
-
-struct OdGeAnalyticSurfaceData;
-
-// The closed-form description of a plane, sphere, cylinder, cone, elliptical
-// cone or torus as the silhouette cases read it, with access (which must
-// outlive the data) as its surface; false for other kinds.
-bool odGeAnalyticSurfaceDataOf(const OdGeSurfaceImpl& surface, const OdGeSurfaceAccess* access,
-                               OdGeAnalyticSurfaceData& data);
