@@ -6,6 +6,20 @@
 // (outer: A > 0 with A = ½ Σ (y_i·x_{i+1} − y_{i+1}·x_i), i.e. clockwise with y
 // up), bridges every hole into a contour that sees it and cuts contours along
 // diagonals until each can be fanned from its head vertex.
+//
+// Why there is a second contour tessellator (OdGeTess2): the two must
+// give different pieces for the same polygon, so one cannot serve the other's
+// callers. Here the outer ring and every piece run clockwise (y up), so the
+// face-list triangulation emits its triangles with that winding; OdGeTess2's
+// pieces run counter-clockwise. The crossing tests here are tolerance-aware (an
+// edge start within the tolerance counts, its end does not) and exclude edges
+// by vertex index, where OdGeTess2 uses exact parametric tests and excludes by
+// ring node, so the chosen bridges and diagonals differ; a hole is merged into
+// whichever contour owns the chosen vertex and bridging goes on with the next
+// hole, where OdGeTess2 restarts from the first hole. Failures are reported
+// here (state bits, and odGeTessTriangulate answers false) so that the caller
+// can fail; OdGeTess2 absorbs them (an unbridged hole is dropped, a piece that
+// cannot be cut is returned whole).
 #pragma once
 
 #include "sdk/geometry/base/OdGePoint2dArray.h"

@@ -1,6 +1,18 @@
 // Polygon contour tessellation: a polygon with holes becomes convex pieces
 // (bridging the holes into the outer ring, then cutting at reflex and nearly
 // straight vertices), which callers emit as triangle fans.
+//
+// Why there is a second contour tessellator (OdGeTess): the two must
+// give different pieces for the same polygon, so one cannot serve the other's
+// callers. Here the outer ring and every piece run counter-clockwise, and the
+// callers' fans inherit that winding; OdGeTess's run clockwise. The crossing
+// tests here are exact parametric tests that exclude edges by ring node, and a
+// hole bridged to another hole absorbs it and bridging restarts from the first
+// hole, so the bridges and diagonals chosen differ from OdGeTess's. The records
+// come from a caller's memory holder and are freed all at once. Failures are
+// absorbed here (an unbridged hole is dropped with kWorkHoleNotBridged set, a
+// piece that cannot be cut is returned whole); OdGeTess reports them so that
+// its triangulating callers fail.
 #pragma once
 
 #include <cstddef>
