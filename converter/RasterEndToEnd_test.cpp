@@ -7,12 +7,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 struct Result {
@@ -75,10 +74,9 @@ bool IsGreen(const RGBQUAD& c) {
 }  // namespace
 
 TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-  std::string folder = std::string(cwd) + "/raster e2e " + std::to_string(getpid()) + "/";
-  mkdir(folder.c_str(), 0755);
+  std::string folder = (std::filesystem::current_path() / "raster e2e").string() + "/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   struct Input {
     const char* name;
     FREE_IMAGE_FORMAT format;
@@ -116,8 +114,8 @@ TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
     std::remove((folder + "svgzpage.png").c_str());
     r = RunProgram(Quote(source) + " " + Quote(svg) + " -F=SVGZ");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(access(svgz.c_str(), F_OK), -1);
-    EXPECT_EQ(access(svg.c_str(), F_OK), -1);
+    EXPECT_TRUE(std::filesystem::exists(svgz));
+    EXPECT_FALSE(std::filesystem::exists(svg));
     ASSERT_EQ(Shell("rsvg-convert -o " + Quote(folder + "svgzpage.png") + " " + Quote(svgz)), 0);
     EXPECT_TRUE(IsGreen(PixelOf(folder + "svgzpage.png", 10, 10)));
 
@@ -127,7 +125,7 @@ TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
     r = RunProgram(Quote(source) + " " + Quote(png) + " -F=PNG");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("Output Format Not Supported for Direct Raster Conversion"), std::string::npos) << r.out;
-    EXPECT_EQ(access(png.c_str(), F_OK), -1);
+    EXPECT_FALSE(std::filesystem::exists(png));
   }
 
   // A damaged image ends the run with status 1 and no output.
@@ -138,6 +136,6 @@ TEST(RasterEndToEnd, ImageInputsOpenInRealViewers) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_EQ(r.out.find("Finished Successfully"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Raster image is incomplete or damaged"), std::string::npos) << r.out;
-  EXPECT_EQ(access((folder + "half.svg").c_str(), F_OK), -1);
+  EXPECT_FALSE(std::filesystem::exists(folder + "half.svg"));
   std::system(("rm -rf " + Quote(folder)).c_str());
 }

@@ -6,17 +6,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 namespace {
 class RasterFilesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-    root = std::string(cwd) + "/rasterfiles_" + std::to_string(getpid()) + "/";
-    for (const char* f : {"", "work", "work/dwg", "work/img", "work/dwg/sub"}) mkdir((root + f).c_str(), 0755);
+    root = (std::filesystem::current_path() / "rasterfiles" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name())
+               .string() +
+           "/";
+    std::filesystem::remove_all(root);
+    for (const char* f : {"", "work", "work/dwg", "work/img", "work/dwg/sub"})
+      std::filesystem::create_directories(root + f);
   }
   void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
   void Touch(const std::string& relative) { std::ofstream(root + relative) << "x"; }
@@ -109,8 +111,7 @@ TEST_F(RasterFilesTest, ConvertToPngReportsSuccessAndAdjustsBrightness) {
   EXPECT_EQ(ReadAll(same).substr(1, 3), "PNG");
   // A source that cannot be found writes nothing and reports failure.
   EXPECT_FALSE(ConvertToPng(50, root + "work/img/none.png", root + "nowhere/missing.tif"));
-  struct stat st;
-  EXPECT_NE(stat((root + "work/img/none.png").c_str(), &st), 0);
+  EXPECT_FALSE(std::filesystem::exists(root + "work/img/none.png"));
   int w = 0, h = 0;
   EXPECT_TRUE(GetRasterImageSize(source, w, h));
   EXPECT_EQ(w, 2);

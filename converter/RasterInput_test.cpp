@@ -8,18 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "converter/Converter.h"
 #include "converter/RasterSvg.h"
 #include "platform/DvPdfDocument.h"
+#include "platform/DvSystem.h"
 
 namespace {
 OdString W(const std::string& text) {
@@ -34,17 +33,13 @@ std::string ReadAll(const std::string& path) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> names;
-  if (DIR* d = opendir(folder.c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-    closedir(d);
-  }
+  for (const std::string& name : dv::folderEntries(folder)) names.insert(name);
   return names;
 }
 
@@ -103,12 +98,13 @@ FIBITMAP* DecodeEmbeddedPng(const std::string& svg) {
 class RasterInputTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-    root = std::string(cwd) + "/rasterin_" + std::to_string(getpid()) + "/";
-    mkdir(root.c_str(), 0755);
-    mkdir((root + "in").c_str(), 0755);
-    mkdir((root + "out dir").c_str(), 0755);
+    root =
+        (std::filesystem::current_path() / "rasterin" / ::testing::UnitTest::GetInstance()->current_test_info()->name())
+            .string() +
+        "/";
+    std::system(("chmod -R u+w '" + root + "' 2>/dev/null; rm -rf '" + root + "'").c_str());
+    std::filesystem::create_directories(root + "in");
+    std::filesystem::create_directories(root + "out dir");
     deletePngAfterUse = true;
   }
   void TearDown() override { std::system(("chmod -R u+w '" + root + "'; rm -rf '" + root + "'").c_str()); }
@@ -329,8 +325,12 @@ TEST_F(RasterInputTest, FailuresLeaveNoOutput) {
   EXPECT_EQ(Convert(junk, root + "out dir/x.pdf", 1007), 1);
   EXPECT_EQ(Convert(junk, root + "out dir/x.png", 2001), 1);
   // An output folder that cannot be written.
-  mkdir((root + "locked").c_str(), 0555);
-  if (access((root + "locked").c_str(), W_OK) != 0) {
+  std::filesystem::create_directory(root + "locked");
+  std::filesystem::permissions(
+      root + "locked",
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
+  if (!dv::canCreateFilesIn(root + "locked")) {
     EXPECT_EQ(Convert(input, root + "locked/x.svg", 1016), 1);
     EXPECT_EQ(Convert(input, root + "locked/x.svgz", 1017), 1);
     EXPECT_EQ(Convert(input, root + "locked/x.pdf", 1007), 1);
@@ -350,7 +350,7 @@ TEST_F(RasterInputTest, DriverDispatchAndResults) {
   std::string png = MakeImage("same.png", FIF_PNG);
   std::string before = ReadAll(png);
   EXPECT_EQ(Convert(png, root + "in/./same.png", 2001), -100);
-  ASSERT_EQ(symlink(png.c_str(), (root + "out dir/link.png").c_str()), 0);
+  std::filesystem::create_symlink(png, root + "out dir/link.png");
   EXPECT_EQ(Convert(png, root + "out dir/link.png", 2001), -100);
   EXPECT_EQ(ReadAll(png), before);
   std::remove((root + "out dir/link.png").c_str());
@@ -588,7 +588,7 @@ TEST(ConverterRun, AppendingSettersSplitTheirLists) {
 }
 
 TEST(ConverterRun, LogFileTakesTheConsoleUntilRelease) {
-  std::string log = "convlog_" + std::to_string(getpid()) + ".log";
+  std::string log = "convlog_LogFileTakesTheConsoleUntilRelease.log";
   std::streambuf* console = std::cout.rdbuf();
   {
     Converter converter;

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include "converter/FrontEndText.h"
 #include "platform/DvImageFiles.h"
@@ -20,7 +19,7 @@ OdString W(const std::string& text) {
 }
 
 std::string Scratch(const std::string& name) {
-  return "rastersvc_" + std::to_string(getpid()) + "_" + name;
+  return std::string("rastersvc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 void Put32(std::string& s, uint32_t v) {
