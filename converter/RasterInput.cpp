@@ -77,7 +77,12 @@ bool GzipInto(const std::string& source, const std::string& target) {
     PrintOnceString("Error writing SVGZ file", target);
     return false;
   }
-  return dv::putTemporaryInPlace(temporary, target);
+  std::string why;
+  if (!dv::putTemporaryInPlace(temporary, target, &why)) {
+    PrintOnceString("Error writing SVGZ file (" + why + ")", target);
+    return false;
+  }
+  return true;
 }
 
 // The path the SVG document is written to: every ".svgz" of the output path turned

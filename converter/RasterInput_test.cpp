@@ -234,6 +234,17 @@ TEST_F(RasterInputTest, SvgzIsWrittenBesideTheSvgPath) {
     EXPECT_NE(text.find("\" /></g></g></svg>"), std::string::npos);
     std::system(("rm -f '" + root + "out dir/'*").c_str());
   }
+
+  // The compressed file cannot be put in place (a folder stands there): the run
+  // fails, the folder is untouched, and the finished SVG document stays.
+  std::filesystem::create_directory(root + "out dir/e.svgz");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Convert(input, root + "out dir/e.svgz", 1017), 1);
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("Error writing SVGZ file"), std::string::npos) << printed;
+  EXPECT_TRUE(std::filesystem::is_empty(root + "out dir/e.svgz"));
+  EXPECT_EQ(Listing(root + "out dir"), (std::set<std::string>{"e.svg", "e.svgz"}));
+  EXPECT_NE(ReadAll(root + "out dir/e.svg").find("</svg>"), std::string::npos);
 }
 
 TEST_F(RasterInputTest, PngInputsKeepEveryPixel) {
