@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfaces/OdGeEllipCylinder.h"
+#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/entities/surfaces/OdGeCone.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
@@ -688,4 +692,47 @@ TEST(ExtrusionSilhouettes, ReachedFromTheBuilderAndClippedToTheFace) {
     ASSERT_NE(s.curve2d, nullptr);
     EXPECT_NEAR(s.curve2d->evalPoint(0.5 * (s.range2d[0] + s.range2d[1])).y, 0.5, 1e-8);
   }
+}
+
+TEST(OdGeAnalyticSilhouettes, DescriptionsReadFromCylinderAndCone) {
+  // A unit cylinder about z over z in [0, 2], seen along x: the generators
+  // at y = +-1.
+  const OdGeCylinder c(1.0, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, OdGeInterval(0.0, 2.0),
+                       -M_PI, M_PI);
+  const auto& impl = static_cast<const OdGeSurfaceImpl&>(*c.impl());
+  const OdGeSurfaceImplAccess access(impl);
+  OdGeAnalyticSurfaceData data;
+  ASSERT_TRUE(odGeAnalyticSurfaceDataOf(impl, &access, data));
+  OdGeInterval u, v;
+  c.getEnvelope(u, v);
+  Recorder sink;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d::kXAxis, u, OdGeTolerance(), sink));
+  ASSERT_EQ(sink.segments.size(), 2u);
+  for (const auto& s : sink.segments) {
+    EXPECT_NEAR(std::fabs(s.first.y), 1.0, 1e-12);
+    EXPECT_NEAR(s.first.x, 0.0, 1e-12);
+    EXPECT_NEAR(std::fabs(s.second.z - s.first.z), 2.0, 1e-12);
+  }
+  // The 30-degree cone seen across its axis: two generators whose normals
+  // are perpendicular to the view.
+  // Half angle 30 degrees, base radius 1 at z = 0.
+  const OdGeCone cone(std::sqrt(3.0) / 2, 0.5, OdGePoint3d::kOrigin, 1.0, OdGeVector3d(0, 0, 1), OdGeVector3d(1, 0, 0),
+                      OdGeInterval(-3.0, 1.0), -M_PI, M_PI);
+  const auto& coneImpl = static_cast<const OdGeSurfaceImpl&>(*cone.impl());
+  const OdGeSurfaceImplAccess coneAccess(coneImpl);
+  ASSERT_TRUE(odGeAnalyticSurfaceDataOf(coneImpl, &coneAccess, data));
+  cone.getEnvelope(u, v);
+  Recorder coneSink;
+  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d::kXAxis, u, OdGeTolerance(), coneSink));
+  ASSERT_EQ(coneSink.segments.size(), 2u);
+  for (const auto& s : coneSink.segments) {
+    const OdGePoint3d mid = s.first + (s.second - s.first) * 0.5;
+    const OdGePoint2d uv = cone.paramOf(mid);
+    OdGeVector3dArray d;
+    OdGeVector3d n;
+    cone.evalPoint(uv, 1, d, n);
+    EXPECT_NEAR(n.dotProduct(OdGeVector3d::kXAxis), 0.0, 1e-9);
+  }
+  EXPECT_FALSE(
+      odGeAnalyticSurfaceDataOf(*static_cast<const OdGeSurfaceImpl*>(OdGeEllipCylinder().impl()), nullptr, data));
 }

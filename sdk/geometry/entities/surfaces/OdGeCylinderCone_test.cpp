@@ -16,8 +16,6 @@
 #include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
 #include "sdk/geometry/entities/surfaces/OdGePlane.h"
 #include "sdk/geometry/entities/common/OdGePointOnSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/silhouettes/internal/OdGeAnalyticSilhouettes.h"
 
 namespace {
 
@@ -446,57 +444,6 @@ TEST(OdGeConeTest, HeightBeyondTheApexAndEquality) {
   const OdGeCone tube(1.0, 0.0, OdGePoint3d::kOrigin, 1.0, OdGeVector3d::kZAxis);
   EXPECT_EQ(tube.apexValue(), 0.0);
   EXPECT_FALSE(capture.codes().empty());
-}
-
-namespace {
-
-struct Collect : OdGeSilhouetteSink {
-  std::vector<std::pair<OdGePoint3d, OdGePoint3d>> segments;
-  void addCircle(const OdGePoint3d&, const OdGeVector3d&, double) override {}
-  void addSegment(const OdGePoint3d& a, const OdGePoint3d& b) override { segments.emplace_back(a, b); }
-};
-
-}  // namespace
-
-TEST(OdGeCylinderTest, ClosedFormSilhouettesReadTheSurfaces) {
-  // A unit cylinder about z over z in [0, 2], seen along x: the generators
-  // at y = +-1.
-  const OdGeCylinder c(1.0, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, OdGeInterval(0.0, 2.0),
-                       -M_PI, M_PI);
-  const auto& impl = static_cast<const OdGeSurfaceImpl&>(*c.impl());
-  const OdGeSurfaceImplAccess access(impl);
-  OdGeAnalyticSurfaceData data;
-  ASSERT_TRUE(odGeAnalyticSurfaceDataOf(impl, &access, data));
-  OdGeInterval u, v;
-  c.getEnvelope(u, v);
-  Collect sink;
-  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d::kXAxis, u, OdGeTolerance(), sink));
-  ASSERT_EQ(sink.segments.size(), 2u);
-  for (const auto& s : sink.segments) {
-    EXPECT_NEAR(std::fabs(s.first.y), 1.0, 1e-12);
-    EXPECT_NEAR(s.first.x, 0.0, 1e-12);
-    EXPECT_NEAR(std::fabs(s.second.z - s.first.z), 2.0, 1e-12);
-  }
-  // The 30-degree cone seen across its axis: two generators whose normals
-  // are perpendicular to the view.
-  const OdGeCone cone = cone30();
-  const auto& coneImpl = static_cast<const OdGeSurfaceImpl&>(*cone.impl());
-  const OdGeSurfaceImplAccess coneAccess(coneImpl);
-  ASSERT_TRUE(odGeAnalyticSurfaceDataOf(coneImpl, &coneAccess, data));
-  cone.getEnvelope(u, v);
-  Collect coneSink;
-  ASSERT_TRUE(odGeAnalyticSilhouettes(data, OdGeVector3d::kXAxis, u, OdGeTolerance(), coneSink));
-  ASSERT_EQ(coneSink.segments.size(), 2u);
-  for (const auto& s : coneSink.segments) {
-    const OdGePoint3d mid = s.first + (s.second - s.first) * 0.5;
-    const OdGePoint2d uv = cone.paramOf(mid);
-    OdGeVector3dArray d;
-    OdGeVector3d n;
-    cone.evalPoint(uv, 1, d, n);
-    EXPECT_NEAR(n.dotProduct(OdGeVector3d::kXAxis), 0.0, 1e-9);
-  }
-  EXPECT_FALSE(
-      odGeAnalyticSurfaceDataOf(*static_cast<const OdGeSurfaceImpl*>(OdGeEllipCylinder().impl()), nullptr, data));
 }
 
 TEST(OdGeCylinderTest, ExactNurbsForms) {
