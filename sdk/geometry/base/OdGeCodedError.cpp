@@ -22,10 +22,14 @@ private:
 
 }  // namespace
 
-void odGeThrowCodedError(OdResult code, const OdString& text) {
+OdErrorContextPtr odGeCodedErrorContext(OdResult code, const OdString& text) {
   OdSmartPtr<CodedErrorContext> ctx = OdRxObjectImpl<CodedErrorContext>::createObject();
   ctx->set(code, text);
-  throw OdError(ctx.get());
+  return OdErrorContextPtr(ctx.get());
+}
+
+void odGeThrowCodedError(OdResult code, const OdString& text) {
+  throw OdError(odGeCodedErrorContext(code, text).get());
 }
 
 void odGeThrowCodedError(OdResult code, const char* text) {

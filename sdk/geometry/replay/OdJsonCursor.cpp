@@ -8,7 +8,6 @@
 
 #include "sdk/runtime/OdFormat.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
-#include "sdk/runtime/RxObject.h"
 
 namespace OdJsonData {
 
@@ -142,25 +141,8 @@ OdString JCursor::path(bool previous) const {
 
 // ------------------------------------------------------------------ errors
 
-namespace {
-
-class ReaderErrorContext : public OdErrorContext {
-public:
-  ReaderErrorContext() = default;
-  void set(const OdString& text) { m_text = text; }
-  OdString description() const override { return m_text; }
-  OdResult code() const override { return eInvalidInput; }
-
-private:
-  OdString m_text;
-};
-
-}  // namespace
-
 OdDataReaderError::OdDataReaderError(const OdString& message) {
-  OdSmartPtr<ReaderErrorContext> ctx = OdRxObjectImpl<ReaderErrorContext>::createObject();
-  ctx->set(message);
-  setContext(ctx.get());
+  setContext(odGeCodedErrorContext(eInvalidInput, message).get());
 }
 
 void raiseReadError(const JCursor* cursor, const char* format, ...) {

@@ -2,9 +2,14 @@
 // message text.
 #pragma once
 
+#include "sdk/runtime/OdError.h"
 #include "sdk/runtime/OdResult.h"
 #include "sdk/runtime/OdString.h"
 
 // Throws an OdError whose code is code and whose description is text.
 [[noreturn]] void odGeThrowCodedError(OdResult code, const OdString& text);
 [[noreturn]] void odGeThrowCodedError(OdResult code, const char* text);
+
+// The context such an error carries, for error classes of their own that set
+// it.
+OdErrorContextPtr odGeCodedErrorContext(OdResult code, const OdString& text);

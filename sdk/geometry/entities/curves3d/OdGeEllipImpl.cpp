@@ -492,8 +492,7 @@ OdGeExtents3d& EllipImpl<B>::getGeomExtents(OdGeExtents3d& extents, const OdGeIn
                                             const OdGeMatrix3d* matrix) const {
   extents = OdGeExtents3d();
   OdGeInterval req = range;
-  if (req.isBoundedBelow() && req.isBoundedAbove() && req.lowerBound() > req.upperBound())
-    req.set(req.upperBound(), req.lowerBound());
+  if (req.isBounded() && req.lowerBound() > req.upperBound()) req.set(req.upperBound(), req.lowerBound());
   if (req == OdGeInterval()) getInterval(req);
   if (!req.isBoundedBelow() || !req.isBoundedAbove()) getInterval(req);
   const double len = req.upperBound() - req.lowerBound();

@@ -35,7 +35,7 @@ bool OdGeNurbCurve3dImpl::setFromCurve(const OdGeCurve3dImpl& curve) {
   } else if (kind == OdGe::kLineSeg3d) {
     OdGeInterval range;
     curve.getInterval(range);
-    if (range.isBoundedBelow() && range.isBoundedAbove()) {
+    if (range.isBounded()) {
       const double s = range.lowerBound(), e = range.upperBound();
       OdGeDoubleArray k;
       k.append(s);

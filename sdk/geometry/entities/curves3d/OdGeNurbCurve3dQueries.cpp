@@ -34,7 +34,7 @@ bool OdGeNurbCurve3dImpl::isOnWithParamInRange(const OdGeEntity3d* owner, const 
                                                const OdGeInterval* range, const OdGeTolerance& tol) const {
   ensureNurbsData();
   applyPendingChecks();
-  if (range && !(range->isBoundedBelow() && range->isBoundedAbove())) {
+  if (range && !(range->isBounded())) {
     odGeErrorFunc(eInvalidInput);
     return false;
   }
@@ -70,7 +70,7 @@ bool OdGeNurbCurve3dImpl::isOnWithParamInRange(const OdGeEntity3d* owner, const 
   const bool on = odGeCurveIsOnWithParam(*this, point, t, &search, tol);
   param = t;
   OdGeInterval ref = range ? *range : m_interval;
-  if (ref.isBoundedBelow() && ref.isBoundedAbove() && e > s) {
+  if (ref.isBounded() && e > s) {
     const double kt = m_knots.tolerance();
     if ((ref.lowerBound() < s - kt || ref.upperBound() > e + kt) && isControlPolygonClosed(m_fitTolerance))
       param = odGePeriodicReduce(t, (ref.lowerBound() + ref.upperBound()) / 2.0, e - s);
@@ -113,7 +113,7 @@ OdGeExtents3d& OdGeNurbCurve3dImpl::getGeomExtents(OdGeExtents3d& extents, const
   OdGeInterval own;
   getInterval(own);
   double lo = own.lowerBound(), hi = own.upperBound();
-  if (range.isBoundedBelow() && range.isBoundedAbove()) {
+  if (range.isBounded()) {
     lo = std::clamp(range.lowerBound(), own.lowerBound(), own.upperBound());
     hi = std::clamp(range.upperBound(), own.lowerBound(), own.upperBound());
     if (lo > hi) std::swap(lo, hi);
@@ -277,6 +277,6 @@ OdGeNurbCurve2dImpl* OdGeNurbCurve3dImpl::convertTo2d() const {
   if (!pts.isEmpty()) c->set(degree, k, flat, rational ? w : OdGeDoubleArray(), periodic);
   OdGeInterval range;
   getInterval(range);
-  if (range.isBoundedBelow() && range.isBoundedAbove()) c->setInterval(range);
+  if (range.isBounded()) c->setInterval(range);
   return c.release();
 }
