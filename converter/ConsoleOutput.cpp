@@ -1,14 +1,10 @@
 #include "converter/ConsoleOutput.h"
+#include "converter/RunContext.h"
 
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-
-bool VerboseMode = false;
-bool DebugMode = false;
-std::vector<std::string> PrintedMessages;
-OdString CriticalErrorsLogDirectory;
 
 namespace {
 std::ofstream& CriticalLog() {
@@ -18,14 +14,14 @@ std::ofstream& CriticalLog() {
 
 // Prints the line unless it (or its remembered text) was printed before.
 void PrintOnceRule(const std::string& line, const std::string& remembered, bool honourDebug) {
-  if (honourDebug && DebugMode) {
+  if (honourDebug && CurrentRun().debug) {
     ConsoleLine(line);
     return;
   }
-  for (const auto& m : PrintedMessages)
+  for (const auto& m : CurrentRun().printedMessages)
     if (m == remembered) return;
   ConsoleLine(line);
-  PrintedMessages.push_back(remembered);
+  CurrentRun().printedMessages.push_back(remembered);
 }
 
 std::string StreamWord(double v) {
@@ -44,11 +40,11 @@ void ConsoleLine(const std::string& line) {
 }
 
 void PrintVerbose(const std::string& label) {
-  if (VerboseMode) ConsoleLine(label);
+  if (CurrentRun().verbose) ConsoleLine(label);
 }
 
 void PrintVerboseText(const std::string& label, const std::string& text) {
-  if (VerboseMode) ConsoleLine(label + ": " + text);
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + text);
 }
 
 void PrintVerboseString(const std::string& label, const std::string& value) {
@@ -56,23 +52,23 @@ void PrintVerboseString(const std::string& label, const std::string& value) {
 }
 
 void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value) {
-  if (VerboseMode) ConsoleLine(label + ": " + std::string(value.view()));
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + std::string(value.view()));
 }
 
 void PrintVerboseOdString(const std::string& label, const OdString& value) {
-  if (VerboseMode) ConsoleLine(label + ": " + ToUtf8(value));
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + ToUtf8(value));
 }
 
 void PrintVerboseInt(const std::string& label, int value) {
-  if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + std::to_string(value));
 }
 
 void PrintVerboseLong(const std::string& label, OdInt32 value) {
-  if (VerboseMode) ConsoleLine(label + ": " + std::to_string(value));
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + std::to_string(value));
 }
 
 void PrintVerboseDouble(const std::string& label, double value) {
-  if (VerboseMode) ConsoleLine(label + ": " + StreamWord(value));
+  if (CurrentRun().verbose) ConsoleLine(label + ": " + StreamWord(value));
 }
 
 void PrintMessageOnce(const std::string& message) {
@@ -116,15 +112,15 @@ void SetCriticalErrorsLogDirectory(const OdString& path) {
   std::u16string p = U16(path);
   size_t sep = p.find_last_of(u"\\/");
   if (sep != std::u16string::npos && sep >= 1)
-    CriticalErrorsLogDirectory = OdStr(p.substr(0, sep + 1));
+    CurrentRun().criticalErrorsLogDirectory = OdStr(p.substr(0, sep + 1));
   else
-    CriticalErrorsLogDirectory = OdStr(u"./");
+    CurrentRun().criticalErrorsLogDirectory = OdStr(u"./");
 }
 
 bool OpenCriticalErrorsLog() {
   std::ofstream& log = CriticalLog();
   if (log.is_open()) return false;
-  std::u16string dir = U16(CriticalErrorsLogDirectory);
+  std::u16string dir = U16(CurrentRun().criticalErrorsLogDirectory);
   size_t sep = dir.find_last_of(u"\\/");
   if (sep != std::u16string::npos && sep >= 1 && sep + 1 < dir.size()) dir.resize(sep + 1);
   // On this platform the separator of the file system is "/".

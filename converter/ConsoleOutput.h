@@ -8,11 +8,6 @@
 #include "converter/FrontEndText.h"
 #include "sdk/runtime/OdAnsiString.h"
 
-extern bool VerboseMode;
-extern bool DebugMode;
-extern std::vector<std::string> PrintedMessages;
-extern OdString CriticalErrorsLogDirectory;
-
 // One line on standard output, flushed.
 void ConsoleLine(const std::string& line);
 

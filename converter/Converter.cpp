@@ -14,13 +14,7 @@
 #include "converter/HostServices.h"
 #include "sdk/runtime/OdError.h"
 #include "converter/TransBase2.h"
-
-OdDbDatabase* currentDatabase = nullptr;
-bool repoModeActive = false;
-bool inputWasPdf = false;
-bool inputWasDwf = false;
-bool inputWasDgn = false;
-bool deletePngAfterUse = true;
+#include "converter/RunContext.h"
 
 namespace {
 using U = std::u16string;
@@ -66,7 +60,7 @@ void AppendListText(OdString& text, const OdString& value) {
 }
 
 // The program's own path, for the search list of the host services.
-OdString ProgramPath() {
+OdString ProgramFilePath() {
   return FromUtf8(dv::programPath());
 }
 
@@ -109,7 +103,7 @@ bool IsRasterExtension(const std::string& extension) {
 Converter::Converter() {
   if (!LoadEngineModule(kOleItemHandlerModule)) throw OdError(OdString(u"OdOleSsItemHandler module is missing."));
   FreeImage_Initialise(FALSE);
-  currentDatabase = nullptr;
+  CurrentRun().currentDatabase = nullptr;
 }
 
 Converter::~Converter() {
@@ -120,8 +114,8 @@ Converter::~Converter() {
   viewNames.clear();
   layoutNames.clear();
   deviceNameList.clear();
-  if (TraceRequested()) WriteConsoleText("Release Database Pointer\n");
-  currentDatabase = nullptr;
+  if (CurrentRun().verbose) WriteConsoleText("Release Database Pointer\n");
+  CurrentRun().currentDatabase = nullptr;
   FreeImage_DeInitialise();
   UnloadEngineModule(kOleItemHandlerModule);
   // The console output goes back to the console even when the run stopped early.
@@ -137,9 +131,9 @@ void Converter::RestoreConsole() {
 }
 
 int Converter::ReleaseAfterConversion(bool release) {
-  if (release && currentDatabase) {
-    if (TraceRequested()) WriteConsoleText("Release Database Pointer\n");
-    currentDatabase = nullptr;
+  if (release && CurrentRun().currentDatabase) {
+    if (CurrentRun().verbose) WriteConsoleText("Release Database Pointer\n");
+    CurrentRun().currentDatabase = nullptr;
   }
   RestoreConsole();
   return 0;
@@ -260,9 +254,9 @@ int Converter::PrepareInput(const OdString& inputPath) {
     services.inputDirectory = inputFolder;
   }
   OdString working = CurrentFolder();
-  repoModeActive = repoMode;
+  CurrentRun().repositoryMode = repoMode;
   PrintTraceInt("REPO Mode", repoMode ? 1 : 0);
-  services.buildXrefSearchPaths(working, inputFolder, ProgramPath());
+  services.buildXrefSearchPaths(working, inputFolder, ProgramFilePath());
   PrintTraceOdString("Input file", inputPath);
 
   std::string extension = InputExtension(inputPath);
@@ -270,7 +264,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
     PrintOnce("Input and Output Names must differ");
     return kConverterSameInputOutput;
   }
-  inputWasDwf = false;
+  CurrentRun().inputWasDwf = false;
 
   if (extension == ".dwf" || inputFormatOverride == 1000) {
     if (createDwfImporter().isNull()) PrintOnce("Could not create dwf importer");
@@ -321,7 +315,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
 }
 
 int Converter::ReportMissingDatabase(const OdString& inputPath) {
-  if (!currentDatabase) {
+  if (!CurrentRun().currentDatabase) {
     PrintOnceOdString("Error reading input file. Check that it exists.", inputPath);
     return kConverterStop;
   }
@@ -333,10 +327,10 @@ int Converter::ReportMissingDatabase(const OdString& inputPath) {
 // ---- conversion -----------------------------------------------------------------------
 
 int Converter::StartConversion() {
-  if (TraceRequested()) WriteConsoleText("Start Conversion\n");
+  if (CurrentRun().verbose) WriteConsoleText("Start Conversion\n");
   if (!inputReady) return kConverterNotReady;
   if (conversionDone) return kConverterOk;
-  if (!currentDatabase) {
+  if (!CurrentRun().currentDatabase) {
     PrintOnce("No valid Input File");
     return kConverterNoDatabase;
   }

@@ -310,11 +310,5 @@ private:
 
 // Process-wide state of a run.
 // The drawing being converted; null until a drawing reader fills it.
-extern OdDbDatabase* currentDatabase;
-extern bool repoModeActive;
-extern bool inputWasPdf;
-extern bool inputWasDwf;
-extern bool inputWasDgn;
 // Cleared when the raster input is itself a PNG, so the SVG wrapper never deletes
 // the user's file.
-extern bool deletePngAfterUse;

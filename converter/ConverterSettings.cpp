@@ -2,16 +2,7 @@
 
 #include "converter/ConsoleOutput.h"
 #include "converter/ValueParsing.h"
-
-bool CleanMode = false;
-bool T2mMode = false;
-bool CompareAttrMode = false;
-bool SameSiMode = false;
-bool EfrMode = false;
-bool UnicodeFileNameMode = false;
-bool LwTextMode = false;
-std::string DuplicatePostfix = "_Dupe_%DCNT";
-std::vector<VARIABLE_ENTRY> VariableList;
+#include "converter/RunContext.h"
 
 static std::string LowerTrimmed(std::string s) {
   Trim(s);
@@ -154,11 +145,11 @@ void CONVERTER_SETTINGS::ResetToDefaults() {
   // The number reader is locale-free, so "0.1" never reads as 0.
   decimalComma = ReadLeadingDouble("0.1") == 0.0;
 
-  DebugMode = false;
-  CleanMode = false;
-  EfrMode = false;
-  UnicodeFileNameMode = false;
-  DuplicatePostfix = "_Dupe_%DCNT";
+  CurrentRun().debug = false;
+  CurrentRun().clean = false;
+  CurrentRun().efr = false;
+  CurrentRun().unicodeFileNames = false;
+  CurrentRun().duplicatePostfix = "_Dupe_%DCNT";
 }
 
 double CONVERTER_SETTINGS::ReadDecimal(OdString text) const {

@@ -44,15 +44,6 @@ struct VARIABLE_ENTRY {
 };
 
 // Program-wide switches set by options and JSON keys.
-extern bool CleanMode;
-extern bool T2mMode;
-extern bool CompareAttrMode;
-extern bool SameSiMode;
-extern bool EfrMode;
-extern bool UnicodeFileNameMode;
-extern bool LwTextMode;
-extern std::string DuplicatePostfix;
-extern std::vector<VARIABLE_ENTRY> VariableList;
 
 // Output format codes.
 enum : int {

@@ -1,6 +1,7 @@
 #include "converter/DeviceServices.h"
 
 #include "converter/ConsoleOutput.h"
+#include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 #include "platform/DvSystem.h"
 #include "platform/DvTempFiles.h"
@@ -17,43 +18,11 @@
 #include <iostream>
 #include <mutex>
 
-// Program options of the front end.
-extern bool VerboseMode;
-extern bool DebugMode;
-extern bool CleanMode;
-extern bool UnicodeFileNameMode;
-
 namespace devsvc {
-
-bool DebugOn() {
-  return Flags().debugMode || ::VerboseMode;
-}
-bool AllMessagesOn() {
-  return Flags().allMessages || ::DebugMode;
-}
-bool CleanOn() {
-  return Flags().cleanMode || ::CleanMode;
-}
-bool UnicodeNamesOn() {
-  return Flags().unicodeFileNames || ::UnicodeFileNameMode;
-}
-
-RunFlags& Flags() {
-  static RunFlags flags;
-  return flags;
-}
-WalkerState& Walker() {
-  static WalkerState state;
-  return state;
-}
-EngineState& Engine() {
-  static EngineState state;
-  return state;
-}
 
 // ---- attribute store -------------------------------------------------------------
 static const AttributeRecord* FindRecord(const std::string& handle) {
-  for (const auto& r : Engine().attributeStore)
+  for (const auto& r : CurrentRun().engine.attributeStore)
     if (EqualsIgnoreCase(r.handle, handle)) return &r;
   return nullptr;
 }
@@ -90,10 +59,6 @@ bool FindAttributeList(const std::string& handle, AttributeRecord& record) {
 
 // ---- console ---------------------------------------------------------------------
 // The front end's console: one line printer and one list of texts printed once.
-void ResetPrintedOnce() {
-  ::PrintedMessages.clear();
-}
-
 void PrintLine(const std::string& text) {
   ::ConsoleLine(text);
 }
@@ -104,18 +69,18 @@ void ReportOutputOpenError() {
 }
 
 void PrintTrace(const std::string& text) {
-  if (DebugOn()) PrintLine(text);
+  if (CurrentRun().verbose) PrintLine(text);
 }
 
 static bool RememberOnce(const std::string& line) {
-  for (const auto& m : ::PrintedMessages)
+  for (const auto& m : CurrentRun().printedMessages)
     if (m == line) return false;
-  ::PrintedMessages.push_back(line);
+  CurrentRun().printedMessages.push_back(line);
   return true;
 }
 
 void ReportErrorOnce(const std::string& message) {
-  if (AllMessagesOn())
+  if (CurrentRun().debug)
     PrintLine(message);
   else if (RememberOnce(message))
     PrintLine(message);
@@ -135,15 +100,15 @@ void PrintNumberMessage(const std::string& message, double value) {
 }
 
 void PrintLabelledDebug(const std::string& label, const WString& value) {
-  if (DebugOn()) PrintLine(label + ": " + ToNarrow(value));
+  if (CurrentRun().verbose) PrintLine(label + ": " + ToNarrow(value));
 }
 
 void PrintLabelledTextDebug(const std::string& value, const std::string& label) {
-  if (DebugOn()) PrintLine(label + ": " + value);
+  if (CurrentRun().verbose) PrintLine(label + ": " + value);
 }
 
 void PrintLabelledNumberDebug(const std::string& label, double value) {
-  if (DebugOn()) PrintLine(label + ": " + FormatNumber(value, false, 6));
+  if (CurrentRun().verbose) PrintLine(label + ": " + FormatNumber(value, false, 6));
 }
 
 // ---- text ------------------------------------------------------------------------
@@ -202,18 +167,6 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 // The system's one case-insensitive comparison (simple case folding).
 bool EqualsIgnoreCaseW(const WString& a, const WString& b) {
   return dv::compareIgnoreCase(a, b) == 0;
-}
-
-bool ListContains(const std::vector<std::string>& list, const std::string& text) {
-  for (const auto& s : list)
-    if (s == text) return true;
-  return false;
-}
-
-bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text) {
-  for (const auto& s : list)
-    if (EqualsIgnoreCase(s, text)) return true;
-  return false;
 }
 
 void SplitList(const std::string& text, std::vector<std::string>& out) {
@@ -674,7 +627,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReportDirectory() {
-  std::string dir = Engine().programDirectory;
+  std::string dir = CurrentRun().engine.programDirectory;
   if (dir.empty()) {
     std::string exe = dv::programPath();
     size_t p = exe.rfind('/');

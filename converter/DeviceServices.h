@@ -10,71 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "converter/DeviceState.h"
+
 namespace devsvc {
 
 using WString = std::u16string;
-
-// ---- program-wide flags of the run -------------------------------------------------
-struct RunFlags {
-  bool debugMode = false;         // options VERBOSE and TRACE
-  bool allMessages = false;       // option DEBUG
-  bool cleanMode = false;         // option CLEAN
-  bool unicodeFileNames = false;  // options UnicodeFileName and ufn
-  std::string versionText = "V23.08.92";
-};
-RunFlags& Flags();
-// The flags in force: the device's own settings or the program's options (VERBOSE and
-// TRACE, DEBUG, CLEAN, UnicodeFileName).
-bool DebugOn();
-bool AllMessagesOn();
-bool CleanOn();
-bool UnicodeNamesOn();
-
-// ---- values the entity walker and the engine set ------------------------------------
-struct WalkerState {
-  uint8_t textGeometryFlag = 0;  // geometry of a text or label being drawn
-  uint8_t whiteSwapFlag = 0;     // read and cleared by SetColor(7)
-  int32_t hatchCode = 0;         // set while hatch boundaries are drawn
-  bool modelSpace = false;       // model space is being converted
-  bool pdfImport = false;        // the input was imported from a PDF
-  std::vector<std::vector<std::pair<double, double>>> viewportClippingBoundaries;
-};
-WalkerState& Walker();
-
-struct LinetypePattern {
-  WString name;
-  std::vector<double> lengths;
-};
-
-struct AttributeEntry {
-  WString tag;
-  WString value;
-  int32_t flag = 0;
-};
-struct AttributeRecord {
-  std::string handle;
-  std::vector<AttributeEntry> attributes;
-};
-
-struct EngineState {
-  std::vector<double> layoutScales;  // one per converted layout
-  std::vector<LinetypePattern> linetypePatterns;
-  std::vector<WString> dotOnlyLinetypes;
-  bool drawingOpen = false;  // a drawing is open (dash arrays need one)
-  std::vector<AttributeRecord> attributeStore;
-  double penTable[32] = {};
-  std::string duplicateSuffixTemplate = "_%DCNT";
-  std::string programDirectory;  // with trailing separator; empty: current folder
-  // Layer table of the open drawing, as IsLayerOn needs it (name, off, frozen, plots).
-  struct LayerState {
-    bool off = false;
-    bool frozen = false;
-    bool plots = true;
-  };
-  std::map<std::string, LayerState> layerTable;  // key: name as in the drawing
-  bool layerTableKnown = false;                  // false: every layer counts as on
-};
-EngineState& Engine();
 
 // Attribute store lookups (handle texts and tags compared ignoring case).
 bool FindAttributeValue(const std::string& handle, const WString& tag, std::string& value, int32_t& flag);
@@ -93,7 +33,6 @@ void PrintLabelledNumberDebug(const std::string& label, double value);
 void PrintLine(const std::string& text);
 // The two console lines of an output file that cannot be opened.
 void ReportOutputOpenError();
-void ResetPrintedOnce();  // tests
 
 // ---- text -------------------------------------------------------------------------
 std::string ToNarrow(const WString& text);  // UTF-8
@@ -101,8 +40,6 @@ WString ToWide(const std::string& text);    // from UTF-8 (invalid bytes as U+FF
 std::string EscapeUnicode(bool allowLatin1, const WString& text, const std::string& prefix, const std::string& suffix);
 bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 bool EqualsIgnoreCaseW(const WString& a, const WString& b);
-bool ListContains(const std::vector<std::string>& list, const std::string& text);
-bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text);
 void SplitList(const std::string& text, std::vector<std::string>& out);
 std::string LowerAscii(std::string text);
 std::string UpperAscii(std::string text);

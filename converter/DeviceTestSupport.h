@@ -1,6 +1,6 @@
 #pragma once
 // Helpers the output-device tests share: a fresh output folder per test with the
-// program-wide device state reset, reading a written file back, and the checks made on
+// device state of a fresh run, reading a written file back, and the checks made on
 // written SVG documents.
 
 #include <FreeImage.h>
@@ -13,23 +13,21 @@
 #include <string>
 
 #include "converter/TransBase2.h"
+#include "converter/RunContext.h"
 
 namespace devtest {
 
 namespace fs = std::filesystem;
 
 // An empty folder <working folder>/<group>/<test name> for the running test. It is the
-// program folder and the per-user state folder of the run; the device lists and the
-// walker state start afresh. (Engine state other than the program folder is the
-// caller's to reset.)
+// program folder and the per-user state folder of the test's run (every test runs in a
+// fresh run context of its own).
 inline fs::path FreshDeviceTestFolder(const char* group) {
   fs::path dir = fs::current_path() / group / ::testing::UnitTest::GetInstance()->current_test_info()->name();
   fs::remove_all(dir);
   fs::create_directories(dir);
-  devsvc::Engine().programDirectory = dir.string() + "/";
+  CurrentRun().engine.programDirectory = dir.string() + "/";
   setenv("XDG_STATE_HOME", dir.c_str(), 1);
-  DeviceLists() = DeviceGlobals();
-  devsvc::Walker() = devsvc::WalkerState();
   return dir;
 }
 

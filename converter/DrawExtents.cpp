@@ -1,4 +1,5 @@
 #include "converter/DrawExtents.h"
+#include "converter/RunContext.h"
 
 #include "platform/DvTempFiles.h"
 
@@ -73,7 +74,7 @@ bool DRAWEXTENTS::SetOutputFileName(WString& name) {
 }
 
 double DRAWEXTENTS::GetLineWidthScale() {
-  return Engine().layoutScales.size() == 1 ? modelScale : 1.0;
+  return CurrentRun().engine.layoutScales.size() == 1 ? modelScale : 1.0;
 }
 
 bool DRAWEXTENTS::OpenOutputFile() {
@@ -220,7 +221,7 @@ void DRAWEXTENTS::MarkBox(const Context& c, const double box[4], const uint8_t r
 }
 
 void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
-  if (AllMessagesOn()) PrintLine("ProcessMText");
+  if (CurrentRun().debug) PrintLine("ProcessMText");
   *report_ << "    \"Contents\": \"" << EscapeContents(e.contents) << "\",\n";
   double B[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   if (e.boundingPoints.size() >= 2) {
@@ -246,7 +247,7 @@ void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
-  if (AllMessagesOn()) PrintLine("ProcessCircle");
+  if (CurrentRun().debug) PrintLine("ProcessCircle");
   DocStream& o = *report_;
   o << "    \"Center\": {\n";
   o << "            \"x\": " << e.center[0] + c.ox << ",\n";
@@ -260,14 +261,14 @@ void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessInsert(const Context& c, const ExtentsEntity& e) {
-  if (AllMessagesOn()) PrintLine("ProcessInsert");
+  if (CurrentRun().debug) PrintLine("ProcessInsert");
   double G[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   ExtentsBlock(c, e.extentsMin, e.extentsMax, G, true);
   MarkBox(c, G, kInsertColour);
 }
 
 void DRAWEXTENTS::ProcessPolyline(const Context& c, const ExtentsEntity& e) {
-  if (AllMessagesOn()) PrintLine("ProcessPolyline");
+  if (CurrentRun().debug) PrintLine("ProcessPolyline");
   std::vector<std::array<double, 3>> V;
   if (e.kind == ExtentsEntity::kPolyline) {
     PrintLine("Polyline");

@@ -11,6 +11,7 @@
 
 #include "converter/DeviceTestSupport.h"
 #include "converter/DrawExtents.h"
+#include "converter/RunContext.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -26,10 +27,7 @@ bool IsSet(FIBITMAP* image, unsigned x, unsigned y) {
 
 class ExtentsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Engine() = EngineState();
-    dir_ = FreshDeviceTestFolder("drawextents_test_files");
-  }
+  void SetUp() override { dir_ = FreshDeviceTestFolder("drawextents_test_files"); }
   fs::path dir_;
 };
 

@@ -13,6 +13,7 @@
 #include "converter/DeviceTestSupport.h"
 #include "converter/DrawSimpleSvg.h"
 #include "converter/DrawSvg.h"
+#include "converter/RunContext.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -36,11 +37,9 @@ class SimpleSvgTest : public ::testing::Test {
 protected:
   void SetUp() override {
     FreeImage_Initialise(FALSE);
-    Engine() = EngineState();
     dir_ = FreshDeviceTestFolder("drawsimplesvg_test_files");
-    Engine().drawingOpen = true;
-    Engine().linetypePatterns = {{u"Dash dot (x2)", {0.5, -0.25, 0.0, -0.25}}};
-    ResetPrintedOnce();
+    CurrentRun().engine.drawingOpen = true;
+    CurrentRun().engine.linetypePatterns = {{u"Dash dot (x2)", {0.5, -0.25, 0.0, -0.25}}};
     FIBITMAP* bmp = FreeImage_Allocate(4, 4, 24);
     FreeImage_Save(FIF_PNG, bmp, (dir_ / "img.png").c_str(), 0);
     FreeImage_Unload(bmp);
@@ -164,7 +163,7 @@ TEST_F(SimpleSvgTest, HostileTextsStayWellFormed) {
   d.unitsText = "\"\\";
   d.generatorName = "a--b-";
   d.AddPage(u"p\"<>--", u"f\"<.svg");
-  Engine().linetypePatterns.push_back({u"]]><x>", {1.0}});
+  CurrentRun().engine.linetypePatterns.push_back({u"]]><x>", {1.0}});
   d.DefineView(u"ModelSpace", 1);
   d.SetLayerName(u"L\"<>");
   d.DrawLine(0, 0, 40, 0, u"]]><x>", 1.0, 0, 10, false);

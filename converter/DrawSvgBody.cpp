@@ -6,6 +6,7 @@
 
 #include "converter/DrawSvg.h"
 #include "converter/NameStandardization.h"
+#include "converter/RunContext.h"
 
 using namespace devsvc;
 
@@ -93,7 +94,7 @@ void DRAWSVG::StartPathElement(const DrawElement& e, bool textClass) {
 }
 
 std::string DRAWSVG::ViewportClass(const DrawElement& e) const {
-  if (Walker().modelSpace) return std::string();
+  if (CurrentRun().walker.modelSpace) return std::string();
   return "sLO_" + std::to_string(e.viewportIndex) + " ";
 }
 
@@ -105,7 +106,7 @@ std::string DRAWSVG::LinetypeClass(const DrawElement& e) const {
 std::string DRAWSVG::WidthClass(const DrawElement& e) {
   if (e.width == 0) return "ZW";
   double w;
-  const auto& dots = Engine().dotOnlyLinetypes;
+  const auto& dots = CurrentRun().engine.dotOnlyLinetypes;
   if (!e.continuous && std::find(dots.begin(), dots.end(), e.linetype) != dots.end())
     w = 0.2;
   else
@@ -375,7 +376,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     *out << "</g>\n";
   }
   // Step 2: solid fills of an imported PDF.
-  if (Walker().pdfImport)
+  if (CurrentRun().walker.pdfImport)
     for (auto& layer : layers)
       if (EqualsIgnoreCase(ToNarrow(layer.name), kPdfFillLayer))
         for (auto& g : layer.groups) WriteFillGroup(g);
@@ -808,7 +809,7 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
       }
       ApplyLinetypeOff(e);
       if (e.standalone) attributeMode = true;
-      bool viewportFrame = e.className == "AcDbViewport" && !Walker().modelSpace;
+      bool viewportFrame = e.className == "AcDbViewport" && !CurrentRun().walker.modelSpace;
       if (viewportFrame) {
         if (!isFirst && open) o << "\" />\n";
         WriteId("<path id=\"vz_");
@@ -957,13 +958,13 @@ bool DRAWSVG::OutputFill(std::vector<PolylineElement> fills) {
         }
         WriteId("<path id=\"vz_");
         if (writeHandles) {
-          if (Walker().modelSpace)
+          if (CurrentRun().walker.modelSpace)
             o << "class=\"vzjs_handles ";
           else
             o << "class=\"sLO_" << e.viewportIndex << " vzjs_handles ";
           o << IdToken(e.className);
           ViewerAttributes(e, "\" vzjs:handle='");
-        } else if (!Walker().modelSpace) {
+        } else if (!CurrentRun().walker.modelSpace) {
           o << "class=\"sLO_" << e.viewportIndex << "\" ";
         }
         o << "d=\"";
@@ -1050,7 +1051,7 @@ bool DRAWSVG::OutputCirclesOfWidth(std::vector<EllipseElement>& circles, double 
 // ---------------------------------------------------------------------------------------
 
 void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string& P) const {
-  if (AllMessagesOn()) PrintLabelledText(group.fontName, "Text Font");
+  if (CurrentRun().debug) PrintLabelledText(group.fontName, "Text Font");
   F = group.fontName.empty() ? defaultFontName : group.fontName;
   P = group.originalFontName;
   std::string D = LowerAscii(defaultFontName);
@@ -1080,7 +1081,7 @@ void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string
     F = "arial, helvetica, sans-serif";
   else
     F += ", helvetica, sans-serif";
-  if (AllMessagesOn()) {
+  if (CurrentRun().debug) {
     PrintLine("-------------------------------");
     PrintLine("Font:          " + F);
     PrintLine("Original Font: " + P);
@@ -1202,7 +1203,7 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
     bool clip = e.clipPoints.size() >= 2 && d == 0;
     std::string clipId;
     if (clip) {
-      clipId = UniqueDocumentId("Clip_" + P() + std::to_string(++DeviceLists().clipCounter));
+      clipId = UniqueDocumentId("Clip_" + P() + std::to_string(++CurrentRun().devices.clipCounter));
       const auto& b = e.clipPoints;
       o << "<clipPath id=\"" << clipId << "\">\n";
       o << "   <path d=\"M" << X(b[0].x) << ",";

@@ -17,6 +17,7 @@
 #include "converter/DeviceTestSupport.h"
 #include "converter/DrawSvg.h"
 #include "converter/NameStandardization.h"
+#include "converter/RunContext.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -106,14 +107,12 @@ class SvgWriterTest : public ::testing::Test {
 protected:
   void SetUp() override {
     FreeImage_Initialise(FALSE);
-    Engine() = EngineState();
     dir_ = FreshDeviceTestFolder("drawsvg_test_files");
-    Engine().drawingOpen = true;
-    Engine().linetypePatterns = {{u"DASHED", {0.5, -0.25}}, {u"DOTTED", {0.0, -0.2}}};
-    Engine().attributeStore = {{"2F3", {{u"TAG1", u"A<B>&C", 0}, {u"ROOMNO", u"R-101", 0}}}};
+    CurrentRun().engine.drawingOpen = true;
+    CurrentRun().engine.linetypePatterns = {{u"DASHED", {0.5, -0.25}}, {u"DOTTED", {0.0, -0.2}}};
+    CurrentRun().engine.attributeStore = {{"2F3", {{u"TAG1", u"A<B>&C", 0}, {u"ROOMNO", u"R-101", 0}}}};
     setenv("DV_FIXED_SEED", "1", 1);
     DRAWSVG::SeedRandom(7);
-    ResetPrintedOnce();
     WritePng(dir_ / "photo.png");
     std::ofstream(dir_ / "fake.png") << "this is not an image";
   }
@@ -492,12 +491,12 @@ TEST_F(SvgWriterTest, FontFamiliesAndWidthClasses) {
   EXPECT_EQ(DRAWSVG::MakeWidthClassName(0.25), "sLW_0_25");
   EXPECT_EQ(DRAWSVG::MakeWidthClassName(1.0), "sLW_1_0");
   EXPECT_EQ(DRAWSVG::MakeWidthClassName(12.5), "sLW_12_5");
-  Engine().drawingOpen = true;
-  Engine().linetypePatterns = {{u"dot", {0.0}}};
+  CurrentRun().engine.drawingOpen = true;
+  CurrentRun().engine.linetypePatterns = {{u"dot", {0.0}}};
   std::string dash;
   EXPECT_TRUE(d.LinetypeDashArray(u"DOT", dash, 1.0));
   EXPECT_EQ(dash, "2.000000");
-  Engine().drawingOpen = false;
+  CurrentRun().engine.drawingOpen = false;
   EXPECT_FALSE(d.LinetypeDashArray(u"DOT", dash, 1.0));
 }
 
@@ -534,7 +533,7 @@ TEST_F(SvgElementTest, CirclesByWidthAndOpacity) {
   DRAWSVG d;
   Prepare(d);
   d.currentColourText = "#F00";
-  Walker().modelSpace = true;
+  CurrentRun().walker.modelSpace = true;
   std::vector<EllipseElement> circles(4);
   const double widths[4] = {0, 5, 0, 0};
   const double radii[4] = {3, 4, 0.26, 0.25};
@@ -707,8 +706,8 @@ TEST_F(SvgWriterTest, HostileNamesStayWellFormed) {
     d.buildingText = "B<1> & \"x\"";
     d.unitsText = "in\"ch\\";
     d.generatorName = "gen--erator-";
-    Engine().linetypePatterns.push_back({u"]]></style><x a='--'>", {1.0, -0.5}});
-    Engine().attributeStore.push_back({"AB", {{u"T\"a<g>", u"v'a\x01l]]>", 0}}});
+    CurrentRun().engine.linetypePatterns.push_back({u"]]></style><x a='--'>", {1.0, -0.5}});
+    CurrentRun().engine.attributeStore.push_back({"AB", {{u"T\"a<g>", u"v'a\x01l]]>", 0}}});
     d.SetBlockNames(u"B<lock> \"x\"");
     d.AddPage(u"p\"a<g>e--", u"f\"ile.svg");
     d.DefineView(u"ModelSpace", 1);
@@ -767,7 +766,7 @@ namespace {
 TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
   const fs::path folder = dir_ / "\xD7\x90-dir";
   fs::create_directories(folder);
-  Flags().unicodeFileNames = true;
+  CurrentRun().unicodeFileNames = true;
   {
     DRAWSVG d;
     d.SetOutputFilePath(ToWide((folder / "plan.svg").string()));
@@ -779,7 +778,6 @@ TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
     EndView(d);
     d.FitViewsToFrame(false);
   }
-  Flags().unicodeFileNames = false;
   EXPECT_TRUE(fs::exists(folder / "plan.svg"));
   EXPECT_TRUE(fs::exists(folder / "plan_Layout_L_u05D0.svg"));
 }

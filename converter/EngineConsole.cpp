@@ -1,13 +1,7 @@
 #include "converter/EngineConsole.h"
 
 #include "converter/ConsoleOutput.h"
-
-bool TraceRequested() {
-  return VerboseMode;
-}
-bool AllMessagesRequested() {
-  return DebugMode;
-}
+#include "converter/RunContext.h"
 
 void PrintOnce(const std::string& message) {
   PrintMessageOnce(message);
@@ -56,5 +50,5 @@ void PrintErrorOdString(const std::string& label, const OdString& value) {
 }
 
 void WriteTraceLine(const std::string& line) {
-  if (VerboseMode) ConsoleLine(line);
+  if (CurrentRun().verbose) ConsoleLine(line);
 }

@@ -8,11 +8,6 @@
 
 #include "converter/FrontEndText.h"
 
-// The TRACE option (the engine's trace lines print) and the DEBUG option (once-only
-// lines print every time, the raster route prints its file names).
-bool TraceRequested();
-bool AllMessagesRequested();
-
 void PrintOnce(const std::string& message);
 void PrintOnceInt(const std::string& label, int value);
 void PrintOnceDouble(const std::string& label, double value);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "converter/ConsoleOutput.h"
+#include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 #include "platform/DvText.h"
 
@@ -163,7 +164,7 @@ std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& pr
   std::u16string src = U16(text), pre = U16(prefix), suf = U16(suffix), built;
   std::string debugLine;
   for (char16_t c : src) {
-    if (DebugMode) debugLine += std::to_string(static_cast<unsigned>(c)) + " ";
+    if (CurrentRun().debug) debugLine += std::to_string(static_cast<unsigned>(c)) + " ";
     if (c >= 32 && c <= limit) {
       built.push_back(c);
     } else {
@@ -174,7 +175,7 @@ std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& pr
       built += suf;
     }
   }
-  if (DebugMode) ConsoleLine(debugLine);
+  if (CurrentRun().debug) ConsoleLine(debugLine);
   std::string narrow = Utf16ToUtf8(built);
   if (IEquals(Utf16ToUtf8(pre), "&#x")) {
     // Only a complete "\U+XXXX" escape of the SDK's text format becomes a

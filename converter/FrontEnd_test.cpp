@@ -12,6 +12,7 @@
 #include "converter/ConverterSettings.h"
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
+#include "converter/RunContext.h"
 #include "testing/DvTestData.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ CONVERTER_SETTINGS ParseArgs(const std::vector<std::string>& args) {
   std::vector<OdString> argv = {W("dv2023")};
   for (const auto& a : args) argv.push_back(W(a));
   CONVERTER_SETTINGS s;
-  PrintedMessages.clear();
+  CurrentRun().printedMessages.clear();
   s.PreParseCommandLine(static_cast<int>(argv.size()), argv.data());
   return s;
 }
@@ -292,7 +293,7 @@ TEST(ValueParsing, NumbersAndNames) {
   EXPECT_EQ(name, u"LAYOUT");
   EXPECT_EQ(value, u"Sheet=1");
 
-  VariableList = {{"", "ROOM", "first", 0}, {"", "room", "second", 0}, {"p/n", "Tag", "A/nB/PC", 2}};
+  CurrentRun().variables = {{"", "ROOM", "first", 0}, {"", "room", "second", 0}, {"p/n", "Tag", "A/nB/PC", 2}};
   VARIABLE_ENTRY e;
   EXPECT_TRUE(FindVariable("Room", e));
   EXPECT_EQ(e.value, "first");
@@ -300,25 +301,22 @@ TEST(ValueParsing, NumbersAndNames) {
   EXPECT_EQ(e.value, "A\\PB\\PC");
   EXPECT_EQ(e.prefix, "p\\P");
   EXPECT_FALSE(FindVariable("none", e));
-  VariableList.clear();
 }
 
 TEST(Console, OnceOnlyAndVerboseRules) {
-  PrintedMessages.clear();
   testing::internal::CaptureStdout();
   PrintMessageOnce("same");
   PrintMessageOnce("same");
   PrintPathOnce("Input DWF File", W("a.dwf"));
   PrintPathOnce("Output PDF File", W("a.dwf"));
-  DebugMode = true;
+  CurrentRun().debug = true;
   PrintVerbose("not shown");
   PrintMessageOnce("same");
-  DebugMode = false;
-  VerboseMode = true;
+  CurrentRun().debug = false;
+  CurrentRun().verbose = true;
   PrintVerboseDouble("Scale", 0.1 + 0.2);
   PrintVerboseInt("Count", -3);
   PrintVerboseAnsiString("Narrow", OdAnsiString("abc"));
-  VerboseMode = false;
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "same\nInput DWF File: a.dwf\nsame\nScale: 0.3\nCount: -3\nNarrow: abc\n");
 }
@@ -415,7 +413,7 @@ TEST(WorkspaceFile, AddsXrefFolders) {
 
   CONVERTER_SETTINGS noServer;
   noServer.workspaceFile = W(ws);
-  PrintedMessages.clear();
+  CurrentRun().printedMessages.clear();
   testing::internal::CaptureStdout();
   noServer.ReadWorkspaceFile();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Server Path Not Defined\n");

@@ -3,6 +3,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/Converter.h"
 #include "converter/ProgramEntry.h"
+#include "converter/RunContext.h"
 
 namespace {
 std::string UpperNarrow(const OdString& s) {
@@ -26,7 +27,7 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   c.SetLineWidthScale(s.GetLineWidthScale());
   c.SetLineTypeScale(s.GetLineTypeScale());
   c.SetDefaultLineFactor(s.GetDefaultLineFactor());
-  ColorQuantizationLevel = s.GetColorQuantization();
+  CurrentRun().colorQuantizationLevel = s.GetColorQuantization();
 
   // Metric units choose DIN sheets, imperial units ANSI sheets.
   int units = s.GetInputUnits();
@@ -87,7 +88,7 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
       PrintVerboseOdString("CSV File Name", csv);
     }
   }
-  if (s.GetAllLayers()) AllLayersMode = true;
+  if (s.GetAllLayers()) CurrentRun().allLayers = true;
   if (s.GetOutputVersion() > 0) c.SetOutputVersion(s.GetOutputVersion());
   c.SetPrecision(s.GetPrecision());
   if (s.GetPostfix()) c.SetPostfixNames(true);
@@ -111,8 +112,8 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   if (!s.IsBlockNameEmpty()) c.SetBlockNameList(s.GetBlockName());
   if (!s.IsBlockNameLayerEmpty()) c.SetBlockLayerList(s.GetBlockNameLayer());
   if (!s.IsAttributeNameEmpty()) {
-    AttributeNameText = s.GetAttributeName();
-    SplitOdString(AttributeNames, AttributeNameText, OdStr(u";"));
+    CurrentRun().attributeNameText = s.GetAttributeName();
+    SplitOdString(CurrentRun().attributeNames, CurrentRun().attributeNameText, OdStr(u";"));
   }
   if (!s.IsTLayersEmpty()) c.SetTextLayerName(s.GetTLayers());
   if (!s.IsHandleLayersEmpty()) c.SetHandleLayerList(s.GetHandleLayers());

@@ -3,11 +3,10 @@
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
 #include "converter/EngineConsole.h"
+#include "converter/RunContext.h"
 #include "platform/DvConsole.h"
 #include "platform/DvSystem.h"
 #include "sdk/runtime/RxModule.h"
-
-OdString primaryFontFolder;
 
 namespace {
 using U = std::u16string;
@@ -130,7 +129,7 @@ void MyServices::addXrefSearchPath(const OdString& folder) {
 void MyServices::addFontSearchPath(const OdString& folder) {
   U f = U16(folder);
   if (f.empty()) return;
-  if (primaryFontFolder.isEmpty()) primaryFontFolder = folder;
+  if (CurrentRun().primaryFontFolder.isEmpty()) CurrentRun().primaryFontFolder = folder;
   if (!IsSeparator(f.back())) f.push_back(u'/');
   AddUnique(m_fontSearchPaths, m_fontSearchPathCount, f, "Add to fontPath");
 }
@@ -144,7 +143,7 @@ void MyServices::setXrefSearchPaths(const OdString& list) {
 void MyServices::setFontSearchPaths(const OdString& list) {
   m_fontSearchPaths.clear();
   m_fontSearchPathCount = 0;
-  primaryFontFolder = OdString();
+  CurrentRun().primaryFontFolder = OdString();
   for (const U& piece : SplitList(U16(list))) addFontSearchPath(OdStr(piece));
 }
 
@@ -234,15 +233,16 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   // The name is taken with its folder unless the REPO mode asks for the file name
   // alone.
   int s = LastPathSeparator(OdStr(name));
-  if (s >= 0 && repoModeActive) name = name.substr(static_cast<size_t>(s) + 1);
-  if (!repoModeActive) {
+  if (s >= 0 && CurrentRun().repositoryMode) name = name.substr(static_cast<size_t>(s) + 1);
+  if (!CurrentRun().repositoryMode) {
     OdString found = baseFindFile(OdStr(name));
     if (!found.isEmpty()) return found;
   }
   WriteTraceLine("-------------------------------------");
 
   s = LastPathSeparator(OdStr(name));
-  if (!(StartsWith(name, u".") && !repoModeActive) && s >= 0) name = name.substr(static_cast<size_t>(s) + 1);
+  if (!(StartsWith(name, u".") && !CurrentRun().repositoryMode) && s >= 0)
+    name = name.substr(static_cast<size_t>(s) + 1);
   if (!HasExtension(name)) {
     if (hint == kTrueTypeFontFile)
       name += u".ttf";

@@ -26,7 +26,6 @@ enum FindFileHint : int {
 };
 
 // The first folder given to the font list since it was last set, unchanged.
-extern OdString primaryFontFolder;
 
 // The system services part is the runtime's (files, times, messages); the host
 // part answers file lookup, passwords and progress. One static instance serves the

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "converter/Converter.h"
+#include "converter/RunContext.h"
 
 namespace {
 OdString W(const std::string& text) {
@@ -33,12 +34,8 @@ protected:
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     root = std::string(cwd) + "/hostsvc_" + std::to_string(getpid()) + "/";
     mkdir(root.c_str(), 0755);
-    repoModeActive = false;
   }
-  void TearDown() override {
-    repoModeActive = false;
-    std::system(("rm -rf '" + root + "'").c_str());
-  }
+  void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
   void Make(const std::string& relative) {
     std::string path = root + relative;
     for (size_t p = path.find('/', root.size()); p != std::string::npos; p = path.find('/', p + 1))
@@ -74,11 +71,11 @@ TEST(HostPaths, SearchListsAreUniqueAndKeepTheirCase) {
   OdStaticRxObject<MyServices> services;
   services.setXrefSearchPaths(W("A;b\\;a;;B\\"));
   EXPECT_EQ(Narrow(services.xrefSearchPaths()), (std::vector<std::string>{"A/", "b\\"}));
-  primaryFontFolder = OdString();
+  CurrentRun().primaryFontFolder = OdString();
   services.addFontSearchPath(W("/D/Fonts/"));
-  EXPECT_EQ(N(primaryFontFolder), "/D/Fonts/");
+  EXPECT_EQ(N(CurrentRun().primaryFontFolder), "/D/Fonts/");
   services.setFontSearchPaths(W("/x/fonts;/y"));
-  EXPECT_EQ(N(primaryFontFolder), "/x/fonts");
+  EXPECT_EQ(N(CurrentRun().primaryFontFolder), "/x/fonts");
   EXPECT_EQ(Narrow(services.fontSearchPaths()), (std::vector<std::string>{"/x/fonts/", "/y/"}));
 }
 
@@ -137,7 +134,7 @@ TEST_F(HostServicesTest, FindsReferencesAlongTheReferenceFolders) {
   EXPECT_EQ(N(services.findFile(W(root + "fonts/ref.dwg"))), root + "fonts/ref.dwg");
 
   // REPO mode: the name's folder is never used.
-  repoModeActive = true;
+  CurrentRun().repositoryMode = true;
   EXPECT_EQ(N(services.findFile(W(root + "fonts/ref.dwg"))), root + "refs/Ref.DWG");
 }
 

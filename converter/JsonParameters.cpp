@@ -13,6 +13,7 @@
 #include "converter/FrontEnd.h"
 #include "converter/JsonParameters.h"
 #include "converter/ValueParsing.h"
+#include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 
 namespace {
@@ -302,7 +303,7 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
       m.wrongKind();
   } else if (KeyIs(k, "Clean")) {
     RequireText(m);
-    CleanMode = true;
+    CurrentRun().clean = true;
   } else if (KeyIs(k, "Regex")) {
     RequireText(m);
     s.regex = m.text();
@@ -522,7 +523,7 @@ bool GeneralLayers(CONVERTER_SETTINGS& s, const Member& m) {
     ExtendedSwitch(m, s.createBlocks);
   else if (KeyIn(k, {"CreateBlocks", "T2M"})) {
     if (m.kind == Kind::Text)
-      T2mMode = true;
+      CurrentRun().t2m = true;
     else if (m.kind == Kind::Boolean && KeyIs(k, "CreateBlocks"))
       s.createBlocks = m.boolean();
     else
@@ -553,7 +554,7 @@ bool GeneralLayers(CONVERTER_SETTINGS& s, const Member& m) {
       m.wrongKind();
   } else if (KeyIs(k, "TLPOSTFIX")) {
     RequireText(m);
-    DuplicatePostfix = m.text();
+    CurrentRun().duplicatePostfix = m.text();
   } else if (KeyIs(k, "POSTFIX"))
     presenceOrValue(s.postfix);
   else if (KeyIn(k, {"WM_Content", "WM_Contents"})) {
@@ -728,8 +729,8 @@ void ApplyJsonVariables(const Value& section) {
   RequireObject(section, "Variables");
   // Position of each name in the list (the first entry of a name is the one updated).
   std::unordered_map<std::string, size_t, VariableNameHash, VariableNameEqual> index;
-  index.reserve(VariableList.size() + section.MemberCount());
-  for (size_t i = 0; i < VariableList.size(); ++i) index.emplace(VariableList[i].name, i);
+  index.reserve(CurrentRun().variables.size() + section.MemberCount());
+  for (size_t i = 0; i < CurrentRun().variables.size(); ++i) index.emplace(CurrentRun().variables[i].name, i);
   for (auto it = section.MemberBegin(); it != section.MemberEnd(); ++it) {
     VARIABLE_ENTRY e;
     e.name = MemberName(it);
@@ -752,11 +753,11 @@ void ApplyJsonVariables(const Value& section) {
         }
       }
     }
-    auto [found, added] = index.emplace(e.name, VariableList.size());
+    auto [found, added] = index.emplace(e.name, CurrentRun().variables.size());
     if (added) {
-      VariableList.push_back(std::move(e));
+      CurrentRun().variables.push_back(std::move(e));
     } else {
-      VARIABLE_ENTRY& existing = VariableList[found->second];
+      VARIABLE_ENTRY& existing = CurrentRun().variables[found->second];
       existing.value = std::move(e.value);
       existing.prefix = std::move(e.prefix);
       existing.number = e.number;

@@ -7,6 +7,7 @@
 
 #include "converter/ConverterSettings.h"
 #include "converter/FrontEnd.h"
+#include "converter/RunContext.h"
 
 namespace {
 void BM_JsonVariables(benchmark::State& state) {
@@ -15,13 +16,13 @@ void BM_JsonVariables(benchmark::State& state) {
   for (int i = 0; i < count; ++i) json += (i ? ",\"v" : "\"v") + std::to_string(i) + "\":\"value\"";
   json += "}}";
   for (auto _ : state) {
-    VariableList.clear();
+    CurrentRun().variables.clear();
     CONVERTER_SETTINGS s;
     s.jsonFile = json;
     s.ReadJsonParameters();
-    benchmark::DoNotOptimize(VariableList.data());
+    benchmark::DoNotOptimize(CurrentRun().variables.data());
   }
-  VariableList.clear();
+  CurrentRun().variables.clear();
   state.SetComplexityN(count);
 }
 BENCHMARK(BM_JsonVariables)->RangeMultiplier(4)->Range(1000, 64000)->Complexity(benchmark::oN);

@@ -8,6 +8,7 @@
 #include "converter/ConverterSettings.h"
 #include "converter/FrontEnd.h"
 #include "converter/JsonParameters.h"
+#include "converter/RunContext.h"
 
 namespace {
 std::string N(const OdString& s) {
@@ -145,10 +146,8 @@ TEST(JsonGeneral, LayersBlocksAttributesAndWatermark) {
       {"\"ia\":\"\"", [](auto& s) { return s.includeAttributes; }},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.check(Apply(General(c.members)))) << c.members;
-  T2mMode = false;
   Apply(General("\"CreateBlocks\":\"yes\""));
-  EXPECT_TRUE(T2mMode);
-  T2mMode = false;
+  EXPECT_TRUE(CurrentRun().t2m);
 }
 
 TEST(JsonGeneral, WrongValuesNameTheKey) {
@@ -250,7 +249,7 @@ TEST(JsonReader, UnusableFilesAreErrors) {
   std::string dir = mkdtemp(tmpl);
   std::string empty = dir + "/empty.json";
   std::ofstream(empty).flush();
-  PrintedMessages.clear();
+  CurrentRun().printedMessages.clear();
   testing::internal::CaptureStdout();
   EXPECT_EQ(ErrorOf(empty), "JSON parameter file \"" + empty + "\" is empty");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Empty JSON Object\n");
@@ -285,24 +284,21 @@ TEST(JsonSections, LayersBlocksAndVariables) {
   EXPECT_EQ(s.blockAttributes.rules()[0].attributes.at("HT"), "7");
   EXPECT_EQ(s.blockAttributes.rules()[1].handle, "2A");
 
-  VariableList.clear();
   Apply(
       "{\"Variables\":{\"Room\":\"Kitchen\",\"Area\":{\"prefix\":\"A=\",\"VALUE\":\"12\",\"n\":2.5},"
       "\"ROOM\":{\"value\":\"Hall\",\"big\":99999999999}}}");
-  ASSERT_EQ(VariableList.size(), 2u);
-  EXPECT_EQ(VariableList[0].name, "Room");
-  EXPECT_EQ(VariableList[0].value, "Hall");
-  EXPECT_EQ(VariableList[0].number, 0.0);
-  EXPECT_EQ(VariableList[1].prefix, "A=");
-  EXPECT_EQ(VariableList[1].value, "12");
-  EXPECT_EQ(VariableList[1].number, 2.5);
-  VariableList.clear();
+  ASSERT_EQ(CurrentRun().variables.size(), 2u);
+  EXPECT_EQ(CurrentRun().variables[0].name, "Room");
+  EXPECT_EQ(CurrentRun().variables[0].value, "Hall");
+  EXPECT_EQ(CurrentRun().variables[0].number, 0.0);
+  EXPECT_EQ(CurrentRun().variables[1].prefix, "A=");
+  EXPECT_EQ(CurrentRun().variables[1].value, "12");
+  EXPECT_EQ(CurrentRun().variables[1].number, 2.5);
 }
 
 // A name met again (letter case ignored, the same length in bytes) updates the entry
 // first made for it, in this document or an earlier one; other names are appended in order.
 TEST(JsonSections, VariablesUpdateTheFirstEntryOfAName) {
-  VariableList.clear();
   Apply("{\"Variables\":{\"Room\":\"a\",\"\xC3\x89tage\":\"1\",\"Kelvin\":\"k\",\"Area\":\"b\"}}");
   Apply(
       "{\"Variables\":{\"ROOM\":{\"value\":\"c\",\"prefix\":\"p\",\"n\":3},\"\xC3\xA9TAGE\":\"2\","
@@ -316,15 +312,14 @@ TEST(JsonSections, VariablesUpdateTheFirstEntryOfAName) {
                                                                       "elvin",
                                                                       "K"},
                                                                      {"New", "e"}};
-  ASSERT_EQ(VariableList.size(), expected.size());
+  ASSERT_EQ(CurrentRun().variables.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(VariableList[i].name, expected[i].first) << i;
-    EXPECT_EQ(VariableList[i].value, expected[i].second) << i;
+    EXPECT_EQ(CurrentRun().variables[i].name, expected[i].first) << i;
+    EXPECT_EQ(CurrentRun().variables[i].value, expected[i].second) << i;
   }
   // The last member of a name sets all three fields: "room" had no prefix and no number.
-  EXPECT_EQ(VariableList[0].prefix, "");
-  EXPECT_EQ(VariableList[0].number, 0.0);
-  VariableList.clear();
+  EXPECT_EQ(CurrentRun().variables[0].prefix, "");
+  EXPECT_EQ(CurrentRun().variables[0].number, 0.0);
 }
 
 TEST(JsonReader, CommandLineOrderDecides) {

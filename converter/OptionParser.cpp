@@ -5,6 +5,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
+#include "converter/RunContext.h"
 
 namespace {
 
@@ -441,13 +442,13 @@ Flow GroupA(Option& o) {
     else
       s.background = ColourWord(o.value, s.background);
   } else if (o.is("DEBUG"))
-    DebugMode = true;
+    CurrentRun().debug = true;
   else if (o.is("NOBLOCKS"))
     s.createBlocks = false;
   else if (o.is("CLEAN"))
-    CleanMode = true;
+    CurrentRun().clean = true;
   else if (o.is("T2M"))
-    T2mMode = true;
+    CurrentRun().t2m = true;
   else if (o.is("LISTAREA"))
     s.listArea = true;
   else if (o.headIs("LAN") || o.is("LANGUAGE"))
@@ -487,22 +488,22 @@ Flow GroupA(Option& o) {
   else if (o.any({"TLTAG", "BNA"}))
     s.attributeName = o.text();
   else if (o.is("TLPOSTFIX"))
-    DuplicatePostfix = o.narrow();
+    CurrentRun().duplicatePostfix = o.narrow();
   else if (o.is("UNIFIED")) {
     s.unified = true;
     SetSpace(s, 9);
   } else if (o.is("COMPARE"))
     s.compareFile = o.text();
   else if (o.begins("COMPAREATTR"))
-    CompareAttrMode = true;
+    CurrentRun().compareAttributes = true;
   else if (o.begins("SAMESI"))
-    SameSiMode = true;
+    CurrentRun().sameSi = true;
   else if (o.is("MYSQL"))
     s.mysqlMode = true;
   else if (o.is("DPI"))
     ApplyDpi(o);
   else if (o.is("EFR"))
-    EfrMode = true;
+    CurrentRun().efr = true;
   else if (o.any({"HIS", "HISTORY"})) {
     PrintProgramHistory();
     s.helpPrinted = true;
@@ -584,7 +585,7 @@ Flow GroupA(Option& o) {
   else if (o.any({"SSVG", "SIMPLESVG"}))
     s.outputFormat = 1018;
   else if (o.any({"VERBOSE", "TRACE"}))
-    VerboseMode = true;
+    CurrentRun().verbose = true;
   else if (o.any({"REPO", "REPOSITORY"}))
     s.repository = true;
   else if (o.begins("QUANT"))
@@ -604,7 +605,7 @@ Flow GroupA(Option& o) {
 Flow GroupB(Option& o, const std::u16string& rawOption) {
   auto& s = o.s;
   if (o.any({"UnicodeFileName", "ufn"}))
-    UnicodeFileNameMode = true;
+    CurrentRun().unicodeFileNames = true;
   else if (o.is("handlebased"))
     s.handleBased = true;
   else if (o.is("lwmin")) {
@@ -706,7 +707,7 @@ Flow GroupC(Option& o) {
   auto& s = o.s;
   const std::u16string& n = o.name;
   if (o.is("LWTEXT"))
-    LwTextMode = true;
+    CurrentRun().lwText = true;
   else if (o.begins("DIN")) {
     if (n.size() == 4 && n[3] >= u'0' && n[3] <= u'5')
       s.paperSize = 6 + (n[3] - u'0');

@@ -7,6 +7,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/ConverterSettings.h"
 #include "converter/FrontEnd.h"
+#include "converter/RunContext.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ CONVERTER_SETTINGS Parse(const std::vector<std::string>& options, std::string* c
   std::vector<OdString> argv = {FromUtf8("dv2023"), FromUtf8("in.dwg"), FromUtf8("out.svg")};
   for (const auto& o : options) argv.push_back(FromUtf8(o));
   CONVERTER_SETTINGS s;
-  PrintedMessages.clear();
+  CurrentRun().printedMessages.clear();
   if (console) testing::internal::CaptureStdout();
   s.PreParseCommandLine(static_cast<int>(argv.size()), argv.data());
   if (console) *console = testing::internal::GetCapturedStdout();
@@ -38,8 +39,6 @@ void RunTable(const std::vector<OptionCase>& cases) {
     CONVERTER_SETTINGS s = Parse(c.options, &console);
     EXPECT_TRUE(c.check(s)) << c.what;
   }
-  VerboseMode = false;
-  DebugMode = false;
 }
 
 }  // namespace
@@ -88,10 +87,9 @@ TEST(SettingsRecord, NamedGettersPrintOnlyInVerboseMode) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(N(s.GetViewName()), "Plan");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  VerboseMode = true;
+  CurrentRun().verbose = true;
   testing::internal::CaptureStdout();
   EXPECT_EQ(N(s.GetViewName()), "Plan");
-  VerboseMode = false;
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "GetViewName: Plan\n");
 }
 
@@ -314,7 +312,7 @@ TEST(OptionParser, PathsAndRunModes) {
       {{"-LOG=run.txt"}, [](auto& s) { return s.createLog && N(s.logFileName) == "run.txt"; }, "LOG"},
       {{"-WKSP=ws.txt"}, [](auto& s) { return N(s.workspaceFile) == "ws.txt"; }, "WKSP"},
       {{"-SPATH=/srv"}, [](auto& s) { return N(s.serverPath) == "/srv/"; }, "SPATH"},
-      {{"-TLPOSTFIX=_x"}, [](auto&) { return DuplicatePostfix == "_x"; }, "TLPOSTFIX"},
+      {{"-TLPOSTFIX=_x"}, [](auto&) { return CurrentRun().duplicatePostfix == "_x"; }, "TLPOSTFIX"},
       {{"-MYSQL"}, [](auto& s) { return s.mysqlMode; }, "MYSQL"},
   });
 }
@@ -342,8 +340,8 @@ TEST(OptionParser, Watermark) {
 
 TEST(OptionParser, ConsoleOptions) {
   RunTable({
-      {{"-VERBOSE"}, [](auto&) { return VerboseMode; }, "VERBOSE"},
-      {{"-DEBUG"}, [](auto&) { return DebugMode; }, "DEBUG"},
+      {{"-VERBOSE"}, [](auto&) { return CurrentRun().verbose; }, "VERBOSE"},
+      {{"-DEBUG"}, [](auto&) { return CurrentRun().debug; }, "DEBUG"},
       {{"-Q"}, [](auto& s) { return s.quiet == 1; }, "Q"},
       {{"-XYZ"}, [](auto& s) { return s.background == 255 && s.outputFormat == 1016; }, "unknown option"},
   });

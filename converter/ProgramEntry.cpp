@@ -16,21 +16,12 @@
 #include "converter/FrontEnd.h"
 #include "converter/HostServices.h"
 #include "converter/RunInfo.h"
+#include "converter/RunContext.h"
 
 #include "sdk/runtime/ExSystemServices.h"
 #include "sdk/runtime/OdAssertHook.h"
 #include "sdk/runtime/OdError.h"
 #include "sdk/runtime/RxInit.h"
-
-std::string ProgramDirectory;
-OdString ProgramPath;
-const char* const VersionTag = "V23.08.92";
-
-int ColorQuantizationLevel = 3;
-bool AllLayersMode = false;
-OdString AttributeNameText;
-std::vector<OdString> AttributeNames;
-std::vector<std::string> IgnoredBlockNames;
 
 namespace {
 bool GsModuleLoaded = false;
@@ -57,7 +48,7 @@ bool Writable(const std::string& path) {
 
 void PrintBanner() {
   std::cout << kRule << std::endl;
-  std::cout << std::string(22, ' ') << "Drafvane 2023 " << VersionTag << std::endl;
+  std::cout << std::string(22, ' ') << "Drafvane 2023 " << dv::kVersionText << std::endl;
   std::cout << "Drawing converter for SVG, PDF, raster images and drawing files." << std::endl;
   std::cout << "Copyright (c) the Drafvane developers. All rights reserved." << std::endl;
   std::cout << std::endl;
@@ -69,8 +60,8 @@ void SetProgramLocation(const OdString& argument0) {
   // The program's own path comes from the system; argument 0 is the fallback.
   std::string exe = dv::programPath();
   if (exe.empty()) exe = ToUtf8(argument0);
-  ProgramPath = FromUtf8(exe);
-  ProgramDirectory = exe;
+  CurrentRun().programPath = FromUtf8(exe);
+  CurrentRun().programDirectory = exe;
 }
 
 // Runs the converter branch; returns the exit status.
@@ -144,7 +135,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   }
 
   SetCriticalErrorsLogDirectory(settings.GetOutputFile());
-  if (DebugMode) CheckPath(outputText, true);
+  if (CurrentRun().debug) CheckPath(outputText, true);
 
   bool inputMissing = false;
   if (!FileExists(settings.GetInputFile())) {
@@ -235,7 +226,7 @@ OdString ConverterLogFileName(const CONVERTER_SETTINGS& settings) {
 }
 
 void AssertionHandler(const char* expression, const char* fileName, int lineNumber) {
-  if (!DebugMode) return;
+  if (!CurrentRun().debug) return;
   std::cout << "\nAssertion Failed: " << expression << "\nfile: " << fileName << "\nline: " << lineNumber << "\n"
             << std::flush;
 }
@@ -280,7 +271,7 @@ bool RecalculateExtents(DrawingExtents& e, double b1MinX, double b1MinY, double 
 }
 
 void SetIgnoredBlockNames(OdString names) {
-  SplitTextByString(IgnoredBlockNames, ";", ToUtf8(names));
+  SplitTextByString(CurrentRun().ignoredBlockNames, ";", ToUtf8(names));
 }
 
 int wmain(int argc, const OdString* argv) {
@@ -294,11 +285,11 @@ int wmain(int argc, const OdString* argv) {
     PrintMessageOnce(std::string(dv::kUsageLine) + "\n");
     return 1;
   }
-  int sep = FindLastPathSeparator(ProgramDirectory);
+  int sep = FindLastPathSeparator(CurrentRun().programDirectory);
   if (sep >= 1)
-    ProgramDirectory.resize(static_cast<size_t>(sep + 1));
+    CurrentRun().programDirectory.resize(static_cast<size_t>(sep + 1));
   else
-    ProgramDirectory.clear();
+    CurrentRun().programDirectory.clear();
 
   odSetAssertCallback(AssertionHandler);
   odSdkInitialize(&SystemServices());

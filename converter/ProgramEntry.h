@@ -9,19 +9,10 @@
 class Converter;
 
 // Directory of the program file with its trailing separator.
-extern std::string ProgramDirectory;
 // Full path of the program file.
-extern OdString ProgramPath;
-// Version tag printed in the banner and written by the output writers.
-extern const char* const VersionTag;
 
 // Values the hand-over sets for the drawing code of the engine.
-extern int ColorQuantizationLevel;
-extern bool AllLayersMode;
-extern OdString AttributeNameText;
-extern std::vector<OdString> AttributeNames;
 // Block names the entity drawing code ignores.
-extern std::vector<std::string> IgnoredBlockNames;
 
 // The run: argument 0 is the program path. Returns the exit status.
 int wmain(int argc, const OdString* argv);

@@ -3,6 +3,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/Converter.h"
 #include "converter/ProgramEntry.h"
+#include "converter/RunContext.h"
 
 namespace {
 std::string N(const OdString& s) {
@@ -50,12 +51,11 @@ TEST(HandOver, ListsFontsAndSwitches) {
   EXPECT_FALSE(conv.zoomToExtents);  // room layers alone do not zoom
   EXPECT_EQ(conv.fontName, "Yu Gothic");
   EXPECT_EQ(conv.outputVersion, 0);
-  EXPECT_EQ(ColorQuantizationLevel, 5);
-  EXPECT_EQ(N(AttributeNameText), "NUM;AREA");
-  ASSERT_EQ(AttributeNames.size(), 2u);
-  EXPECT_EQ(N(AttributeNames[1]), "AREA");
+  EXPECT_EQ(CurrentRun().colorQuantizationLevel, 5);
+  EXPECT_EQ(N(CurrentRun().attributeNameText), "NUM;AREA");
+  ASSERT_EQ(CurrentRun().attributeNames.size(), 2u);
+  EXPECT_EQ(N(CurrentRun().attributeNames[1]), "AREA");
   EXPECT_TRUE(conv.greyscale);
-  AttributeNames.clear();
 
   CONVERTER_SETTINGS t;
   t.rLayers = W("R");
@@ -112,7 +112,7 @@ TEST(ProgramEntry, RecalculateExtents) {
   EXPECT_EQ(inside.minZ, 0);
   EXPECT_EQ(inside.maxZ, 0);
 
-  PrintedMessages.clear();
+  CurrentRun().printedMessages.clear();
   DrawingExtents bad{10, 0, 0, 5, 50, 0};
   testing::internal::CaptureStdout();
   EXPECT_FALSE(RecalculateExtents(bad, 10, 10, 0, 20, 20, 0, 5, 10, 0, 20, 25, 0));
@@ -122,8 +122,6 @@ TEST(ProgramEntry, RecalculateExtents) {
 }
 
 TEST(ProgramEntry, IgnoredBlockNames) {
-  IgnoredBlockNames.clear();
   SetIgnoredBlockNames(W("A;B;;C"));
-  EXPECT_EQ(IgnoredBlockNames, (std::vector<std::string>{"A", "B", "", "C"}));
-  IgnoredBlockNames.clear();
+  EXPECT_EQ(CurrentRun().ignoredBlockNames, (std::vector<std::string>{"A", "B", "", "C"}));
 }

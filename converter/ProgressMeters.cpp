@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "converter/EngineConsole.h"
+#include "converter/RunContext.h"
 
 void WriteConsoleText(const std::string& text) {
   // Through the console stream, so that an open converter log (which takes over
@@ -57,7 +58,7 @@ void OdExDgnHostAppProgressMeter::report(int count) {
 void setConsoleFont() {}
 
 void reportAssertion(const char* expression, const char* fileName, int line) {
-  if (!AllMessagesRequested()) return;
+  if (!CurrentRun().debug) return;
   WriteConsoleText(std::string("\nAssertion Failed: ") + (expression ? expression : "") +
                    "\nfile: " + (fileName ? fileName : "") + "\nline: " + std::to_string(line) + "\n");
 }

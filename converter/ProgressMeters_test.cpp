@@ -6,6 +6,7 @@
 
 #include "converter/ConsoleOutput.h"
 #include "converter/HostServices.h"
+#include "converter/RunContext.h"
 
 namespace {
 std::string Captured(const std::function<void()>& action) {
@@ -70,12 +71,11 @@ TEST(ProgressMeters, AssertionsReportOnlyInDebugMode) {
   std::string out = Captured([] { reportAssertion("a == b", "file.cpp", 12); });
   EXPECT_EQ(out, "");
 
-  DebugMode = true;
+  CurrentRun().debug = true;
   out = Captured([] {
     reportAssertion("a == b", "file.cpp", 12);
     reportAssertion(nullptr, nullptr, -1);
   });
-  DebugMode = false;
   EXPECT_EQ(out, "\nAssertion Failed: a == b\nfile: file.cpp\nline: 12\n\nAssertion Failed: \nfile: \nline: -1\n");
 }
 

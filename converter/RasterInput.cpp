@@ -12,6 +12,7 @@
 #include "converter/HostServices.h"
 #include "converter/RasterFileHelpers.h"
 #include "converter/RasterSvg.h"
+#include "converter/RunContext.h"
 #include "platform/DvImageFiles.h"
 #include "platform/DvPdfDocument.h"
 #include "platform/DvTempFiles.h"
@@ -146,7 +147,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     // that path followed by "z" and removes it.
     const std::string svg = TemporarySvgPath(output);
     const std::string compressed = code == 1017 ? svg + "z" : svg;
-    if (AllMessagesRequested()) {
+    if (CurrentRun().debug) {
       WriteConsoleText("Temporary File: " + svg + "\n");
       WriteConsoleText("Compressed File: " + compressed + "\n");
     }

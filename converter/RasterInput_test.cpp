@@ -17,6 +17,7 @@
 
 #include "converter/Converter.h"
 #include "converter/RasterSvg.h"
+#include "converter/RunContext.h"
 #include "platform/DvPdfDocument.h"
 #include "platform/DvSystem.h"
 
@@ -105,7 +106,7 @@ protected:
     std::system(("chmod -R u+w '" + root + "' 2>/dev/null; rm -rf '" + root + "'").c_str());
     std::filesystem::create_directories(root + "in");
     std::filesystem::create_directories(root + "out dir");
-    deletePngAfterUse = true;
+    CurrentRun().deletePngAfterUse = true;
   }
   void TearDown() override { std::system(("chmod -R u+w '" + root + "'; rm -rf '" + root + "'").c_str()); }
 

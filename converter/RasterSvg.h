@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "converter/RunContext.h"
 
 // The maker's web address, written in the document comment and bound to the
 // viewer's "vzjs" prefix.
@@ -21,5 +22,5 @@ std::string RasterLayerName(const std::string& pngPath);
 // with the layer group "layer_" + `layerName`. True when the whole document was
 // written; false when the PNG's size cannot be read, it cannot be read for
 // embedding, or any write fails (then no file is left under `svgPath`). The PNG is
-// deleted afterwards when `deletePngAfterUse` is set.
+// deleted afterwards when the run's `deletePngAfterUse` is set.
 bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, const std::string& layerName);

@@ -7,18 +7,9 @@
 #include <sstream>
 
 #include "converter/SvgMemoryFile.h"
+#include "converter/RunContext.h"
 
 using namespace devsvc;
-
-DeviceGlobals& DeviceLists() {
-  static DeviceGlobals globals;
-  return globals;
-}
-
-TRANS_BASE2*& CurrentDevice() {
-  static TRANS_BASE2* device = nullptr;
-  return device;
-}
 
 static std::string HandleText(uint64_t handle) {
   return FormatC("%llX", static_cast<unsigned long long>(handle));
@@ -66,7 +57,7 @@ TRANS_BASE2::TRANS_BASE2() {
   colorCount = 16;
   SetColor(7);
   LoadFontMap();
-  if (AllMessagesOn()) {
+  if (CurrentRun().debug) {
     PrintLine("FontMap contains:");
     for (const auto& [key, entry] : fontMap)
       PrintLine(ToNarrow(key) + " => " + ToNarrow(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) + "," +
@@ -75,7 +66,7 @@ TRANS_BASE2::TRANS_BASE2() {
     PrintLine("StrokeFonts contains:");
     for (const auto& s : strokeFonts) PrintLine(s);
   }
-  if (!CleanOn()) LoadUnmappedFonts();
+  if (!CurrentRun().clean) LoadUnmappedFonts();
 }
 
 TRANS_BASE2::~TRANS_BASE2() {
@@ -85,7 +76,7 @@ TRANS_BASE2::~TRANS_BASE2() {
     FlushCsv();
   } catch (...) {}
   for (const auto& f : tempFiles) std::remove(f.c_str());
-  if (CurrentDevice() == this) CurrentDevice() = nullptr;
+  if (CurrentRun().currentDevice == this) CurrentRun().currentDevice = nullptr;
 }
 
 bool TRANS_BASE2::SetHyperlink(const WString& link, const WString& description) {
@@ -157,7 +148,7 @@ bool TRANS_BASE2::IsHandleLayer(const WString& name) const {
 }
 
 bool TRANS_BASE2::IsLayerOn(const std::string& name) {
-  const auto& engine = Engine();
+  const auto& engine = CurrentRun().engine;
   if (!engine.layerTableKnown) {
     // No drawing database in this run: every layer counts as on and plotting.
     layerPlotFlag = EqualsIgnoreCase(name, "Defpoints") ? 0 : 1;
@@ -194,7 +185,7 @@ void TRANS_BASE2::DefinePalette(const std::vector<uint32_t>& palette) {
   colorTable.clear();
   backgroundIndex = -1;
   contrastIndex = -1;
-  DeviceLists().usedColors.clear();
+  CurrentRun().devices.usedColors.clear();
   for (size_t i = 0; i < palette.size(); ++i) {
     Rgb c{static_cast<uint16_t>(palette[i] & 0xFF), static_cast<uint16_t>((palette[i] >> 8) & 0xFF),
           static_cast<uint16_t>((palette[i] >> 16) & 0xFF)};
@@ -219,7 +210,7 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
   colorTable.clear();
   backgroundIndex = -1;
   contrastIndex = -1;
-  DeviceLists().usedColors.clear();
+  CurrentRun().devices.usedColors.clear();
   auto add = [this](int r, int g, int b) {
     if (backgroundIndex < 0 && r == 255 && g == 255 && b == 255)
       backgroundIndex = static_cast<int32_t>(colorTable.size());
@@ -248,7 +239,7 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
 // ---------------------------------------------------------------------------------------
 
 bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
-  if (DebugOn()) PrintLine("DefineView: " + ToNarrow(name));
+  if (CurrentRun().verbose) PrintLine("DefineView: " + ToNarrow(name));
   if (currentView && EqualsIgnoreCaseW(currentView->name, name)) return false;
   bool found = false;
   for (auto& v : views) {
@@ -390,7 +381,7 @@ void TRANS_BASE2::EndGroup() {
 }
 
 static void AddUsedColor(int32_t index) {
-  auto& used = DeviceLists().usedColors;
+  auto& used = CurrentRun().devices.usedColors;
   if (std::find(used.begin(), used.end(), index) == used.end()) used.push_back(index);
 }
 
@@ -405,7 +396,7 @@ int32_t TRANS_BASE2::SetColor(int32_t index) {
       return 0;
     }
     if (index > 7) AddUsedColor(index);
-    auto& walker = Walker();
+    auto& walker = CurrentRun().walker;
     if (index == 7) {
       if (walker.whiteSwapFlag) {
         walker.whiteSwapFlag = 0;
@@ -532,7 +523,7 @@ int TRANS_BASE2::ResetDrawing() {
 void TRANS_BASE2::RegisterLineWidth(DrawElement& element, double width, uint8_t fixed, int32_t viewportIndex) {
   element.width = width;
   element.fixedWidth = fixed;
-  auto& used = DeviceLists().usedLineWidths;
+  auto& used = CurrentRun().devices.usedLineWidths;
   for (const auto& u : used)
     if (u.width == width && u.viewportIndex == viewportIndex && u.fixed == fixed) return;
   used.push_back(UsedLineWidth{width, viewportIndex, fixed});
@@ -545,7 +536,7 @@ void TRANS_BASE2::StoreHead(DrawElement& element, const WString& linetype, doubl
   element.linetypeScale = ltScale;
   element.continuous = continuous;
   element.viewportIndex = currentViewportIndex;
-  element.fromText = Walker().textGeometryFlag;
+  element.fromText = CurrentRun().walker.textGeometryFlag;
   element.handle = entityHandle;
   element.blockHandle = blockHandle;
   element.className = entityClassName;
@@ -772,7 +763,7 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
     if (lastSkipped) p.points.push_back(DrawPoint{points.back().x * s, points.back().y * s});
     StoreHead(p, linetype, ltScale, continuous, width, fixedWidth ? 1 : 0);
     p.pointCount = static_cast<int32_t>(p.points.size());
-    p.hatchCode = Walker().hatchCode;
+    p.hatchCode = CurrentRun().walker.hatchCode;
     if (!hyperlink.empty()) p.hyperlink = ToNarrow(hyperlink);
     if (EqualsIgnoreCase(p.handle, areaHandle) && area > 0) p.area = area;
     if (EqualsIgnoreCase(p.className, "AcDbViewport")) {
@@ -853,7 +844,7 @@ bool TRANS_BASE2::AddPoint(double x, double y) {
 }
 
 void TRANS_BASE2::AddTextLabel(const WString& text, double x, double y, double x2, double y2, uint8_t used) {
-  DeviceLists().textLabels.push_back(
+  CurrentRun().devices.textLabels.push_back(
       TextLabel{text, x * coordinateScale, y * coordinateScale, x2 * coordinateScale, y2 * coordinateScale, used});
 }
 
@@ -922,13 +913,13 @@ bool TRANS_BASE2::FlushPendingPath(const WString& linetype, int32_t fixedWidth, 
 
 bool TRANS_BASE2::FitViewsToFrame(bool flag) {
   const double W = frameWidth, H = frameHeight;
-  const bool dbg = AllMessagesOn();
+  const bool dbg = CurrentRun().debug;
   auto boxText = [](const double* b) {
     return FormatNumber(b[0], false, 6) + "/" + FormatNumber(b[1], false, 6) + "  " + FormatNumber(b[2], false, 6) +
            "/" + FormatNumber(b[3], false, 6);
   };
   for (auto& view : views) {
-    if (DebugOn()) PrintLine("View: " + ToNarrow(view.name));
+    if (CurrentRun().verbose) PrintLine("View: " + ToNarrow(view.name));
     if (dbg) PrintLine("       Extents: " + boxText(view.extents));
     double DX = view.extents[2] - view.extents[0];
     double DY = view.extents[3] - view.extents[1];
@@ -977,7 +968,7 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
       f[2] = l * f[2] + bx;
       f[3] = l * f[3] + by;
     }
-    for (auto& t : DeviceLists().textLabels) {
+    for (auto& t : CurrentRun().devices.textLabels) {
       t.x = l * t.x + bx;
       t.y = l * t.y + by;
     }
@@ -1127,7 +1118,7 @@ bool TRANS_BASE2::InitLineWeights() {
   static const std::pair<int32_t, int> keys[14] = {{0, 0},    {13, 1},   {30, 2},   {40, 3},  {53, 4},
                                                    {70, 5},   {80, 6},   {100, 7},  {106, 8}, {120, 9},
                                                    {140, 10}, {158, 11}, {200, 14}, {211, 15}};
-  for (const auto& [key, entry] : keys) lineWeights[key] = Engine().penTable[entry];
+  for (const auto& [key, entry] : keys) lineWeights[key] = CurrentRun().engine.penTable[entry];
   return true;
 }
 
@@ -1156,7 +1147,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
       family = defaultFontName;
     }
     family = TrimBlanks(family);
-    if (AllMessagesOn()) PrintLine("     Using Font Name: " + family);
+    if (CurrentRun().debug) PrintLine("     Using Font Name: " + family);
     WString t = text;
     static const char16_t* const pairs[16][2] = {
         {u"%2Edwg", u".dwg"}, {u"%2Edxf", u".dxf"}, {u"%2Edgn", u".dgn"}, {u"\\'", u"'"},
@@ -1226,7 +1217,7 @@ TextFontGroup* TRANS_BASE2::SetFont(const std::string& nameIn, const std::string
 bool TRANS_BASE2::FindFontMapping(const WString& name, WString& second, double& a, double& b) {
   auto pass = [&](const WString& what) {
     for (const auto& [key, entry] : fontMap) {
-      if (AllMessagesOn()) PrintLine("Checking " + ToNarrow(key) + " against " + ToNarrow(what));
+      if (CurrentRun().debug) PrintLine("Checking " + ToNarrow(key) + " against " + ToNarrow(what));
       if (EqualsIgnoreCaseW(key, what)) {
         second = entry.mapped;
         a = entry.first;
@@ -1254,7 +1245,7 @@ bool TRANS_BASE2::IsStrokeFont(const WString& file) const {
 }
 
 std::string TRANS_BASE2::FontMapPath() const {
-  return Engine().programDirectory + "dv_font_map.txt";
+  return CurrentRun().engine.programDirectory + "dv_font_map.txt";
 }
 
 std::string TRANS_BASE2::UnmappedFontsPath() const {
@@ -1366,7 +1357,7 @@ void TRANS_BASE2::LoadUnmappedFonts() {
 
 void TRANS_BASE2::WriteUnmappedFonts() {
   if (unmappedFonts.empty()) return;
-  if (AllMessagesOn()) {
+  if (CurrentRun().debug) {
     PrintLine("");
     PrintLine("Unmapped Fonts\n==============");
     for (const auto& n : unmappedFonts) PrintLine("   " + ToNarrow(n));
@@ -1428,7 +1419,7 @@ static std::vector<std::pair<double, double>> PolygonOf(const PolylineElement& p
 bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLayer, std::string& label) {
   const auto poly = PolygonOf(room);
   bool found = false;
-  for (auto& l : DeviceLists().textLabels) {
+  for (auto& l : CurrentRun().devices.textLabels) {
     if (PointInPolygon(l.x, l.y, poly)) {
       l.used = 1;
       // The label is handed back with the answer.
@@ -1517,7 +1508,7 @@ void TRANS_BASE2::WriteRoomLabelReport() {
           if (!FindRoomLabel(poly, textLayer, label)) continue;
           if (ListContains(linkedLabels_, label)) {
             ++duplicateCounter_;
-            std::string suffix = Engine().duplicateSuffixTemplate;
+            std::string suffix = CurrentRun().engine.duplicateSuffixTemplate;
             ReplaceAll(suffix, "%DCNT", std::to_string(duplicateCounter_));
             label += suffix;
           }

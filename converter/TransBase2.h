@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "converter/DeviceServices.h"
+#include "converter/RunContext.h"
 
 using devsvc::WString;
 
@@ -159,39 +160,11 @@ struct SecondaryGroup {
   std::vector<EllipseElement> circles;
 };
 
-struct TextLabel {
-  WString text;
-  double x = 0, y = 0;
-  double x2 = 0, y2 = 0;
-  uint8_t used = 0;
-};
-
 struct ViewportEntry {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   int64_t value = 0;
   int32_t number = 0;
 };
-
-struct UsedLineWidth {
-  double width = 0.0;
-  int32_t viewportIndex = 0;
-  uint8_t fixed = 0;
-};
-
-// Program-wide lists of the devices.
-struct DeviceGlobals {
-  std::vector<UsedLineWidth> usedLineWidths;
-  std::vector<int32_t> usedColors;
-  std::vector<TextLabel> textLabels;
-  double svgToWorldFactor = 1.0;
-  double worldToSvgRatio = 1.0;
-  int32_t clipCounter = 0;  // numbers clip paths for the whole run, in both SVG writers
-};
-DeviceGlobals& DeviceLists();
-
-class TRANS_BASE2;
-// The one device of the run.
-TRANS_BASE2*& CurrentDevice();
 
 struct FontMapEntry {
   WString mapped;

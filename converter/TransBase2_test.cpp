@@ -308,7 +308,7 @@ TEST_F(DeviceBaseTest, RoomsIdsPagesAndLists) {
   EXPECT_EQ(d.FindPageByFile(u"x/PLAN.svg"), 1);
 
   // A text label inside a room is handed back with the answer.
-  DeviceLists().textLabels.push_back(TextLabel{u"101", 5, 5, 0, 0, 0});
+  CurrentRun().devices.textLabels.push_back(TextLabel{u"101", 5, 5, 0, 0, 0});
   PolylineElement room;
   room.points = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
   std::string label;
@@ -419,6 +419,7 @@ TEST_F(DeviceBaseTest, TopDownImageIsStoredBottomUpWithItsFileFlipped) {
 }  // namespace
 
 #include "converter/OutputDevices.h"
+#include "converter/RunContext.h"
 
 namespace {
 TEST_F(DeviceBaseTest, DevicesByFormatCode) {

@@ -1,4 +1,5 @@
 #include "converter/ValueParsing.h"
+#include "converter/RunContext.h"
 
 #include <cerrno>
 #include <charconv>
@@ -144,7 +145,7 @@ static std::string ReplaceParagraphCodes(std::string s) {
 }
 
 bool FindVariable(std::string name, VARIABLE_ENTRY& entry) {
-  for (const auto& v : VariableList) {
+  for (const auto& v : CurrentRun().variables) {
     if (IEquals(v.name, name)) {
       entry.name = v.name;
       entry.number = v.number;
