@@ -332,6 +332,19 @@ TEST(OdGeRevolvedSurfaceTest, ExtentsAndIsoCurves) {
   EXPECT_NEAR(range.lowerBound(), 0.25, 1e-12);
   EXPECT_NEAR(range.upperBound(), 0.75, 1e-12);
   expectNear(generator->evalPoint(0.5), OdGePoint3d(2 * std::cos(2.0), 2 * std::sin(2.0), 1.5));
+  // A range open at one end gives the ray of the generator from (or up to)
+  // the surface point at the bounded end, z = 3u.
+  const double gx = 2 * std::cos(2.0), gy = 2 * std::sin(2.0);
+  for (const bool fromBelow : {true, false}) {
+    std::unique_ptr<OdGeCurve3d> half(cylinder().makeIsoparamCurve(false, 2.0, OdGeInterval(fromBelow, 0.25)));
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->type(), OdGe::kRay3d);
+    OdGePoint3d end;
+    ASSERT_TRUE(fromBelow ? half->hasStartPoint(end) : half->hasEndPoint(end));
+    expectNear(end, OdGePoint3d(gx, gy, 0.75));
+    EXPECT_EQ(half->isOn(OdGePoint3d(gx, gy, 40.0)), fromBelow);
+    EXPECT_EQ(half->isOn(OdGePoint3d(gx, gy, -40.0)), !fromBelow);
+  }
 }
 
 // A profile on the far side of the axis (x < 0): its circles and extents are
