@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "converter/FrontEndText.h"
-#include "sdk/runtime/OdAnsiString.h"
+#include "sdk/runtime/base/OdAnsiString.h"
 
 // One line on standard output, flushed.
 void ConsoleLine(const std::string& line);

@@ -12,7 +12,7 @@
 #include "converter/EngineConsole.h"
 #include "converter/EngineModules.h"
 #include "converter/HostServices.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "converter/TransBase2.h"
 #include "converter/RunContext.h"
 

@@ -6,7 +6,7 @@
 #include "platform/DvSystem.h"
 #include "platform/DvTempFiles.h"
 #include "platform/DvText.h"
-#include "sdk/runtime/OdFormat.h"
+#include "sdk/runtime/base/OdFormat.h"
 
 #include <FreeImage.h>
 

@@ -11,7 +11,7 @@
 
 using namespace devsvc;
 
-#include "sdk/runtime/OdRandom.h"
+#include "sdk/runtime/base/OdRandom.h"
 
 namespace {
 const char kRandomAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";

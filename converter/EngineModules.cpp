@@ -2,7 +2,8 @@
 
 #include "converter/FrontEndText.h"
 #include "converter/RasterServices.h"
-#include "sdk/runtime/RxRasterProcessor.h"
+#include "graphics/gi/RxRasterProcessor.h"
+#include "sdk/runtime/services/RxDynamicLinker.h"
 
 namespace {
 const STATIC_MODULE_DESC kConverterModules[] = {

@@ -2,7 +2,7 @@
 // and listed in the converter's static module map, so loading never reads a file.
 #pragma once
 
-#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/rx/RxModule.h"
 
 // The converter's static module map ("OdOleSsItemHandler", "RxRasterServices").
 const STATIC_MODULE_DESC* ConverterStaticModuleMap();

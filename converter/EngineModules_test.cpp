@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "converter/Converter.h"
-#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/streams/ExSystemServices.h"
 #include "converter/RasterServices.h"
-#include "sdk/runtime/RxInit.h"
-#include "sdk/runtime/RxRasterProcessor.h"
+#include "sdk/runtime/services/RxInit.h"
+#include "graphics/gi/GiInitClasses.h"
+#include "graphics/gi/RxRasterProcessor.h"
 
 TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker) {
   OdStaticRxObject<ExSystemServices> services;
+  odgiSupplyRootClasses();
   odrxInitRuntime(&services);
   RegisterConverterModules();
   {
@@ -32,6 +34,7 @@ TEST(EngineModules, ConverterLoadsItsModulesThroughTheLinker) {
 
 TEST(EngineModules, RasterProcessorIsInTheStaticModuleMap) {
   OdStaticRxObject<ExSystemServices> services;
+  odgiSupplyRootClasses();
   odrxInitRuntime(&services);
   RegisterConverterModules();
   OdRxModulePtr module = odrxDynamicLinker()->loadModule(OdString(u"RasterProcessor"), true);

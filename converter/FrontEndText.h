@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/DvCommon.h"
+#include "sdk/runtime/base/DvCommon.h"
 
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdString.h"
 
 // UTF-16 working copies of OdString values.
 std::u16string U16(const OdString& s);

@@ -6,7 +6,8 @@
 #include "converter/RunContext.h"
 #include "platform/DvConsole.h"
 #include "platform/DvSystem.h"
-#include "sdk/runtime/RxModule.h"
+#include "sdk/runtime/rx/RxModule.h"
+#include "sdk/runtime/services/RxDynamicLinker.h"
 
 namespace {
 using U = std::u16string;

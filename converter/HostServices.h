@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/ExSystemServices.h"
+#include "sdk/runtime/streams/ExSystemServices.h"
 #include "converter/FrontEndText.h"
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/RxVariant.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/rx/RxVariant.h"
 #include "converter/ProgressMeters.h"
 
 class OdDbBaseDatabase;

@@ -18,10 +18,11 @@
 #include "converter/RunInfo.h"
 #include "converter/RunContext.h"
 
-#include "sdk/runtime/ExSystemServices.h"
-#include "sdk/runtime/OdAssertHook.h"
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/RxInit.h"
+#include "sdk/runtime/streams/ExSystemServices.h"
+#include "sdk/runtime/base/OdAssertHook.h"
+#include "sdk/runtime/base/OdError.h"
+#include "graphics/gi/GiInitClasses.h"
+#include "sdk/runtime/services/RxInit.h"
 
 namespace {
 bool GsModuleLoaded = false;
@@ -232,6 +233,7 @@ void AssertionHandler(const char* expression, const char* fileName, int lineNumb
 }
 
 void odSdkInitialize(OdRxSystemServices* services) {
+  odgiSupplyRootClasses();
   odrxInitRuntime(services);
 }
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "converter/RasterBitmap.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 OdUInt64 rasterRowSize(OdUInt64 width, OdUInt64 depth) {
   if (width > 0xFFFFFFFFull || depth > 64) return 0;

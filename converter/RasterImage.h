@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "sdk/runtime/GiRasterImage.h"
-#include "sdk/runtime/RxObject.h"
+#include "graphics/gi/GiRasterImage.h"
+#include "sdk/runtime/base/RxObject.h"
 
 class OdExGiRasterImage : public OdGiRasterImageParam {
 public:

@@ -6,8 +6,8 @@
 
 #include "platform/DvImageFiles.h"
 #include "platform/DvTempFiles.h"
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdFileBuf.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/streams/OdFileBuf.h"
 #include "converter/RasterFileHelpers.h"
 
 namespace {

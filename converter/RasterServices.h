@@ -4,8 +4,8 @@
 // and TIFF images turned upright from their EXIF orientation.
 #pragma once
 
-#include "sdk/runtime/GiRasterImage.h"
-#include "sdk/runtime/OdStreamBuf.h"
+#include "graphics/gi/GiRasterImage.h"
+#include "sdk/runtime/streams/OdStreamBuf.h"
 #include "converter/RasterImage.h"
 
 // Four-character codes: the first character in the low byte, three-letter codes

@@ -10,8 +10,8 @@
 
 #include "converter/FrontEndText.h"
 #include "platform/DvImageFiles.h"
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdFileBuf.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/streams/OdFileBuf.h"
 
 namespace {
 OdString W(const std::string& text) {

@@ -9,7 +9,7 @@
 
 #include "converter/ConverterSettings.h"
 #include "converter/DeviceState.h"
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdString.h"
 
 class OdDbDatabase;
 class TRANS_BASE2;

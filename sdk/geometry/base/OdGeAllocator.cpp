@@ -5,9 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "sdk/runtime/OdAlloc.h"
-#include "sdk/runtime/OdArray.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdAlloc.h"
+#include "sdk/runtime/base/OdArray.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 OdGeMallocAllocator g_geMallocAllocator;

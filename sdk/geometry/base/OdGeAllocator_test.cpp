@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "sdk/runtime/OdArray.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdArray.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/base/RxObject.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Arrays of doubles and integers used by the geometry library.
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 
 typedef OdArray<double> OdGeDoubleArray;
 typedef OdArray<int> OdGeIntArray;

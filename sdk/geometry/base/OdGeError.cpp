@@ -1,6 +1,6 @@
 #include "sdk/geometry/base/OdGeError.h"
 
-#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/base/RxObject.h"
 
 OdGeErrorFuncPtr odGeErrorFunc = odGeDefaultErrorFunc;
 

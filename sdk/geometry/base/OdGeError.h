@@ -6,10 +6,10 @@
 // which case every operation goes on with its documented fallback value.
 #pragma once
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGe.h"
-#include "sdk/runtime/OdResult.h"
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdResult.h"
+#include "sdk/runtime/base/OdString.h"
 
 typedef void (*OdGeErrorFuncPtr)(OdResult code);
 

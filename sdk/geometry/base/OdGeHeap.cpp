@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 // Under the address sanitizer the payload of a cached block is poisoned, so
 // that a use after release or a second release is reported. The link words

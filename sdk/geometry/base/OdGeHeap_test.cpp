@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeHeap.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGePeriodicReduce.h"
 
 namespace {

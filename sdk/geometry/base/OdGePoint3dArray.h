@@ -1,7 +1,7 @@
 // Arrays of 3d points and vectors.
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
 
 typedef OdArray<OdGePoint3d> OdGePoint3dArray;

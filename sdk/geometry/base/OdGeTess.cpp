@@ -6,7 +6,7 @@
 #include <polyclipping/clipper.hpp>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeMatrix3d.h"
 
 namespace OdGeTess {

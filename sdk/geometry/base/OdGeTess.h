@@ -24,7 +24,7 @@
 
 #include "sdk/geometry/base/OdGePoint2dArray.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
-#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/base/RxObject.h"
 
 namespace OdGeTess {
 

@@ -5,7 +5,7 @@
 // a constant d with n·P + d = 0 on the plane.
 #pragma once
 
-#include "sdk/runtime/DvCommon.h"
+#include "sdk/runtime/base/DvCommon.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
 
 // n = normalised (T1 − T0) × (T2 − T0) (tolerance 1e-10, eInvalidInput for a

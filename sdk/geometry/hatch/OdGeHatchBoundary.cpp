@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"

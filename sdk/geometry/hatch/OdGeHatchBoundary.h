@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
 #include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint2dArray.h"
-#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/base/OdResult.h"
 
 class OdGeCurve2d;
 class OdGeInterval;

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGeTol.h"
 #include "sdk/geometry/base/OdGeVector2d.h"
-#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/base/OdResult.h"
 
 // One family of parallel lines. A dash length >= 0 is a dash (0 a dot), a
 // negative one a gap of its absolute length.

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/intersect/internal/OdGeCurveSurfaceIntersection.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 
 using namespace OdGeZeroCurveTracerNamespace;

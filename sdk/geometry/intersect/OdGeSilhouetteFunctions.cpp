@@ -9,7 +9,7 @@
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesIntersectorPiece.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
-#include "sdk/runtime/OdRandom.h"
+#include "sdk/runtime/base/OdRandom.h"
 
 namespace OdGeSilhouetteFunctions {
 

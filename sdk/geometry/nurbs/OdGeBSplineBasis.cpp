@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "sdk/runtime/OdAlloc.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdAlloc.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 const double kSnap = 1e-10;

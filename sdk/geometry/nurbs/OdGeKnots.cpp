@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 [[noreturn]] void throwInvalidIndex() {

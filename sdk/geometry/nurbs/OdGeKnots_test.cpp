@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/OdGeBSplineBasis.h"
 #include "sdk/geometry/nurbs/OdGeKnots.h"
 

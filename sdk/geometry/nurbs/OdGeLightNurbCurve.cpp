@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbBlossomCut.h"
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdString.h"
 
 namespace {
 

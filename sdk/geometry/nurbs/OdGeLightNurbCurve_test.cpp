@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/nurbs/OdGeKnots.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/OdGeKnots.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKernels.h"
 #include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"

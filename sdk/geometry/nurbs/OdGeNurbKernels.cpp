@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
-#include "sdk/runtime/OdFormat.h"
+#include "sdk/runtime/base/OdFormat.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbBlossomCut.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKnotServices.h"
 #include "sdk/geometry/base/OdGeTol.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbSurface.h"
-#include "sdk/runtime/RxObject.h"
+#include "sdk/runtime/base/RxObject.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKernels.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKnotServices.h"

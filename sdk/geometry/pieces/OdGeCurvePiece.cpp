@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdFormat.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/base/OdFormat.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"

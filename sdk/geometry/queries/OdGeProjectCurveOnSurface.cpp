@@ -1,6 +1,6 @@
 #include "sdk/geometry/queries/OdGeProjectCurveOnSurface.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/surfaces/OdGeSurface.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/surfaces/OdGePlane.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"

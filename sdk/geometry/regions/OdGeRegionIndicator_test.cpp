@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"

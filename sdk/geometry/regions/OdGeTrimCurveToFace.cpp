@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"

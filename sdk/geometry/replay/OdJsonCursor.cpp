@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "sdk/runtime/OdFormat.h"
+#include "sdk/runtime/base/OdFormat.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 namespace OdJsonData {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 namespace OdJsonData {

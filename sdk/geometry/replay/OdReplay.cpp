@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdFormat.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/base/OdFormat.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 using namespace OdJsonData;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"

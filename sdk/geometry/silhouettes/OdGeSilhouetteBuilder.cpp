@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"

@@ -2,9 +2,9 @@
 // message text.
 #pragma once
 
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdResult.h"
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/base/OdResult.h"
+#include "sdk/runtime/base/OdString.h"
 
 // Throws an OdError whose code is code and whose description is text.
 [[noreturn]] void odGeThrowCodedError(OdResult code, const OdString& text);

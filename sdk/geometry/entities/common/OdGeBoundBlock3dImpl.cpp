@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock3dImpl.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <queue>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
 

@@ -1,7 +1,7 @@
 // Public base of the 2d geometry entities.
 #include "sdk/geometry/entities/common/OdGeEntity2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/OdGeLine2d.h"

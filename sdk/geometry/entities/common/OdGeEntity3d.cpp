@@ -1,7 +1,7 @@
 // Public base of the 3d geometry entities.
 #include "sdk/geometry/entities/common/OdGeEntity3d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeEntity3dImpl.h"
 #include "sdk/geometry/entities/surfaces/OdGePlane.h"
 

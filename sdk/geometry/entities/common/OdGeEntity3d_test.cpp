@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/OdGeEntity3d.h"
 #include "sdk/geometry/entities/common/internal/OdGeEntity3dImpl.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"

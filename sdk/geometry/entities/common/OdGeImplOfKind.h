@@ -2,7 +2,7 @@
 // kind, and assigning in place when both sides have that kind.
 #pragma once
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/OdGeEntity3d.h"
 #include "sdk/geometry/entities/common/internal/OdGeEntity3dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"

@@ -1,7 +1,7 @@
 // Light NURBS curves and surfaces to and from the full NURBS curves and surface.
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbSurface.h"
 #include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves2d/OdGeLine2d.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"

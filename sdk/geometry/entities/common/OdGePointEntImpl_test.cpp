@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeHeap.h"
 #include "sdk/geometry/entities/curves2d/OdGeLine2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"

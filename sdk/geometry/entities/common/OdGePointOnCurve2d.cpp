@@ -1,7 +1,7 @@
 // Public point on a 2d curve.
 #include "sdk/geometry/entities/common/OdGePointOnCurve2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/common/internal/OdGePointEntImpl.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeHeap.h"
 #include "sdk/geometry/entities/curves2d/OdGeLine2d.h"
 #include "sdk/geometry/entities/common/OdGePointOnCurve2d.h"

@@ -1,7 +1,7 @@
 // Public point on a 3d curve.
 #include "sdk/geometry/entities/common/OdGePointOnCurve3d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/common/internal/OdGePointEntImpl.h"

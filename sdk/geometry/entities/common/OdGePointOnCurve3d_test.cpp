@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCompositeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"

@@ -1,7 +1,7 @@
 // Public 2d point entities: the point base and the position.
 #include "sdk/geometry/entities/common/OdGePosition2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/common/internal/OdGePointEntImpl.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLinearEnt2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeRay2dImpl.h"

@@ -1,6 +1,6 @@
 #include "sdk/geometry/entities/common/internal/OdGeSampleUtils.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"

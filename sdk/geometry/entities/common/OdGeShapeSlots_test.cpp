@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCircArc2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3dPtrArray.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sdk/geometry/entities/curvecurve/internal/IntersectTestCurves.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
 
 namespace {

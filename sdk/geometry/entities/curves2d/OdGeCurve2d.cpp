@@ -1,7 +1,7 @@
 // Public base of the 2d curves.
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include <memory>
 
 #include "sdk/geometry/entities/common/OdGeBoundBlock2d.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock2dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"

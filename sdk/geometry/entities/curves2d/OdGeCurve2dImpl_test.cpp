@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Public elliptical arc in 2d.
 #include "sdk/geometry/entities/curves2d/OdGeEllipArc2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCircArc2dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"

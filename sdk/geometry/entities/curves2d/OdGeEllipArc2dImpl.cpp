@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock3dImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCircArc2dImpl.h"
 #include "sdk/geometry/nurbs/OdGeEllipArcUtils.h"

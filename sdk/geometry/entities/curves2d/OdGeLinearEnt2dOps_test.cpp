@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/OdGeBoundBlock2d.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock2dImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeLine2d.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeCurveToNurbs.h"
 #include "sdk/geometry/entities/curves2d/OdGeEllipArc2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeEllipArc2dImpl.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"

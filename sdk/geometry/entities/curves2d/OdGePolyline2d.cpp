@@ -1,7 +1,7 @@
 // Public 2d polyline over the 2d polyline implementation.
 #include "sdk/geometry/entities/curves2d/OdGePolyline2d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGePolyline2dImpl.h"

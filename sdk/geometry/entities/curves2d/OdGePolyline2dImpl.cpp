@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLinearEnt2dImpl.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeRay3dImpl.h"
 
 OdGeRay2dImpl& OdGeRay2dImpl::set(const OdGePoint2d& point, const OdGeVector2d& direction) {

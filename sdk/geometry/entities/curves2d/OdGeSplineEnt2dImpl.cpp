@@ -1,6 +1,6 @@
 #include "sdk/geometry/entities/curves2d/internal/OdGeSplineEnt2dImpl.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 OdGeEntity2dImpl* OdGeSplineEnt2dImpl::copy() const {
   reportNotImplemented("OdGeSplineEnt2dImpl::copy");

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLinearEnt2dImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeSplineEnt2dImpl.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
-#include "sdk/runtime/OdResult.h"
+#include "sdk/runtime/base/OdResult.h"
 
 class OdGeCircArc3dImpl;
 class OdGeLine3d;

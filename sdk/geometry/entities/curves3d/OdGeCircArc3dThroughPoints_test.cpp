@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 
 class OdGeCurve3d;
 

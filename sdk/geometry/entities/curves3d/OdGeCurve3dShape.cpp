@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGeCurveToNurbs.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/OdGeBoundBlock3d.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"

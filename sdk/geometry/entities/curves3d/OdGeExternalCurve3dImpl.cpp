@@ -1,6 +1,6 @@
 #include "sdk/geometry/entities/curves3d/internal/OdGeExternalCurve3dImpl.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 
 namespace {

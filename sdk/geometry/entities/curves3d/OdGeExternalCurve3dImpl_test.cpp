@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesGenericIntersector.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"

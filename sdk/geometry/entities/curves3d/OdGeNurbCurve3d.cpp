@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeCurveToNurbs.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeEllipArc3dImpl.h"

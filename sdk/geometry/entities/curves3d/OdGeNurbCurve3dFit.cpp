@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/OdGeBSplineBasis.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"

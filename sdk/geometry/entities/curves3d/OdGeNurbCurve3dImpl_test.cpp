@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeEllipArc3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
 

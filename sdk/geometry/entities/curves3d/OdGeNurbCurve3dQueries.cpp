@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKnotServices.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 

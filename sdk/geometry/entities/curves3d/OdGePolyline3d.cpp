@@ -1,7 +1,7 @@
 // Public 3d polyline.
 #include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGePolyline3dImpl.h"
 

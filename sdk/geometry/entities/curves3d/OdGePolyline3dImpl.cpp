@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGePolyline2dImpl.h"
 #include "sdk/geometry/base/internal/OdGeDenseSolvers.h"

@@ -1,6 +1,6 @@
 #include "sdk/geometry/entities/curves3d/internal/OdGeSplineEnt3dImpl.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 OdGeEntity3dImpl* OdGeSplineEnt3dImpl::copy() const {
   reportNotImplemented("OdGeSplineEnt3dImpl::copy");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeSplineEnt3d.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeEllipImpl.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/base/OdGeError.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/OdGeCone.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeConeImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/base/OdGeError.h"

@@ -1,6 +1,6 @@
 #include "sdk/geometry/entities/surfaces/internal/OdGeExternalSurfaceImpl.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 
 namespace {

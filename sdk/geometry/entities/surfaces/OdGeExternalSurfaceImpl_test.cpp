@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 
 namespace {
 

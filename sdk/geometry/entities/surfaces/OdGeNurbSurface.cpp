@@ -1,7 +1,7 @@
 // Public NURBS surface: forwards to its implementation object.
 #include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"

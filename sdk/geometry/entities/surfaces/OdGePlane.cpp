@@ -1,7 +1,7 @@
 // Public planar entities.
 #include "sdk/geometry/entities/surfaces/OdGePlane.h"
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/common/internal/OdGeLinearCurveBuilders.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"

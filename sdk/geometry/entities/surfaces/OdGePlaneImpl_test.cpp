@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
 
 namespace {

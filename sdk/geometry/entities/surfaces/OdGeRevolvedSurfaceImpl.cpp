@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
 

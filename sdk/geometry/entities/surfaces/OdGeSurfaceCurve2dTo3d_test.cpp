@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 #include "sdk/geometry/entities/surfaces/OdGePlane.h"
 

@@ -2,7 +2,7 @@
 // own one implementation object each and forward to it.
 #include <cmath>
 
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeConeImpl.h"
 #include "sdk/geometry/entities/surfaces/OdGeEllipCone.h"

@@ -4,7 +4,7 @@
 
 #include "sdk/geometry/base/internal/GeTestSupport.h"
 #include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/runtime/OdError.h"
+#include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/surfaces/OdGeEllipCone.h"
 #include "sdk/geometry/base/OdGeHeap.h"
 #include "sdk/geometry/entities/common/OdGePointOnSurface.h"

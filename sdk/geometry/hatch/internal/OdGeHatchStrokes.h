@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 
 // Where the parallel hatch lines lie. Both operations answer +infinity when no
 // further line exists.

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdint>
 
-#include "sdk/runtime/CmColorBase.h"
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/CmColorBase.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
 #include "sdk/geometry/hatch/internal/OdGeHatchStrokes.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 
 // One segment of the sweep: x0 <= x1, slope = (y1 - y0) / (x1 - x0), or

@@ -4,7 +4,7 @@
 // parameter ranges where a curve's tangent is parallel to D.
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGeVector2d.h"

@@ -4,7 +4,7 @@
 // and split it without the bookkeeping of the full NURBS curve classes.
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/internal/OdGeAllocator.h"
 #include "sdk/geometry/base/OdGeExtents2d.h"
 #include "sdk/geometry/base/OdGeExtents3d.h"

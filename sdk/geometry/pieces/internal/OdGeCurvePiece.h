@@ -5,7 +5,7 @@
 // curve's own operations (the curve is always passed alongside the piece).
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGeExtents2d.h"
 #include "sdk/geometry/base/OdGeExtents3d.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"

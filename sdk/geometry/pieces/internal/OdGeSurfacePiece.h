@@ -5,7 +5,7 @@
 // the surface's own operations (the surface is always passed alongside).
 #pragma once
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGeExtents3d.h"
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGeMatrix3d.h"

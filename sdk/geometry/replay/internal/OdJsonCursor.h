@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sdk/runtime/OdError.h"
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdError.h"
+#include "sdk/runtime/base/OdString.h"
 #include "sdk/geometry/replay/internal/OdJsonData.h"
 
 namespace OdJsonData {

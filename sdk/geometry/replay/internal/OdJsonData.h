@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdString.h"
 #include "sdk/geometry/base/internal/OdGeAllocator.h"
 
 namespace OdJsonData {

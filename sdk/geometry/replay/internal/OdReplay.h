@@ -3,7 +3,7 @@
 // out a replay file, and the comparison of two result trees.
 #pragma once
 
-#include "sdk/runtime/OdString.h"
+#include "sdk/runtime/base/OdString.h"
 #include "sdk/geometry/replay/internal/OdJsonCursor.h"
 #include "sdk/geometry/replay/internal/OdJsonData.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
 
 // The face list [begin, end) is made of loops: a count n > 0 and n vertex

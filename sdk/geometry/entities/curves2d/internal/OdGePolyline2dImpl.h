@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "sdk/runtime/OdArray.h"
+#include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock2dImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeSplineEnt2dImpl.h"
 #include "sdk/geometry/base/OdGeDoubleArray.h"

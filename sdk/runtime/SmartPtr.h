@@ -1,3 +1,0 @@
-// Smart pointers to runtime objects (OdSmartPtr, OdRxObjectPtr); see RxObject.h.
-#pragma once
-#include "sdk/runtime/RxObject.h"

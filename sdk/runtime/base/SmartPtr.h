@@ -1,0 +1,3 @@
+// Smart pointers to runtime objects (OdSmartPtr, OdRxObjectPtr); see RxObject.h.
+#pragma once
+#include "sdk/runtime/base/RxObject.h"

@@ -1,0 +1,12 @@
+#include "sdk/runtime/rx/EdUserIO.h"
+
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdUserIO, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdBaseUserIO, OdEdUserIO)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdInputTracker, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdIntegerTracker, OdEdInputTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdRealTracker, OdEdInputTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdStringTracker, OdEdInputTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdPointTracker, OdEdInputTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdPointDefTracker, OdEdPointTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdEdColorTracker, OdEdInputTracker)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdSSetTracker, OdEdInputTracker)

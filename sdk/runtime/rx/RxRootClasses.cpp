@@ -1,0 +1,24 @@
+#include "sdk/runtime/rx/RxRootClasses.h"
+
+#include "sdk/runtime/rx/RxClass.h"
+
+DV_RX_DEFINE_ABSTRACT_CLASS(OdCryptoServices, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdAsyncIORequestHandler, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdAsyncIOResponseReceiver, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdAsyncIOService, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdPointCloudDatabaseReceiver, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdFont, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdFontServices, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsDevice, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsView, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsModel, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsCache, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsLight, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsSimpleParam, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdGsModule, OdRxModule)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdPsPlotStyle, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdPsPlotStyleTable, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdPsPlotStyleServices, OdRxModule)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdPdf2ImageConverter, OdRxObject)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxPdfToRasterServices, OdRxModule)
+DV_RX_DEFINE_ABSTRACT_CLASS(OdRxThreadPoolService, OdRxModule)
