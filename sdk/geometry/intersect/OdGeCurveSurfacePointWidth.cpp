@@ -5,9 +5,9 @@
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/intersect/internal/OdGeCurveSurfaceIntersection.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/queries/internal/OdGePointParams.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 

@@ -8,8 +8,8 @@
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/intersect/internal/OdGeCurveSurfaceIntersection.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 namespace {

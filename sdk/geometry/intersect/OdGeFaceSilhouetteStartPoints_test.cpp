@@ -6,8 +6,8 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/intersect/internal/OdGeFaceSilhouetteTracer.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 
 using namespace OdGeZeroCurveTracerNamespace;

@@ -9,9 +9,9 @@
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 #include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceProps.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceProps.h"
 
 namespace OdGeZeroCurveTracerNamespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 using namespace OdGeZeroCurveTracerNamespace;
 

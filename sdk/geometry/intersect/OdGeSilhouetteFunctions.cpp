@@ -6,9 +6,9 @@
 
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesIntersectorPiece.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/runtime/base/OdRandom.h"
 
 namespace OdGeSilhouetteFunctions {

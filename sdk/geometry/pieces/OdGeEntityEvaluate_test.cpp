@@ -5,8 +5,8 @@
 
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGePolyline3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
-#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/OdGeSurface.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/queries/internal/OdGeFittingEngine.h"
 #include "sdk/geometry/replay/internal/OdReplay.h"
 

@@ -5,7 +5,7 @@
 
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeRay3d.h"
 #include "sdk/geometry/queries/internal/OdGeCurveProjection.h"

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeCone.h"
-#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCone.h"
+#include "sdk/geometry/surfaces/OdGeCylinder.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
-#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
-#include "sdk/geometry/entities/surfaces/OdGeTorus.h"
+#include "sdk/geometry/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/surfaces/OdGeSphere.h"
+#include "sdk/geometry/surfaces/OdGeTorus.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/base/internal/OdGeIntersectKernels.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/OdGeSurface.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/surfaces/OdGeNurbSurface.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 
 namespace {
 

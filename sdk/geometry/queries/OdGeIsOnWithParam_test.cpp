@@ -7,7 +7,7 @@
 
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 #include "sdk/geometry/queries/internal/OdGeParamWithOptions.h"
 

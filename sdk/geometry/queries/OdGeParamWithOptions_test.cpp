@@ -6,17 +6,17 @@
 #include <memory>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
-#include "sdk/geometry/entities/surfaces/OdGeTorus.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/surfaces/OdGeSphere.h"
+#include "sdk/geometry/surfaces/OdGeTorus.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {

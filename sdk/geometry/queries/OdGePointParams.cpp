@@ -11,7 +11,7 @@
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
 #include "sdk/geometry/queries/internal/OdGeNewtonIteration.h"
 #include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

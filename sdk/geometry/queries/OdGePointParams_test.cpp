@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCylinder.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 
 #include <cmath>
 
 #include "sdk/geometry/base/OdGeInterval.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
-#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfacebase/OdGeSurface.h"
 #include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
 
 OdGeCurve2d* odGeProjectCurveOnSurface(const OdGeCurve3d* curve, const OdGeSurface* surface, const OdGeTolerance& tol) {

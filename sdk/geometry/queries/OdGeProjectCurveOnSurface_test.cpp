@@ -7,7 +7,7 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 
 TEST(GeProjectCurveOnSurfacePublic, SegmentOnPlane) {
   // The plane z = 2 with u along x and v along y: a segment on it maps to the

@@ -10,7 +10,7 @@
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesGenericIntersector.h"
 #include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
 

@@ -10,11 +10,11 @@
 
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCylinder.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
-#include "sdk/geometry/entities/surfaces/OdGeSphere.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
+#include "sdk/geometry/surfaces/OdGeSphere.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 

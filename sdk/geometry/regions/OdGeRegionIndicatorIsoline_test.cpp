@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 

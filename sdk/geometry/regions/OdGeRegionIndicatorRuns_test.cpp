@@ -14,7 +14,7 @@
 
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "sdk/geometry/entities/curves3d/internal/OdGeCircArc3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCylinder.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
 

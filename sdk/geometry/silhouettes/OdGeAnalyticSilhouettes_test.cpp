@@ -7,18 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
-#include "sdk/geometry/entities/surfaces/OdGeEllipCylinder.h"
-#include "sdk/geometry/entities/surfaces/OdGeCylinder.h"
-#include "sdk/geometry/entities/surfaces/OdGeCone.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/surfaces/OdGeEllipCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCylinder.h"
+#include "sdk/geometry/surfaces/OdGeCone.h"
 #include "sdk/geometry/entities/curves2d/OdGeCurve2d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeNurbSurfaceImpl.h"
 #include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
 #include "sdk/geometry/queries/internal/OdGeNewtonIteration.h"
 

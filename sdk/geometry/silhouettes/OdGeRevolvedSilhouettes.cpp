@@ -7,8 +7,8 @@
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceFrames.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeSurfaceFrames.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/intersect/internal/OdGeSilhouetteFunctions.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
-#include "sdk/geometry/entities/surfaces/OdGeRevolvedSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
+#include "sdk/geometry/surfaces/OdGeRevolvedSurface.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 
 namespace {
 

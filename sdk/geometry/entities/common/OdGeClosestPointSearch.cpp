@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeSurfaceCurve2dTo3dImpl.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "sdk/geometry/entities/curves2d/internal/OdGeLinearEnt2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/queries/internal/OdGeParamSpaceKernels.h"
 
 namespace {

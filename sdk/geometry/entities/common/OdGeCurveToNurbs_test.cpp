@@ -16,7 +16,7 @@
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 #include "sdk/geometry/entities/curves2d/OdGePolyline2d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/curves3d/OdGePolyline3d.h"
 #include "sdk/geometry/queries/internal/OdGeCurveProjection.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"

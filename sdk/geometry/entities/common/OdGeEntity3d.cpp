@@ -3,7 +3,7 @@
 
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeEntity3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 
 OdGeEntity3d::~OdGeEntity3d() {
   delete m_pImpl;

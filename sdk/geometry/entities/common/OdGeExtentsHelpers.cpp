@@ -10,11 +10,11 @@
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"
 #include "sdk/geometry/entities/common/internal/OdGePeriodicUtils.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/base/OdGePoint2dArray.h"
 #include "sdk/geometry/base/OdGeDoubleArray.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeAnalyticSurfaceImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeCircArc2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeCylinderImpl.h"
+#include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 
 namespace {

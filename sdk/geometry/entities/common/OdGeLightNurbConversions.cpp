@@ -1,11 +1,8 @@
-// Light NURBS curves and surfaces to and from the full NURBS curves and surface.
+// Light NURBS curves to and from the full 3d NURBS curve.
 #include <memory>
 
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/nurbs/internal/OdGeLightNurbCurve.h"
-#include "sdk/geometry/nurbs/internal/OdGeLightNurbSurface.h"
-#include "sdk/geometry/entities/surfaces/OdGeNurbSurface.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeNurbSurfaceImpl.h"
 #include "sdk/geometry/entities/curves2d/OdGeNurbCurve2d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
@@ -121,30 +118,4 @@ OdGeNurbCurve2d* OdGeLightNurbCurve::toNurbCurve2d(double knotTol) {
   else
     reset();
   return c.release();
-}
-
-void OdGeLightNurbSurface::setFromNurbSurface(const OdGeNurbSurface& surface) {
-  clear();
-  allocator = nullptr;
-  const auto* impl = dynamic_cast<const OdGeNurbSurfaceImpl*>(surface.impl());
-  if (!impl) throw OdError(eInvalidInput);
-  const OdGeLightNurbSurface v = impl->lightView();
-  setView(v.uKnots, v.uKnotCount, v.vKnots, v.vKnotCount, v.points, v.uCount, v.vCount, v.weights, v.weightCount);
-}
-
-OdGeNurbSurface* OdGeLightNurbSurface::toNurbSurface(double knotTolU, double knotTolV) const {
-  if (isEmpty()) return nullptr;
-  const int total = uCount * vCount;
-  OdGePoint3dArray P;
-  P.reserve(static_cast<unsigned>(total));
-  for (int i = 0; i < total; ++i) P.append(points[i]);
-  OdGeDoubleArray W;
-  W.reserve(static_cast<unsigned>(weightCount));
-  for (int i = 0; i < weightCount; ++i) W.append(weights[i]);
-  const odGeKnots U(uKnotCount, uKnots, knotTolU), V(vKnotCount, vKnots, knotTolV);
-  std::unique_ptr<OdGeNurbSurface> s(new OdGeNurbSurface(degreeU(), degreeV(), 0, 0, uCount, vCount, P, W, U, V));
-  // A setter that refused the data (through an error callback that returns)
-  // leaves the surface without a net: no surface then.
-  if (s->numControlPointsInU() == 0) return nullptr;
-  return s.release();
 }

@@ -9,8 +9,8 @@
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
-#include "sdk/geometry/entities/surfaces/OdGeSurface.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGeSurface.h"
 
 int odGeFitPlaneToPoints(const OdGePoint3d* points, int count, OdGePoint3d& origin, OdGeVector3d& normal,
                          const OdGeTolerance& tol, bool checkAll) {

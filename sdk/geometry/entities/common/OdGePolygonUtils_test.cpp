@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/common/OdGePolygonUtils.h"
 
 TEST(GePlaneFit, SquareAndStatuses) {

@@ -14,7 +14,7 @@
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/common/OdGePointOnCurve3d.h"
 #include "sdk/geometry/base/internal/GeTestSupport.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"

@@ -6,9 +6,9 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/entities/common/internal/OdGeBoundBlock2dImpl.h"
 #include "sdk/geometry/base/OdGeError.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGePolyline2dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceCurve2dTo3dImpl.h"
+#include "sdk/geometry/entities/curves3d/internal/OdGeSurfaceCurve2dTo3dImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGeClosestPointSearch.h"
 
 void OdGeEntity2dImpl::reportNotImplemented(const char* qualifiedOperation) const {

@@ -13,7 +13,7 @@
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/common/OdGePointOnCurve3d.h"
 #include "sdk/geometry/entities/common/OdGePosition3d.h"
 

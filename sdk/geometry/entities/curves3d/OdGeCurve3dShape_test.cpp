@@ -11,7 +11,7 @@
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"
 
 namespace {

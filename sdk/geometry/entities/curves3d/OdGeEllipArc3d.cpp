@@ -8,7 +8,7 @@
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurvesGenericIntersector.h"
 
 OdGeEllipArc3d::OdGeEllipArc3d() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sdk/geometry/entities/curves3d/OdGeEllipArc3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

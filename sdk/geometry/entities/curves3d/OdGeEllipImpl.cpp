@@ -8,7 +8,7 @@
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/base/internal/OdGeIntersectKernels.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 
 namespace {
 

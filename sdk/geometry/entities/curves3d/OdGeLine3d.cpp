@@ -4,8 +4,8 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeLinearEnt3dImpl.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 
 #include <memory>
 

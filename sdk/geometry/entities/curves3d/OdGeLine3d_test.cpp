@@ -7,7 +7,7 @@
 #include "sdk/geometry/entities/curves3d/OdGeCircArc3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/entities/curves3d/OdGeLine3d.h"
-#include "sdk/geometry/entities/surfaces/OdGePlane.h"
+#include "sdk/geometry/entities/surfacebase/OdGePlane.h"
 
 namespace {
 bool near(const OdGePoint3d& p, double x, double y, double z, double tol = 1e-12) {

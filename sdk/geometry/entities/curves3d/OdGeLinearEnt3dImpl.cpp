@@ -7,7 +7,7 @@
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeLineSeg2dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/common/internal/OdGePointEntImpl.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeRay2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeRay3dImpl.h"

@@ -9,7 +9,7 @@
 #include "sdk/geometry/base/OdGeError.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeNurbCurve3dImpl.h"
 #include "sdk/geometry/nurbs/internal/OdGeNurbKnotServices.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/common/OdGePosition3d.h"
 #include "sdk/geometry/entities/common/OdGePolygonUtils.h"
 #include "sdk/geometry/entities/curves2d/internal/OdGeNurbCurve2dImpl.h"

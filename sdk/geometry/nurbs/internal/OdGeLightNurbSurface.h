@@ -28,7 +28,7 @@ public:
   OdGeAllocator* allocator = nullptr;
 
   // The two conversions from and to the full NURBS surface are defined with
-  // that class (entities/common/OdGeLightNurbConversions.cpp).
+  // that class (surfaces/OdGeLightNurbSurfaceConversions.cpp).
   // Releases owned arrays through the allocator (kept), then empties.
   void clear();
   // Empties without releasing anything.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "sdk/geometry/base/OdGePoint3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 
 class OdGeCurve2dImpl;

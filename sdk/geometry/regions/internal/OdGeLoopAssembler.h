@@ -10,7 +10,7 @@
 
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/base/OdGeTol.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 

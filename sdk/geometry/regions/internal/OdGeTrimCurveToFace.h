@@ -14,7 +14,7 @@
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint3dArray.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImplAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImplAccess.h"
 #include "sdk/geometry/base/OdGeTol.h"
 #include "sdk/geometry/entities/curvecurve/internal/OdGeCurveCurveIntersection.h"
 

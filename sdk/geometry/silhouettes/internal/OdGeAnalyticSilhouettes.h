@@ -6,7 +6,7 @@
 #include "sdk/geometry/entities/curves3d/OdGeCurve3d.h"
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/base/OdGeTol.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 #include "sdk/geometry/queries/internal/OdGePointParams.h"

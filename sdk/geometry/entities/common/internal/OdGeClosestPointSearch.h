@@ -6,7 +6,7 @@
 
 #include "sdk/geometry/entities/curves2d/internal/OdGeCurve2dImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeCurve3dImpl.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceImpl.h"
 #include "sdk/geometry/base/internal/OdGeMinimizationBound.h"
 
 // Closest-point search on a curve. Bounds are (lower, upper) with -1e100 and

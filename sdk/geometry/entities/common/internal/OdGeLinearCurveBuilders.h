@@ -21,7 +21,7 @@
 #include "sdk/geometry/base/OdGeInterval.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
-#include "sdk/geometry/entities/surfaces/internal/OdGeSurfaceAccess.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGeSurfaceAccess.h"
 #include "sdk/geometry/base/OdGeVector2d.h"
 #include "sdk/geometry/base/OdGeVector3d.h"
 

@@ -3,7 +3,7 @@
 // lengths before it when built from points).
 #pragma once
 
-#include "sdk/geometry/entities/surfaces/internal/OdGePlaneImpl.h"
+#include "sdk/geometry/entities/surfacebase/internal/OdGePlaneImpl.h"
 #include "sdk/geometry/entities/curves3d/internal/OdGeSplineEnt3dImpl.h"
 
 class OdGePolyline2dImpl;
