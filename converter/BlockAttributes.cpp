@@ -1,4 +1,5 @@
 #include "converter/BlockAttributes.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 // Same length and the same characters after lower-casing each one.

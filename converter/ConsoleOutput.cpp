@@ -1,5 +1,6 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 #include <ctime>
 #include <fstream>
@@ -47,10 +48,6 @@ void PrintVerboseText(const std::string& label, const std::string& text) {
   if (CurrentRun().verbose) ConsoleLine(label + ": " + text);
 }
 
-void PrintVerboseString(const std::string& label, const std::string& value) {
-  PrintVerboseText(label, value);
-}
-
 void PrintVerboseAnsiString(const std::string& label, const OdAnsiString& value) {
   if (CurrentRun().verbose) ConsoleLine(label + ": " + std::string(value.view()));
 }
@@ -60,10 +57,6 @@ void PrintVerboseOdString(const std::string& label, const OdString& value) {
 }
 
 void PrintVerboseInt(const std::string& label, int value) {
-  if (CurrentRun().verbose) ConsoleLine(label + ": " + std::to_string(value));
-}
-
-void PrintVerboseLong(const std::string& label, OdInt32 value) {
   if (CurrentRun().verbose) ConsoleLine(label + ": " + std::to_string(value));
 }
 
@@ -78,10 +71,6 @@ void PrintMessageOnce(const std::string& message) {
 void PrintMessageOnceWithText(const std::string& label, const std::string& text) {
   std::string line = label + ": " + text;
   PrintOnceRule(line, line, true);
-}
-
-void PrintMessageOnceString(const std::string& label, const std::string& value) {
-  PrintMessageOnceWithText(label, value);
 }
 
 void PrintMessageOnceInt(const std::string& label, int value) {
@@ -102,6 +91,11 @@ void PrintNoticeOnce(const std::string& label, const std::string& value) {
 void PrintPathOnce(const std::string& label, const OdString& path) {
   std::string p = ToUtf8(path);
   PrintOnceRule(label + ": " + p, p, false);
+}
+
+void ReportOutputOpenError() {
+  ConsoleLine("Output File Open Error");
+  ConsoleLine("File May Be In Use By Another Program");
 }
 
 void PrintUnsupportedVersion(const OdString& version) {
@@ -157,4 +151,10 @@ bool LogCriticalErrorForPath(const OdString& path, const std::string& label) {
 
 void CloseCriticalErrorsLog() {
   if (CriticalLog().is_open()) CriticalLog().close();
+}
+
+void PrintErrorOdString(const std::string& label, const OdString& value) {
+  // The log entry prints the console line itself; when the log cannot be opened
+  // the line still reaches the console.
+  if (LogCriticalErrorForPath(value, label)) ConsoleLine(label + ": " + ToUtf8(value));
 }

@@ -1,43 +1,12 @@
 #include "converter/ConversionHelpers.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "converter/PlaneGeometry.h"
 
 #include <climits>
 #include <cstdint>
 
 namespace {
-struct Base64State {
-  char alphabet[65] = {};
-  std::string line;
-  std::ostream* output = nullptr;
-  std::FILE* input = nullptr;
-  unsigned char buffer[256] = {};
-  size_t count = 0;
-  size_t position = 0;
-  bool atEnd = false;
-  bool failed = false;
-};
-
-Base64State& B64() {
-  static Base64State state;
-  return state;
-}
-
-void FillAlphabet() {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (int i = 0; i < 65; ++i) B64().alphabet[i] = kAlphabet[i];
-}
-
-void EmitChar(char c) {
-  Base64State& s = B64();
-  if (s.line.size() >= 72) {
-    if (s.output) {
-      *s.output << s.line << '\n';
-      if (!*s.output) s.failed = true;
-    }
-    s.line.clear();
-  }
-  s.line.push_back(c);
-}
-
 int LastSeparatorOf(std::u16string copy) {
   // The backslash of a "\U+XXXX" escape is no separator; replacing the escape's
   // start keeps every position.
@@ -108,26 +77,6 @@ int LastPathSeparatorNarrow(const std::string& path) {
   return bi > fi ? bi : fi;
 }
 
-bool PointInPolygon(double x, double y, const std::vector<std::pair<double, double>>& polygon) {
-  if (polygon.empty()) return false;
-  double minX = polygon[0].first, maxX = minX, minY = polygon[0].second, maxY = minY;
-  for (const auto& p : polygon) {
-    minX = p.first < minX ? p.first : minX;
-    maxX = p.first > maxX ? p.first : maxX;
-    minY = p.second < minY ? p.second : minY;
-    maxY = p.second > maxY ? p.second : maxY;
-  }
-  if (x < minX || x > maxX || y < minY || y > maxY) return false;
-  bool inside = false;
-  size_t n = polygon.size();
-  for (size_t i = 0, j = n - 1; i < n; j = i++) {
-    double xi = polygon[i].first, yi = polygon[i].second;
-    double xj = polygon[j].first, yj = polygon[j].second;
-    if ((y < yi) != (y < yj) && x < (y - yi) * (xj - xi) / (yj - yi) + xi) inside = !inside;
-  }
-  return inside;
-}
-
 int ParseDigits(const std::string& text) {
   if (text.empty()) return 0;
   int64_t value = 0;
@@ -137,92 +86,6 @@ int ParseDigits(const std::string& text) {
     if (value > INT_MAX) return 0;
   }
   return static_cast<int>(value);
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-    text.replace(p, from.size(), to);
-}
-
-bool Base64SetStream(std::ostream* output) {
-  FillAlphabet();
-  B64().line.clear();
-  B64().output = output;
-  B64().failed = false;
-  return true;
-}
-
-bool Base64SetFileStream(std::iostream* stream) {
-  return Base64SetStream(stream);
-}
-
-int Base64ReadByte() {
-  Base64State& s = B64();
-  if (s.atEnd || !s.input) return -1;
-  if (s.position >= s.count) {
-    s.count = std::fread(s.buffer, 1, sizeof(s.buffer), s.input);
-    s.position = 0;
-    if (s.count == 0) {
-      // A read error is remembered so that the caller does not take a cut
-      // embedding for the whole file.
-      if (std::ferror(s.input)) s.failed = true;
-      s.atEnd = true;
-      return -1;
-    }
-  }
-  return s.buffer[s.position++];
-}
-
-int Base64EncodeFile(const std::string& path) {
-  Base64State& s = B64();
-  s.input = std::fopen(path.c_str(), "rb");
-  if (!s.input) return 1;
-  s.line.clear();
-  s.count = 0;
-  s.position = 0;
-  s.atEnd = false;
-  const char* a = s.alphabet[0] ? s.alphabet : (FillAlphabet(), s.alphabet);
-  for (;;) {
-    int b[3];
-    int n = 0;
-    for (; n < 3; ++n) {
-      b[n] = Base64ReadByte();
-      if (b[n] < 0) break;
-    }
-    if (n == 0) break;
-    unsigned v = (static_cast<unsigned>(b[0]) << 16) | (n > 1 ? static_cast<unsigned>(b[1]) << 8 : 0u) |
-                 (n > 2 ? static_cast<unsigned>(b[2]) : 0u);
-    EmitChar(a[(v >> 18) & 63]);
-    EmitChar(a[(v >> 12) & 63]);
-    EmitChar(n > 1 ? a[(v >> 6) & 63] : '=');
-    EmitChar(n > 2 ? a[v & 63] : '=');
-    if (n < 3) break;
-  }
-  std::fclose(s.input);
-  s.input = nullptr;
-  if (!s.line.empty()) {
-    if (s.output) {
-      *s.output << s.line << '\n';
-      if (!*s.output) s.failed = true;
-    }
-    s.line.clear();
-  }
-  return 0;
-}
-
-bool Base64Failed() {
-  return B64().failed;
-}
-const char* Base64Alphabet() {
-  if (!B64().alphabet[0]) FillAlphabet();
-  return B64().alphabet;
-}
-std::string& Base64LineBuffer() {
-  return B64().line;
-}
-std::ostream* Base64OutputStream() {
-  return B64().output;
 }
 
 bool SaveImage(FIBITMAP* bitmap, const std::string& path, int bitsPerPixel, bool quantize) {

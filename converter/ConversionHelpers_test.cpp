@@ -1,4 +1,8 @@
+#include "converter/Base64.h"
 #include "converter/ConversionHelpers.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "converter/PlaneGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,14 @@
 #include "converter/ConverterSettings.h"
 #include "platform/DvPdfFiles.h"
 #include "platform/DvSystem.h"
-#include "converter/EngineConsole.h"
+#include "converter/ConsoleOutput.h"
 #include "converter/EngineModules.h"
 #include "converter/HostServices.h"
 #include "sdk/runtime/base/OdError.h"
 #include "converter/TransBase2.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 namespace {
 using U = std::u16string;
@@ -155,17 +157,17 @@ int Converter::SetLogFile(const OdString& name) {
 
 void Converter::SetCtbFileName(const OdString& v) {
   ctbFileName = v;
-  PrintTraceOdString("CTB File Name", v);
+  PrintVerboseOdString("CTB File Name", v);
 }
 
 int Converter::SetInputFileName(const OdString& path) {
-  PrintTraceOdString("Input File Name", path);
+  PrintVerboseOdString("Input File Name", path);
   inputFileName = path;
   return 0;
 }
 
 int Converter::SetOutputName(const OdString& path) {
-  PrintTraceOdString("Output Name", path);
+  PrintVerboseOdString("Output Name", path);
   outputName = path;
   return 0;
 }
@@ -239,7 +241,7 @@ void Converter::SetWatermark(const OdString& text, double height, const std::str
 // ---- per-file driver ----------------------------------------------------------------
 
 int Converter::PrepareInput(const OdString& inputPath) {
-  PrintOnceOdString("Input file", inputPath);
+  PrintMessageOnceWithText("Input file", ToUtf8(inputPath));
   SetInputFileName(inputPath);
   MyServices& services = HostServices();
   if (!xrefPath.isEmpty()) services.setXrefSearchPaths(xrefPath);
@@ -255,30 +257,30 @@ int Converter::PrepareInput(const OdString& inputPath) {
   }
   OdString working = CurrentFolder();
   CurrentRun().repositoryMode = repoMode;
-  PrintTraceInt("REPO Mode", repoMode ? 1 : 0);
+  PrintVerboseInt("REPO Mode", repoMode ? 1 : 0);
   services.buildXrefSearchPaths(working, inputFolder, ProgramFilePath());
-  PrintTraceOdString("Input file", inputPath);
+  PrintVerboseOdString("Input file", inputPath);
 
   std::string extension = InputExtension(inputPath);
   if (ICompare(input, U16(outputName)) == 0 || SameFile(inputPath, outputName)) {
-    PrintOnce("Input and Output Names must differ");
+    PrintMessageOnce("Input and Output Names must differ");
     return kConverterSameInputOutput;
   }
   CurrentRun().inputWasDwf = false;
 
   if (extension == ".dwf" || inputFormatOverride == 1000) {
-    if (createDwfImporter().isNull()) PrintOnce("Could not create dwf importer");
+    if (createDwfImporter().isNull()) PrintMessageOnce("Could not create dwf importer");
     return ReportMissingDatabase(inputPath);
   }
   if (extension == ".pdf" && outputFormatCode == 1007) {
     // Only a file that opens as a PDF is passed on as the output.
     std::string why;
     if (!dv::isReadablePdf(ToUtf8(inputPath), &why)) {
-      PrintOnceOdString("Input PDF file cannot be read as a PDF document (" + why + ")", inputPath);
+      PrintMessageOnceWithText("Input PDF file cannot be read as a PDF document (" + why + ")", ToUtf8(inputPath));
       return kConverterPdfCopyFailed;
     }
     if (!dv::copyPdfFile(ToUtf8(inputPath), ToUtf8(outputName))) {
-      PrintOnce("Error copying Input PDF file to Output PDF File");
+      PrintMessageOnce("Error copying Input PDF file to Output PDF File");
       return kConverterPdfCopyFailed;
     }
     // The output is complete: the conversion proper has nothing left to do and
@@ -287,7 +289,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
     return kConverterOk;
   }
   if (extension == ".pdf") {
-    PrintOnce("Could not create PDF importer");
+    PrintMessageOnce("Could not create PDF importer");
     return ReportMissingDatabase(inputPath);
   }
   if (extension == ".dgn" || extension == ".pcf" || inputFormatOverride == 1021) {
@@ -295,7 +297,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
       PrintErrorOdString("Input DGN File Does Not Exist", inputPath);
       return -1;
     }
-    if (createDgnImporter().isNull()) PrintOnce("Could not create DGN Importer");
+    if (createDgnImporter().isNull()) PrintMessageOnce("Could not create DGN Importer");
     return -1;
   }
   if (IsRasterExtension(extension)) {
@@ -304,22 +306,22 @@ int Converter::PrepareInput(const OdString& inputPath) {
   }
   if (extension == ".dwg" || extension == ".dxf") {
     inputFormatCode = extension == ".dwg" ? 1013 : 1014;
-    PrintTrace("Read input DWG/DXF file");
+    PrintVerbose("Read input DWG/DXF file");
     // Drawings are not read by this build: the run ends here with a failure.
-    PrintOnceOdString("Reading DWG and DXF drawings is not available in this build", inputPath);
+    PrintMessageOnceWithText("Reading DWG and DXF drawings is not available in this build", ToUtf8(inputPath));
     return kConverterStop;
   }
   // Any other input ends the run: say so, so that a failure is never silent.
-  PrintOnceOdString("Input file type is not supported", inputPath);
+  PrintMessageOnceWithText("Input file type is not supported", ToUtf8(inputPath));
   return kConverterUnknownExtension;
 }
 
 int Converter::ReportMissingDatabase(const OdString& inputPath) {
   if (!CurrentRun().currentDatabase) {
-    PrintOnceOdString("Error reading input file. Check that it exists.", inputPath);
+    PrintMessageOnceWithText("Error reading input file. Check that it exists.", ToUtf8(inputPath));
     return kConverterStop;
   }
-  PrintOnceOdString("Input File Name", inputPath);
+  PrintMessageOnceWithText("Input File Name", ToUtf8(inputPath));
   SetInputFileName(inputPath);
   return kConverterOk;
 }
@@ -331,7 +333,7 @@ int Converter::StartConversion() {
   if (!inputReady) return kConverterNotReady;
   if (conversionDone) return kConverterOk;
   if (!CurrentRun().currentDatabase) {
-    PrintOnce("No valid Input File");
+    PrintMessageOnce("No valid Input File");
     return kConverterNoDatabase;
   }
   switch (outputFormatCode) {
@@ -349,10 +351,10 @@ int Converter::StartConversion() {
     case 1019:
     case 1013:
     case 1014:
-      PrintOnceInt("Output device not available for format", outputFormatCode);
+      PrintMessageOnceInt("Output device not available for format", outputFormatCode);
       return kConverterNoOutputDevice;
     default:
-      PrintOnceInt("Unsupported Output Format", outputFormatCode);
+      PrintMessageOnceInt("Unsupported Output Format", outputFormatCode);
       return kConverterUnsupportedFormat;
   }
 }

@@ -57,6 +57,11 @@ struct EngineState {
   bool layerTableKnown = false;                  // false: every layer counts as on
 };
 
+// The run's attribute store (handle texts and tags compared ignoring case).
+bool FindAttributeValue(const std::string& handle, const WString& tag, std::string& value, int32_t& flag);
+bool CountAttributes(const std::string& handle, int32_t& count);
+bool FindAttributeList(const std::string& handle, AttributeRecord& record);
+
 }  // namespace devsvc
 
 struct UsedLineWidth {

@@ -2,6 +2,11 @@
 #include "converter/RunContext.h"
 
 #include "platform/DvTempFiles.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "platform/DvCaseFold.h"
+#include "platform/DvSystem.h"
 
 #include <FreeImage.h>
 
@@ -49,7 +54,7 @@ DRAWEXTENTS::~DRAWEXTENTS() {
 
 int DRAWEXTENTS::ResetFile() {
   try {
-    PrintTrace("In ResetFile EXTENTS");
+    PrintVerbose("In ResetFile EXTENTS");
     minSize = 1.0 / std::pow(10.0, coordinatePrecision);
     SetColor(7);
     currentLayerName.assign(1, u'0');
@@ -60,9 +65,9 @@ int DRAWEXTENTS::ResetFile() {
     pendingFill.clear();
     secondaryGroup = nullptr;
     currentNode = -1;
-    PrintTrace("Exit ResetFile Extents");
+    PrintVerbose("Exit ResetFile Extents");
   } catch (...) {
-    ReportErrorOnce("Error in Extents ResetFile");
+    PrintMessageOnce("Error in Extents ResetFile");
   }
   return 0;
 }
@@ -78,18 +83,18 @@ double DRAWEXTENTS::GetLineWidthScale() {
 }
 
 bool DRAWEXTENTS::OpenOutputFile() {
-  if (!OpenFile(ToNarrow(outputFilePath))) {
+  if (!OpenFile(Utf16ToUtf8(outputFilePath))) {
     ReportOutputOpenError();
     return true;
   }
-  PrintTrace("Create File Header");
+  PrintVerbose("Create File Header");
   report_ = &Stream();
   *report_ << "{\n";
   return false;
 }
 
 std::string DRAWEXTENTS::EscapeContents(const WString& text) {
-  std::string t = ToNarrow(text);
+  std::string t = Utf16ToUtf8(text);
   if (t.empty()) return t;
   ReplaceAll(t, "\t", "&#x9;");
   ReplaceAll(t, "\n", "\\P");
@@ -221,7 +226,7 @@ void DRAWEXTENTS::MarkBox(const Context& c, const double box[4], const uint8_t r
 }
 
 void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
-  if (CurrentRun().debug) PrintLine("ProcessMText");
+  if (CurrentRun().debug) ConsoleLine("ProcessMText");
   *report_ << "    \"Contents\": \"" << EscapeContents(e.contents) << "\",\n";
   double B[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   if (e.boundingPoints.size() >= 2) {
@@ -247,7 +252,7 @@ void DRAWEXTENTS::ProcessMText(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
-  if (CurrentRun().debug) PrintLine("ProcessCircle");
+  if (CurrentRun().debug) ConsoleLine("ProcessCircle");
   DocStream& o = *report_;
   o << "    \"Center\": {\n";
   o << "            \"x\": " << e.center[0] + c.ox << ",\n";
@@ -261,25 +266,25 @@ void DRAWEXTENTS::ProcessCircle(const Context& c, const ExtentsEntity& e) {
 }
 
 void DRAWEXTENTS::ProcessInsert(const Context& c, const ExtentsEntity& e) {
-  if (CurrentRun().debug) PrintLine("ProcessInsert");
+  if (CurrentRun().debug) ConsoleLine("ProcessInsert");
   double G[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   ExtentsBlock(c, e.extentsMin, e.extentsMax, G, true);
   MarkBox(c, G, kInsertColour);
 }
 
 void DRAWEXTENTS::ProcessPolyline(const Context& c, const ExtentsEntity& e) {
-  if (CurrentRun().debug) PrintLine("ProcessPolyline");
+  if (CurrentRun().debug) ConsoleLine("ProcessPolyline");
   std::vector<std::array<double, 3>> V;
   if (e.kind == ExtentsEntity::kPolyline) {
-    PrintLine("Polyline");
+    ConsoleLine("Polyline");
     V = e.vertices;
     if (e.closed && !V.empty()) V.push_back(V.front());
   } else if (e.kind == ExtentsEntity::kPolyline2d) {
-    PrintLine("2d Polyline");
+    ConsoleLine("2d Polyline");
     V = e.vertices;
     if (e.closed && !V.empty()) V.push_back(V.front());
   } else {
-    PrintLine("3d Polyline");
+    ConsoleLine("3d Polyline");
   }
   double G[4] = {e.extentsMin[0], e.extentsMin[1], e.extentsMax[0], e.extentsMax[1]};
   ExtentsBlock(c, e.extentsMin, e.extentsMax, G, false);
@@ -312,14 +317,14 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
   std::string imagePath;
   bool firstView = true;
   for (const ViewRecord& view : views) {
-    PrintLine("Set View");
+    ConsoleLine("Set View");
     if (!firstView) o << ",\n";
     firstView = false;
     o << "    { \n";
-    PrintLine("Output View");
-    std::string N = ToNarrow(view.name);
+    ConsoleLine("Output View");
+    std::string N = Utf16ToUtf8(view.name);
     o << "    \"View_Name\": \"" << JsonEscape(N) << "\",\n";
-    const bool model = EqualsIgnoreCase(N, "ModelSpace");
+    const bool model = dv::equalsIgnoreCaseUtf8(N, "ModelSpace");
     Context c;
     if (model && drawing) {
       c.ox = -drawing->ucsOrigin[0];
@@ -355,9 +360,9 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
       o << "\n    } ";
       continue;
     }
-    imagePath = ToNarrow(outputFilePath);
+    imagePath = Utf16ToUtf8(outputFilePath);
     ReplaceAll(imagePath, ".extents", ".png");
-    if (!image && !imageTried && FileExists(imagePath)) {
+    if (!image && !imageTried && dv::pathExists(imagePath)) {
       imageTried = true;
       FreeImage_Initialise(FALSE);
       image = FreeImage_Load(FIF_PNG, imagePath.c_str(), 0);
@@ -367,7 +372,7 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
         image = converted;
       }
       if (!image) {
-        PrintLabelledText(imagePath, "Could not load Image File");
+        PrintMessageOnceWithText("Could not load Image File", imagePath);
         FreeImage_DeInitialise();
       }
     }
@@ -395,9 +400,9 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
                                       e.kind == ExtentsEntity::kPolyline3d));
           if (!belongs) continue;
           if (li == 3)
-            PrintLine(e.kind == ExtentsEntity::kPolyline     ? "Polyline"
-                      : e.kind == ExtentsEntity::kPolyline2d ? "2d Polyline"
-                                                             : "3d Polyline");
+            ConsoleLine(e.kind == ExtentsEntity::kPolyline     ? "Polyline"
+                        : e.kind == ExtentsEntity::kPolyline2d ? "2d Polyline"
+                                                               : "3d Polyline");
           if (!first) o << ",\n";
           first = false;
           o << "    { \n";

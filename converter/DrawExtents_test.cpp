@@ -12,6 +12,7 @@
 #include "converter/DeviceTestSupport.h"
 #include "converter/DrawExtents.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -42,7 +43,7 @@ TEST_F(ExtentsTest, NamesAndEmptyReport) {
   EXPECT_EQ(d.GetFormatCode(), 1019);
   EXPECT_EQ(d.ComputeLineWidth(5, 0, true), 0.0);
 
-  d.SetOutputFilePath(ToWide((dir_ / "empty.extents").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "empty.extents").string()));
   d.ResetFile();
   EXPECT_EQ(d.minSize, 0.01);
   ASSERT_FALSE(d.OpenOutputFile());
@@ -51,7 +52,7 @@ TEST_F(ExtentsTest, NamesAndEmptyReport) {
   EXPECT_EQ(ReadFile(dir_ / "empty.extents"), "{\n\"Views\":\n  [ \n\n  ] \n} \n");
 
   DRAWEXTENTS bad;
-  bad.SetOutputFilePath(ToWide((dir_ / "no/such/folder/x.extents").string()));
+  bad.SetOutputFilePath(Utf8ToUtf16((dir_ / "no/such/folder/x.extents").string()));
   EXPECT_TRUE(bad.OpenOutputFile());
 }
 
@@ -92,7 +93,7 @@ TEST_F(ExtentsTest, ModelSpaceRecordsAndMarks) {
   DRAWEXTENTS d;
   d.drawing = &drawing;
   d.frameWidth = d.frameHeight = 250;
-  d.SetOutputFilePath(ToWide((dir_ / "plan.extents").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "plan.extents").string()));
   d.ResetFile();
   d.DefineView(u"modelspace", 1);
   d.views.back().worldExtents[0] = 100;
@@ -160,7 +161,7 @@ TEST_F(ExtentsTest, EscapeContents) {
                         {u"\\\\", "\\\\"},
                         {u"\\", "\\\\"},
                         {u"say \"x\"", "say \\\"x\\\""}};
-  for (const auto& c : cases) EXPECT_EQ(DRAWEXTENTS::EscapeContents(c.in), c.out) << ToNarrow(c.in);
+  for (const auto& c : cases) EXPECT_EQ(DRAWEXTENTS::EscapeContents(c.in), c.out) << Utf16ToUtf8(c.in);
 }
 
 TEST_F(ExtentsTest, DottedMarks) {

@@ -1,3 +1,4 @@
+#include "converter/Base64.h"
 #include "converter/DrawSimpleSvg.h"
 
 #include <algorithm>
@@ -7,6 +8,12 @@
 #include "converter/NameStandardization.h"
 #include "converter/RunContext.h"
 #include "converter/RunInfo.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "converter/ImageReencoding.h"
+#include "platform/DvCaseFold.h"
 
 using namespace devsvc;
 
@@ -43,7 +50,7 @@ double DRAWSIMPLESVG::GetLineWidthScale() {
 
 int DRAWSIMPLESVG::ResetFile() {
   try {
-    PrintTrace("In ResetFile Simple SVG");
+    PrintVerbose("In ResetFile Simple SVG");
     minSize = 0.001;
     SetColor(7);
     background = 255;
@@ -52,7 +59,7 @@ int DRAWSIMPLESVG::ResetFile() {
     currentLayer = nullptr;
     currentFontGroup = nullptr;
   } catch (...) {
-    ReportErrorOnce("Error in SVG ResetFile");
+    PrintMessageOnce("Error in SVG ResetFile");
   }
   return 0;
 }
@@ -74,10 +81,10 @@ int DRAWSIMPLESVG::BeginDrawingFile() {
 }
 
 bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
-  PrintTrace("OutputDrawing");
-  PrintTrace("Standardize Layer Names");
+  PrintVerbose("OutputDrawing");
+  PrintVerbose("Standardize Layer Names");
   StandardizeLayerNames(*this, standardNames);
-  PrintTrace("Set Base Drawing Name");
+  PrintVerbose("Set Base Drawing Name");
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   bool firstDone = false;
   for (auto& view : views) {
@@ -97,10 +104,10 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
           documentName += u"__PaperSpace";
           break;
         case 3:
-          documentName += u"__Layout" + ToWide(std::to_string(++layoutFileCounter));
+          documentName += u"__Layout" + Utf8ToUtf16(std::to_string(++layoutFileCounter));
           break;
         case 4:
-          documentName += u"__View" + ToWide(std::to_string(++viewFileCounter));
+          documentName += u"__View" + Utf8ToUtf16(std::to_string(++viewFileCounter));
           break;
         default:
           break;
@@ -108,24 +115,24 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
     }
     firstDone = true;
     if (!breakByLayer) {
-      PrintLabelledDebug("Open Output File", documentName);
+      PrintVerboseText("Open Output File", Utf16ToUtf8(documentName));
       outputFilePath = documentName;
-      if (!OpenFile(ToNarrow(documentName) + ".svg")) {
+      if (!OpenFile(Utf16ToUtf8(documentName) + ".svg")) {
         ReportOutputOpenError();
         return true;
       }
       BeginDrawingFile();
       OutputHeader(view);
     }
-    PrintLabelledOnce("Drawing Name", documentName);
+    PrintNoticeOnce("Drawing Name", Utf16ToUtf8(documentName));
     // With the break-by-layer option every layer opens its own document; a file that
     // cannot be opened ends the run as in per-view output.
     if (OutputLayers(view, view.layers, documentName) != 0) return true;
     if (!breakByLayer) {
       *out << "</g></svg>";
-      PrintTrace("  Close File");
-      if (!CloseFile()) ReportErrorOnce("Output File Write Error: " + ToNarrow(documentName) + ".svg");
-      PrintTrace("Done With SVG Trailer");
+      PrintVerbose("  Close File");
+      if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(documentName) + ".svg");
+      PrintVerbose("Done With SVG Trailer");
     }
     ResetFile();
   }
@@ -136,27 +143,27 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
 int32_t DRAWSIMPLESVG::WriteNames() {
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   pageBasePath = baseName + u"__";
-  PrintLabelledDebug("OriginalBasePath", baseName);
+  PrintVerboseText("OriginalBasePath", Utf16ToUtf8(baseName));
   ++pageCounter;
   WString viewName = currentView ? currentView->name : WString();
   if (viewName.rfind(u"Layout__", 0) == 0)
-    pageBasePath += u"Layout" + ToWide(FormatC("%02d", ++layoutFileCounter));
+    pageBasePath += u"Layout" + Utf8ToUtf16(FormatC("%02d", ++layoutFileCounter));
   else if (viewName.rfind(u"View__", 0) == 0)
-    pageBasePath += u"View" + ToWide(FormatC("%02d", ++viewFileCounter));
+    pageBasePath += u"View" + Utf8ToUtf16(FormatC("%02d", ++viewFileCounter));
   else
-    pageBasePath += ToWide(SanitizeFileComponent(ToNarrow(viewName)));
-  PrintLabelledDebug("BasePath", pageBasePath);
+    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(Utf16ToUtf8(viewName)));
+  PrintVerboseText("BasePath", Utf16ToUtf8(pageBasePath));
   outputFilePath = pageBasePath + u".svg";
   int32_t sep = LastPathSeparator(pageBasePath);
   outputBaseName = sep >= 0 ? pageBasePath.substr(static_cast<size_t>(sep) + 1) : pageBasePath;
-  PrintLabelledDebug("OutputFile", outputFilePath);
-  PrintLabelledDebug("BaseFileName", outputBaseName);
-  if (!OpenFile(ToNarrow(outputFilePath))) {
+  PrintVerboseText("OutputFile", Utf16ToUtf8(outputFilePath));
+  PrintVerboseText("BaseFileName", Utf16ToUtf8(outputBaseName));
+  if (!OpenFile(Utf16ToUtf8(outputFilePath))) {
     ReportOutputOpenError();
     return 1;
   }
   out = &Stream();
-  PrintLine("Page #" + std::to_string(pageCounter) + "  File: " + ToNarrow(outputFilePath));
+  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + Utf16ToUtf8(outputFilePath));
   ResetFile();
   return 0;
 }
@@ -186,17 +193,17 @@ void DRAWSIMPLESVG::BuildLineWidthClasses() {
   int n = 0;
   for (const auto& u : CurrentRun().devices.usedLineWidths) {
     ++n;
-    PrintLine("Width #" + std::to_string(n) + ": " + FormatNumber(u.width, false, 6));
+    ConsoleLine("Width #" + std::to_string(n) + ": " + FormatNumber(u.width, false, 6));
     double c = ComputeLineWidth(u.width, u.viewportIndex, u.fixed != 0);
     if (std::find(widths.begin(), widths.end(), c) == widths.end()) {
-      PrintLine("Width: " + FormatNumber(u.width, false, 6) + "-->" + FormatNumber(c, false, 6));
+      ConsoleLine("Width: " + FormatNumber(u.width, false, 6) + "-->" + FormatNumber(c, false, 6));
       widths.push_back(c);
     }
   }
   std::sort(widths.begin(), widths.end());
   for (double c : widths) {
     std::string name = DRAWSVG::MakeWidthClassName(c);
-    PrintLine("LineType: " + FormatNumber(c, false, 6) + " === " + name);
+    ConsoleLine("LineType: " + FormatNumber(c, false, 6) + " === " + name);
     if (LineWidthClasses.find(c) == LineWidthClasses.end()) LineWidthClasses[c] = name;
   }
 }
@@ -205,7 +212,7 @@ std::string DRAWSIMPLESVG::LineWidthClassName(double c) {
   auto it = LineWidthClasses.find(c);
   if (it != LineWidthClasses.end()) return it->second;
   std::string name = DRAWSVG::MakeWidthClassName(c);
-  PrintLine("**LineType: " + FormatNumber(c, false, 6) + " === " + name);
+  ConsoleLine("**LineType: " + FormatNumber(c, false, 6) + " === " + name);
   LineWidthClasses[c] = name;
   return name;
 }
@@ -214,7 +221,7 @@ bool DRAWSIMPLESVG::LinetypeDashArray(const WString& name, double scale, std::st
   outText.clear();
   if (!CurrentRun().engine.drawingOpen) return false;
   for (const auto& p : CurrentRun().engine.linetypePatterns) {
-    if (!EqualsIgnoreCaseW(p.name, name)) continue;
+    if (!dv::equalsIgnoreCase(p.name, name)) continue;
     bool first = true;
     for (double d : p.lengths) {
       if (!first) outText += " ";
@@ -253,7 +260,7 @@ std::string DRAWSIMPLESVG::DashArray(const DrawElement& e) {
 // ---------------------------------------------------------------------------------------
 
 int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
-  PrintLabelledNumberDebug("Line Width Scale", lineWidthScale);
+  PrintVerboseText("Line Width Scale", FormatNumber(lineWidthScale, false, 6));
   idPrefix.clear();
   if (idPrefixOption)
     for (int i = 0; i < 3; ++i) idPrefix += kRandomAlphabet[DRAWSVG::Random() % 36];
@@ -332,7 +339,7 @@ int DRAWSIMPLESVG::OutputHeader(ViewRecord& view) {
     double oy = globalOriginSet ? globalOriginY : std::min(w[1], w[3]);
     o << "<text id=\"planvue_worldUnits" << suffix << "\">\n";
     o << "{ \"globalOrigin\": { \"x\": " << ox << ", \"y\" : " << oy << "}, \n";
-    o << "\t\t\t\t\t\t\"units\": \"" << JsonInXml(ToWide(unitsText)) << "\",\n";
+    o << "\t\t\t\t\t\t\"units\": \"" << JsonInXml(Utf8ToUtf16(unitsText)) << "\",\n";
     o << "\t\t\t\t\t\t\"svgToWorldUnits\": " << r << "\n";
     o << "}\n</text>\n";
     o << "<text id=\"planvue_drawingCoordinates" << suffix << "\">\n";
@@ -366,7 +373,7 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
     for (auto& l : b.layers) all.push_back(&l);
   std::vector<LayerRecord*> selected;
   for (auto* l : all)
-    if (LayerSelected(ToNarrow(l->name))) selected.push_back(l);
+    if (LayerSelected(Utf16ToUtf8(l->name))) selected.push_back(l);
   if (!breakByLayer) {
     WriteLayerContent(selected);
     return 0;
@@ -378,7 +385,7 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
   std::vector<std::pair<std::string, std::vector<LayerRecord*>>> files;
   for (auto* l : selected) {
     if (l->groups.empty()) continue;
-    std::string component = SanitizeFileComponent(ToNarrow(l->name));
+    std::string component = SanitizeFileComponent(Utf16ToUtf8(l->name));
     auto it = std::find_if(files.begin(), files.end(),
                            [&](const auto& f) { return LowerAscii(f.first) == LowerAscii(component); });
     if (it == files.end())
@@ -388,9 +395,9 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
   }
   for (auto& [component, records] : files) {
     outputFilePath = documentName;
-    WString fileName = documentName + u"__" + ToWide(component) + u".svg";
-    PrintLabelledDebug("Open Output File", fileName);
-    if (!OpenFile(ToNarrow(fileName))) {
+    WString fileName = documentName + u"__" + Utf8ToUtf16(component) + u".svg";
+    PrintVerboseText("Open Output File", Utf16ToUtf8(fileName));
+    if (!OpenFile(Utf16ToUtf8(fileName))) {
       ReportOutputOpenError();
       return 1;
     }
@@ -398,8 +405,8 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
     OutputHeader(view);
     WriteLayerContent(records);
     *out << "</g></svg>";
-    PrintTrace("  Close File");
-    if (!CloseFile()) ReportErrorOnce("Output File Write Error: " + ToNarrow(fileName));
+    PrintVerbose("  Close File");
+    if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(fileName));
   }
   return 0;
 }
@@ -416,7 +423,7 @@ void DRAWSIMPLESVG::WriteLayerContent(const std::vector<LayerRecord*>& selected)
       }
   for (auto* l : selected) {
     if (l->groups.empty()) continue;
-    PrintTrace(ToNarrow(l->name));
+    PrintVerbose(Utf16ToUtf8(l->name));
     for (auto& g : l->groups) {
       currentColour = GetColorHex(g.color);
       if (g.fills.empty()) continue;
@@ -476,7 +483,7 @@ bool DRAWSIMPLESVG::OutputFill(const std::vector<PolylineElement>& fills) {
       any = true;
     }
   } catch (...) {
-    ReportErrorOnce("Error in OutputFill");
+    PrintMessageOnce("Error in OutputFill");
   }
   minSize = 0.001;
   return any;
@@ -564,7 +571,7 @@ bool DRAWSIMPLESVG::OutputPath(const std::vector<PolylineElement>& polylines) {
     }
     if (open) o << "\" />\n";
   } catch (...) {
-    ReportErrorOnce("Error in OutputPath");
+    PrintMessageOnce("Error in OutputPath");
   }
   return any;
 }
@@ -725,7 +732,7 @@ bool DRAWSIMPLESVG::OutputCircles(std::vector<EllipseElement> circles) {
 // ---------------------------------------------------------------------------------------
 
 void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::string& P) const {
-  if (CurrentRun().debug) PrintLabelledText(group.fontName, "Text Font");
+  if (CurrentRun().debug) PrintMessageOnceWithText("Text Font", group.fontName);
   F = LowerAscii(group.fontName.empty() ? defaultFontName : group.fontName);
   P = LowerAscii(group.originalFontName);
   std::string D = LowerAscii(defaultFontName);
@@ -735,7 +742,7 @@ void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::
   }
   size_t s = F.find_last_of("/\\");
   if (s != std::string::npos && s >= 1) F.erase(0, s + 1);
-  if (EqualsIgnoreCase(F, P)) {
+  if (dv::equalsIgnoreCaseUtf8(F, P)) {
     F = " helvetica, sans-serif";
   } else if (F.size() >= 5 && F.find("roman") != std::string::npos) {
     F += ", times, serif";
@@ -745,12 +752,12 @@ void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::
     F += ", helvetica, sans-serif";
   }
   if (CurrentRun().debug) {
-    PrintLine("-------------------------------");
-    PrintLine("Font:          " + F);
-    PrintLine("Original Font: " + P);
-    PrintLine("Default Font:  " + D);
+    ConsoleLine("-------------------------------");
+    ConsoleLine("Font:          " + F);
+    ConsoleLine("Original Font: " + P);
+    ConsoleLine("Default Font:  " + D);
   }
-  if (F.rfind(P, 0) == 0 || EqualsIgnoreCase(P, D))
+  if (F.rfind(P, 0) == 0 || dv::equalsIgnoreCaseUtf8(P, D))
     P.clear();
   else if (!P.empty())
     P += ", ";
@@ -822,7 +829,7 @@ bool DRAWSIMPLESVG::OutputTexts(const std::vector<TextElement>& texts) {
     }
     o << ">";
     std::string content = SvgTextContent(e.text, true);
-    if (!suppressedText.empty() && EqualsIgnoreCase(suppressedText, content)) content.clear();
+    if (!suppressedText.empty() && dv::equalsIgnoreCaseUtf8(suppressedText, content)) content.clear();
     if (tooltipsOption)
       o << content << "<title>" << content << "</title></text>\n";
     else
@@ -838,12 +845,12 @@ bool DRAWSIMPLESVG::OutputTexts(const std::vector<TextElement>& texts) {
 
 int DRAWSIMPLESVG::OutputEmbeddedImages(const std::vector<ImageElement>& images) {
   DocStream& o = *out;
-  PrintLabelledNumberDebug("OutputEmbeddedImages", static_cast<double>(images.size()));
+  PrintVerboseText("OutputEmbeddedImages", FormatNumber(static_cast<double>(images.size()), false, 6));
   for (const auto& e : images) {
     // Only a file that decodes as an image is embedded, re-encoded as PNG.
     std::string png;
     if (!ReencodeAsPng(e.fileName, png)) {
-      ReportErrorOnce("Image file could not be decoded, skipped: " + e.fileName);
+      PrintMessageOnce("Image file could not be decoded, skipped: " + e.fileName);
       if (e.temporaryFile) std::remove(e.fileName.c_str());
       continue;
     }
@@ -854,7 +861,7 @@ int DRAWSIMPLESVG::OutputEmbeddedImages(const std::vector<ImageElement>& images)
     long long d = deg > 0   ? static_cast<long long>(std::trunc(deg + 0.99))
                   : deg < 0 ? static_cast<long long>(std::trunc(deg - 0.99))
                             : 0;
-    PrintTrace("Check Boundary Size");
+    PrintVerbose("Check Boundary Size");
     bool clip = e.clipPoints.size() >= 2 && d == 0;
     std::string clipId;
     if (clip) {
@@ -877,7 +884,7 @@ int DRAWSIMPLESVG::OutputEmbeddedImages(const std::vector<ImageElement>& images)
       }
       o << "\" />\n</clipPath>\n";
     }
-    PrintTrace("Get Image Dimensions");
+    PrintVerbose("Get Image Dimensions");
     double h = std::fabs(e.y2 - e.y1), w = std::fabs(e.x2 - e.x1);
     o << "<image x=\"" << X(e.x1) << "\" y=\"";
     o << p2y(allExtents[3] - e.y1 - h) << "\" width=\"" << p2x(w) << "\" height=\"";
@@ -887,9 +894,9 @@ int DRAWSIMPLESVG::OutputEmbeddedImages(const std::vector<ImageElement>& images)
       o << Y(e.y1) << ")\"";
     }
     o << " xlink:href=\"";
-    PrintTrace("Process Embed Image");
+    PrintVerbose("Process Embed Image");
     o << "data:image/png;base64," << Base64Encode(png);
-    PrintLabelledTextDebug(e.fileName, "base64_encode");
+    PrintVerboseText("base64_encode", e.fileName);
     o << "\" \n";
     if (e.temporaryFile) std::remove(e.fileName.c_str());
     if (!clip)

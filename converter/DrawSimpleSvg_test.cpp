@@ -14,6 +14,7 @@
 #include "converter/DrawSimpleSvg.h"
 #include "converter/DrawSvg.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(SimpleSvgTest, DocumentsPerView) {
   DRAWSIMPLESVG d;
-  d.SetOutputFilePath(ToWide((dir_ / "simple.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "simple.svg").string()));
   d.defaultFontName = "arial";
   d.AddPage(u"Model", u"simple.svg");
 
@@ -147,7 +148,7 @@ TEST_F(SimpleSvgTest, NamesWidthsAndEmptyViews) {
   std::string dash;
   EXPECT_TRUE(d.LinetypeDashArray(u"dash DOT (X2)", 1.0, dash));
   EXPECT_EQ(dash, "0.800000 0.400000 0.400000 0.400000");
-  d.SetOutputFilePath(ToWide((dir_ / "none.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "none.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   EXPECT_FALSE(d.OutputDrawing(false));
   EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
@@ -158,7 +159,7 @@ TEST_F(SimpleSvgTest, NamesWidthsAndEmptyViews) {
 namespace {
 TEST_F(SimpleSvgTest, HostileTextsStayWellFormed) {
   DRAWSIMPLESVG d;
-  d.SetOutputFilePath(ToWide((dir_ / "hostile.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "hostile.svg").string()));
   d.buildingText = "<b>&\"";
   d.unitsText = "\"\\";
   d.generatorName = "a--b-";
@@ -186,7 +187,7 @@ namespace {
 TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
   DRAWSIMPLESVG d;
   d.breakByLayer = 1;
-  d.SetOutputFilePath(ToWide((dir_ / "split.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "split.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   d.SetLayerName(u"Walls");
   d.entityColor = 1;
@@ -254,7 +255,7 @@ TEST_F(SimpleSvgTest, BreakByLayerWritesOneDocumentPerLayer) {
 TEST_F(SimpleSvgTest, BreakByLayerReportsAFileThatCannotBeOpened) {
   DRAWSIMPLESVG d;
   d.breakByLayer = 1;
-  d.SetOutputFilePath(ToWide((dir_ / "missing" / "split.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "missing" / "split.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   d.SetLayerName(u"Walls");
   d.DrawLine(0, 0, 80, 0, u"", 1.0, 1, 30, false);
@@ -276,7 +277,7 @@ TEST_F(SimpleSvgTest, DocumentStartColoursOfBothWriters) {
     DRAWSIMPLESVG s;
     DRAWSVG v;
     for (TRANS_BASE2* b : {static_cast<TRANS_BASE2*>(&s), static_cast<TRANS_BASE2*>(&v)}) {
-      b->SetOutputFilePath(ToWide((dir_ / "colours.svg").string()));
+      b->SetOutputFilePath(Utf8ToUtf16((dir_ / "colours.svg").string()));
       b->monochrome = c.monochrome;
       b->paletteDefined = c.palette;
       b->contrastIndex = c.contrast;
@@ -308,7 +309,7 @@ TEST_F(SimpleSvgTest, DoctypeIsSvg10WhateverTheVersion) {
     DRAWSIMPLESVG d;
     d.svgVersion = version;
     const fs::path p = dir_ / ("v" + std::to_string(version) + ".svg");
-    d.SetOutputFilePath(ToWide(p.string()));
+    d.SetOutputFilePath(Utf8ToUtf16(p.string()));
     d.DefineView(u"ModelSpace", 1);
     d.SetLayerName(u"Walls");
     d.entityColor = 1;
@@ -327,7 +328,7 @@ TEST_F(SimpleSvgTest, DoctypeIsSvg10WhateverTheVersion) {
 TEST_F(SimpleSvgTest, WidthClassesAreReportedOnTheConsole) {
   DRAWSIMPLESVG d;
   d.minLineWidth = 0.3;
-  d.SetOutputFilePath(ToWide((dir_ / "widths.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "widths.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   d.SetLayerName(u"Walls");
   d.entityColor = 1;

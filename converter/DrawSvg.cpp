@@ -8,6 +8,12 @@
 #include "converter/NameStandardization.h"
 #include "converter/RunContext.h"
 #include "converter/RunInfo.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "platform/DvCaseFold.h"
+#include "platform/DvTempFiles.h"
 
 using namespace devsvc;
 
@@ -53,7 +59,7 @@ bool DRAWSVG::SetHyperlink(const WString& link, const WString& description) {
       hyperlinkDescription = description;
     }
   } catch (...) {
-    ReportErrorOnce("Error in SetHyperlink");
+    PrintMessageOnce("Error in SetHyperlink");
   }
   return false;
 }
@@ -76,7 +82,7 @@ bool DRAWSVG::SetOutputFileName(WString& name) {
 
 int DRAWSVG::ResetFile() {
   try {
-    PrintTrace("In ResetFile SVG");
+    PrintVerbose("In ResetFile SVG");
     minSize = 0.001;
     SetColor(7);
     currentLayerName = u"0";
@@ -92,7 +98,7 @@ int DRAWSVG::ResetFile() {
     pendingStroke.clear();
     pendingFill.clear();
   } catch (...) {
-    ReportErrorOnce("Error in SVG ResetFile");
+    PrintMessageOnce("Error in SVG ResetFile");
     return 0;
   }
   roomPending = false;
@@ -108,7 +114,7 @@ int DRAWSVG::BeginDrawingFile() {
   referenceWidths.clear();
   referenceWidths.push_back(minLineWidth);
   referenceWidths.push_back(minLineWidth / 10);
-  std::string path = ToNarrow(outputFilePath);
+  std::string path = Utf16ToUtf8(outputFilePath);
   if (pageCounter <= 1) {
     size_t sep = path.rfind('\\');
     std::string file = sep == std::string::npos ? path : path.substr(sep + 1);
@@ -116,7 +122,7 @@ int DRAWSVG::BeginDrawingFile() {
     if (slash != std::string::npos) file = file.substr(slash + 1);
     size_t dot = file.rfind('.');
     if (dot != std::string::npos && dot > 0) file = file.substr(0, dot);
-    outputBaseName = ToWide(file);
+    outputBaseName = Utf8ToUtf16(file);
   }
   size_t dot = outputFilePath.rfind(u'.');
   pageBasePath = dot == WString::npos ? outputFilePath : outputFilePath.substr(0, dot);
@@ -137,7 +143,7 @@ static WString PathWithoutExtension(const WString& path) {
 
 static WString ViewSuffix(const ViewRecord& view) {
   // The view name becomes part of a file name: one sanitised path component.
-  std::string name = SanitizeFileComponent(ToNarrow(view.name));
+  std::string name = SanitizeFileComponent(Utf16ToUtf8(view.name));
   switch (view.kind) {
     case 0:
       return u"__LastSavedView";
@@ -146,9 +152,9 @@ static WString ViewSuffix(const ViewRecord& view) {
     case 2:
       return u"__PaperSpace";
     case 3:
-      return u"_Layout_" + ToWide(name);
+      return u"_Layout_" + Utf8ToUtf16(name);
     case 4:
-      return u"_View_" + ToWide(name);
+      return u"_View_" + Utf8ToUtf16(name);
     default:
       return WString();
   }
@@ -160,21 +166,21 @@ static WString FileNameForm(const WString& name) {
   if (!CurrentRun().unicodeFileNames) return name;
   int32_t sep = LastPathSeparator(name);
   size_t start = sep >= 0 ? static_cast<size_t>(sep) + 1 : 0;
-  return name.substr(0, start) + ToWide(EscapeUnicode(false, name.substr(start), "_u", ""));
+  return name.substr(0, start) + Utf8ToUtf16(EscapeUnicode(false, name.substr(start), "_u", ""));
 }
 
 bool DRAWSVG::OutputDrawing(bool plainFirstName) {
-  PrintTrace("OutputDrawing");
-  PrintTrace("Standardize Layer Names");
+  PrintVerbose("OutputDrawing");
+  PrintVerbose("Standardize Layer Names");
   StandardizeLayerNames();
-  PrintTrace("Process RoomLayer/TextLayer");
+  PrintVerbose("Process RoomLayer/TextLayer");
   if (!roomLayers.empty()) {
     if (!textLayers.empty())
       WriteRoomLabelReport();
     else if (roomTextOption)
       MarkRoomLayers();
   }
-  PrintTrace("Set Base Drawing Name");
+  PrintVerbose("Set Base Drawing Name");
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   drawingName = baseName;
   if (unifiedOption) return OutputUnifiedDrawing();
@@ -194,7 +200,7 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
     }
     firstDone = true;
     if (!breakByLayer) {
-      PrintLabelledDebug("Open Output File", documentName);
+      PrintVerboseText("Open Output File", Utf16ToUtf8(documentName));
       outputFilePath = FileNameForm(documentName);
       WString fileName = outputFilePath + u".svg";
       if (OpenDocumentFile(fileName)) return true;
@@ -210,17 +216,17 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
 }
 
 bool DRAWSVG::OpenDocumentFile(const WString& fileName) {
-  PrintLine("OpenFile: " + ToNarrow(fileName));
+  ConsoleLine("OpenFile: " + Utf16ToUtf8(fileName));
   if (Open(fileName) == 0) return false;
   ReportOutputOpenError();
   return true;
 }
 
 bool DRAWSVG::OutputUnifiedDrawing() {
-  PrintTrace("Output Unified Drawing");
+  PrintVerbose("Output Unified Drawing");
   bool headNow = false;
   if (!unifiedHeadWritten) {
-    PrintLabelledDebug("Open Output File", drawingName);
+    PrintVerboseText("Open Output File", Utf16ToUtf8(drawingName));
     outputFilePath = FileNameForm(drawingName);
     WString fileName = outputFilePath + u".svg";
     if (OpenDocumentFile(fileName)) return true;
@@ -247,46 +253,46 @@ void DRAWSVG::BeginMainGroup() {
     << "<text x=\"100\" y=\"100\" >Empty Drawing</text>\n"
     << "</g>\n</g>\n</g>\n"
     << "</g></svg>";
-  if (!Close()) ReportErrorOnce("Output File Write Error: " + ToNarrow(outputFilePath));
+  if (!Close()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(outputFilePath));
   FlushCsv();
 }
 
 int32_t DRAWSVG::WriteNames() {
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   pageBasePath = baseName + u"__";
-  PrintLabelledDebug("OriginalBasePath", baseName);
+  PrintVerboseText("OriginalBasePath", Utf16ToUtf8(baseName));
   ++pageCounter;
   WString viewName = currentView ? currentView->name : WString();
   if (viewName.rfind(u"Layout__", 0) == 0) {
     ++layoutFileCounter;
-    pageBasePath += u"Layout" + ToWide(FormatC("%02d", layoutFileCounter));
+    pageBasePath += u"Layout" + Utf8ToUtf16(FormatC("%02d", layoutFileCounter));
   } else if (viewName.rfind(u"View__", 0) == 0) {
     ++viewFileCounter;
-    pageBasePath += u"View" + ToWide(FormatC("%02d", viewFileCounter));
+    pageBasePath += u"View" + Utf8ToUtf16(FormatC("%02d", viewFileCounter));
   } else {
-    pageBasePath += ToWide(SanitizeFileComponent(ToNarrow(viewName)));
+    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(Utf16ToUtf8(viewName)));
   }
-  PrintLabelledDebug("BasePath", pageBasePath);
+  PrintVerboseText("BasePath", Utf16ToUtf8(pageBasePath));
   outputFilePath = pageBasePath + u".svg";
   int32_t sep = LastPathSeparator(pageBasePath);
   outputBaseName = sep >= 0 ? pageBasePath.substr(static_cast<size_t>(sep) + 1) : pageBasePath;
-  PrintLabelledDebug("OutputFile", outputFilePath);
-  PrintLabelledDebug("BaseFileName", outputBaseName);
+  PrintVerboseText("OutputFile", Utf16ToUtf8(outputFilePath));
+  PrintVerboseText("BaseFileName", Utf16ToUtf8(outputBaseName));
   if (Open(outputFilePath) != 0) {
     ReportOutputOpenError();
     return 1;
   }
-  PrintLine("Page #" + std::to_string(pageCounter) + "  File: " + ToNarrow(outputFilePath));
+  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + Utf16ToUtf8(outputFilePath));
   ResetFile();
   return 0;
 }
 
 int DRAWSVG::WriteTrailer() {
   if (out) *out << "</g></svg>";
-  PrintTrace("  Close File");
-  if (!Close()) ReportErrorOnce("Output File Write Error: " + ToNarrow(outputFilePath));
+  PrintVerbose("  Close File");
+  if (!Close()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(outputFilePath));
   FlushCsv();
-  PrintTrace("Done With SVG Trailer");
+  PrintVerbose("Done With SVG Trailer");
   return 0;
 }
 
@@ -316,7 +322,7 @@ void DRAWSVG::ComputeDocumentSize(double& Ws, double& Hs, double& Wd, double& Hd
 }
 
 int DRAWSVG::OutputHeader(ViewRecord& view) {
-  PrintLabelledNumberDebug("Line Width Scale", lineWidthScale);
+  PrintVerboseText("Line Width Scale", FormatNumber(lineWidthScale, false, 6));
   idPrefix.clear();
   if (idPrefixOption)
     for (int i = 0; i < 3; ++i) idPrefix += kRandomAlphabet[Random() % 36];
@@ -424,7 +430,7 @@ bool DRAWSVG::LinetypeDashArray(const WString& name, std::string& outText, doubl
   outText.clear();
   if (!CurrentRun().engine.drawingOpen) return false;
   for (const auto& p : CurrentRun().engine.linetypePatterns) {
-    if (!EqualsIgnoreCaseW(p.name, name)) continue;
+    if (!dv::equalsIgnoreCase(p.name, name)) continue;
     bool first = true;
     for (double d : p.lengths) {
       if (!first) outText += " ";
@@ -697,7 +703,7 @@ void DRAWSVG::FinishOutput() {
   std::string o;
   std::vector<std::string> entries;
   for (const auto& name : layerRegistry) entries.push_back("layer_" + P() + LayerIdOf(name));
-  std::string base = ToNarrow(outputBaseName);
+  std::string base = Utf16ToUtf8(outputBaseName);
   o += "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<HTML>\n <head>\n";
   o += "  <title>";
   o += XmlEscape(base);
@@ -772,5 +778,5 @@ void DRAWSVG::FinishOutput() {
   o += "    <object height=\"600\" id=\"SVGPage\" type=\"image/svg+xml\" width=\"900\" data=\"" + XmlEscape(base) +
        ".svg\"/>\n";
   o += "    </object>\n   </td>\n  </table>\n </body>\n</HTML>\n";
-  WriteFileAtomically(ToNarrow(pagePath), o);
+  dv::writeFileReplacing(Utf16ToUtf8(pagePath), o);
 }

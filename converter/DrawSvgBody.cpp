@@ -4,9 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/Base64.h"
 #include "converter/DrawSvg.h"
 #include "converter/NameStandardization.h"
 #include "converter/RunContext.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "converter/ImageReencoding.h"
+#include "platform/DvCaseFold.h"
+#include "platform/DvSystem.h"
+#include "converter/DeviceState.h"
 
 using namespace devsvc;
 
@@ -173,12 +182,12 @@ std::string DRAWSVG::UniqueDocumentId(const std::string& id) {
 }
 
 std::string DRAWSVG::LayerIdOf(const WString& standardName) const {
-  std::string b = ToNarrow(standardName);
+  std::string b = Utf16ToUtf8(standardName);
   ReplaceAll(b, "\\U+", "_u");
   ReplaceAll(b, "\\u", "_u");
   ReplaceAll(b, "&amp;", "_");
   ReplaceAll(b, "&", "_");
-  std::string i = E(ToWide(b));
+  std::string i = E(Utf8ToUtf16(b));
   ReplaceAll(i, "\\U+", "_u");
   ReplaceAll(i, "\\u", "_u");
   return IdToken(i);
@@ -258,7 +267,7 @@ bool DRAWSVG::HasVisibleContent(double scale, const std::list<ColourGroup>& grou
 // ---------------------------------------------------------------------------------------
 
 bool DRAWSVG::LayerSelected(const std::string& n, const std::string& drawingNameNarrow) {
-  if (EqualsIgnoreCase(n, kExtraLayer)) return false;
+  if (dv::equalsIgnoreCaseUtf8(n, kExtraLayer)) return false;
   if (!onlyTheseLayers.empty()) return ListContainsIgnoreCase(onlyTheseLayers, n);
   if (!allButTheseLayers.empty()) return !ListContainsIgnoreCase(allButTheseLayers, n);
   bool v = IsLayerOn(drawingNameNarrow);
@@ -316,7 +325,7 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
   if (layer.groups.empty() ||
       !HasVisibleContent(coordinateScale, layer.groups, static_cast<int32_t>(layer.groups.size())))
     return;
-  bool k = ListContainsIgnoreCase(blockNames, ToNarrow(block.name));
+  bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
   std::string textHandle = k ? block.handle : std::string();
   BeginSvgGroup(block.name, block.hyperlink, block.hyperlinkDescription, handleText);
   for (auto& g : layer.groups) WriteFillGroup(g);
@@ -337,10 +346,10 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
 }
 
 WString DRAWSVG::LayerFileName(const WString& documentName, const WString& layerName) {
-  std::string base = ToNarrow(documentName) + "__" + SanitizeFileComponent(ToNarrow(layerName));
+  std::string base = Utf16ToUtf8(documentName) + "__" + SanitizeFileComponent(Utf16ToUtf8(layerName));
   std::string name = base;
   for (int n = 2; !layerFileNames.insert(LowerAscii(name)).second; ++n) name = base + "_" + std::to_string(n);
-  return ToWide(name + ".svg");
+  return Utf8ToUtf16(name + ".svg");
 }
 
 bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, const WString& documentName,
@@ -350,7 +359,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 1: images.
   bool imageOpen = false;
   for (auto& layer : layers) {
-    std::string n = ToNarrow(layer.name);
+    std::string n = Utf16ToUtf8(layer.name);
     if (!LayerSelected(n, n)) continue;
     for (auto& g : layer.groups) {
       if (g.images.empty()) continue;
@@ -378,30 +387,31 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 2: solid fills of an imported PDF.
   if (CurrentRun().walker.pdfImport)
     for (auto& layer : layers)
-      if (EqualsIgnoreCase(ToNarrow(layer.name), kPdfFillLayer))
+      if (dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), kPdfFillLayer))
         for (auto& g : layer.groups) WriteFillGroup(g);
   // Step 3: layer groups.
   std::vector<std::string> written;
   for (auto& layer : layers) {
-    std::string n = ToNarrow(layer.name);
-    std::string s = ToNarrow(layer.standardName);
+    std::string n = Utf16ToUtf8(layer.name);
+    std::string s = Utf16ToUtf8(layer.standardName);
     std::string b = s;
     ReplaceAll(b, "\\U+", "_u");
     ReplaceAll(b, "\\u", "_u");
     ReplaceAll(b, "&amp;", "_");
     ReplaceAll(b, "&", "_");
-    bool selected = !EqualsIgnoreCase(n, kExtraLayer) && !EqualsIgnoreCase(n, kPdfFillLayer) && LayerSelected(n, n);
+    bool selected =
+        !dv::equalsIgnoreCaseUtf8(n, kExtraLayer) && !dv::equalsIgnoreCaseUtf8(n, kPdfFillLayer) && LayerSelected(n, n);
     if (!selected) {
       written.push_back(b);
       continue;
     }
     writeHandles = IsHandleLayer(layer.name) || IsHandleLayer(layer.standardName);
-    if (writeHandles) PrintLabelledDebug("Handle Layer", layer.name);
+    if (writeHandles) PrintVerboseText("Handle Layer", Utf16ToUtf8(layer.name));
     if (layer.groups.empty()) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
       WString fileName = LayerFileName(documentName, layer.name);
-      PrintLabelledDebug("Open Output File", fileName);
+      PrintVerboseText("Open Output File", Utf16ToUtf8(fileName));
       if (Open(fileName) != 0) return true;
       BeginDrawingFile();
       OutputHeader(view);
@@ -421,9 +431,9 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     for (auto& g : layer.groups) WriteTextGroup(g, escapeHyphens);
     for (auto& block : view.blockGroups)
       for (auto& x : block.layers)
-        if (EqualsIgnoreCase(b, ToNarrow(x.standardName)) ||
-            EqualsIgnoreCase(ToNarrow(layer.standardName), ToNarrow(x.standardName))) {
-          bool k = ListContainsIgnoreCase(blockNames, ToNarrow(block.name));
+        if (dv::equalsIgnoreCaseUtf8(b, Utf16ToUtf8(x.standardName)) ||
+            dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.standardName), Utf16ToUtf8(x.standardName))) {
+          bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
           BlockProcedure(block, x, k ? block.handle : std::string(), roomLayer, escapeHyphens);
         }
     // The hyperlink layer is written once per document.
@@ -434,10 +444,10 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 4: layers that hold only block geometry.
   std::vector<std::pair<WString, WString>> missing;
   for (size_t i = 0; i < layerRegistry.size(); ++i) {
-    std::string m = ToNarrow(layerRegistry[i]);
+    std::string m = Utf16ToUtf8(layerRegistry[i]);
     bool seen = false;
     for (const auto& w : written)
-      if (EqualsIgnoreCase(w, m) || EqualsIgnoreCase(w, LayerIdOf(layerRegistry[i]))) seen = true;
+      if (dv::equalsIgnoreCaseUtf8(w, m) || dv::equalsIgnoreCaseUtf8(w, LayerIdOf(layerRegistry[i]))) seen = true;
     bool dup = false;
     for (const auto& x : missing)
       if (x.first == layerRegistry[i]) dup = true;
@@ -450,10 +460,10 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
       missing.emplace_back(layerRegistry[i], i < layerDrawingNames.size() ? layerDrawingNames[i] : layerRegistry[i]);
   }
   for (auto& [M, O] : missing) {
-    std::string n = ToNarrow(M);
+    std::string n = Utf16ToUtf8(M);
     ReplaceAll(n, "_2D_", "-");
-    if (EqualsIgnoreCase(n, kExtraLayer)) continue;
-    if (!LayerSelected(n, ToNarrow(O))) continue;
+    if (dv::equalsIgnoreCaseUtf8(n, kExtraLayer)) continue;
+    if (!LayerSelected(n, Utf16ToUtf8(O))) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
       WString fileName = LayerFileName(documentName, M);
@@ -468,12 +478,12 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     std::string id = UniqueDocumentId("layer_" + p + lid + "_block");
     *out << "<g id=\"" << id << "\" class=\"layer_" << p << lid << "_block\"  vzjs:layerName=\"" << XmlEscape(d)
          << "\"";
-    WriteLayerStatus(ToNarrow(O));
+    WriteLayerStatus(Utf16ToUtf8(O));
     for (auto& block : view.blockGroups)
       for (auto& x : block.layers) {
-        if (!EqualsIgnoreCase(ToNarrow(x.standardName), ToNarrow(M))) continue;
+        if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(x.standardName), Utf16ToUtf8(M))) continue;
         writeHandles = allHandles || IsHandleLayer(x.name) || IsHandleLayer(x.standardName);
-        bool k = ListContainsIgnoreCase(blockNames, ToNarrow(block.name));
+        bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
         BlockProcedure(block, x, block.handle, k, escapeHyphens);
       }
     *out << "</g>\n";
@@ -500,7 +510,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
     }
     currentAttributeGroupName = name;
     inGroup = true;
-    std::string narrowLink = ToNarrow(link);
+    std::string narrowLink = Utf16ToUtf8(link);
     if (!link.empty() && IsSafeLink(narrowLink)) {
       *out << "<a href=\"" << XmlEscape(narrowLink) << "\" target=\"_blank\">\n";
       openedGroupTags.push_back("a");
@@ -525,7 +535,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
       WString r = name;
       ReplaceAllW(r, u"_2D_", u"-");
       ReplaceAllW(r, u"_2d_", u"-");
-      if (ListContainsIgnoreCase(blockNames, ToNarrow(r))) {
+      if (ListContainsIgnoreCase(blockNames, Utf16ToUtf8(r))) {
         roomPending = true;
         roomCount = 0;
         roomHandleText = handle;
@@ -557,7 +567,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
     }
     if (name.rfind(u"NODE_", 0) == 0) nodeGroup = true;
   } catch (...) {
-    PrintLabelledOnce("Error in BeginGroup", name);
+    PrintNoticeOnce("Error in BeginGroup", Utf16ToUtf8(name));
   }
   return false;
 }
@@ -580,10 +590,10 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
                << " id=\"" << UniqueDocumentId(a) << "\" >\n";
           int n = 1;
           for (const auto& attr : record.attributes) {
-            std::string t = AttributeEscape(ToNarrow(attr.tag));
-            std::string v = AttributeEscape(ToNarrow(attr.value));
+            std::string t = AttributeEscape(Utf16ToUtf8(attr.tag));
+            std::string v = AttributeEscape(Utf16ToUtf8(attr.value));
             std::string id = a + "_" + std::to_string(n++);
-            PrintTrace("sName: " + t + "     attId:" + id);
+            PrintVerbose("sName: " + t + "     attId:" + id);
             *out << "<vzjs:attribute "
                  << " id=\"" << UniqueDocumentId(id) << "\" vzjs:tag=\"" << t << "\" vzjs:value=\"" << v << "\" />\n";
             gAttributeIdMap[t] = id;
@@ -599,7 +609,7 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
     // A group that wrote no opening element writes no closing one.
     if (!tag.empty()) *out << "</" << tag << ">\n";
   } catch (...) {
-    PrintLabelledOnce("Error in EndGroup", name);
+    PrintNoticeOnce("Error in EndGroup", Utf16ToUtf8(name));
   }
   return false;
 }
@@ -925,7 +935,7 @@ bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer)
     }
     if (open) o << "\" />\n";
   } catch (...) {
-    ReportErrorOnce("Error in OutputPath");
+    PrintMessageOnce("Error in OutputPath");
   }
   return any;
 }
@@ -986,7 +996,7 @@ bool DRAWSVG::OutputFill(std::vector<PolylineElement> fills) {
     if (open) o << " Z \"/>\n";
     if (openLinked) o << "</a>\n";
   } catch (...) {
-    ReportErrorOnce("Error in OutputFill");
+    PrintMessageOnce("Error in OutputFill");
   }
   return any;
 }
@@ -1051,7 +1061,7 @@ bool DRAWSVG::OutputCirclesOfWidth(std::vector<EllipseElement>& circles, double 
 // ---------------------------------------------------------------------------------------
 
 void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string& P) const {
-  if (CurrentRun().debug) PrintLabelledText(group.fontName, "Text Font");
+  if (CurrentRun().debug) PrintMessageOnceWithText("Text Font", group.fontName);
   F = group.fontName.empty() ? defaultFontName : group.fontName;
   P = group.originalFontName;
   std::string D = LowerAscii(defaultFontName);
@@ -1082,10 +1092,10 @@ void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string
   else
     F += ", helvetica, sans-serif";
   if (CurrentRun().debug) {
-    PrintLine("-------------------------------");
-    PrintLine("Font:          " + F);
-    PrintLine("Original Font: " + P);
-    PrintLine("Default Font:  " + D);
+    ConsoleLine("-------------------------------");
+    ConsoleLine("Font:          " + F);
+    ConsoleLine("Original Font: " + P);
+    ConsoleLine("Default Font:  " + D);
   }
   if (!P.empty()) P += ", ";
 }
@@ -1182,7 +1192,7 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
   DocStream& o = *out;
   for (size_t k = 0; k < images.size(); ++k) {
     const auto& e = images[k];
-    if (!FileExists(e.fileName)) continue;
+    if (!dv::pathExists(e.fileName)) continue;
     bool repeated = false;
     for (size_t j = 0; j < k; ++j) {
       const auto& f = images[j];
@@ -1194,12 +1204,12 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
     // The file is embedded only as a freshly encoded PNG of its decoded pixels.
     std::string png;
     if (!ReencodeAsPng(e.fileName, png)) {
-      ReportErrorOnce("Image file could not be decoded, skipped: " + e.fileName);
+      PrintMessageOnce("Image file could not be decoded, skipped: " + e.fileName);
       continue;
     }
     double r = e.imageRotation;
     double d = (r < 0 ? r + 6.283185 : r) * 57.29578;
-    PrintTrace("Check Boundary Size");
+    PrintVerbose("Check Boundary Size");
     bool clip = e.clipPoints.size() >= 2 && d == 0;
     std::string clipId;
     if (clip) {
@@ -1223,7 +1233,7 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
       }
       o << "\" />\n</clipPath>\n";
     }
-    PrintTrace("Get Image Dimensions");
+    PrintVerbose("Get Image Dimensions");
     double w = std::fabs(e.x2 - e.x1), h = std::fabs(e.y2 - e.y1);
     o << "<image x=\"" << X(e.x1) << "\" y=\"";
     o << Y(e.y1 + h) << "\" width=\"" << p2x(w) << "\" height=\"";
@@ -1233,9 +1243,9 @@ void DRAWSVG::OutputImages(std::vector<ImageElement>& images) {
       o << Y(e.y1) << ")\"";
     }
     o << " xlink:href=\"";
-    PrintTrace("Process Embed Image");
+    PrintVerbose("Process Embed Image");
     o << "data:image/png;base64,";
-    PrintLabelledTextDebug(e.fileName, "base64_encode");
+    PrintVerboseText("base64_encode", e.fileName);
     o << Base64Encode(png);
     o << "\" \n";
     if (e.temporaryFile) tempFiles.push_back(e.fileName);
@@ -1256,15 +1266,15 @@ void DRAWSVG::OutputHyperlinkLayer() {
   DocStream& o = *out;
   o << "<g id=\"" << UniqueDocumentId("layer_" + P() + "URLs") << "\">\n";
   auto linkOpen = [&](const HyperlinkArea& a, const char* cls) {
-    std::string address = ToNarrow(a.address);
+    std::string address = Utf16ToUtf8(a.address);
     o << "<a xlink:href=\"" << (IsSafeLink(address) ? XmlEscape(address) : std::string("#")) << "\"" << cls;
-    std::string description = ToNarrow(a.description);
+    std::string description = Utf16ToUtf8(a.description);
     // The description is data, not an id: it goes into a viewer attribute.
     if (!description.empty()) o << " vzjs:description=\"" << XmlEscape(description) << "\"";
     o << " data-uri=\"..\" target=\"_blank\">\n";
   };
   for (auto& a : hyperlinkAreas) {
-    std::string address = ToNarrow(a.address);
+    std::string address = Utf16ToUtf8(a.address);
     bool area = address.find("var_eq_eq_id") == std::string::npos && a.kind != 1 && a.outlines.size() < 2;
     if (!area) continue;
     if (a.outlines.size() == 1) OutputPath(a.outlines, false);
@@ -1276,7 +1286,7 @@ void DRAWSVG::OutputHyperlinkLayer() {
     o << "</a>\n";
   }
   for (auto& a : hyperlinkAreas) {
-    std::string address = ToNarrow(a.address);
+    std::string address = Utf16ToUtf8(a.address);
     bool block = address.find("var_eq_eq_id") != std::string::npos || a.kind == 1 || a.outlines.size() >= 2;
     if (!block) continue;
     if (!a.outlines.empty()) OutputPath(a.outlines, false);

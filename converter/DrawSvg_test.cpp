@@ -18,6 +18,7 @@
 #include "converter/DrawSvg.h"
 #include "converter/NameStandardization.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 using namespace devsvc;
 using namespace devtest;
@@ -130,14 +131,14 @@ protected:
   // Two views: model space with walls, texts, a door block with attributes, images and
   // links; a layout with a few lines and a dashed circle.
   void BuildDrawing(DRAWSVG& d) {
-    d.SetOutputFilePath(ToWide((dir_ / "plan.svg").string()));
+    d.SetOutputFilePath(Utf8ToUtf16((dir_ / "plan.svg").string()));
     d.allHandles = 1;
     d.SetBlockNames(u"DOOR");
     d.roomLabelTags = {u"ROOMNO"};
     d.roomLabelTagText = u"ROOMNO";
     d.defaultFontName = "arial.ttf";
-    d.AddPage(u"ModelSpace", ToWide((dir_ / "plan.svg").string()));
-    d.AddPage(u"A & \u00E9", ToWide((dir_ / "plan_Layout_A.svg").string()));
+    d.AddPage(u"ModelSpace", Utf8ToUtf16((dir_ / "plan.svg").string()));
+    d.AddPage(u"A & \u00E9", Utf8ToUtf16((dir_ / "plan_Layout_A.svg").string()));
 
     d.DefineView(u"ModelSpace", 1);
     d.SetLayerName(u"Walls");
@@ -364,11 +365,11 @@ TEST_F(SvgWriterTest, CompressedOutputGunzipsToTheDocument) {
   d.FitViewsToFrame(false);
   const std::string plain = ReadFile(dir_ / "plan.svg");
   ASSERT_FALSE(plain.empty());
-  EXPECT_TRUE(d.CompressFile(ToWide((dir_ / "plan.svg").string()), ToWide((dir_ / "plan.svgz").string())));
+  EXPECT_TRUE(d.CompressFile(Utf8ToUtf16((dir_ / "plan.svg").string()), Utf8ToUtf16((dir_ / "plan.svgz").string())));
   EXPECT_EQ(Gunzip(dir_ / "plan.svgz"), plain);
 
   SMEMORYFILE m;
-  ASSERT_EQ(m.Open(ToWide((dir_ / "direct.SVGZ").string())), 0);
+  ASSERT_EQ(m.Open(Utf8ToUtf16((dir_ / "direct.SVGZ").string())), 0);
   m.Document() << plain;
   EXPECT_TRUE(m.Close());
   EXPECT_EQ(Gunzip(dir_ / "direct.SVGZ"), plain);
@@ -379,7 +380,7 @@ TEST_F(SvgWriterTest, CompressedOutputGunzipsToTheDocument) {
   e.Document() << "x";
   e.Close();
   EXPECT_TRUE(e.BufferedText().empty());
-  EXPECT_FALSE(d.CompressFile(ToWide((dir_ / "missing.svg").string()), ToWide((dir_ / "m.svgz").string())));
+  EXPECT_FALSE(d.CompressFile(Utf8ToUtf16((dir_ / "missing.svg").string()), Utf8ToUtf16((dir_ / "m.svgz").string())));
   EXPECT_FALSE(fs::exists(dir_ / "m.svgz"));
 }
 
@@ -412,14 +413,14 @@ TEST_F(SvgWriterTest, UnifiedDocumentKeepsCommentsClean) {
 
 TEST_F(SvgWriterTest, EmptyViewWritesNoFileAndBreakByLayerNamesStayInside) {
   DRAWSVG d;
-  d.SetOutputFilePath(ToWide((dir_ / "empty.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "empty.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   EXPECT_FALSE(d.FitViewsToFrame(false));
   EXPECT_FALSE(fs::exists(dir_ / "empty.svg"));
 
   DRAWSVG b;
   b.breakByLayer = 1;
-  b.SetOutputFilePath(ToWide((dir_ / "split.svg").string()));
+  b.SetOutputFilePath(Utf8ToUtf16((dir_ / "split.svg").string()));
   b.DefineView(u"ModelSpace", 1);
   b.SetLayerName(u"../evil");
   b.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
@@ -433,7 +434,7 @@ TEST_F(SvgWriterTest, EmptyViewWritesNoFileAndBreakByLayerNamesStayInside) {
 TEST_F(SvgWriterTest, BreakByLayerNamesThatGiveOneFileNameKeepBothDocuments) {
   DRAWSVG b;
   b.breakByLayer = 1;
-  b.SetOutputFilePath(ToWide((dir_ / "split.svg").string()));
+  b.SetOutputFilePath(Utf8ToUtf16((dir_ / "split.svg").string()));
   b.DefineView(u"ModelSpace", 1);
   b.SetLayerName(u"a/b");
   b.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
@@ -683,11 +684,11 @@ TEST_F(SvgElementTest, AreaLeavesTenDigitPrecision) {
 
 TEST_F(SvgElementTest, PageFilesFromWriteNames) {
   DRAWSVG d;
-  d.SetOutputFilePath(ToWide((dir_ / "book.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "book.svg").string()));
   d.DefineView(u"Layout__A", 3);
   EXPECT_EQ(d.WriteNames(), 0);
   EXPECT_EQ(d.outputBaseName, u"book__Layout01");
-  EXPECT_EQ(ToNarrow(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
+  EXPECT_EQ(Utf16ToUtf8(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
 }
 
 }  // namespace
@@ -702,7 +703,7 @@ TEST_F(SvgWriterTest, HostileNamesStayWellFormed) {
     d.unifiedOption = static_cast<uint8_t>(unified);
     d.allHandles = 1;
     const std::string name = unified ? "hostile_unified" : "hostile";
-    d.SetOutputFilePath(ToWide((dir_ / (name + ".svg")).string()));
+    d.SetOutputFilePath(Utf8ToUtf16((dir_ / (name + ".svg")).string()));
     d.buildingText = "B<1> & \"x\"";
     d.unitsText = "in\"ch\\";
     d.generatorName = "gen--erator-";
@@ -769,7 +770,7 @@ TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
   CurrentRun().unicodeFileNames = true;
   {
     DRAWSVG d;
-    d.SetOutputFilePath(ToWide((folder / "plan.svg").string()));
+    d.SetOutputFilePath(Utf8ToUtf16((folder / "plan.svg").string()));
     d.DefineView(u"ModelSpace", 1);
     d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
     EndView(d);
@@ -786,7 +787,7 @@ TEST_F(SvgWriterTest, UnicodeFileNamesEscapeOnlyTheFilePart) {
 namespace {
 TEST_F(SvgWriterTest, MissingOutputFolderIsReportedAtOpen) {
   DRAWSVG d;
-  d.SetOutputFilePath(ToWide((dir_ / "no-such-folder" / "plan.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "no-such-folder" / "plan.svg").string()));
   d.DefineView(u"ModelSpace", 1);
   d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
   EndView(d);
@@ -808,7 +809,7 @@ TEST_F(SvgWriterTest, DoctypeIsSvg10WhateverTheVersion) {
       d.svgVersion = version;
       d.unifiedOption = static_cast<uint8_t>(unified);
       const fs::path p = dir_ / ("v" + std::to_string(version) + "_" + std::to_string(unified) + ".svg");
-      d.SetOutputFilePath(ToWide(p.string()));
+      d.SetOutputFilePath(Utf8ToUtf16(p.string()));
       d.DefineView(u"ModelSpace", 1);
       d.DrawLine(0, 0, 10, 10, u"", 1.0, 1, 0, false);
       EndView(d);

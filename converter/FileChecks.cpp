@@ -6,6 +6,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
 #include "platform/DvSystem.h"
+#include "converter/FrontEndText.h"
 
 bool FileExists(const OdString& path) {
   return dv::pathExists(FileSystemPath(path));

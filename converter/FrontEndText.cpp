@@ -1,12 +1,14 @@
 #include "converter/FrontEndText.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "converter/ConsoleOutput.h"
 #include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 #include "platform/DvText.h"
+#include "sdk/runtime/base/OdFormat.h"
 
 std::u16string U16(const OdString& s) {
   return std::u16string(s.c_str(), static_cast<size_t>(s.getLength()));
@@ -420,4 +422,91 @@ std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const
     pos += to.size();
   }
   return text;
+}
+
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+    ++count;
+  }
+  return count;
+}
+
+void SplitList(const std::string& text, std::vector<std::string>& out) {
+  if (text.empty()) return;
+  size_t start = 0;
+  for (;;) {
+    size_t p = text.find(';', start);
+    if (p == std::string::npos) {
+      out.push_back(text.substr(start));
+      break;
+    }
+    out.push_back(text.substr(start, p - start));
+    start = p + 1;
+  }
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+int ReplaceAllW(std::u16string& text, const std::u16string& from, const std::u16string& to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::u16string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+    ++count;
+  }
+  return count;
+}
+
+static bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string TrimBlanks(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+std::u16string TrimW(const std::u16string& text) {
+  size_t b = 0, e = text.size();
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; };
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// Through the system's one bounded formatter (the design's C library conventions).
+std::string FormatC(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string out;
+  odFormatNarrowV(out, format, args);
+  va_end(args);
+  return out;
+}
+
+std::string FormatNumber(double value, bool fixed, int precision) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (precision < 0) precision = 6;
+  if (precision > 40) precision = 40;
+  return odFormatCDouble(value, fixed ? 'f' : 'g', precision);
 }

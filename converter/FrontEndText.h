@@ -73,3 +73,22 @@ void PolarPoint(double& x, double& y, double baseX, double baseY, double distanc
 // Small UTF-16 helpers.
 std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to);
 std::u16string AsciiU16(const char* text);
+
+// Narrow and UTF-16 text of the output writers.
+// ";"-separated items appended to out (an empty text adds none).
+void SplitList(const std::string& text, std::vector<std::string>& out);
+// Letter case of ASCII letters only.
+std::string LowerAscii(std::string text);
+std::string UpperAscii(std::string text);
+// Every occurrence of `from`, left to right, replaced by `to`; the inserted text is
+// never searched again. An empty `from` changes nothing. The number of replacements.
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+int ReplaceAllW(std::u16string& text, const std::u16string& from, const std::u16string& to);
+// Blanks (space, TAB, CR, LF, VT, FF) removed at both ends.
+std::string TrimBlanks(const std::string& text);
+// Space, TAB, CR, LF and no-break space removed at both ends.
+std::u16string TrimW(const std::u16string& text);
+// Through the system's one bounded formatter (the design's C library conventions).
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Number formatted with the runtime's conventions: exponents have at least three digits.
+std::string FormatNumber(double value, bool fixed, int precision);

@@ -14,6 +14,7 @@
 #include "converter/ValueParsing.h"
 #include "converter/RunContext.h"
 #include "testing/DvTestData.h"
+#include "converter/FrontEndText.h"
 
 namespace fs = std::filesystem;
 

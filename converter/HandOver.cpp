@@ -4,6 +4,7 @@
 #include "converter/Converter.h"
 #include "converter/ProgramEntry.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 std::string UpperNarrow(const OdString& s) {

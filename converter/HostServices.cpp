@@ -2,12 +2,14 @@
 
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
-#include "converter/EngineConsole.h"
+#include "converter/ConsoleOutput.h"
 #include "converter/RunContext.h"
 #include "platform/DvConsole.h"
 #include "platform/DvSystem.h"
 #include "sdk/runtime/rx/RxModule.h"
 #include "sdk/runtime/services/RxDynamicLinker.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 namespace {
 using U = std::u16string;
@@ -61,7 +63,7 @@ bool IsRegularFile(const std::string& path) {
 void AddUnique(std::vector<OdString>& list, int& count, const U& entry, const char* traceLabel) {
   for (const OdString& e : list)
     if (EqualNoCase(U16(e), entry)) return;
-  PrintTraceOdString(traceLabel, OdStr(entry));
+  PrintVerboseOdString(traceLabel, OdStr(entry));
   list.push_back(OdStr(entry));
   ++count;
 }
@@ -239,7 +241,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
     OdString found = baseFindFile(OdStr(name));
     if (!found.isEmpty()) return found;
   }
-  WriteTraceLine("-------------------------------------");
+  PrintVerbose("-------------------------------------");
 
   s = LastPathSeparator(OdStr(name));
   if (!(StartsWith(name, u".") && !CurrentRun().repositoryMode) && s >= 0)
@@ -250,16 +252,16 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
     else if (hint == kCompiledShapeFile)
       name += u".shx";
   }
-  PrintTraceOdString("Checking File", OdStr(name));
-  PrintTraceString("Checking File", Utf16ToUtf8(name));
+  PrintVerboseOdString("Checking File", OdStr(name));
+  PrintVerboseText("Checking File", Utf16ToUtf8(name));
   // The system code page of file names is UTF-8: a name read back from its UTF-8
   // bytes is the name itself, so one lookup covers both forms.
   OdString found = baseFindFile(OdStr(name));
   if (!found.isEmpty()) {
-    PrintTraceOdString("File Found", found);
+    PrintVerboseOdString("File Found", found);
     return found;
   }
-  PrintTraceOdString("File Not Found", OdStr(name));
+  PrintVerboseOdString("File Not Found", OdStr(name));
   U filePart = name;
   s = LastPathSeparator(OdStr(name));
   if (!StartsWith(name, u".") && s >= 0) filePart = name.substr(static_cast<size_t>(s) + 1);
@@ -274,7 +276,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   } else if (ContainsAny(lower, {u".shx", u".ttf"})) {
     searchFonts = true;
   } else {
-    WriteTraceLine("*** No extension found");
+    PrintVerbose("*** No extension found");
     searchReferences = true;
     searchFonts = true;
   }
@@ -283,11 +285,11 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
     for (int i = 0; i < m_xrefSearchPathCount && i < static_cast<int>(m_xrefSearchPaths.size()); ++i) {
       OdString candidate = m_xrefSearchPaths[static_cast<size_t>(i)];
       appendPathPart(candidate, OdStr(filePart));
-      PrintTraceOdString("Checking newPath", candidate);
+      PrintVerboseOdString("Checking newPath", candidate);
       found = baseFindFile(candidate);
       if (found.isEmpty()) {
-        PrintTraceString("Checking nPath as UTF8", ToUtf8(candidate));
-        PrintTraceOdString("Checking nPath as Unicode", candidate);
+        PrintVerboseText("Checking nPath as UTF8", ToUtf8(candidate));
+        PrintVerboseOdString("Checking nPath as Unicode", candidate);
       }
       if (found.isEmpty() && !ContainsAny(filePart, {u".dwg", u".dxf", u".dgn"})) {
         for (const char16_t* ext : {u".dwg", u".dxf", u".dgn"}) {
@@ -296,39 +298,39 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
         }
       }
       if (!found.isEmpty()) {
-        PrintTraceOdString("Found XRef", found);
+        PrintVerboseOdString("Found XRef", found);
         return found;
       }
     }
   }
   if (searchFonts) {
-    PrintTraceInt("Font Path Count", m_fontSearchPathCount);
+    PrintVerboseInt("Font Path Count", m_fontSearchPathCount);
     for (int i = 0; i < m_fontSearchPathCount && i < static_cast<int>(m_fontSearchPaths.size()); ++i) {
-      PrintTraceInt("Check Font Path Item #", i + 1);
-      PrintTraceOdString("   Path", m_fontSearchPaths[static_cast<size_t>(i)]);
+      PrintVerboseInt("Check Font Path Item #", i + 1);
+      PrintVerboseOdString("   Path", m_fontSearchPaths[static_cast<size_t>(i)]);
       OdString candidate = m_fontSearchPaths[static_cast<size_t>(i)];
       appendPathPart(candidate, OdStr(filePart));
-      PrintTraceOdString("Checking", candidate);
+      PrintVerboseOdString("Checking", candidate);
       found = baseFindFile(candidate);
       if (!found.isEmpty()) {
-        PrintTraceOdString("Found Font", found);
+        PrintVerboseOdString("Found Font", found);
         return found;
       }
       if (!ContainsAny(filePart, {u".shx", u".ttf"})) {
         found = baseFindFile(OdStr(U16(candidate) + u".shx"));
         if (!found.isEmpty()) {
-          PrintTraceOdString("Found Font", found);
+          PrintVerboseOdString("Found Font", found);
           return found;
         }
         found = baseFindFile(OdStr(U16(candidate) + u".ttf"));
         if (!found.isEmpty()) {
-          PrintTraceOdString("Found TTF Font", found);
+          PrintVerboseOdString("Found TTF Font", found);
           return found;
         }
       }
     }
   }
-  PrintTraceOdString("File Not Found", OdStr(name));
+  PrintVerboseOdString("File Not Found", OdStr(name));
   return OdString();
 }
 

@@ -15,6 +15,7 @@
 #include "converter/ValueParsing.h"
 #include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "converter/TransBase2.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
 
 using namespace devsvc;
 
@@ -18,7 +20,7 @@ void StandardizeName(WString& name) {
     size_t pos = name.find_first_of(kEscapeSet);
     if (pos == WString::npos) break;
     char16_t c = name[pos];
-    WString code = ToWide(FormatC("_%02X_", static_cast<unsigned>(c)));
+    WString code = Utf8ToUtf16(FormatC("_%02X_", static_cast<unsigned>(c)));
     ReplaceAllW(name, WString(1, c), code);
   }
   ReplaceAllW(name, WString(1, char16_t(198)), u"AE");
@@ -46,7 +48,7 @@ std::string LinetypeClassToken(const WString& nameIn) {
   WString name = nameIn;
   for (char16_t& c : name)
     if (WString(kEscapeSet).find(c) != WString::npos) c = u'_';
-  std::string token = UpperAscii(ToNarrow(name));
+  std::string token = UpperAscii(Utf16ToUtf8(name));
   ReplaceAll(token, "&", "&amp;");
   ReplaceAll(token, "&amp;amp;", "&amp;");
   return token;
@@ -55,12 +57,12 @@ std::string LinetypeClassToken(const WString& nameIn) {
 std::string LinetypeClassName(const WString& name) {
   // The class must be a CSS identifier: what the token leaves outside [A-Za-z0-9_-]
   // is encoded the same way as in every other id and class.
-  return "sLt_" + IdToken(EscapeUnicode(false, ToWide(LinetypeClassToken(name)), "_u", ""));
+  return "sLt_" + IdToken(EscapeUnicode(false, Utf8ToUtf16(LinetypeClassToken(name)), "_u", ""));
 }
 
 static void StandardizeLayer(LayerRecord& layer, std::vector<WString>& registry, std::vector<WString>& drawingNames) {
   layer.name = TrimW(layer.name);
-  layer.narrowName = ToNarrow(layer.name);
+  layer.narrowName = Utf16ToUtf8(layer.name);
   WString copy = layer.name;
   StandardizeName(copy);
   layer.standardName = copy;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "converter/FrontEnd.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 
@@ -266,12 +267,6 @@ const HelpRow kOptionTable[] = {
 };
 
 const std::string kRule(75, '=');
-
-std::string UpperAscii(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Output file name derived from the input file, the output folder and the format.
 #include "converter/FrontEnd.h"
 #include "platform/DvSystem.h"
+#include "converter/FrontEndText.h"
 
 const char* FormatExtension(int code) {
   static const struct {

@@ -5,6 +5,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
+#include "converter/FrontEndText.h"
 
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();

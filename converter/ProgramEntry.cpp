@@ -23,6 +23,7 @@
 #include "sdk/runtime/base/OdError.h"
 #include "graphics/gi/GiInitClasses.h"
 #include "sdk/runtime/services/RxInit.h"
+#include "converter/FrontEndText.h"
 
 namespace {
 bool GsModuleLoaded = false;
@@ -115,9 +116,9 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
     // (a socket, a block device): it is never replaced.
     const dv::OutputKind kind = dv::outputKind(FileSystemPath(outputText));
     if (kind == dv::OutputKind::kRefused && !DirectoryExists(settings.GetOutputFile()))
-      PrintMessageOnceString("The output is not a regular file, FIFO or character device", outputText);
+      PrintMessageOnceWithText("The output is not a regular file, FIFO or character device", outputText);
     if (kind == dv::OutputKind::kRefused || !Writable(outputText) || DirectoryExists(settings.GetOutputFile())) {
-      PrintMessageOnceString(
+      PrintMessageOnceWithText(
           "Can not rewrite output file. Check if file is in use or directory permissions don't allow write",
           outputText);
       return -668;
@@ -130,7 +131,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
       outDir.pop_back();
     if (outDir.empty()) outDir = outputText.size() > 0 && (outputText[0] == '/' || outputText[0] == '\\') ? "/" : ".";
     if (!Writable(outDir)) {
-      PrintMessageOnceString("Can not write to output directory. Check directory permissions", outDir);
+      PrintMessageOnceWithText("Can not write to output directory. Check directory permissions", outDir);
       return -669;
     }
   }
@@ -155,7 +156,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
 
   if (settings.quiet == 0) PrintBanner();
 
-  for (int i = 1; i < argc; ++i) PrintVerboseString("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
+  for (int i = 1; i < argc; ++i) PrintVerboseText("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
 
   // The input's folder, tested after its quote characters were removed.
   OdString cleanDir;

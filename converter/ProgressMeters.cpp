@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "converter/EngineConsole.h"
+#include "converter/ConsoleOutput.h"
 #include "converter/RunContext.h"
 
 void WriteConsoleText(const std::string& text) {

@@ -10,7 +10,7 @@
 #include "platform/DvTempFiles.h"
 #include "platform/DvSymbols.h"
 #include "platform/DvSystem.h"
-#include "converter/EngineConsole.h"
+#include "converter/ConsoleOutput.h"
 #include "converter/HostServices.h"
 
 namespace {
@@ -69,8 +69,8 @@ void ReportRasterMessage(FREE_IMAGE_FORMAT format, const char* message) {
 }
 
 void ReportRasterMessageOfFormat(const char* format, const char* message) {
-  if (format && *format) PrintOnceText("Error in Raster File, Format", format);
-  PrintOnce(message ? message : "");
+  if (format && *format) PrintMessageOnceWithText("Error in Raster File, Format", format);
+  PrintMessageOnce(message ? message : "");
 }
 
 namespace {
@@ -125,7 +125,7 @@ FIBITMAP* LoadRasterFile(const std::string& path) {
   dv::ImageFacts facts;
   std::string why;
   if (!dv::checkImageFile(path, facts, &why)) {
-    PrintOnceString("Raster image refused, " + why, path);
+    PrintMessageOnceWithText("Raster image refused, " + why, path);
     return nullptr;
   }
   FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFormat(facts.format.c_str());
@@ -135,7 +135,7 @@ FIBITMAP* LoadRasterFile(const std::string& path) {
   // the image.
   if (bitmap && watch.messages() > 0) {
     FreeImage_Unload(bitmap);
-    PrintOnceString("Raster image is incomplete or damaged", path);
+    PrintMessageOnceWithText("Raster image is incomplete or damaged", path);
     return nullptr;
   }
   return bitmap;
@@ -191,7 +191,7 @@ bool SaveRasterFile(FIBITMAP* bitmap, const std::string& target, bool quantize, 
 
 bool GetRasterImageSize(const std::string& path, int& width, int& height) {
   if (!Exists(path)) {
-    PrintOnceString("Input Raster File Not Found", path);
+    PrintMessageOnceWithText("Input Raster File Not Found", path);
     return false;
   }
   FIBITMAP* bitmap = LoadRasterFile(path);
@@ -204,7 +204,7 @@ bool GetRasterImageSize(const std::string& path, int& width, int& height) {
 
 bool FlipRasterFile(const std::string& source, const std::string& target, bool keepTarget, std::string* flipped) {
   if (!Exists(source)) {
-    PrintOnceString("Input Raster File Not Found", source);
+    PrintMessageOnceWithText("Input Raster File Not Found", source);
     return false;
   }
   std::string destination = target;
@@ -223,7 +223,7 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
   bool ok = FreeImage_FlipVertical(bitmap) != FALSE && SaveRasterFile(bitmap, destination, false);
   FreeImage_Unload(bitmap);
   if (!ok) {
-    PrintOnceText("Error loading or converter raster file", source);
+    PrintMessageOnceWithText("Error loading or converter raster file", source);
     if (!keepTarget) dv::removeTemporaryFile(destination);
     return false;
   }
@@ -232,19 +232,19 @@ bool FlipRasterFile(const std::string& source, const std::string& target, bool k
 }
 
 bool ConvertToPng(int brightness, const std::string& target, const std::string& source) {
-  PrintTraceString("ConvertToPNG", source);
+  PrintVerboseText("ConvertToPNG", source);
   std::string path = source;
   if (!Exists(path)) {
     path = ToUtf8(HostFindFile(FromUtf8(source)));
     if (path.empty()) {
-      PrintOnceString("Input Raster File Not Found", source);
+      PrintMessageOnceWithText("Input Raster File Not Found", source);
       return false;
     }
   }
   FIBITMAP* bitmap = LoadRasterFile(path);
   if (!bitmap) return false;
   if (brightness != 50) {
-    PrintOnceInt("Adjusting brightness", brightness);
+    PrintMessageOnceInt("Adjusting brightness", brightness);
     FIBITMAP* adjustable = bitmap;
     if (NeedsStandardConversion(bitmap)) {
       adjustable = MakeDisplayBitmap(bitmap);
@@ -252,11 +252,11 @@ bool ConvertToPng(int brightness, const std::string& target, const std::string& 
       bitmap = adjustable;
     }
     if (!bitmap || !FreeImage_AdjustBrightness(bitmap, (brightness - 50) * 2.0))
-      PrintOnce("Error adjusting brightness");
+      PrintMessageOnce("Error adjusting brightness");
     if (!bitmap) return false;
   }
   bool ok = SaveRasterFile(bitmap, target, false);
-  if (!ok) PrintOnceText("Error loading or converter raster file", source);
+  if (!ok) PrintMessageOnceWithText("Error loading or converter raster file", source);
   FreeImage_Unload(bitmap);
   return ok;
 }

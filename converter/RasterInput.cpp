@@ -8,7 +8,7 @@
 
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
-#include "converter/EngineConsole.h"
+#include "converter/ConsoleOutput.h"
 #include "converter/HostServices.h"
 #include "converter/RasterFileHelpers.h"
 #include "converter/RasterSvg.h"
@@ -47,7 +47,7 @@ bool PaperSizeInPoints(int code, int orientation, double& first, double& second)
 bool GzipInto(const std::string& source, const std::string& target) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) {
-    PrintOnceString("Unable to open SVG file for compression", source);
+    PrintMessageOnceWithText("Unable to open SVG file for compression", source);
     return false;
   }
   std::string temporary = dv::makeTemporaryBeside(target);
@@ -55,7 +55,7 @@ bool GzipInto(const std::string& source, const std::string& target) {
   if (!out) {
     std::fclose(in);
     if (!temporary.empty()) dv::removeTemporaryFile(temporary);
-    PrintOnceString("Unable to open SVGZ file for output", target);
+    PrintMessageOnceWithText("Unable to open SVGZ file for output", target);
     return false;
   }
   bool ok = true;
@@ -75,12 +75,12 @@ bool GzipInto(const std::string& source, const std::string& target) {
   if (gzclose(out) != Z_OK) ok = false;
   if (!ok) {
     dv::removeTemporaryFile(temporary);
-    PrintOnceString("Error writing SVGZ file", target);
+    PrintMessageOnceWithText("Error writing SVGZ file", target);
     return false;
   }
   std::string why;
   if (!dv::putTemporaryInPlace(temporary, target, &why)) {
-    PrintOnceString("Error writing SVGZ file (" + why + ")", target);
+    PrintMessageOnceWithText("Error writing SVGZ file (" + why + ")", target);
     return false;
   }
   return true;
@@ -110,7 +110,7 @@ bool HasPngExtension(const std::string& path) {
 bool Converter::ConvertRasterInput(const OdString& inputPath) {
   const int code = outputFormatCode;
   if (code != 1007 && code != 1016 && code != 1017) {
-    PrintOnce("Output Format Not Supported for Direct Raster Conversion");
+    PrintMessageOnce("Output Format Not Supported for Direct Raster Conversion");
     return false;
   }
   const std::string output = ToUtf8(outputName);
@@ -127,7 +127,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
   // loss; any other image is decoded and saved as PNG.
   std::string png = dv::makeTemporaryFile(".png");
   if (png.empty()) {
-    PrintOnce("Unable to create a temporary file");
+    PrintMessageOnce("Unable to create a temporary file");
     return false;
   }
   dv::ImageFacts facts;
@@ -136,7 +136,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     std::string why;
     InstallRasterMessageHandler();
     ok = dv::reencodePng(source, png, &why);
-    if (!ok) PrintOnceText("Error loading or converting raster file", source + " (" + why + ")");
+    if (!ok) PrintMessageOnceWithText("Error loading or converting raster file", source + " (" + why + ")");
   } else {
     ok = ConvertRasterFileToPng(source, png);
   }
@@ -153,7 +153,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     }
     // The layer of the SVG document is named after the input's base name.
     ok = WriteRasterSvg(png, svg, RasterLayerName(source));
-    if (!ok) PrintOnceString("Unable to write SVG file", svg);
+    if (!ok) PrintMessageOnceWithText("Unable to write SVG file", svg);
     if (ok && code == 1017) {
       ok = GzipInto(svg, compressed);
       if (ok) std::remove(svg.c_str());
@@ -172,7 +172,7 @@ bool Converter::ConvertRasterFileToPng(const std::string& source, const std::str
     ok = SaveRasterFile(bitmap, png, standard && depth >= 24, FIF_PNG);
     FreeImage_Unload(bitmap);
   }
-  if (!ok) PrintOnceText("Error loading or converting raster file", source);
+  if (!ok) PrintMessageOnceWithText("Error loading or converting raster file", source);
   return ok;
 }
 
@@ -201,12 +201,12 @@ bool Converter::WriteRasterPdf(const std::string& pngPath, const std::string& pd
   document.setPageDimensions(pageWidth, pageHeight);
   document.setOrigin(1);
   if (document.addImageFromFile(pngPath) == 0) {
-    PrintOnceString("Unable to load image", pngPath);
+    PrintMessageOnceWithText("Unable to load image", pngPath);
     return false;
   }
   document.drawImage(x, y, w, h);
   if (!document.saveToFile(pdfPath)) {
-    PrintOnceString("Unable to write PDF file", pdfPath);
+    PrintMessageOnceWithText("Unable to write PDF file", pdfPath);
     return false;
   }
   return true;

@@ -1,3 +1,4 @@
+#include "converter/Base64.h"
 #include "converter/RasterSvg.h"
 
 #include <cstdio>
@@ -5,12 +6,13 @@
 
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
-#include "converter/DeviceServices.h"
 #include "platform/DvImageFiles.h"
 #include "platform/DvTempFiles.h"
 #include "converter/RasterFileHelpers.h"
 #include "converter/RunContext.h"
 #include "converter/RunInfo.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
 
 // The same addresses the drawing SVG writer uses.
 const char* const kMakerWebAddress = "https://www.quillmont.example";

@@ -3,6 +3,10 @@
 #include "platform/DvFile.h"
 #include "platform/DvSystem.h"
 #include "platform/DvTempFiles.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "platform/DvCaseFold.h"
 
 #include <zlib.h>
 
@@ -14,11 +18,11 @@
 
 std::string DocStream::Number(double value) const {
   if (!std::isfinite(value)) value = 0.0;
-  return devsvc::FormatNumber(value, fixed_, precision_);
+  return FormatNumber(value, fixed_, precision_);
 }
 
-int SMEMORYFILE::Open(const devsvc::WString& path) {
-  std::string name = devsvc::ToNarrow(path);
+int SMEMORYFILE::Open(const std::u16string& path) {
+  std::string name = Utf16ToUtf8(path);
   // The file itself is created when the document is complete; its folder must
   // already take new files, so that a document that cannot be written is refused now.
   if (!name.empty()) {
@@ -37,10 +41,10 @@ bool SMEMORYFILE::Close() {
   if (!open_) return true;
   bool ok = true;
   if (!fileName_.empty()) {
-    if (devsvc::EqualsIgnoreCase(devsvc::FileExtension(fileName_), ".svgz"))
+    if (dv::equalsIgnoreCaseUtf8(FileExtension(fileName_), ".svgz"))
       ok = WriteCompressed();
     else
-      ok = devsvc::WriteFileAtomically(fileName_, document_.Text());
+      ok = dv::writeFileReplacing(fileName_, document_.Text());
     fileName_.clear();
   }
   document_.Clear();
@@ -88,7 +92,7 @@ bool GzipFile(const std::string& source, const std::string& target) {
   return GzipInPlace(target, reinterpret_cast<const char*>(in.data()), static_cast<size_t>(in.size()));
 }
 
-void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,
+void WritePageListJson(DocStream& o, const std::vector<std::pair<std::u16string, std::u16string>>& pages,
                        int32_t currentPage) {
   o << "{ \"multiPages\": " << static_cast<int>(pages.size()) << ", \n";
   o << "                   \"currentPage\":" << currentPage << ",\n";
@@ -115,7 +119,7 @@ void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const doub
 }
 
 void WriteMetadataTail(DocStream& o, const std::string& suffix, const std::string& building, const std::string& floor,
-                       const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages, int32_t currentPage) {
+                       const std::vector<std::pair<std::u16string, std::u16string>>& pages, int32_t currentPage) {
   o << "<text id=\"planvue_vqBuilding" << suffix << "\">" << devsvc::XmlEscape(building) << "</text>\n";
   o << "<text id=\"planvue_vqFloor" << suffix << "\">" << devsvc::XmlEscape(floor) << "</text>\n";
   o << "<text id=\"planvue_multiPages" << suffix << "\">\n";

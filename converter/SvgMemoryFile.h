@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "converter/DeviceServices.h"
-
 // A narrow text stream with the number format state of a C++ output stream: general
 // notation with six significant digits until fixed notation or another precision is
 // set. Numbers are written with the runtime's formatter (three-digit exponents).
@@ -72,7 +70,7 @@ public:
   SMEMORYFILE() = default;
   virtual ~SMEMORYFILE() = default;
 
-  int Open(const devsvc::WString& path);
+  int Open(const std::u16string& path);
   // Writes the document; false when the file could not be written.
   bool Close();
   bool WriteCompressed();
@@ -95,7 +93,7 @@ bool WriteGzipFile(const std::string& path, const std::string& text);
 // The "multiPages" JSON record of the viewer metadata (the text of a <text> element,
 // which it closes): the page count, the current page (from 1) and every page's file
 // and page name.
-void WritePageListJson(DocStream& o, const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages,
+void WritePageListJson(DocStream& o, const std::vector<std::pair<std::u16string, std::u16string>>& pages,
                        int32_t currentPage);
 
 // The body of the "drawingCoordinates" JSON record of the viewer metadata, up to its
@@ -106,4 +104,4 @@ void WriteDrawingCoordinatesJson(DocStream& o, const double world[4], const doub
 // The end of a view document's viewer metadata: building and floor records, the page
 // list, and the opening of the main drawing group.
 void WriteMetadataTail(DocStream& o, const std::string& suffix, const std::string& building, const std::string& floor,
-                       const std::vector<std::pair<devsvc::WString, devsvc::WString>>& pages, int32_t currentPage);
+                       const std::vector<std::pair<std::u16string, std::u16string>>& pages, int32_t currentPage);

@@ -8,6 +8,16 @@
 
 #include "converter/SvgMemoryFile.h"
 #include "converter/RunContext.h"
+#include "converter/ConsoleOutput.h"
+#include "converter/OutputEscapes.h"
+#include "converter/FrontEndText.h"
+#include "converter/PathText.h"
+#include "converter/ImageReencoding.h"
+#include "converter/PlaneGeometry.h"
+#include "converter/ReportFolder.h"
+#include "platform/DvCaseFold.h"
+#include "platform/DvSystem.h"
+#include "platform/DvTempFiles.h"
 
 using namespace devsvc;
 
@@ -47,8 +57,8 @@ bool PolylineElement::PolylineBounds(double box[4]) {
 // ---------------------------------------------------------------------------------------
 
 TRANS_BASE2::TRANS_BASE2() {
-  PrintTrace("Define Generic Defaults");
-  PrintTrace("Define Color Table");
+  PrintVerbose("Define Generic Defaults");
+  PrintVerbose("Define Color Table");
   static const uint16_t table[16][3] = {{0, 0, 0},       {255, 0, 0},     {0, 255, 0},   {255, 255, 0},
                                         {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255},
                                         {192, 192, 192}, {128, 128, 128}, {128, 0, 128}, {0, 128, 0},
@@ -58,13 +68,13 @@ TRANS_BASE2::TRANS_BASE2() {
   SetColor(7);
   LoadFontMap();
   if (CurrentRun().debug) {
-    PrintLine("FontMap contains:");
+    ConsoleLine("FontMap contains:");
     for (const auto& [key, entry] : fontMap)
-      PrintLine(ToNarrow(key) + " => " + ToNarrow(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) + "," +
-                FormatNumber(entry.second, false, 6));
-    PrintLine("");
-    PrintLine("StrokeFonts contains:");
-    for (const auto& s : strokeFonts) PrintLine(s);
+      ConsoleLine(Utf16ToUtf8(key) + " => " + Utf16ToUtf8(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) +
+                  "," + FormatNumber(entry.second, false, 6));
+    ConsoleLine("");
+    ConsoleLine("StrokeFonts contains:");
+    for (const auto& s : strokeFonts) ConsoleLine(s);
   }
   if (!CurrentRun().clean) LoadUnmappedFonts();
 }
@@ -97,7 +107,7 @@ void TRANS_BASE2::SetInputFileName(const WString& name) {
   try {
     inputFileName = name;
   } catch (...) {
-    PrintLine("Error setting Input File Name");
+    ConsoleLine("Error setting Input File Name");
   }
 }
 
@@ -111,7 +121,7 @@ void TRANS_BASE2::SetOutputFilePath(const WString& path) {
     outputFilePath = path;
     outputBaseName = base;
   } catch (...) {
-    PrintLine("Error setting Output File Name");
+    ConsoleLine("Error setting Output File Name");
   }
 }
 
@@ -133,12 +143,12 @@ void TRANS_BASE2::SetEntityArea(double value, uint64_t handle) {
 }
 
 void TRANS_BASE2::AddOffLayer(const WString& name) {
-  std::string n = ToNarrow(name);
+  std::string n = Utf16ToUtf8(name);
   if (!ListContains(offLayers, n)) offLayers.push_back(n);
 }
 
 void TRANS_BASE2::AddFrozenLayer(const WString& name) {
-  std::string n = ToNarrow(name);
+  std::string n = Utf16ToUtf8(name);
   if (!ListContains(frozenLayers, n)) frozenLayers.push_back(n);
 }
 
@@ -151,17 +161,17 @@ bool TRANS_BASE2::IsLayerOn(const std::string& name) {
   const auto& engine = CurrentRun().engine;
   if (!engine.layerTableKnown) {
     // No drawing database in this run: every layer counts as on and plotting.
-    layerPlotFlag = EqualsIgnoreCase(name, "Defpoints") ? 0 : 1;
+    layerPlotFlag = dv::equalsIgnoreCaseUtf8(name, "Defpoints") ? 0 : 1;
     return true;
   }
   auto it = engine.layerTable.find(name);
   if (it == engine.layerTable.end()) return false;
-  layerPlotFlag = (!EqualsIgnoreCase(name, "Defpoints") && it->second.plots) ? 1 : 0;
+  layerPlotFlag = (!dv::equalsIgnoreCaseUtf8(name, "Defpoints") && it->second.plots) ? 1 : 0;
   return !it->second.off && !it->second.frozen;
 }
 
 bool TRANS_BASE2::IsTextLayer(const WString& name) const {
-  return ListContains(textLayers, ToNarrow(name));
+  return ListContains(textLayers, Utf16ToUtf8(name));
 }
 
 bool TRANS_BASE2::AddViewport(int32_t number, int64_t value, double x1, double y1, double x2, double y2) {
@@ -177,7 +187,7 @@ void TRANS_BASE2::CollectStyleFonts(const std::vector<std::pair<WString, WString
 }
 
 bool TRANS_BASE2::CompressFile(const WString& source, const WString& target) {
-  return GzipFile(ToNarrow(source), ToNarrow(target));
+  return GzipFile(Utf16ToUtf8(source), Utf16ToUtf8(target));
 }
 
 void TRANS_BASE2::DefinePalette(const std::vector<uint32_t>& palette) {
@@ -239,8 +249,8 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
 // ---------------------------------------------------------------------------------------
 
 bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
-  if (CurrentRun().verbose) PrintLine("DefineView: " + ToNarrow(name));
-  if (currentView && EqualsIgnoreCaseW(currentView->name, name)) return false;
+  if (CurrentRun().verbose) ConsoleLine("DefineView: " + Utf16ToUtf8(name));
+  if (currentView && dv::equalsIgnoreCase(currentView->name, name)) return false;
   bool found = false;
   for (auto& v : views) {
     if (v.name == name) {
@@ -273,8 +283,8 @@ bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
 int TRANS_BASE2::SetAttributes() {
   try {
     if (currentLayerName.empty()) currentLayerName.assign(1, u'0');
-    if (EqualsIgnoreCase(ToNarrow(currentLayerName), ToNarrow(appliedLayerName)) && appliedColor == currentColor &&
-        currentColourGroup)
+    if (dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(currentLayerName), Utf16ToUtf8(appliedLayerName)) &&
+        appliedColor == currentColor && currentColourGroup)
       return 0;
     FlushPendingPath(WString(), 0, 1.0, 0.0);
     if (currentColor == -1) currentColor = 7;
@@ -318,7 +328,7 @@ int TRANS_BASE2::SetAttributes() {
       }
     }
   } catch (...) {
-    ReportErrorOnce("Error in SetAttributes");
+    PrintMessageOnce("Error in SetAttributes");
   }
   return 0;
 }
@@ -359,7 +369,7 @@ void TRANS_BASE2::BeginGroup(const WString& name) {
     appliedLayerName.clear();
     appliedColor = -1;
   } catch (...) {
-    PrintLabelledOnce("Error in BeginGroup", name);
+    PrintNoticeOnce("Error in BeginGroup", Utf16ToUtf8(name));
   }
 }
 
@@ -414,7 +424,7 @@ int32_t TRANS_BASE2::SetColor(int32_t index) {
     }
     entityColor = currentColor = index;
   } catch (...) {
-    ReportErrorOnce("Error in SetColor");
+    PrintMessageOnce("Error in SetColor");
   }
   return 0;
 }
@@ -587,7 +597,7 @@ int TRANS_BASE2::SetPathAttributes() {
     if (currentColor != entityColor) currentColor = entityColor;
     SetAttributes();
   } catch (...) {
-    ReportErrorOnce("Error in SetPathAttributes");
+    PrintMessageOnce("Error in SetPathAttributes");
   }
   return 0;
 }
@@ -629,7 +639,7 @@ int TRANS_BASE2::DrawLine(double x1, double y1, double x2, double y2, const WStr
     e.y2 = y2;
     currentColourGroup->lines.push_back(std::move(e));
   } catch (...) {
-    PrintLine("Problem in DrawLine");
+    ConsoleLine("Problem in DrawLine");
   }
   return 0;
 }
@@ -657,7 +667,7 @@ int TRANS_BASE2::DrawArc(const WString& linetype, uint8_t continuous, int32_t fi
     e.endAngle = endAngle;
     currentColourGroup->arcs.push_back(std::move(e));
   } catch (...) {
-    PrintLine("Problem in DrawArc");
+    ConsoleLine("Problem in DrawArc");
   }
   return 0;
 }
@@ -684,7 +694,7 @@ int TRANS_BASE2::DrawCircle(uint8_t filled, const WString& linetype, uint8_t con
     if (secondaryGroup) secondaryGroup->circles.push_back(e);
     currentColourGroup->circles.push_back(std::move(e));
   } catch (...) {
-    PrintLine("Problem in DrawCircle");
+    ConsoleLine("Problem in DrawCircle");
   }
   return 0;
 }
@@ -727,11 +737,11 @@ int TRANS_BASE2::DrawEllipse(double cx, double cy, double, double, double rotati
     p.pointCount = static_cast<int32_t>(p.points.size());
     p.closed = 1;
     p.hatchCode = 0;
-    if (!hyperlink.empty()) p.hyperlink = ToNarrow(hyperlink);
+    if (!hyperlink.empty()) p.hyperlink = Utf16ToUtf8(hyperlink);
     if (secondaryGroup) secondaryGroup->polylines.push_back(p);
     currentColourGroup->polylines.push_back(std::move(p));
   } catch (...) {
-    PrintLine("Problem in DrawEllipse");
+    ConsoleLine("Problem in DrawEllipse");
   }
   return 0;
 }
@@ -764,9 +774,9 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
     StoreHead(p, linetype, ltScale, continuous, width, fixedWidth ? 1 : 0);
     p.pointCount = static_cast<int32_t>(p.points.size());
     p.hatchCode = CurrentRun().walker.hatchCode;
-    if (!hyperlink.empty()) p.hyperlink = ToNarrow(hyperlink);
-    if (EqualsIgnoreCase(p.handle, areaHandle) && area > 0) p.area = area;
-    if (EqualsIgnoreCase(p.className, "AcDbViewport")) {
+    if (!hyperlink.empty()) p.hyperlink = Utf16ToUtf8(hyperlink);
+    if (dv::equalsIgnoreCaseUtf8(p.handle, areaHandle) && area > 0) p.area = area;
+    if (dv::equalsIgnoreCaseUtf8(p.className, "AcDbViewport")) {
       std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
       for (const auto& q : p.points) {
         box[0] = std::min(box[0], q.x);
@@ -782,7 +792,7 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
     else
       currentColourGroup->polylines.push_back(std::move(p));
   } catch (...) {
-    ReportErrorOnce("Problem in DrawPolyline");
+    PrintMessageOnce("Problem in DrawPolyline");
   }
   return 0;
 }
@@ -832,7 +842,7 @@ int TRANS_BASE2::DrawImage(const std::string& fileName, int32_t pixelWidth, int3
     SetPathAttributes();
     if (currentColourGroup) currentColourGroup->images.push_back(std::move(e));
   } catch (...) {
-    PrintLine("Problem in DrawImage");
+    ConsoleLine("Problem in DrawImage");
   }
   return 0;
 }
@@ -856,7 +866,7 @@ bool TRANS_BASE2::StorePendingElement(std::vector<Element>* destination, const c
                                       const WString& linetype, int32_t fixedWidth, double ltScale, double width,
                                       FillPoints fillPoints) {
   if (!destination) {
-    ReportErrorOnce(std::string("NULL Path in ") + caller);
+    PrintMessageOnce(std::string("NULL Path in ") + caller);
     return true;
   }
   try {
@@ -865,10 +875,10 @@ bool TRANS_BASE2::StorePendingElement(std::vector<Element>* destination, const c
     StoreHead(e, linetype, ltScale, 0, width, fixedWidth ? 1 : 0);
     e.fromText = 0;
     fillPoints(e);
-    if (!hyperlink.empty()) e.hyperlink = ToNarrow(hyperlink);
+    if (!hyperlink.empty()) e.hyperlink = Utf16ToUtf8(hyperlink);
     destination->push_back(std::move(e));
   } catch (...) {
-    PrintLine(std::string("Problem in ") + caller);
+    ConsoleLine(std::string("Problem in ") + caller);
   }
   return false;
 }
@@ -919,8 +929,8 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
            "/" + FormatNumber(b[3], false, 6);
   };
   for (auto& view : views) {
-    if (CurrentRun().verbose) PrintLine("View: " + ToNarrow(view.name));
-    if (dbg) PrintLine("       Extents: " + boxText(view.extents));
+    if (CurrentRun().verbose) ConsoleLine("View: " + Utf16ToUtf8(view.name));
+    if (dbg) ConsoleLine("       Extents: " + boxText(view.extents));
     double DX = view.extents[2] - view.extents[0];
     double DY = view.extents[3] - view.extents[1];
     double SX = W / DX, SY = H / DY;
@@ -937,7 +947,7 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
     }
     if (!std::isfinite(DX)) DX = 0;
     if (!std::isfinite(DY)) DY = 0;
-    if (dbg) PrintLine("Scale: " + FormatNumber(l, false, 6));
+    if (dbg) ConsoleLine("Scale: " + FormatNumber(l, false, 6));
     double mw = view.worldExtents[2] - view.worldExtents[0];
     double mh = view.worldExtents[3] - view.worldExtents[1];
     double ms = std::min(W / mw, H / mh);
@@ -945,17 +955,17 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
     double CX = (view.extents[0] + view.extents[2]) * 0.5, CY = (view.extents[1] + view.extents[3]) * 0.5;
     double LLX = W * 0.5 - l * DX * 0.5, LLY = H * 0.5 - l * DY * 0.5;
     if (dbg) {
-      PrintLine("DX: " + FormatNumber(DX, false, 6) + "    DY: " + FormatNumber(DY, false, 6));
-      PrintLine("SX: " + FormatNumber(SX, false, 6) + "    SY: " + FormatNumber(SY, false, 6));
-      PrintLine("");
-      PrintLine("Existing Frame");
-      PrintLine("CX: " + FormatNumber(CX, false, 6) + "    CY: " + FormatNumber(CY, false, 6));
-      PrintLine("LLX: " + FormatNumber(CX - l * DX * 0.5, false, 6) +
-                "    LLY: " + FormatNumber(CY - l * DY * 0.5, false, 6));
-      PrintLine("");
-      PrintLine("Recentered Frame");
-      PrintLine("CX: " + FormatNumber(W * 0.5, false, 6) + "    CY: " + FormatNumber(H * 0.5, false, 6));
-      PrintLine("LLX: " + FormatNumber(LLX, false, 6) + "    LLY: " + FormatNumber(LLY, false, 6));
+      ConsoleLine("DX: " + FormatNumber(DX, false, 6) + "    DY: " + FormatNumber(DY, false, 6));
+      ConsoleLine("SX: " + FormatNumber(SX, false, 6) + "    SY: " + FormatNumber(SY, false, 6));
+      ConsoleLine("");
+      ConsoleLine("Existing Frame");
+      ConsoleLine("CX: " + FormatNumber(CX, false, 6) + "    CY: " + FormatNumber(CY, false, 6));
+      ConsoleLine("LLX: " + FormatNumber(CX - l * DX * 0.5, false, 6) +
+                  "    LLY: " + FormatNumber(CY - l * DY * 0.5, false, 6));
+      ConsoleLine("");
+      ConsoleLine("Recentered Frame");
+      ConsoleLine("CX: " + FormatNumber(W * 0.5, false, 6) + "    CY: " + FormatNumber(H * 0.5, false, 6));
+      ConsoleLine("LLX: " + FormatNumber(LLX, false, 6) + "    LLY: " + FormatNumber(LLY, false, 6));
     }
     double minX = std::isfinite(view.extents[0]) ? view.extents[0] : 0.0;
     double minY = std::isfinite(view.extents[1]) ? view.extents[1] : 0.0;
@@ -973,11 +983,11 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
       t.y = l * t.y + by;
     }
     double nb[4] = {LLX, LLY, LLX + l * DX, LLY + l * DY};
-    if (dbg) PrintLine("       Extents: " + boxText(view.extents));
+    if (dbg) ConsoleLine("       Extents: " + boxText(view.extents));
     for (int i = 0; i < 4; ++i) view.extents[i] = view.viewBox[i] = nb[i];
     if (dbg) {
-      PrintLine("       Extents: " + boxText(view.extents));
-      PrintLine("       ViewBox: " + boxText(view.viewBox));
+      ConsoleLine("       Extents: " + boxText(view.extents));
+      ConsoleLine("       ViewBox: " + boxText(view.viewBox));
     }
     for (int i = 0; i < 4; ++i) markedExtents[i] = view.viewBox[i];
   }
@@ -1110,7 +1120,7 @@ void TRANS_BASE2::SetLineWidthScale(double value) {
     lineWidthScale = value;
   } else {
     lineWidthScale = 0.01;
-    PrintNumberMessage("LineWidthScale out of bounds. Limitted to 0.01. Was", value);
+    PrintMessageOnce("LineWidthScale out of bounds. Limitted to 0.01. Was " + FormatNumber(value, false, 6));
   }
 }
 
@@ -1132,7 +1142,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
                           int32_t decoration, uint8_t isLabel) {
   try {
     if (textSuppressed || minTextHeight > height * coordinateScale) return 0;
-    std::string lower = LowerAscii(ToNarrow(text));
+    std::string lower = LowerAscii(Utf16ToUtf8(text));
     if (lower.rfind("xref", 0) == 0 && lower.find(".dwg", 1) != std::string::npos) return 0;
     std::string narrow = EscapeUnicode(false, text, "\\u", "");
     ReplaceAll(narrow, "\\u0004", " ");
@@ -1141,13 +1151,13 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
     if (!currentColourGroup) return 0;
     std::string family;
     if (!fontFile.empty()) {
-      auto it = fontMap.find(ToWide(LowerAscii(fontFile)));
-      family = it != fontMap.end() ? ToNarrow(it->second.mapped) : fontFile;
+      auto it = fontMap.find(Utf8ToUtf16(LowerAscii(fontFile)));
+      family = it != fontMap.end() ? Utf16ToUtf8(it->second.mapped) : fontFile;
     } else {
       family = defaultFontName;
     }
     family = TrimBlanks(family);
-    if (CurrentRun().debug) PrintLine("     Using Font Name: " + family);
+    if (CurrentRun().debug) ConsoleLine("     Using Font Name: " + family);
     WString t = text;
     static const char16_t* const pairs[16][2] = {
         {u"%2Edwg", u".dwg"}, {u"%2Edxf", u".dxf"}, {u"%2Edgn", u".dgn"}, {u"\\'", u"'"},
@@ -1209,7 +1219,7 @@ TextFontGroup* TRANS_BASE2::SetFont(const std::string& nameIn, const std::string
     currentColourGroup->fontGroups.push_back(std::move(g));
     return &currentColourGroup->fontGroups.back();
   } catch (...) {
-    ReportErrorOnce("Error in SetFont");
+    PrintMessageOnce("Error in SetFont");
     return nullptr;
   }
 }
@@ -1217,8 +1227,8 @@ TextFontGroup* TRANS_BASE2::SetFont(const std::string& nameIn, const std::string
 bool TRANS_BASE2::FindFontMapping(const WString& name, WString& second, double& a, double& b) {
   auto pass = [&](const WString& what) {
     for (const auto& [key, entry] : fontMap) {
-      if (CurrentRun().debug) PrintLine("Checking " + ToNarrow(key) + " against " + ToNarrow(what));
-      if (EqualsIgnoreCaseW(key, what)) {
+      if (CurrentRun().debug) ConsoleLine("Checking " + Utf16ToUtf8(key) + " against " + Utf16ToUtf8(what));
+      if (dv::equalsIgnoreCase(key, what)) {
         second = entry.mapped;
         a = entry.first;
         b = entry.second;
@@ -1240,7 +1250,7 @@ bool TRANS_BASE2::IsStrokeFont(const WString& file) const {
   int32_t p = LastPathSeparator(name);
   if (p >= 0) name = name.substr(static_cast<size_t>(p) + 1);
   if (name.empty()) return false;
-  std::string n = ToNarrow(name);
+  std::string n = Utf16ToUtf8(name);
   return ListContainsIgnoreCase(strokeFonts, n);
 }
 
@@ -1279,11 +1289,11 @@ static double ReadDecimal(const std::string& text) {
 }
 
 void TRANS_BASE2::LoadFontMapText(const std::string& utf8) {
-  WString content = ToWide(utf8);
+  WString content = Utf8ToUtf16(utf8);
   bool strokeSection = false;
   WString line;
   auto handle = [&](const WString& l) {
-    std::string lower = LowerAscii(ToNarrow(l));
+    std::string lower = LowerAscii(Utf16ToUtf8(l));
     if (lower.rfind("[stroke]", 0) == 0) {
       strokeSection = true;
       return;
@@ -1293,11 +1303,11 @@ void TRANS_BASE2::LoadFontMapText(const std::string& utf8) {
       return;
     }
     if (strokeSection) {
-      std::string s = LowerAscii(TrimBlanks(ToNarrow(l)));
+      std::string s = LowerAscii(TrimBlanks(Utf16ToUtf8(l)));
       if (!s.empty()) strokeFonts.push_back(s);
       return;
     }
-    std::string n = ToNarrow(l);
+    std::string n = Utf16ToUtf8(l);
     size_t arrow = n.find("==>");
     if (arrow == std::string::npos) return;
     std::string mapping = n, numbers;
@@ -1323,8 +1333,8 @@ void TRANS_BASE2::LoadFontMapText(const std::string& utf8) {
       }
     }
     if (!hasSecond) second = first;
-    WString wkey = ToWide(key);
-    if (fontMap.find(wkey) == fontMap.end()) fontMap[wkey] = FontMapEntry{ToWide(mapped), first, second};
+    WString wkey = Utf8ToUtf16(key);
+    if (fontMap.find(wkey) == fontMap.end()) fontMap[wkey] = FontMapEntry{Utf8ToUtf16(mapped), first, second};
   };
   for (char16_t c : content) {
     if (c > 0x1F) {
@@ -1349,7 +1359,7 @@ void TRANS_BASE2::LoadUnmappedFonts() {
   if (!in) return;
   std::string line;
   while (std::getline(in, line)) {
-    WString name = ToWide(TrimBlanks(line));
+    WString name = Utf8ToUtf16(TrimBlanks(line));
     if (std::find(unmappedFonts.begin(), unmappedFonts.end(), name) == unmappedFonts.end())
       unmappedFonts.push_back(name);
   }
@@ -1358,13 +1368,13 @@ void TRANS_BASE2::LoadUnmappedFonts() {
 void TRANS_BASE2::WriteUnmappedFonts() {
   if (unmappedFonts.empty()) return;
   if (CurrentRun().debug) {
-    PrintLine("");
-    PrintLine("Unmapped Fonts\n==============");
-    for (const auto& n : unmappedFonts) PrintLine("   " + ToNarrow(n));
+    ConsoleLine("");
+    ConsoleLine("Unmapped Fonts\n==============");
+    for (const auto& n : unmappedFonts) ConsoleLine("   " + Utf16ToUtf8(n));
   }
   std::string text;
-  for (const auto& n : unmappedFonts) text += ToNarrow(n) + "\n";
-  WriteFileAtomically(UnmappedFontsPath(), text);
+  for (const auto& n : unmappedFonts) text += Utf16ToUtf8(n) + "\n";
+  dv::writeFileReplacing(UnmappedFontsPath(), text);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1373,7 +1383,7 @@ void TRANS_BASE2::WriteUnmappedFonts() {
 
 static void SetList(std::vector<std::string>& list, const WString& text) {
   list.clear();
-  SplitList(ToNarrow(text), list);
+  SplitList(Utf16ToUtf8(text), list);
 }
 
 static void RebuildPairs(TRANS_BASE2& d) {
@@ -1404,10 +1414,10 @@ void TRANS_BASE2::SetAlsoTheseLayers(const WString& text) {
 }
 
 void TRANS_BASE2::SetBlockNames(const WString& text) {
-  blockNameText = UpperW(text);
-  PrintLabelledOnce("BlockName List", blockNameText);
+  blockNameText = dv::upperCaseUtf16(text);
+  PrintNoticeOnce("BlockName List", Utf16ToUtf8(blockNameText));
   blockNames.clear();
-  SplitList(ToNarrow(blockNameText), blockNames);
+  SplitList(Utf16ToUtf8(blockNameText), blockNames);
 }
 
 static std::vector<std::pair<double, double>> PolygonOf(const PolylineElement& p) {
@@ -1423,21 +1433,21 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
     if (PointInPolygon(l.x, l.y, poly)) {
       l.used = 1;
       // The label is handed back with the answer.
-      label = ToNarrow(l.text);
+      label = Utf16ToUtf8(l.text);
       return true;
     }
     l.used = 0;
   }
   if (!currentView) return false;
   for (auto& layer : currentView->layers) {
-    if (!EqualsIgnoreCase(ToNarrow(layer.name), textLayer)) continue;
+    if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), textLayer)) continue;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& fg : g.fontGroups)
         for (auto& t : fg.texts) {
           if (!t.isLabel) continue;
           if (PointInPolygon(t.x, t.y, poly)) {
-            label = ToNarrow(t.text);
+            label = Utf16ToUtf8(t.text);
             t.used = 1;
             found = true;
           } else {
@@ -1448,7 +1458,7 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
   if (found) return true;
   for (auto& bg : currentView->blockGroups) {
     for (auto& layer : bg.layers) {
-      std::string n = ToNarrow(layer.name);
+      std::string n = Utf16ToUtf8(layer.name);
       if (n != textLayer && n != "0") continue;
       for (auto& g : layer.groups)
         for (auto& fg : g.fontGroups)
@@ -1458,8 +1468,8 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
                               std::find(roomLabelTags.begin(), roomLabelTags.end(), t.tag) != roomLabelTags.end());
             if (!counts) continue;
             if (PointInPolygon(t.x, t.y, poly)) {
-              label = ToNarrow(t.text);
-              PrintTrace("rmId: " + label);
+              label = Utf16ToUtf8(t.text);
+              PrintVerbose("rmId: " + label);
               t.used = 1;
               return true;
             }
@@ -1472,13 +1482,13 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
 void TRANS_BASE2::CollectLabelTexts(std::vector<std::string>& out) {
   if (!currentView) return;
   auto visit = [&](LayerRecord& layer) {
-    if (!ListContains(textLayers, ToNarrow(layer.name))) return;
+    if (!ListContains(textLayers, Utf16ToUtf8(layer.name))) return;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& fg : g.fontGroups)
         for (auto& t : fg.texts) {
           if (!t.isLabel) continue;
-          std::string s = ToNarrow(t.text);
+          std::string s = Utf16ToUtf8(t.text);
           if (!ListContains(out, s)) out.push_back(s);
         }
   };
@@ -1493,13 +1503,13 @@ void TRANS_BASE2::WriteRoomLabelReport() {
   duplicateCounter_ = 0;
   std::vector<std::string> candidates;
   CollectLabelTexts(candidates);
-  std::string path = ToNarrow(outputFilePath);
+  std::string path = Utf16ToUtf8(outputFilePath);
   size_t dot = path.rfind('.');
   std::string reportPath = (dot == std::string::npos ? path : path.substr(0, dot)) + ".rl";
   std::string out = path + "  Version:2\n[LINKED]\n";
   bool any = false;
   auto visit = [&](LayerRecord& layer, const std::string& roomLayer) {
-    if (!EqualsIgnoreCase(ToNarrow(layer.name), roomLayer)) return;
+    if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), roomLayer)) return;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& poly : g.polylines)
@@ -1532,13 +1542,13 @@ void TRANS_BASE2::WriteRoomLabelReport() {
   out += "[UNLINKED]\n";
   if (candidates.empty()) out += "** empty **\n";
   for (const auto& c : candidates) out += c + "\n";
-  WriteFileAtomically(reportPath, out);
+  dv::writeFileReplacing(reportPath, out);
 }
 
 void TRANS_BASE2::MarkRoomLayers() {
   if (roomLayers.empty() || !textLayers.empty() || !roomOption) return;
   auto visit = [&](LayerRecord& layer) {
-    if (!ListContains(roomLayers, ToNarrow(layer.name))) return;
+    if (!ListContains(roomLayers, Utf16ToUtf8(layer.name))) return;
     layer.used = 0;
     for (auto& g : layer.groups)
       for (auto& p : g.polylines)
@@ -1577,12 +1587,12 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   if (className.rfind("AcDb", 0) == 0) className = className.substr(4);
   if (csvFailed || !allHandles) return;
   if (!csvOpen) {
-    std::string path = ToNarrow(outputFilePath);
+    std::string path = Utf16ToUtf8(outputFilePath);
     std::string ext = FileExtension(path);
     if (!ext.empty() && ext[0] == '.' && path.size() >= 4) path = path.substr(0, path.size() - 4);
     csvPath = path + ".csv";
     // Probe that the file can be created.
-    if (!WriteFileAtomically(csvPath, std::string())) {
+    if (!dv::writeFileReplacing(csvPath, std::string())) {
       csvFailed = 1;
       return;
     }
@@ -1590,13 +1600,13 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   }
   std::string group = currentAttributeGroupName.empty()
                           ? std::string()
-                          : ToNarrow(currentAttributeGroupName) + "_" + std::to_string(attributeGroupCounter);
+                          : Utf16ToUtf8(currentAttributeGroupName) + "_" + std::to_string(attributeGroupCounter);
   csvBuffer +=
       "vz_" + std::to_string(number) + "," + handle + "," + secondHandle + "," + className + ",\"" + group + "\"\n";
 }
 
 void TRANS_BASE2::FlushCsv() {
-  if (csvOpen && !csvFailed) WriteFileAtomically(csvPath, csvBuffer);
+  if (csvOpen && !csvFailed) dv::writeFileReplacing(csvPath, csvBuffer);
 }
 
 int32_t TRANS_BASE2::AddPage(const WString& name, const WString& path) {
@@ -1609,7 +1619,7 @@ int32_t TRANS_BASE2::AddPage(const WString& name, const WString& path) {
 
 int32_t TRANS_BASE2::FindPageByName(const std::string& name) const {
   for (size_t i = 0; i < pages.size(); ++i)
-    if (EqualsIgnoreCase(EscapeUnicode(false, pages[i].first, "\\u", ""), name)) return static_cast<int32_t>(i);
+    if (dv::equalsIgnoreCaseUtf8(EscapeUnicode(false, pages[i].first, "\\u", ""), name)) return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -1618,7 +1628,7 @@ int32_t TRANS_BASE2::FindPageByFile(const WString& fileIn) const {
   int32_t p = LastPathSeparator(file);
   if (p >= 0) file = file.substr(static_cast<size_t>(p) + 1);
   for (size_t i = 0; i < pages.size(); ++i)
-    if (EqualsIgnoreCaseW(pages[i].second, file)) return static_cast<int32_t>(i);
+    if (dv::equalsIgnoreCase(pages[i].second, file)) return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -1636,7 +1646,7 @@ bool TRANS_BASE2::ReportIfEmptyView(const ViewRecord& view) {
                   : view.kind == 1 ? u"ModelSpace"
                   : view.kind == 2 ? u"PaperSpace"
                                    : view.name;
-  PrintLabelledOnce("Empty View", label);
+  PrintNoticeOnce("Empty View", Utf16ToUtf8(label));
   return true;
 }
 
@@ -1645,12 +1655,12 @@ std::string TRANS_BASE2::MetadataIdSuffix() const {
 }
 
 static bool FlipImageFile(const std::string& fileName) {
-  if (!FileExists(fileName)) {
-    PrintLine("Input Raster File Not Found: " + fileName);
+  if (!dv::pathExists(fileName)) {
+    ConsoleLine("Input Raster File Not Found: " + fileName);
     return true;
   }
   if (!FlipImageVertically(fileName)) {
-    PrintLine("Error loading or converter raster file: " + fileName);
+    ConsoleLine("Error loading or converter raster file: " + fileName);
     return false;
   }
   return true;

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "converter/DeviceServices.h"
 #include "converter/RunContext.h"
 
 using devsvc::WString;

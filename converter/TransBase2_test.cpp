@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "converter/Base64.h"
 #include "converter/DeviceTestSupport.h"
 #include "converter/DrawSvg.h"
+#include "converter/FrontEndText.h"
+#include "converter/OutputDevices.h"
+#include "converter/OutputEscapes.h"
+#include "converter/RunContext.h"
 #include "converter/NameStandardization.h"
 #include "converter/TransBase2.h"
 
@@ -322,7 +327,7 @@ TEST_F(DeviceBaseTest, RoomLabelReportAndCsv) {
   d.minSize = 0.001;
   d.SetRoomLayers(u"ROOMS");
   d.SetTextLayers(u"LABELS");
-  d.SetOutputFilePath(ToWide((dir_ / "plan.svg").string()));
+  d.SetOutputFilePath(Utf8ToUtf16((dir_ / "plan.svg").string()));
   d.SetLayerName(u"ROOMS");
   d.SetEntityHandle(0xA1);
   d.DrawPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0, u"", 1.0, 1, 0, 0);
@@ -360,7 +365,7 @@ TEST_F(DeviceBaseTest, NameStandardization) {
   for (const auto& c : cases) {
     WString n = c.in;
     StandardizeName(n);
-    EXPECT_EQ(n, c.out) << ToNarrow(c.in);
+    EXPECT_EQ(n, c.out) << Utf16ToUtf8(c.in);
   }
   EXPECT_EQ(LinetypeClassToken(u"Dash dot (x2)"), "DASH_DOT__X2_");
   EXPECT_EQ(LinetypeClassName(u"Dash dot (x2)"), "sLt_DASH_DOT__X2_");
@@ -417,9 +422,6 @@ TEST_F(DeviceBaseTest, TopDownImageIsStoredBottomUpWithItsFileFlipped) {
 }
 
 }  // namespace
-
-#include "converter/OutputDevices.h"
-#include "converter/RunContext.h"
 
 namespace {
 TEST_F(DeviceBaseTest, DevicesByFormatCode) {

@@ -3,6 +3,7 @@
 
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
+#include "converter/FrontEndText.h"
 
 int CONVERTER_SETTINGS::ReadWorkspaceFile() {
   if (workspaceFile.isEmpty()) return 0;
@@ -15,7 +16,7 @@ int CONVERTER_SETTINGS::ReadWorkspaceFile() {
   std::ifstream in;
   if (IsRegularFile(name)) in.open(FileSystemPath(name));
   if (!in.is_open()) {
-    PrintMessageOnceString("Error Opening Workspace File", name);
+    PrintMessageOnceWithText("Error Opening Workspace File", name);
     return 0;
   }
   std::string line;
@@ -41,9 +42,9 @@ int CONVERTER_SETTINGS::ReadWorkspaceFile() {
     }
     xref += u';';
     xref += Utf8ToUtf16(line);
-    PrintVerboseString("Add to XREF Path", line);
+    PrintVerboseText("Add to XREF Path", line);
   }
-  if (in.bad()) PrintMessageOnceString("Error while reading workspace file", name);
+  if (in.bad()) PrintMessageOnceWithText("Error while reading workspace file", name);
   xrefPath = OdStr(xref);
   return 0;
 }
