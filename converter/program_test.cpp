@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -451,4 +452,18 @@ TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
   struct stat st {};
   ASSERT_EQ(::lstat(socketPath.c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
+}
+
+// The demonstration converts the bundled sample image; it must keep working.
+TEST_F(ProgramRun, BundledSampleImageConvertsToSvg) {
+  const char* source = std::getenv("DV_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::string sample = (fs::path(source) / "samples" / "sample.png").string();
+  ASSERT_TRUE(fs::is_regular_file(sample));
+  RunResult r = runProgram(Q(sample) + " " + Q(path("sample.svg")) + " svg");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Finished Successfully"), std::string::npos) << r.out;
+  std::string svg = read(path("sample.svg"));
+  EXPECT_NE(svg.find("width = \"96\" height = \"64\""), std::string::npos);
+  EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos);
 }
