@@ -2,7 +2,7 @@
 #include "sdk/geometry/surfaces/OdGeCone.h"
 
 #include "sdk/geometry/surfaces/internal/OdGeConeImpl.h"
-#include "sdk/geometry/entities/common/OdGeImplOfKind.h"
+#include "sdk/geometry/entities/common/internal/OdGeImplOfKind.h"
 
 OdGeCone::OdGeCone() {
   setImpl(new OdGeConeImpl());

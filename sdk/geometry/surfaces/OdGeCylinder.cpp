@@ -4,7 +4,7 @@
 
 #include "sdk/geometry/surfaces/internal/OdGeCylinderImpl.h"
 #include "sdk/geometry/surfaces/OdGeEllipCylinder.h"
-#include "sdk/geometry/entities/common/OdGeImplOfKind.h"
+#include "sdk/geometry/entities/common/internal/OdGeImplOfKind.h"
 
 // ---------------------------------------------------------------- cylinder
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "sdk/geometry/entities/common/OdGeImplOfKind.h"
+#include "sdk/geometry/entities/common/internal/OdGeImplOfKind.h"
 #include "sdk/geometry/surfaces/internal/OdGeRevolvedSurfaceImpl.h"
 
 OdGeRevolvedSurface::OdGeRevolvedSurface() {

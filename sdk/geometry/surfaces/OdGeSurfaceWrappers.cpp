@@ -7,7 +7,7 @@
 #include "sdk/geometry/surfaces/internal/OdGeConeImpl.h"
 #include "sdk/geometry/surfaces/OdGeEllipCone.h"
 #include "sdk/geometry/base/OdGeError.h"
-#include "sdk/geometry/entities/common/OdGeImplOfKind.h"
+#include "sdk/geometry/entities/common/internal/OdGeImplOfKind.h"
 #include "sdk/geometry/surfaces/OdGeSphere.h"
 #include "sdk/geometry/surfaces/OdGeTorus.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/geometry/entities/common/OdGePointOnSurface.h"
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/common/OdGeImplOfKind.h"
+#include "sdk/geometry/entities/common/internal/OdGeImplOfKind.h"
 #include "sdk/geometry/entities/common/internal/OdGePointOnSurfaceImpl.h"
 #include "sdk/geometry/entities/surfacebase/OdGeSurface.h"
 
