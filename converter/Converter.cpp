@@ -1,4 +1,5 @@
 #include "converter/Converter.h"
+#include "converter/FormatCodes.h"
 
 #include <cstdio>
 #include <fstream>
@@ -268,11 +269,11 @@ int Converter::PrepareInput(const OdString& inputPath) {
   }
   CurrentRun().inputWasDwf = false;
 
-  if (extension == ".dwf" || inputFormatOverride == 1000) {
+  if (extension == ".dwf" || inputFormatOverride == kFormatDwf) {
     if (createDwfImporter().isNull()) PrintMessageOnce("Could not create dwf importer");
     return ReportMissingDatabase(inputPath);
   }
-  if (extension == ".pdf" && outputFormatCode == 1007) {
+  if (extension == ".pdf" && outputFormatCode == kFormatPdf) {
     // Only a file that opens as a PDF is passed on as the output.
     std::string why;
     if (!dv::isReadablePdf(ToUtf8(inputPath), &why)) {
@@ -292,7 +293,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
     PrintMessageOnce("Could not create PDF importer");
     return ReportMissingDatabase(inputPath);
   }
-  if (extension == ".dgn" || extension == ".pcf" || inputFormatOverride == 1021) {
+  if (extension == ".dgn" || extension == ".pcf" || inputFormatOverride == kFormatDgn) {
     if (services.baseFindFile(inputPath).isEmpty()) {
       PrintErrorOdString("Input DGN File Does Not Exist", inputPath);
       return -1;
@@ -305,7 +306,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
     return ConvertRasterInput(inputPath) ? kConverterOk : kConverterStop;
   }
   if (extension == ".dwg" || extension == ".dxf") {
-    inputFormatCode = extension == ".dwg" ? 1013 : 1014;
+    inputFormatCode = extension == ".dwg" ? kFormatDwg : kFormatDxf;
     PrintVerbose("Read input DWG/DXF file");
     // Drawings are not read by this build: the run ends here with a failure.
     PrintMessageOnceWithText("Reading DWG and DXF drawings is not available in this build", ToUtf8(inputPath));
@@ -337,20 +338,20 @@ int Converter::StartConversion() {
     return kConverterNoDatabase;
   }
   switch (outputFormatCode) {
-    case 2000:
-    case 2001:
-    case 2002:
-    case 2003:
-    case 2101:
-    case 2102:
-    case 2103:
-    case 1007:
-    case 1016:
-    case 1017:
-    case 1018:
-    case 1019:
-    case 1013:
-    case 1014:
+    case kFormatJpeg:
+    case kFormatPng:
+    case kFormatGif:
+    case kFormatTiff:
+    case kFormatCals:
+    case kFormatG4:
+    case kFormatCcitt:
+    case kFormatPdf:
+    case kFormatSvg:
+    case kFormatSvgz:
+    case kFormatSimpleSvg:
+    case kFormatExtents:
+    case kFormatDwg:
+    case kFormatDxf:
       PrintMessageOnceInt("Output device not available for format", outputFormatCode);
       return kConverterNoOutputDevice;
     default:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 class BlockAttributeStore;
 class OdDbDatabase;
@@ -218,7 +219,7 @@ public:
   bool repoMode = false;
   int32_t spaceMode = 0;
   int32_t outputVersion = 0;
-  int32_t outputFormatCode = 1016;
+  int32_t outputFormatCode = kFormatSvg;
   int32_t rasterHeight = 0;
   int32_t rasterWidth = 0;
   int32_t requestedHeight = 0;

@@ -1,4 +1,5 @@
 #include "converter/ConverterSettings.h"
+#include "converter/FormatCodes.h"
 
 #include "converter/ConsoleOutput.h"
 #include "converter/ValueParsing.h"
@@ -91,7 +92,7 @@ void CONVERTER_SETTINGS::ResetToDefaults() {
   outputVersion = 0;
   margin = 0;
   orientation = -1;
-  inputUnits = 0;
+  inputUnits = kUnitsUnset;
   outputFormat = kFormatSvg;
   precision = 2;
   processSubdirectories = false;

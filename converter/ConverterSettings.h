@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/FormatCodes.h"
 #include "converter/FrontEndText.h"
 
 // One block attribute override rule: a block name (trimmed, lower case), an
@@ -44,16 +45,6 @@ struct VARIABLE_ENTRY {
 };
 
 // Program-wide switches set by options and JSON keys.
-
-// Output format codes.
-enum : int {
-  kFormatDwf = 1000,
-  kFormatPdf = 1007,
-  kFormatSvg = 1016,
-  kFormatSvgz = 1017,
-  kFormatSimpleSvg = 1018,
-  kFormatFirstRaster = 2000,
-};
 
 class CONVERTER_SETTINGS {
 public:

@@ -10,6 +10,7 @@
 
 #include "converter/SFile.h"
 #include "converter/TransBase2.h"
+#include "converter/FormatCodes.h"
 
 struct FIBITMAP;
 
@@ -52,7 +53,7 @@ public:
   double ComputeLineWidth(double, int32_t, bool) override { return 0.0; }
   bool SupportsGroups() override { return true; }
   bool CanAddColors() override { return true; }
-  int32_t GetFormatCode() override { return 1019; }
+  int32_t GetFormatCode() override { return kFormatExtents; }
   bool IsRasterDevice() override { return true; }
 
   int ResetFile();

@@ -8,6 +8,7 @@
 
 #include "converter/SFile.h"
 #include "converter/TransBase2.h"
+#include "converter/FormatCodes.h"
 
 class DRAWSIMPLESVG : public TRANS_BASE2, public SFILE {
 public:
@@ -31,7 +32,7 @@ public:
   double ComputeLineWidth(double width, int32_t index, bool fixed) override;
   bool SupportsGroups() override { return true; }
   bool CanAddColors() override { return true; }
-  int32_t GetFormatCode() override { return 1018; }
+  int32_t GetFormatCode() override { return kFormatSimpleSvg; }
   bool IsRasterDevice() override { return false; }
 
   int ResetFile();

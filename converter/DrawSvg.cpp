@@ -1,4 +1,5 @@
 #include "converter/DrawSvg.h"
+#include "converter/FormatCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -661,7 +662,7 @@ void DRAWSVG::WriteUnifiedPages(bool headWrittenNow) {
     o << "<text id=\"planvue_vqBuilding\"></text>\n";
     o << "<text id=\"planvue_vqFloor\"></text>\n";
     o << "<text id=\"planvue_multiPages\">\n";
-    WritePageListJson(*out, pages, formatCode == 1007 ? currentPageNumber : 1);
+    WritePageListJson(*out, pages, formatCode == kFormatPdf ? currentPageNumber : 1);
     unifiedPageCounter_ = 0;
   }
   for (auto& view : views) {

@@ -10,6 +10,7 @@
 
 #include "converter/SvgMemoryFile.h"
 #include "converter/TransBase2.h"
+#include "converter/FormatCodes.h"
 
 // The DOCTYPE of every document of the SVG writers, whatever the version attribute says.
 inline constexpr char kSvgDoctype[] =
@@ -38,7 +39,7 @@ public:
   bool SupportsGroups() override { return true; }
   bool SupportsOptionalFeature() override { return false; }
   bool CanAddColors() override { return true; }
-  int32_t GetFormatCode() override { return 1016; }
+  int32_t GetFormatCode() override { return kFormatSvg; }
   bool IsRasterDevice() override { return false; }
 
   int ResetFile();

@@ -5,6 +5,7 @@
 #include "converter/ProgramEntry.h"
 #include "converter/RunContext.h"
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 namespace {
 std::string UpperNarrow(const OdString& s) {
@@ -32,9 +33,9 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
 
   // Metric units choose DIN sheets, imperial units ANSI sheets.
   int units = s.GetInputUnits();
-  if (s.drawingSizeMode == 0 && (units == 5 || units == 6 || units == 8))
+  if (s.drawingSizeMode == 0 && (units == kUnitsMillimetres || units == kUnitsCentimetres || units == kUnitsMetres))
     s.drawingSizeMode = 1;
-  else if (s.drawingSizeMode == 1 && units >= 1 && units <= 4)
+  else if (s.drawingSizeMode == 1 && units >= kUnitsInches && units <= kUnitsMiles)
     s.drawingSizeMode = 0;
   c.SetPaperSize(s.GetPaperSize());
   c.SetDrawingSizeMode(s.GetDrawingSizeMode());
@@ -47,27 +48,27 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
 
   double factor = c.paperUnitsPerInch;
   switch (units) {
-    case 0:
-    case 1:
-    case 4:
+    case kUnitsUnset:
+    case kUnitsInches:
+    case kUnitsMiles:
       factor = 1.0;
       break;
-    case 2:
+    case kUnitsFeet:
       factor = 1.0 / 12.0;
       break;
-    case 3:
+    case kUnitsYards:
       factor = 1.0 / 36.0;
       break;
-    case 5:
+    case kUnitsMillimetres:
       factor = 25.4;
       break;
-    case 6:
+    case kUnitsCentimetres:
       factor = 2.54;
       break;
-    case 7:
+    case kUnitsDecimetres:
       factor = 0.0254;
       break;
-    case 8:
+    case kUnitsMetres:
       factor = 0.254;
       break;
     default:

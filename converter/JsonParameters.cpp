@@ -16,6 +16,7 @@
 #include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 namespace {
 
@@ -191,9 +192,11 @@ int UnitWord(const std::string& w) {
   static const struct {
     const char* word;
     int code;
-  } words[] = {{"IN", 1}, {"INCH", 1}, {"INCHES", 1}, {"FT", 2}, {"FOOT", 2},  {"FEET", 2},  {"Y", 3},
-               {"YD", 3}, {"YARD", 3}, {"YARDS", 3},  {"MI", 4}, {"MILE", 4},  {"MILES", 4}, {"MM", 5},
-               {"CM", 6}, {"DM", 7},   {"M", 8},      {"MT", 8}, {"METER", 8}, {"METRE", 8}};
+  } words[] = {{"IN", kUnitsInches},   {"INCH", kUnitsInches},    {"INCHES", kUnitsInches},  {"FT", kUnitsFeet},
+               {"FOOT", kUnitsFeet},   {"FEET", kUnitsFeet},      {"Y", kUnitsYards},        {"YD", kUnitsYards},
+               {"YARD", kUnitsYards},  {"YARDS", kUnitsYards},    {"MI", kUnitsMiles},       {"MILE", kUnitsMiles},
+               {"MILES", kUnitsMiles}, {"MM", kUnitsMillimetres}, {"CM", kUnitsCentimetres}, {"DM", kUnitsDecimetres},
+               {"M", kUnitsMetres},    {"MT", kUnitsMetres},      {"METER", kUnitsMetres},   {"METRE", kUnitsMetres}};
   for (const auto& e : words)
     if (KeyIs(w, e.word)) return e.code;
   return 0;
@@ -235,10 +238,13 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
       const char* word;
       int code;
       bool svg;
-    } words[] = {{"SVG", 1016, true},   {"SVGZ", 1017, true}, {"SSVG", 1018, true},  {"SIMPLESVG", 1018, true},
-                 {"EXT", 1019, false},  {"PDF", 1007, false}, {"JPG", 2000, false},  {"JPEG", 2000, false},
-                 {"PNG", 2001, false},  {"GIF", 2002, false}, {"TIFF", 2003, false}, {"TIFFG4", 2103, false},
-                 {"CCITT", 2103, false}};
+    } words[] = {{"SVG", kFormatSvg, true},        {"SVGZ", kFormatSvgz, true},
+                 {"SSVG", kFormatSimpleSvg, true}, {"SIMPLESVG", kFormatSimpleSvg, true},
+                 {"EXT", kFormatExtents, false},   {"PDF", kFormatPdf, false},
+                 {"JPG", kFormatJpeg, false},      {"JPEG", kFormatJpeg, false},
+                 {"PNG", kFormatPng, false},       {"GIF", kFormatGif, false},
+                 {"TIFF", kFormatTiff, false},     {"TIFFG4", kFormatCcitt, false},
+                 {"CCITT", kFormatCcitt, false}};
     bool applied = false;
     for (const auto& w : words)
       if (m.word(w.word)) {
@@ -253,13 +259,13 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
   } else if (KeyIs(k, "TREATAS")) {
     RequireText(m);
     if (m.word("DGN") || m.word("PCF"))
-      s.treatAs = 1021;
+      s.treatAs = kFormatDgn;
     else if (m.word("DWF"))
-      s.treatAs = 1000;
+      s.treatAs = kFormatDwf;
     else if (m.word("DWG"))
-      s.treatAs = 1013;
+      s.treatAs = kFormatDwg;
     else if (m.word("DXF"))
-      s.treatAs = 1014;
+      s.treatAs = kFormatDxf;
     else
       s.treatAs = 0;
   } else if (KeyIs(k, "language")) {
@@ -267,9 +273,13 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
     static const struct {
       const char* word;
       int code;
-    } words[] = {{"en", 1}, {"english", 1}, {"ch", 2},     {"chinese", 2}, {"ja", 3}, {"jp", 3},     {"japanese", 3},
-                 {"ko", 4}, {"kr", 4},      {"korean", 4}, {"he", 5},      {"hb", 5}, {"hebrew", 5}, {"ge", 6},
-                 {"de", 6}, {"german", 6},  {"fr", 7},     {"french", 7},  {"es", 8}, {"sp", 8},     {"spanish", 8}};
+    } words[] = {{"en", kUnitsInches},          {"english", kUnitsInches}, {"ch", kUnitsFeet},
+                 {"chinese", kUnitsFeet},       {"ja", kUnitsYards},       {"jp", kUnitsYards},
+                 {"japanese", kUnitsYards},     {"ko", kUnitsMiles},       {"kr", kUnitsMiles},
+                 {"korean", kUnitsMiles},       {"he", kUnitsMillimetres}, {"hb", kUnitsMillimetres},
+                 {"hebrew", kUnitsMillimetres}, {"ge", kUnitsCentimetres}, {"de", kUnitsCentimetres},
+                 {"german", kUnitsCentimetres}, {"fr", kUnitsDecimetres},  {"french", kUnitsDecimetres},
+                 {"es", kUnitsMetres},          {"sp", kUnitsMetres},      {"spanish", kUnitsMetres}};
     if (m.text().empty()) s.unicodeLanguage = 1;
     for (const auto& w : words)
       if (m.word(w.word)) s.unicodeLanguage = w.code;
@@ -434,8 +444,16 @@ bool GeneralPage(CONVERTER_SETTINGS& s, const Member& m) {
       static const struct {
         const char* word;
         int index;
-      } colours[] = {{"BLACK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},  {"CYAN", 4},
-                     {"BLUE", 5},  {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
+      } colours[] = {{"BLACK", kUnitsUnset},
+                     {"RED", kUnitsInches},
+                     {"YELLOW", kUnitsFeet},
+                     {"GREEN", kUnitsYards},
+                     {"CYAN", kUnitsMiles},
+                     {"BLUE", kUnitsMillimetres},
+                     {"MAGENTA", kUnitsCentimetres},
+                     {"GRAY", 254},
+                     {"GREY", 254},
+                     {"WHITE", 255}};
       bool found = false;
       for (const auto& c : colours)
         if (m.word(c.word)) {

@@ -7,6 +7,7 @@
 #include "converter/ValueParsing.h"
 #include "converter/RunContext.h"
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 namespace {
 
@@ -63,8 +64,16 @@ int ColourWord(const std::u16string& v, int current) {
   static const struct {
     const char* word;
     int index;
-  } words[] = {{"BLACK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},  {"CYAN", 4},
-               {"BLUE", 5},  {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
+  } words[] = {{"BLACK", kUnitsUnset},
+               {"RED", kUnitsInches},
+               {"YELLOW", kUnitsFeet},
+               {"GREEN", kUnitsYards},
+               {"CYAN", kUnitsMiles},
+               {"BLUE", kUnitsMillimetres},
+               {"MAGENTA", kUnitsCentimetres},
+               {"GRAY", 254},
+               {"GREY", 254},
+               {"WHITE", 255}};
   for (const auto& w : words)
     if (IEqualsWide(v, AsciiU16(w.word))) return w.index;
   return current;
@@ -74,12 +83,14 @@ int UnitWord(const std::u16string& v, bool decimetre) {
   static const struct {
     const char* word;
     int code;
-  } words[] = {{"IN", 1}, {"INCH", 1}, {"INCHES", 1}, {"FT", 2},    {"FOOT", 2},  {"FEET", 2},
-               {"Y", 3},  {"YD", 3},   {"YARD", 3},   {"YARDS", 3}, {"MI", 4},    {"MILE", 4},
-               {"MM", 5}, {"CM", 6},   {"M", 8},      {"MT", 8},    {"METER", 8}, {"METRE", 8}};
+  } words[] = {{"IN", kUnitsInches},      {"INCH", kUnitsInches},    {"INCHES", kUnitsInches}, {"FT", kUnitsFeet},
+               {"FOOT", kUnitsFeet},      {"FEET", kUnitsFeet},      {"Y", kUnitsYards},       {"YD", kUnitsYards},
+               {"YARD", kUnitsYards},     {"YARDS", kUnitsYards},    {"MI", kUnitsMiles},      {"MILE", kUnitsMiles},
+               {"MM", kUnitsMillimetres}, {"CM", kUnitsCentimetres}, {"M", kUnitsMetres},      {"MT", kUnitsMetres},
+               {"METER", kUnitsMetres},   {"METRE", kUnitsMetres}};
   for (const auto& w : words)
     if (IEqualsWide(v, AsciiU16(w.word))) return w.code;
-  if (decimetre && IEqualsWide(v, u"DM")) return 7;
+  if (decimetre && IEqualsWide(v, u"DM")) return kUnitsDecimetres;
   return 0;
 }
 
@@ -100,8 +111,10 @@ void ApplyLanguageValue(Option& o) {
   static const struct {
     const char* code;
     int language;
-  } codes[] = {{"EN", 1}, {"ES", 8}, {"SP", 8}, {"GE", 6}, {"DE", 6}, {"FR", 7}, {"CH", 2},
-               {"JA", 3}, {"JP", 3}, {"KO", 4}, {"KR", 4}, {"HE", 5}, {"HB", 5}};
+  } codes[] = {{"EN", kUnitsInches},      {"ES", kUnitsMetres},     {"SP", kUnitsMetres}, {"GE", kUnitsCentimetres},
+               {"DE", kUnitsCentimetres}, {"FR", kUnitsDecimetres}, {"CH", kUnitsFeet},   {"JA", kUnitsYards},
+               {"JP", kUnitsYards},       {"KO", kUnitsMiles},      {"KR", kUnitsMiles},  {"HE", kUnitsMillimetres},
+               {"HB", kUnitsMillimetres}};
   for (const auto& c : codes)
     if (IEqualsWide(two, AsciiU16(c.code))) {
       o.s.unicodeLanguage = c.language;
@@ -172,17 +185,20 @@ struct FormatWord {
   bool svg;
 };
 const FormatWord kFormatWords[] = {
-    {"SVG", 1016, -1, true},    {"SVGZ", 1017, -1, true},  {"SSVG", 1018, -1, true},  {"EXT", 1019, -1, false},
-    {"PDF", 1007, -1, false},   {"DXF", 1014, -1, false},  {"DWG", 1013, -1, false},  {"DWF", 1000, -1, false},
-    {"WMF", 1003, -1, false},   {"TXT", 1020, -1, false},  {"TEXT", 1020, -1, false}, {"DXFB", 1015, -1, false},
-    {"JPG", 2000, -1, false},   {"JPEG", 2000, -1, false}, {"JPG0", 2000, -1, false}, {"TIFF", 2003, -1, false},
-    {"TIF", 2003, -1, false},   {"GIF", 2002, -1, false},  {"BMP", 2014, -1, false},  {"WMFR", 2004, -1, false},
-    {"PSD", 2005, -1, false},   {"PNG", 2001, -1, false},  {"JSR", 2018, -1, false},  {"TGA", 2006, -1, false},
-    {"EPSR", 2007, -1, false},  {"SUN", 2008, -1, false},  {"WPG", 2009, -1, false},  {"PCT", 2010, -1, false},
-    {"PICT", 2010, -1, false},  {"GEM", 2011, -1, false},  {"MPNT", 2012, -1, false}, {"PCX", 2013, -1, false},
-    {"AWD", 2100, -1, false},   {"CALS", 2101, 1, false},  {"G4", 2102, 1, false},    {"CCITT", 2103, 1, false},
-    {"RPDF", 1007, -1, false},  {"FAX", 2105, -1, false},  {"IOCA", 2106, -1, false}, {"IOCAMO", 2107, -1, false},
-    {"WINFAX", 2108, -1, false}};
+    {"SVG", kFormatSvg, -1, true},         {"SVGZ", kFormatSvgz, -1, true},       {"SSVG", kFormatSimpleSvg, -1, true},
+    {"EXT", kFormatExtents, -1, false},    {"PDF", kFormatPdf, -1, false},        {"DXF", kFormatDxf, -1, false},
+    {"DWG", kFormatDwg, -1, false},        {"DWF", kFormatDwf, -1, false},        {"WMF", kFormatWmf, -1, false},
+    {"TXT", kFormatText, -1, false},       {"TEXT", kFormatText, -1, false},      {"DXFB", kFormatBinaryDxf, -1, false},
+    {"JPG", kFormatJpeg, -1, false},       {"JPEG", kFormatJpeg, -1, false},      {"JPG0", kFormatJpeg, -1, false},
+    {"TIFF", kFormatTiff, -1, false},      {"TIF", kFormatTiff, -1, false},       {"GIF", kFormatGif, -1, false},
+    {"BMP", kFormatBmp, -1, false},        {"WMFR", kFormatRasterWmf, -1, false}, {"PSD", kFormatPsd, -1, false},
+    {"PNG", kFormatPng, -1, false},        {"JSR", kFormatJsr, -1, false},        {"TGA", kFormatTga, -1, false},
+    {"EPSR", kFormatRasterEps, -1, false}, {"SUN", kFormatSun, -1, false},        {"WPG", kFormatWpg, -1, false},
+    {"PCT", kFormatPict, -1, false},       {"PICT", kFormatPict, -1, false},      {"GEM", kFormatGem, -1, false},
+    {"MPNT", kFormatMacPaint, -1, false},  {"PCX", kFormatPcx, -1, false},        {"AWD", kFormatAwd, -1, false},
+    {"CALS", kFormatCals, 1, false},       {"G4", kFormatG4, 1, false},           {"CCITT", kFormatCcitt, 1, false},
+    {"RPDF", kFormatPdf, -1, false},       {"FAX", kFormatFax, -1, false},        {"IOCA", kFormatIoca, -1, false},
+    {"IOCAMO", kFormatIocaMo, -1, false},  {"WINFAX", kFormatWinFax, -1, false}};
 
 // The table row of an upper-case format word; null for any other text.
 const FormatWord* FindFormatWord(const std::u16string& upper) {
@@ -225,13 +241,13 @@ void ApplyTreatAs(Option& o) {
   auto& s = o.s;
   s.treatAs = 0;
   if (o.valueIs("DGN") || o.valueIs("PCF"))
-    s.treatAs = 1021;
+    s.treatAs = kFormatDgn;
   else if (o.valueIs("DWF"))
-    s.treatAs = 1000;
+    s.treatAs = kFormatDwf;
   else if (o.valueIs("DWG"))
-    s.treatAs = 1013;
+    s.treatAs = kFormatDwg;
   else if (o.valueIs("DXF"))
-    s.treatAs = 1014;
+    s.treatAs = kFormatDxf;
 }
 
 void ApplyPreset(Option& o) {
@@ -272,7 +288,7 @@ void TwoLetter(Option& o) {
   } else if (o.is("BW"))
     s.colorMode = 1;
   else if (o.valueIs("G4")) {
-    s.outputFormat = 2102;
+    s.outputFormat = kFormatG4;
     s.colorMode = 1;
   } else if (o.any({"IB", "BO"}))
     s.ignoreBlocks = o.text();
@@ -347,7 +363,7 @@ void TwoLetter(Option& o) {
   } else if (o.is("MA"))
     s.margin = o.number;
   else if (o.is("JS")) {
-    s.outputFormat = 1023;
+    s.outputFormat = kFormatJs;
     s.precision = 2;
     s.width = 3000;
     s.height = 3000;
@@ -380,9 +396,9 @@ void TwoLetter(Option& o) {
   } else if (o.is("UN"))
     s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, false);
   else if (o.is("CM"))
-    s.inputUnits = 6;
+    s.inputUnits = kUnitsCentimetres;
   else if (o.is("MM"))
-    s.inputUnits = 5;
+    s.inputUnits = kUnitsMillimetres;
   else if (o.is("XP")) {
     std::u16string v = o.value;
     if (v.empty() || v.back() != u'\\') v.push_back(u'\\');
@@ -576,15 +592,15 @@ Flow GroupA(Option& o) {
   } else if (o.is("savedwg"))
     s.saveDwg = true;
   else if (o.is("DWF"))
-    s.outputFormat = 1000;
+    s.outputFormat = kFormatDwf;
   else if (o.is("PDF"))
-    s.outputFormat = 1007;
+    s.outputFormat = kFormatPdf;
   else if (o.is("SVG"))
-    s.outputFormat = 1016;
+    s.outputFormat = kFormatSvg;
   else if (o.is("SVGZ"))
-    s.outputFormat = 1017;
+    s.outputFormat = kFormatSvgz;
   else if (o.any({"SSVG", "SIMPLESVG"}))
-    s.outputFormat = 1018;
+    s.outputFormat = kFormatSimpleSvg;
   else if (o.any({"VERBOSE", "TRACE"}))
     CurrentRun().verbose = true;
   else if (o.any({"REPO", "REPOSITORY"}))
@@ -622,27 +638,27 @@ Flow GroupB(Option& o, const std::u16string& rawOption) {
     else
       s.minFontSize = o.lastItem();
   } else if (o.any({"JPG", "JPEG", "JPG0"}))
-    s.outputFormat = 2000;
+    s.outputFormat = kFormatJpeg;
   else if (o.any({"TIFF", "TIF"}))
-    s.outputFormat = 2003;
+    s.outputFormat = kFormatTiff;
   else if (o.is("CCITT")) {
-    s.outputFormat = 2103;
+    s.outputFormat = kFormatCcitt;
     s.colorMode = 1;
   } else if (o.is("RPDF")) {
-    s.outputFormat = 2017;
+    s.outputFormat = kFormatRasterPdf;
     s.colorMode = 1;
   } else if (o.is("GIF"))
-    s.outputFormat = 2002;
+    s.outputFormat = kFormatGif;
   else if (o.is("PNG"))
-    s.outputFormat = 2001;
+    s.outputFormat = kFormatPng;
   else if (o.any({"CAL", "CALS"})) {
-    s.outputFormat = 2101;
+    s.outputFormat = kFormatCals;
     s.colorMode = 1;
   } else if (o.valueIs("G4")) {
-    s.outputFormat = 2102;
+    s.outputFormat = kFormatG4;
     s.colorMode = 1;
   } else if (o.is("JSR"))
-    s.outputFormat = 2018;
+    s.outputFormat = kFormatJsr;
   else if (o.any({"LAY", "LAYOUT"})) {
     size_t eq = rawOption.find(u'=');
     s.layoutName = OdStr(eq == std::u16string::npos ? std::u16string() : rawOption.substr(eq + 1));
@@ -737,17 +753,17 @@ Flow GroupC(Option& o) {
   else if (o.any({"UNIT", "UNITS"}))
     s.inputUnits = o.number != 0 ? o.number : UnitWord(o.value, true);
   else if (o.any({"INCH", "INCHES"}))
-    s.inputUnits = 1;
+    s.inputUnits = kUnitsInches;
   else if (o.any({"FOOT", "FEET"}))
-    s.inputUnits = 2;
+    s.inputUnits = kUnitsFeet;
   else if (o.any({"YARD", "YARDS"}))
-    s.inputUnits = 3;
+    s.inputUnits = kUnitsYards;
   else if (o.any({"MILE", "MILES"}))
-    s.inputUnits = 4;
+    s.inputUnits = kUnitsMiles;
   else if (o.any({"METER", "METRE", "M"}))
-    s.inputUnits = 8;
+    s.inputUnits = kUnitsMetres;
   else if (o.any({"METERS", "METRES"}))
-    s.inputUnits = 8;
+    s.inputUnits = kUnitsMetres;
   else if (o.any({"NOUNINIT", "NUI"}))
     s.uninitialiseSdk = false;
   else if (o.is("VER"))

@@ -1,4 +1,5 @@
 #include "converter/OutputDevices.h"
+#include "converter/FormatCodes.h"
 
 #include "converter/DrawExtents.h"
 #include "converter/DrawSimpleSvg.h"
@@ -6,12 +7,12 @@
 
 std::unique_ptr<TRANS_BASE2> NewOutputDevice(int32_t formatCode) {
   switch (formatCode) {
-    case 1016:
-    case 1017:
+    case kFormatSvg:
+    case kFormatSvgz:
       return std::make_unique<DRAWSVG>();
-    case 1018:
+    case kFormatSimpleSvg:
       return std::make_unique<DRAWSIMPLESVG>();
-    case 1019: {
+    case kFormatExtents: {
       auto device = std::make_unique<DRAWEXTENTS>();
       device->ResetFile();
       return device;

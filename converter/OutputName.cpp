@@ -2,19 +2,24 @@
 #include "converter/FrontEnd.h"
 #include "platform/DvSystem.h"
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 const char* FormatExtension(int code) {
   static const struct {
     int code;
     const char* ext;
-  } table[] = {{1000, ".dwf"}, {1001, ".svf"}, {1004, ".ai"},  {1005, ".eps"}, {1006, ".ps"},  {1007, ".pdf"},
-               {1008, ".plt"}, {1009, ".hp2"}, {1010, ".igs"}, {1011, ".cdl"}, {1012, ".cgm"}, {1013, ".dwg"},
-               {1014, ".dxf"}, {1016, ".svg"}, {1017, ".svg"}, {1018, ".svg"}, {1020, ".txt"}, {1022, ".swf"},
-               {1023, ".js"},  {2000, ".jpg"}, {2001, ".png"}, {2002, ".gif"}, {2003, ".tif"}, {2004, ".wmf"},
-               {2005, ".psd"}, {2006, ".tga"}, {2007, ".eps"}, {2008, ".sun"}, {2009, ".wpg"}, {2010, ".pct"},
-               {2011, ".gem"}, {2012, ".mac"}, {2013, ".pcx"}, {2017, ".pdf"}, {2018, ".png"}, {2100, ".awd"},
-               {2101, ".cal"}, {2102, ".g4"},  {2103, ".tif"}, {2105, ".fax"}, {2106, ".ica"}, {2107, ".ica"},
-               {2108, ".wfx"}};
+  } table[] = {
+      {kFormatDwf, ".dwf"},  {kFormatSvf, ".svf"},       {kFormatAi, ".ai"},         {kFormatEps, ".eps"},
+      {kFormatPs, ".ps"},    {kFormatPdf, ".pdf"},       {kFormatPlt, ".plt"},       {kFormatHp2, ".hp2"},
+      {kFormatIges, ".igs"}, {kFormatCdl, ".cdl"},       {kFormatCgm, ".cgm"},       {kFormatDwg, ".dwg"},
+      {kFormatDxf, ".dxf"},  {kFormatSvg, ".svg"},       {kFormatSvgz, ".svg"},      {kFormatSimpleSvg, ".svg"},
+      {kFormatText, ".txt"}, {kFormatSwf, ".swf"},       {kFormatJs, ".js"},         {kFormatJpeg, ".jpg"},
+      {kFormatPng, ".png"},  {kFormatGif, ".gif"},       {kFormatTiff, ".tif"},      {kFormatRasterWmf, ".wmf"},
+      {kFormatPsd, ".psd"},  {kFormatTga, ".tga"},       {kFormatRasterEps, ".eps"}, {kFormatSun, ".sun"},
+      {kFormatWpg, ".wpg"},  {kFormatPict, ".pct"},      {kFormatGem, ".gem"},       {kFormatMacPaint, ".mac"},
+      {kFormatPcx, ".pcx"},  {kFormatRasterPdf, ".pdf"}, {kFormatJsr, ".png"},       {kFormatAwd, ".awd"},
+      {kFormatCals, ".cal"}, {kFormatG4, ".g4"},         {kFormatCcitt, ".tif"},     {kFormatFax, ".fax"},
+      {kFormatIoca, ".ica"}, {kFormatIocaMo, ".ica"},    {kFormatWinFax, ".wfx"}};
   for (const auto& e : table)
     if (e.code == code) return e.ext;
   return "";

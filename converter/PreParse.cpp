@@ -6,6 +6,7 @@
 #include "converter/FrontEnd.h"
 #include "converter/ValueParsing.h"
 #include "converter/FrontEndText.h"
+#include "converter/FormatCodes.h"
 
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();
@@ -153,7 +154,7 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       margin = 0;
       orientation = -1;
       inputUnits = 0;
-      outputFormat = 1000;
+      outputFormat = kFormatDwf;
       precision = 2;
       processSubdirectories = false;
       width = 1000;

@@ -16,6 +16,7 @@
 #include "platform/DvImageFiles.h"
 #include "platform/DvPdfDocument.h"
 #include "platform/DvTempFiles.h"
+#include "converter/FormatCodes.h"
 
 namespace {
 // Paper sizes (long side x short side) by paper code, in points for PDF output.
@@ -109,7 +110,7 @@ bool HasPngExtension(const std::string& path) {
 
 bool Converter::ConvertRasterInput(const OdString& inputPath) {
   const int code = outputFormatCode;
-  if (code != 1007 && code != 1016 && code != 1017) {
+  if (code != kFormatPdf && code != kFormatSvg && code != kFormatSvgz) {
     PrintMessageOnce("Output Format Not Supported for Direct Raster Conversion");
     return false;
   }
@@ -140,13 +141,13 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
   } else {
     ok = ConvertRasterFileToPng(source, png);
   }
-  if (ok && code == 1007) {
+  if (ok && code == kFormatPdf) {
     ok = WriteRasterPdf(png, output);
   } else if (ok) {
     // The document is written at the temporary SVG path; SVGZ compresses it into
     // that path followed by "z" and removes it.
     const std::string svg = TemporarySvgPath(output);
-    const std::string compressed = code == 1017 ? svg + "z" : svg;
+    const std::string compressed = code == kFormatSvgz ? svg + "z" : svg;
     if (CurrentRun().debug) {
       WriteConsoleText("Temporary File: " + svg + "\n");
       WriteConsoleText("Compressed File: " + compressed + "\n");
@@ -154,7 +155,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     // The layer of the SVG document is named after the input's base name.
     ok = WriteRasterSvg(png, svg, RasterLayerName(source));
     if (!ok) PrintMessageOnceWithText("Unable to write SVG file", svg);
-    if (ok && code == 1017) {
+    if (ok && code == kFormatSvgz) {
       ok = GzipInto(svg, compressed);
       if (ok) std::remove(svg.c_str());
     }

@@ -1,4 +1,5 @@
 #include "converter/TransBase2.h"
+#include "converter/FormatCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,7 +216,7 @@ void TRANS_BASE2::DefinePalette(const std::vector<uint32_t>& palette) {
 
 void TRANS_BASE2::SetOutputFormat(int32_t code) {
   formatCode = code;
-  if (code != 1000) return;
+  if (code != kFormatDwf) return;
   paletteDefined = 1;
   colorTable.clear();
   backgroundIndex = -1;
@@ -1093,7 +1094,7 @@ bool TRANS_BASE2::GetPaperSizeForType(int32_t type, int32_t format, int32_t orie
                                       {12, 18},   {18, 24},   {24, 36},   {36, 48},   {30, 36},   {8.5, 14}};
   if (type < 1 || type > 18) return false;
   double s = sizes[type - 1][0], l = sizes[type - 1][1];
-  if (format == 1007) {
+  if (format == kFormatPdf) {
     double f = (type >= 6 && type <= 11) ? 2.834645669291339 : 72.0;
     s *= f;
     l *= f;
@@ -1633,7 +1634,7 @@ int32_t TRANS_BASE2::FindPageByFile(const WString& fileIn) const {
 }
 
 int32_t TRANS_BASE2::CurrentPageFor(const ViewRecord& view, const WString& documentWithoutExtension) const {
-  if (formatCode == 1007) return currentPageNumber;
+  if (formatCode == kFormatPdf) return currentPageNumber;
   int32_t i = FindPageByName(EscapeUnicode(false, view.name, "\\u", ""));
   if (i < 0) i = FindPageByFile(documentWithoutExtension);
   if (i < 0) i = FindPageByFile(documentWithoutExtension + u".svg");
