@@ -1,10 +1,13 @@
 #include "sdk/runtime/base/OdCodePage.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "platform/DvCaseFold.h"
 #include "platform/DvCodePages.h"
+#include "platform/DvText.h"
 
 namespace {
 // Rows of the table as they are built. Tables marked own get a copy of the
@@ -446,78 +449,35 @@ OdResult odCpEncodeCharByFontLink(OdChar unit, OdCodePageId id, OdUInt32& code) 
 bool odCpUtf8ToWide(const char* bytes, size_t length, std::u16string& units) {
   units.clear();
   if (!bytes) return true;
-  const OdUInt8* p = reinterpret_cast<const OdUInt8*>(bytes);
-  const bool toNul = length == 0;
-  size_t n = length;
-  if (toNul)
-    while (p[n]) ++n;
-  units.reserve(n);
+  const std::string_view text(bytes, length != 0 ? length : std::strlen(bytes));
+  units.reserve(text.size());
+  // Runs of well-formed UTF-8 go through the platform's decoder; the first
+  // byte of a malformed sequence travels as a unit of its own, and the walk
+  // goes on after it.
   bool wellFormed = true;
-  auto cont = [&](size_t k) { return k < n && (p[k] & 0xC0) == 0x80; };
+  size_t runStart = 0;
   size_t i = 0;
-  while (i < n) {
-    const OdUInt32 b = p[i];
-    // (Bytes F5 to FF never begin a sequence: they are malformed.)
-    if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-      const OdUInt32 v = ((b & 7) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
-      if (v >= 0x10000 && v <= 0x10FFFF) {
-        units.push_back(static_cast<OdChar>(0xD800 + ((v - 0x10000) >> 10)));
-        units.push_back(static_cast<OdChar>(0xDC00 + (v & 0x3FF)));
-        i += 4;
-      } else {
-        units.push_back(static_cast<OdChar>(b));
-        ++i;
-      }
+  while (i < text.size()) {
+    const dv::Utf8Decoded decoded = dv::decodeUtf8(text, i);
+    if (decoded.valid) {
+      i += decoded.length;
       continue;
     }
-    if (b >= 0xE0 && cont(i + 1) && cont(i + 2)) {
-      const OdUInt32 v = ((b << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu)) & 0xFFFF;
-      // An over-long form (below U+0800) would smuggle in characters such as "/"
-      // or NUL: it is malformed.
-      if (b < 0xF0 && v >= 0x800) {
-        units.push_back(static_cast<OdChar>(v));
-        i += 3;
-        continue;
-      }
-    } else if (b >= 0xC2 && b < 0xE0 && cont(i + 1)) {
-      units.push_back(static_cast<OdChar>(((b & 0x1F) << 6) | (p[i + 1] & 0x3Fu)));
-      i += 2;
-      continue;
-    }
-    if (b >= 0x80) wellFormed = false;
-    units.push_back(static_cast<OdChar>(b));
-    ++i;
+    units += dv::utf8ToUtf16(text.substr(runStart, i - runStart));
+    units.push_back(static_cast<OdChar>(static_cast<OdUInt8>(text[i])));
+    wellFormed = false;
+    runStart = ++i;
   }
+  units += dv::utf8ToUtf16(text.substr(runStart));
   return wellFormed;
 }
 
 void odCpWideToUtf8(const OdChar* units, size_t count, std::string& bytes) {
   bytes.clear();
   if (!units) return;
-  size_t n = count;
-  if (count == 0)
-    while (units[n]) ++n;
-  bytes.reserve(n + n / 2);
-  for (size_t i = 0; i < n && units[i]; ++i) {
-    const OdUInt32 u = units[i];
-    if (u < 0x80)
-      bytes.push_back(static_cast<char>(u));
-    else if (u < 0x800) {
-      bytes.push_back(static_cast<char>(0xC0 | (u >> 6)));
-      bytes.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      const OdUInt32 cp = 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-      bytes.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      bytes.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-      ++i;
-    } else {
-      bytes.push_back(static_cast<char>(0xE0 | (u >> 12)));
-      bytes.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-  }
+  size_t n = 0;
+  while ((count == 0 || n < count) && units[n]) ++n;
+  bytes = dv::utf16ToUtf8(std::u16string_view(units, n));
 }
 
 void odCpNarrowToWide(OdCodePageId id, const char* bytes, size_t length, std::u16string& units) {

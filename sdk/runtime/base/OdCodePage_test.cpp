@@ -213,16 +213,45 @@ TEST(OdCodePage, Utf8Conversions) {
   // Four bytes above U+10FFFF: the first byte alone.
   EXPECT_FALSE(odCpUtf8ToWide("\xF4\x90\x80\x80", 4, w));
   EXPECT_EQ(w[0], 0xF4);
+  // Malformed sequences among well-formed ones: each malformed first byte is a
+  // unit of its own and the walk goes on after it; a surrogate encoded in
+  // UTF-8 and a four-byte over-long form are malformed.
+  struct Case {
+    std::string bytes;
+    std::u16string units;
+  };
+  const Case cases[] = {
+      {"x\xED\xA0\x80y", u"x\u00ED\u00A0\u0080y"},
+      {"\xF0\x82\x82\xAC\xC3\xA9", u"\u00F0\u0082\u0082\u00AC\u00E9"},
+      {"\xE0\x82\xA9", u"\u00E0\u0082\u00A9"},
+      {"\xC3\xA9\xC3", u"\u00E9\u00C3"},
+      {"\x80\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u0080\u20AC\U0001F600"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(odCpUtf8ToWide(c.bytes.data(), c.bytes.size(), w)) << c.bytes;
+    EXPECT_EQ(w, c.units) << c.bytes;
+  }
+  // A NUL inside the given length is converted like any other character.
+  EXPECT_TRUE(odCpUtf8ToWide("a\0\xC3\xA9", 4, w));
+  EXPECT_EQ(w, std::u16string(u"a\0\u00E9", 3));
 
+  // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
   std::string n;
   const OdChar loneLow[] = {0xDC00, 0};
   odCpWideToUtf8(loneLow, 0, n);
-  EXPECT_EQ(n, "\xED\xB0\x80");
+  EXPECT_EQ(n, "\xEF\xBF\xBD");
   const OdChar loneHigh[] = {0xD800, u'a', 0};
   odCpWideToUtf8(loneHigh, 0, n);
   EXPECT_EQ(n,
-            "\xED\xA0\x80"
+            "\xEF\xBF\xBD"
             "a");
+  const OdChar pair[] = {0xD83D, 0xDE00, u'b', 0};
+  odCpWideToUtf8(pair, 0, n);
+  EXPECT_EQ(n,
+            "\xF0\x9F\x98\x80"
+            "b");
+  odCpWideToUtf8(u"a\0b", 3, n);  // the walk ends at a NUL unit
+  EXPECT_EQ(n, "a");
   odCpWideToUtf8(u"abc", 2, n);
   EXPECT_EQ(n, "ab");
 }

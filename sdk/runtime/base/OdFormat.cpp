@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include "platform/DvText.h"
+#include "sdk/runtime/base/OdCodePage.h"
 
 namespace {
 // --- floating point as the design's C library prints it -----------------------
@@ -183,64 +187,18 @@ void formatFloating(std::string& out, double value, char conversion, int precisi
 
 // --- text helpers ---------------------------------------------------------------
 
-// Appends UTF-8 text (n bytes) as UTF-16.
+// Appends UTF-8 text (n bytes) as UTF-16; a byte that begins no well-formed
+// sequence travels as a unit of its own (odCpUtf8ToWide).
 void appendUtf8AsWide(std::u16string& out, const char* s, size_t n) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
-  size_t i = 0;
-  auto cont = [&](size_t k) { return k < n && (p[k] & 0xC0) == 0x80; };
-  while (i < n) {
-    const uint32_t b = p[i];
-    if (b >= 0xC2 && b <= 0xDF && cont(i + 1)) {
-      out += static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
-      i += 2;
-      continue;
-    }
-    if (b >= 0xE0 && b <= 0xEF && cont(i + 1) && cont(i + 2)) {
-      const uint32_t c = ((b & 0x0F) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
-      if (c >= 0x800) {
-        out += static_cast<char16_t>(c);
-        i += 3;
-        continue;
-      }
-    }
-    if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-      const uint32_t c = ((b & 7) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
-      if (c >= 0x10000 && c <= 0x10FFFF) {
-        out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        i += 4;
-        continue;
-      }
-    }
-    out += static_cast<char16_t>(b);
-    ++i;
-  }
+  if (n == 0) return;
+  std::u16string units;
+  odCpUtf8ToWide(s, n, units);
+  out += units;
 }
 
-// Appends UTF-16 text (n units) as UTF-8; a lone surrogate is written as is.
+// Appends UTF-16 text (n units) as UTF-8; a lone surrogate becomes U+FFFD.
 void appendWideAsUtf8(std::string& out, const char16_t* s, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00u);
-      ++i;
-    }
-    if (c < 0x80)
-      out += static_cast<char>(c);
-    else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  out += dv::utf16ToUtf8(std::u16string_view(s, n));
 }
 
 // Text in the output's own character type.

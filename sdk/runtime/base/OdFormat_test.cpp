@@ -114,6 +114,12 @@ TEST(OdFormat, TextAndCharacters) {
             u"wide|\u00E9|n\u00E9|\u00FF|\u0416|z");
   EXPECT_EQ(odFormatWide(u"%d %I64d %.3f %g", 5, int64_t(1) << 40, 1.0 / 3, 1e-20), u"5 1099511627776 0.333 1e-020");
   EXPECT_EQ(odFormatWide(u"%5.1s|", u"abc"), u"    a|");
+  // Narrow text in wide output and wide text in narrow output go through the
+  // one UTF-8 codec: a malformed byte is a unit of its own, a lone surrogate
+  // has no UTF-8 form and is written as U+FFFD.
+  EXPECT_EQ(odFormatWide(u"%S|%S", "a\xC0\xAF", "\xED\xA0\x80"), u"a\u00C0\u00AF|\u00ED\u00A0\u0080");
+  const char16_t lone[] = {u'x', 0xD800, u'y', 0};
+  EXPECT_EQ(n("%ls", lone), "x\xEF\xBF\xBDy");
 }
 
 TEST(OdFormat, GrowsAndBounds) {

@@ -370,9 +370,9 @@ void formatText(SmallText& out, double value, char format, int precision, int tr
       if (decpt < -3 || decpt > precision) {
         out += n > 0 ? d[0] : '0';
         if (n <= 1) {
-          if (trailingMode == 1 && precision > 1) {
+          if (trailingMode == 1) {
             out += '.';
-            out.append(static_cast<size_t>(precision - 1), '0');
+            if (precision > 1) out.append(static_cast<size_t>(precision - 1), '0');
           } else if (trailingMode == 2)
             out += ".0";
         } else {
@@ -401,10 +401,8 @@ void formatText(SmallText& out, double value, char format, int precision, int tr
         out += '.';
         out.append(d + decpt, static_cast<size_t>(n - decpt));
       } else if (trailingMode == 1) {
-        if (precision > decpt) {
-          out += '.';
-          out.append(static_cast<size_t>(precision - decpt), '0');
-        }
+        out += '.';
+        if (precision > decpt) out.append(static_cast<size_t>(precision - decpt), '0');
       } else if (trailingMode == 2)
         out += ".0";
       return;

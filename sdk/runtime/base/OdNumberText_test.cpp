@@ -9,6 +9,7 @@
 
 #include "sdk/runtime/base/OdAnsiString.h"
 #include "sdk/runtime/base/OdCodePage.h"
+#include "sdk/runtime/base/OdFormat.h"
 #include "sdk/runtime/base/OdString.h"
 
 namespace {
@@ -160,6 +161,16 @@ TEST(OdNumberText, Formatting) {
       {1234.5, 'g', 7, 0, "1234.5"},
       {0.1 + 0.2, 'g', 17, 0, "0.30000000000000004"},
       {-1.0 / 3, 'g', 4, 0, "-0.3333"},
+      // The exponent form starts where the decimal point position passes the
+      // precision, not where it reaches it.
+      {123456.0, 'g', 6, 0, "123456"},
+      {1234567.0, 'g', 6, 0, "1.23457e+006"},
+      {999999.5, 'g', 6, 0, "1e+006"},
+      // Trailing mode 1 keeps the point when no digit follows it.
+      {1e10, 'g', 1, 1, "1.e+010"},
+      {5.0, 'g', 1, 1, "5."},
+      {123.0, 'g', 3, 1, "123."},
+      {123.0, 'g', 4, 1, "123.0"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(odFormatDoubleNarrow(c.v, c.format, c.precision, c.trailing), c.expected)
@@ -178,6 +189,36 @@ TEST(OdNumberText, Formatting) {
   char big[32];
   odFormatDoubleToBuffer(big, sizeof big, 0.1, 'g', 17, 0);
   EXPECT_STREQ(big, "0.10000000000000001");
+}
+
+// The g form with trailing mode 0 is the C library's %g: the shared formatter's
+// own conversion, checked against printf, is the second reader. The rows put
+// the decimal point position just below, at and just above the precision, and
+// at the small end of the fixed form. (Exact ties are left out: the digit
+// engine rounds them to even, the formatter away from zero.)
+TEST(OdNumberText, GFormMatchesTheSharedFormatter) {
+  const double values[] = {123456.0, 1234567.0,   12346.0, 999999.5,      99999.95, 100.0,   123.0, 5.0,
+                           0.5,      0.0001,      0.00001, 0.000123,      1e10,     1e15,    1e16,  3.14159265358979,
+                           -2.5e-4,  -98765.4321, 1e-300,  6.02214076e23, 0.1,      2.0 / 3, 1e100, 0.0};
+  for (double v : values) {
+    for (int precision = 1; precision <= 17; ++precision) {
+      EXPECT_EQ(odFormatDoubleNarrow(v, 'g', precision, 0), odFormatCDouble(v, 'g', precision))
+          << v << " precision " << precision;
+      EXPECT_EQ(odFormatDoubleNarrow(v, 'G', precision, 0), odFormatCDouble(v, 'G', precision))
+          << v << " precision " << precision;
+    }
+  }
+  // Trailing mode 1 is the C library's %#g wherever no fraction digit of the
+  // fixed form is left over from the digit engine: whole numbers, the exponent
+  // form and values below 1 are padded to the precision alike.
+  const double padded[] = {123456.0, 1234567.0, 100.0,    123.0, 5.0,    1e10,          1e15, 1e16,
+                           0.0001,   0.00001,   0.000123, 0.5,   1e-300, 6.02214076e23, 1e100};
+  for (double v : padded) {
+    for (int precision = 1; precision <= 17; ++precision) {
+      EXPECT_EQ(odFormatDoubleNarrow(v, 'g', precision, 1), odFormatCDouble(v, 'g', precision, "#"))
+          << v << " precision " << precision;
+    }
+  }
 }
 
 TEST(OdNumberText, Parsing) {
