@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/geometry/entities/curves3d/OdGeNurbCurve3d.h"
 
 namespace {
 
@@ -291,31 +290,6 @@ TEST(LightNurbCurve, BufferAdoption) {
   OdArray<OdGePoint3d> bad;
   EXPECT_THROW(odGeAdoptPointBuffer(bad, g_geArrayBufferAllocator.alloc(48), 3), OdError);
   EXPECT_TRUE(bad.isEmpty());
-}
-
-TEST(LightNurbCurve, ConversionHandsArrayBuffersOver) {
-  const double s = std::sqrt(0.5);
-  const double knots[] = {0, 0, 0, 1, 1, 1};
-  const OdGePoint3d pts[] = {OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
-  const double w[] = {1, s, 1};
-  OdGeLightNurbCurve c;
-  c.allocator = &g_geArrayBufferAllocator;
-  c.setData(knots, 6, pts, 3, w, 3);
-  std::unique_ptr<OdGeNurbCurve3d> n(c.toNurbCurve3d(1e-9));
-  ASSERT_TRUE(n);
-  EXPECT_TRUE(c.isEmpty());
-  EXPECT_EQ(c.allocator, &g_geArrayBufferAllocator);
-  ASSERT_EQ(n->numControlPoints(), 3);
-  EXPECT_EQ(n->controlPointAt(1), OdGePoint3d(1, 1, 0));
-  EXPECT_NEAR(n->weightAt(1), s, 0.0);
-  expectNear(n->evalPoint(0.5), OdGePoint3d(s, s, 0));
-  // From another allocator: a copy, and the light arrays are released.
-  Owned o;
-  o.setData(knots, 6, pts, 3, w, 3);
-  std::unique_ptr<OdGeNurbCurve3d> m(o.toNurbCurve3d(1e-9));
-  ASSERT_TRUE(m);
-  EXPECT_TRUE(o.isEmpty());
-  expectNear(m->evalPoint(0.5), OdGePoint3d(s, s, 0));
 }
 
 }  // namespace

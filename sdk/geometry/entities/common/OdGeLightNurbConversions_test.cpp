@@ -92,4 +92,30 @@ TEST(LightNurbConversions, TwoDimensionalCurves) {
   EXPECT_TRUE(none.isEmpty());
 }
 
+TEST(LightNurbConversions, ConversionHandsArrayBuffersOver) {
+  const double s = std::sqrt(0.5);
+  const double knots[] = {0, 0, 0, 1, 1, 1};
+  const OdGePoint3d pts[] = {OdGePoint3d(1, 0, 0), OdGePoint3d(1, 1, 0), OdGePoint3d(0, 1, 0)};
+  const double w[] = {1, s, 1};
+  OdGeLightNurbCurve c;
+  c.allocator = &g_geArrayBufferAllocator;
+  c.setData(knots, 6, pts, 3, w, 3);
+  std::unique_ptr<OdGeNurbCurve3d> n(c.toNurbCurve3d(1e-9));
+  ASSERT_TRUE(n);
+  EXPECT_TRUE(c.isEmpty());
+  EXPECT_EQ(c.allocator, &g_geArrayBufferAllocator);
+  ASSERT_EQ(n->numControlPoints(), 3);
+  EXPECT_EQ(n->controlPointAt(1), OdGePoint3d(1, 1, 0));
+  EXPECT_NEAR(n->weightAt(1), s, 0.0);
+  EXPECT_NEAR(n->evalPoint(0.5).distanceTo(OdGePoint3d(s, s, 0)), 0.0, 1e-12);
+  // From another allocator: a copy, and the light arrays are released.
+  OdGeLightNurbCurve o;
+  o.allocator = &g_geMallocAllocator;
+  o.setData(knots, 6, pts, 3, w, 3);
+  std::unique_ptr<OdGeNurbCurve3d> m(o.toNurbCurve3d(1e-9));
+  ASSERT_TRUE(m);
+  EXPECT_TRUE(o.isEmpty());
+  EXPECT_NEAR(m->evalPoint(0.5).distanceTo(OdGePoint3d(s, s, 0)), 0.0, 1e-12);
+}
+
 }  // namespace
