@@ -8,7 +8,7 @@
 
 #include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint2dArray.h"
 #include "sdk/runtime/base/OdResult.h"

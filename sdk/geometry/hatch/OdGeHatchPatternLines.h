@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sdk/runtime/base/OdArray.h"
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 #include "sdk/geometry/base/OdGeMatrix2d.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGeTol.h"

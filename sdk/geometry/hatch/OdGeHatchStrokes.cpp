@@ -1,4 +1,4 @@
-#include "sdk/geometry/hatch/internal/OdGeHatchStrokes.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 namespace {
 

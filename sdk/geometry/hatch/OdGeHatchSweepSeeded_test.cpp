@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "sdk/geometry/hatch/internal/OdGeHatchStrokes.h"
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 #include "sdk/geometry/hatch/internal/OdGeSweepLineEngine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sdk/geometry/hatch/OdGeHatchPatternLines.h"
-#include "sdk/geometry/hatch/internal/OdGeHatchSweep.h"
+#include "sdk/geometry/hatch/OdGeHatchSweep.h"
 #include "sdk/geometry/hatch/internal/OdGeTess2.h"
 
 namespace {

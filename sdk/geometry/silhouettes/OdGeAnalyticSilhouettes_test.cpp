@@ -1,5 +1,5 @@
 #include "sdk/geometry/silhouettes/internal/OdGeAnalyticSilhouettes.h"
-#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/internal/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
 

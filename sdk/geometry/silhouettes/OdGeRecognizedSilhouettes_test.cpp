@@ -22,7 +22,7 @@
 #include "sdk/geometry/queries/internal/OdGeCurveSimplifier.h"
 #include "sdk/geometry/regions/internal/OdGeRegion.h"
 #include "sdk/geometry/regions/internal/OdGeRegionIndicator.h"
-#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/internal/OdGeSilhouetteBuilder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Silhouette builder.
-#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/internal/OdGeSilhouetteBuilder.h"
 
 #include <algorithm>
 #include <cmath>

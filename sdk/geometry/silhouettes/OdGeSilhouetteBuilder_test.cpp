@@ -1,4 +1,4 @@
-#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/internal/OdGeSilhouetteBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/geometry/silhouettes/OdGeSilhouetteBuilder.h"
+#include "sdk/geometry/silhouettes/internal/OdGeSilhouetteBuilder.h"
 
 // Surface mode (surface not null): the recognised surface's silhouette curves
 // are recorded on target with addSilhouette. Their parameter-space curves are

@@ -10,7 +10,7 @@
 #include "sdk/runtime/base/OdArray.h"
 #include "sdk/geometry/base/OdGePoint2d.h"
 #include "sdk/geometry/base/OdGePoint3d.h"
-#include "sdk/geometry/hatch/internal/OdGeHatchStrokes.h"
+#include "sdk/geometry/hatch/OdGeHatchStrokes.h"
 #include "sdk/geometry/entities/curves2d/OdGeLineSeg2d.h"
 
 // A straight boundary segment or hatch piece (start and end point).
