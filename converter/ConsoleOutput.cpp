@@ -1,6 +1,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/RunContext.h"
 #include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 #include <ctime>
 #include <fstream>
@@ -104,9 +105,9 @@ void PrintUnsupportedVersion(const OdString& version) {
 
 void SetCriticalErrorsLogDirectory(const OdString& path) {
   std::u16string p = U16(path);
-  size_t sep = p.find_last_of(u"\\/");
-  if (sep != std::u16string::npos && sep >= 1)
-    CurrentRun().criticalErrorsLogDirectory = OdStr(p.substr(0, sep + 1));
+  int sep = LastPathSeparator(p);
+  if (sep >= 1)
+    CurrentRun().criticalErrorsLogDirectory = OdStr(p.substr(0, static_cast<size_t>(sep) + 1));
   else
     CurrentRun().criticalErrorsLogDirectory = OdStr(u"./");
 }
@@ -115,8 +116,8 @@ bool OpenCriticalErrorsLog() {
   std::ofstream& log = CriticalLog();
   if (log.is_open()) return false;
   std::u16string dir = U16(CurrentRun().criticalErrorsLogDirectory);
-  size_t sep = dir.find_last_of(u"\\/");
-  if (sep != std::u16string::npos && sep >= 1 && sep + 1 < dir.size()) dir.resize(sep + 1);
+  int sep = LastPathSeparator(dir);
+  if (sep >= 1 && static_cast<size_t>(sep) + 1 < dir.size()) dir.resize(static_cast<size_t>(sep) + 1);
   // On this platform the separator of the file system is "/".
   std::string path = FileSystemPath(Utf16ToUtf8(dir));
   if (path.empty() || path.back() != '/') path += '/';

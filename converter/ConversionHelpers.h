@@ -1,4 +1,4 @@
-// Small helpers of the conversion engine: path pieces, number and text helpers, and
+// Small helpers of the conversion engine: number and text helpers, and
 // saving a FreeImage bitmap.
 #pragma once
 
@@ -12,25 +12,12 @@
 #include <vector>
 
 #include "converter/FrontEndText.h"
-#include "converter/PathText.h"
-#include "converter/PlaneGeometry.h"
 
 // Lower case by simple case folding, unit by unit (the length never changes).
 std::u16string LowerText(const std::u16string& text);
 
 // n in decimal, padded with zeros to at least two characters.
 std::string TwoDigitText(int n);
-// The text after the last "." when it has at most 4 characters (a closing double
-// quote removed); otherwise empty. A path without "." of at most 4 characters is
-// returned whole.
-OdString FileExtension(const OdString& path);
-// The file name without folder and extension; empty when the path has no "." or
-// an extension longer than 4 characters.
-OdString FileStem(const OdString& path);
-// The later of the last "\" and the last "/"; a "\" that starts a "\U+" escape
-// does not count. -1 when there is none.
-int LastPathSeparator(const OdString& path);
-int LastPathSeparatorNarrow(const std::string& path);
 // The decimal value of a text of digits only; 0 for anything else (and for a
 // value that does not fit a 32-bit signed integer).
 int ParseDigits(const std::string& text);

@@ -1,7 +1,6 @@
 #include "converter/Base64.h"
 #include "converter/ConversionHelpers.h"
 #include "converter/FrontEndText.h"
-#include "converter/PathText.h"
 #include "converter/PlaneGeometry.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +11,6 @@
 #include <unistd.h>
 
 namespace {
-OdString W(const char* text) {
-  return FromUtf8(text);
-}
-std::string N(const OdString& s) {
-  return ToUtf8(s);
-}
-
 std::string TempPath(const std::string& name) {
   return "helpers_" + std::to_string(getpid()) + "_" + name;
 }
@@ -36,40 +28,6 @@ std::string EncodeBytes(size_t count) {
   return encoded.str();
 }
 }  // namespace
-
-TEST(ConversionHelpers, FileExtensionAndStem) {
-  struct Case {
-    const char* path;
-    const char* extension;
-    const char* stem;
-  } cases[] = {
-      {"C:\\out\\plan.dwg", "dwg", "plan"},
-      {"plan.jpeg", "jpeg", "plan"},
-      {"plan.jpeg2", "", ""},
-      {"\"C:\\a b\\plan.dwg\"", "dwg", "plan"},
-      {"plan", "plan", ""},
-      {"drawing", "", ""},
-      {"C:\\out\\plan", "", ""},
-      {"\\plan.svg", "svg", "\\plan"},
-      {"/home/u/out/plan.svg", "svg", "plan"},
-      // The extension's "." is looked for in the file name only.
-      {"dir.old/plan", "", ""},
-      {"a.b/c", "", ""},
-      {"d.o/pl", "", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(N(FileExtension(W(c.path))), c.extension) << c.path;
-    EXPECT_EQ(N(FileStem(W(c.path))), c.stem) << c.path;
-  }
-}
-
-TEST(ConversionHelpers, LastPathSeparatorSkipsUnicodeEscapes) {
-  EXPECT_EQ(LastPathSeparator(W("C:\\a/b\\c")), 6);
-  EXPECT_EQ(LastPathSeparator(W("C:\\out\\caf\\U+00E9.dwg")), 6);
-  EXPECT_EQ(LastPathSeparator(W("plan.dwg")), -1);
-  EXPECT_EQ(LastPathSeparatorNarrow("C:\\out\\caf\\U+00E9.dwg"), 6);
-  EXPECT_EQ(LastPathSeparatorNarrow("/a/b/c"), 4);
-}
 
 TEST(ConversionHelpers, NumbersTextsAndPolygons) {
   EXPECT_EQ(TwoDigitText(5), "05");

@@ -740,8 +740,8 @@ void DRAWSIMPLESVG::FontFamily(const TextFontGroup& group, std::string& F, std::
     size_t p = F.find(".ttf");
     if (p != std::string::npos) F.erase(p);
   }
-  size_t s = F.find_last_of("/\\");
-  if (s != std::string::npos && s >= 1) F.erase(0, s + 1);
+  int s = LastPathSeparator(F);
+  if (s >= 1) F.erase(0, static_cast<size_t>(s) + 1);
   if (dv::equalsIgnoreCaseUtf8(F, P)) {
     F = " helvetica, sans-serif";
   } else if (F.size() >= 5 && F.find("roman") != std::string::npos) {

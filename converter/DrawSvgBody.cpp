@@ -1075,8 +1075,8 @@ void DRAWSVG::FontFamily(const TextFontGroup& group, std::string& F, std::string
   };
   cutTtf(D);
   cutTtf(F);
-  size_t sep = F.find_last_of("/\\");
-  if (sep != std::string::npos && sep > 0) F = F.substr(sep + 1);
+  int sep = LastPathSeparator(F);
+  if (sep > 0) F = F.substr(static_cast<size_t>(sep) + 1);
   if (D.empty() || F.rfind(D, 0) == 0) {
     P.clear();
   } else {

@@ -7,6 +7,7 @@
 #include "converter/FrontEnd.h"
 #include "platform/DvSystem.h"
 #include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 bool FileExists(const OdString& path) {
   return dv::pathExists(FileSystemPath(path));

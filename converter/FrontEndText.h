@@ -1,6 +1,6 @@
-// Text and path helpers of the converter front end: conversions between the
+// Text helpers of the converter: conversions between the
 // SDK's wide OdString, UTF-16 working strings and UTF-8 narrow text, the
-// escaping used by the output writers, splitting, trimming and path parts.
+// escaping used by the output writers, splitting and trimming.
 #pragma once
 
 #include <string>
@@ -53,22 +53,6 @@ std::string TrimRight(std::string& text);
 std::string Trim(std::string& text);
 std::u16string TrimRightWide(std::u16string& text);
 std::u16string TrimWide(std::u16string& text);
-
-// Paths. A separator is "\" or "/", the later one counts; in SplitPath a
-// backslash that begins "\U+" or "\M+" is no separator.
-bool SplitPath(const OdString& path, OdString& directory, OdString& baseName, OdString& extension);
-bool SplitNarrowPath(const std::string& path, std::string& directory, std::string& baseName, std::string& extension);
-std::string GetLowerExtension(const std::string& path);
-std::string LeftText(const std::string& text, size_t n);
-int FindLastPathSeparator(const std::string& path);
-int FindLastPathSeparatorWide(OdString path);
-int FindLastSeparatorU16(const std::u16string& path);
-OdString GetFileExtension(const OdString& path);
-// A path as the file system wants it: every "\" becomes "/".
-std::string FileSystemPath(const std::string& utf8Path);
-std::string FileSystemPath(const OdString& path);
-
-void PolarPoint(double& x, double& y, double baseX, double baseY, double distance, double angleDegrees);
 
 // Small UTF-16 helpers.
 std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to);

@@ -15,6 +15,7 @@
 #include "converter/RunContext.h"
 #include "testing/DvTestData.h"
 #include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 namespace fs = std::filesystem;
 
@@ -226,21 +227,6 @@ TEST(TextUtils, SplittingAndPaths) {
   EXPECT_EQ(pieces, (std::vector<std::string>{""}));
   pieces.clear();
   EXPECT_EQ(SplitTextByString(pieces, ";", "A;B;;C"), 4);
-
-  OdString dir, base, ext;
-  EXPECT_TRUE(SplitPath(W("C:\\dir\\sub.x\\name.dwg"), dir, base, ext));
-  EXPECT_EQ(N(dir), "C:\\dir\\sub.x\\");
-  EXPECT_EQ(N(base), "name");
-  EXPECT_EQ(N(ext), "dwg");
-  EXPECT_FALSE(SplitPath(W("name"), dir, base, ext));
-  EXPECT_EQ(N(dir), "");
-  EXPECT_EQ(N(base), "name");
-  SplitPath(W("a/caf\\U+00E9.dwg"), dir, base, ext);
-  EXPECT_EQ(N(dir), "a/");
-  EXPECT_EQ(N(base), "caf\\U+00E9");
-  EXPECT_EQ(GetLowerExtension("A.B/File.DWG"), ".dwg");
-  EXPECT_EQ(GetLowerExtension("none"), "");
-  EXPECT_EQ(N(GetFileExtension(W("dir.old/plan"))), "");
 }
 
 TEST(TextUtils, CaseFoldingAndTrimming) {

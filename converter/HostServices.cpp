@@ -14,23 +14,6 @@
 namespace {
 using U = std::u16string;
 
-bool IsSeparator(char16_t c) {
-  return c == u'\\' || c == u'/';
-}
-
-// Later of the last "\" and the last "/"; -1 when there is none.
-int LastSeparator(const U& path) {
-  for (size_t i = path.size(); i > 0; --i)
-    if (IsSeparator(path[i - 1])) return static_cast<int>(i - 1);
-  return -1;
-}
-
-int FirstSeparator(const U& path) {
-  for (size_t i = 0; i < path.size(); ++i)
-    if (IsSeparator(path[i])) return static_cast<int>(i);
-  return -1;
-}
-
 bool EqualNoCase(const U& a, const U& b) {
   return ICompare(a, b) == 0;
 }
@@ -45,7 +28,7 @@ bool StartsWith(const U& s, const char16_t* prefix) {
 
 // The text before the last separator when that separator is at index 1 or later.
 bool FolderPart(const U& path, U& folder) {
-  int s = LastSeparator(path);
+  int s = LastPathSeparator(path);
   if (s < 1) return false;
   folder = path.substr(0, static_cast<size_t>(s));
   return true;
@@ -96,15 +79,15 @@ void appendPathPart(OdString& base, const OdString& name) {
     base = name;
     return;
   }
-  if (!IsSeparator(b.back())) b.push_back(u'/');
+  if (!IsPathSeparatorAt(b, b.size() - 1)) b.push_back(u'/');
   if (StartsWith(n, u"..")) {
     b.pop_back();
-    int s = LastSeparator(b);
+    int s = LastPathSeparator(b);
     b = s >= 0 ? b.substr(0, static_cast<size_t>(s) + 1) : U();
     n = n.size() > 3 ? n.substr(3) : U();
   } else if (StartsWith(n, u".")) {
     n = n.size() > 2 ? n.substr(2) : U();
-  } else if (IsSeparator(n[0])) {
+  } else if (IsPathSeparatorAt(n, 0)) {
     n = n.substr(1);
   }
   base = OdStr(b + n);
@@ -125,7 +108,7 @@ OdString HostFindFile(const OdString& name) {
 void MyServices::addXrefSearchPath(const OdString& folder) {
   U f = U16(folder);
   if (f.empty()) return;
-  if (!IsSeparator(f.back())) f.push_back(u'/');
+  if (!IsPathSeparatorAt(f, f.size() - 1)) f.push_back(u'/');
   AddUnique(m_xrefSearchPaths, m_xrefSearchPathCount, f, "Add to XPath");
 }
 
@@ -133,7 +116,7 @@ void MyServices::addFontSearchPath(const OdString& folder) {
   U f = U16(folder);
   if (f.empty()) return;
   if (CurrentRun().primaryFontFolder.isEmpty()) CurrentRun().primaryFontFolder = folder;
-  if (!IsSeparator(f.back())) f.push_back(u'/');
+  if (!IsPathSeparatorAt(f, f.size() - 1)) f.push_back(u'/');
   AddUnique(m_fontSearchPaths, m_fontSearchPathCount, f, "Add to fontPath");
 }
 
@@ -160,22 +143,22 @@ void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& i
   if (m_xrefSearchPaths.empty()) return;
   U first = U16(m_xrefSearchPaths.front());
   if ((!first.empty() && first[0] == u'/') || first.find(u':') != U::npos) return;  // absolute
-  if (StartsWith(first, u"..") && FirstSeparator(first) == 2) {
+  if (StartsWith(first, u"..") && FirstPathSeparator(first) == 2) {
     OdString entry = OdStr(first.substr(3));
     for (const U& p : paths) {
       U up;
       if (!FolderPart(p, up)) continue;
       // The folder above may be the root folder itself.
-      int s = LastSeparator(up);
+      int s = LastPathSeparator(up);
       if (s < 0) continue;
       OdString base = OdStr(up.substr(0, static_cast<size_t>(s) + 1));
       appendPathPart(base, entry);
       addXrefSearchPath(base);
     }
-  } else if (StartsWith(first, u".") && FirstSeparator(first) == 1) {
+  } else if (StartsWith(first, u".") && FirstPathSeparator(first) == 1) {
     OdString entry = OdStr(first.substr(2));
     for (const U& p : paths) {
-      int s = LastSeparator(p);
+      int s = LastPathSeparator(p);
       if (s < 1) continue;
       OdString base = OdStr(p.substr(0, static_cast<size_t>(s) + 1));
       appendPathPart(base, entry);

@@ -17,6 +17,7 @@
 #include "platform/DvCaseFold.h"
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
+#include "converter/PathText.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/DvSystem.h"
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
+#include "converter/PathText.h"
 
 const char* FormatExtension(int code) {
   static const struct {
@@ -31,7 +32,7 @@ void DeriveOutputFileName(int formatCode, const OdString& inputPath, OdString& o
   if (folder.empty()) {
     out = in;
   } else {
-    int sep = FindLastSeparatorU16(in);
+    int sep = LastPathSeparator(in);
     std::u16string fileName = sep >= 0 ? in.substr(static_cast<size_t>(sep + 1)) : in;
     out = folder + fileName;
     if (createFolder) {
@@ -41,7 +42,7 @@ void DeriveOutputFileName(int formatCode, const OdString& inputPath, OdString& o
     }
   }
   // The extension's "." is looked for in the file name only, never in a folder name.
-  int sep = FindLastSeparatorU16(out);
+  int sep = LastPathSeparator(out);
   size_t nameStart = static_cast<size_t>(sep + 1);
   size_t dot = out.rfind(u'.');
   if (dot != std::u16string::npos && dot > nameStart && dot > 0) out.resize(dot);

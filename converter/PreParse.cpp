@@ -7,6 +7,7 @@
 #include "converter/ValueParsing.h"
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
+#include "converter/PathText.h"
 
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();
@@ -188,16 +189,16 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
   if (processSubdirectories) {
     std::u16string in = U16(inputDirectory), inFile = U16(inputFile);
     if (in.empty()) in = inFile;
-    int sep = FindLastSeparatorU16(in);
+    int sep = LastPathSeparator(in);
     if (sep >= 0) in.resize(static_cast<size_t>(sep + 1));
-    sep = FindLastSeparatorU16(inFile);
+    sep = LastPathSeparator(inFile);
     if (!inFile.empty() && sep >= 0) inFile = inFile.substr(static_cast<size_t>(sep + 1));
     std::u16string out = U16(outputDirectory), outFile = U16(outputFile);
     if (out.empty())
       out = in;
-    else if ((sep = FindLastSeparatorU16(out)) >= 0)
+    else if ((sep = LastPathSeparator(out)) >= 0)
       out.resize(static_cast<size_t>(sep + 1));
-    sep = FindLastSeparatorU16(outFile);
+    sep = LastPathSeparator(outFile);
     if (!outFile.empty() && sep >= 0) outFile = outFile.substr(static_cast<size_t>(sep + 1));
     inputDirectory = OdStr(in);
     inputFile = OdStr(inFile);

@@ -1,6 +1,7 @@
 // The run sequence of the converter: start-up, settings, path checks, banner,
 // hand-over to the conversion engine, shut-down and exit status.
 #include "converter/ProgramEntry.h"
+#include "converter/PathText.h"
 
 #include <chrono>
 #include <clocale>
@@ -125,7 +126,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
     }
   } else {
     std::string outDir, outBase, outExt;
-    SplitNarrowPath(outputText, outDir, outBase, outExt);
+    SplitPath(outputText, outDir, outBase, outExt);
     while (!outDir.empty() && outDir.front() == '"') outDir.erase(0, 1);
     while (!outDir.empty() && (outDir.back() == '"' || outDir.back() == '/' || outDir.back() == '\\'))
       outDir.pop_back();
@@ -288,7 +289,7 @@ int wmain(int argc, const OdString* argv) {
     PrintMessageOnce(std::string(dv::kUsageLine) + "\n");
     return 1;
   }
-  int sep = FindLastPathSeparator(CurrentRun().programDirectory);
+  int sep = LastPathSeparator(CurrentRun().programDirectory);
   if (sep >= 1)
     CurrentRun().programDirectory.resize(static_cast<size_t>(sep + 1));
   else

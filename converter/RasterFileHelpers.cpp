@@ -1,4 +1,5 @@
 #include "converter/RasterFileHelpers.h"
+#include "converter/PathText.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -21,7 +22,7 @@ bool Exists(const std::string& path) {
 // Directory (with its trailing separator), base name and extension of a narrow
 // path; "\U+" escapes are no separators.
 void SplitNarrow(const std::string& path, std::string& directory, std::string& base, std::string& extension) {
-  int s = LastPathSeparatorNarrow(path);
+  int s = LastPathSeparator(path);
   directory = s >= 0 ? path.substr(0, static_cast<size_t>(s) + 1) : std::string();
   std::string name = s >= 0 ? path.substr(static_cast<size_t>(s) + 1) : path;
   size_t dot = name.rfind('.');
@@ -107,7 +108,7 @@ bool FindRasterImageFile(bool skipDirect, std::string& found, const std::string&
     if (c == '/') c = '\\';
   if (d.rfind("..\\", 0) == 0) {
     std::string parent = r.empty() ? std::string() : r.substr(0, r.size() - 1);
-    int s = LastPathSeparatorNarrow(parent);
+    int s = LastPathSeparator(parent);
     parent = s >= 0 ? parent.substr(0, static_cast<size_t>(s) + 1) : std::string();
     if (TryCandidate(parent + d.substr(3) + "/" + b + "." + e, found)) return true;
   } else if (d.rfind(".\\", 0) == 0) {

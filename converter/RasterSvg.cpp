@@ -1,5 +1,6 @@
 #include "converter/Base64.h"
 #include "converter/RasterSvg.h"
+#include "converter/PathText.h"
 
 #include <cstdio>
 #include <fstream>
@@ -65,7 +66,7 @@ void LimitImageSize(int width, int height, int limit, int& shownWidth, int& show
 }
 
 std::string RasterLayerName(const std::string& pngPath) {
-  int s = LastPathSeparatorNarrow(pngPath);
+  int s = LastPathSeparator(pngPath);
   std::string name = s >= 0 ? pngPath.substr(static_cast<size_t>(s) + 1) : pngPath;
   size_t dot = name.rfind('.');
   if (dot != std::string::npos) name = name.substr(0, dot);

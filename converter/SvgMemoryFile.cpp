@@ -41,7 +41,7 @@ bool SMEMORYFILE::Close() {
   if (!open_) return true;
   bool ok = true;
   if (!fileName_.empty()) {
-    if (dv::equalsIgnoreCaseUtf8(FileExtension(fileName_), ".svgz"))
+    if (dv::equalsIgnoreCaseUtf8(DottedExtension(fileName_), ".svgz"))
       ok = WriteCompressed();
     else
       ok = dv::writeFileReplacing(fileName_, document_.Text());

@@ -1589,7 +1589,7 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   if (csvFailed || !allHandles) return;
   if (!csvOpen) {
     std::string path = Utf16ToUtf8(outputFilePath);
-    std::string ext = FileExtension(path);
+    std::string ext = DottedExtension(path);
     if (!ext.empty() && ext[0] == '.' && path.size() >= 4) path = path.substr(0, path.size() - 4);
     csvPath = path + ".csv";
     // Probe that the file can be created.

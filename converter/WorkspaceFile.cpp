@@ -4,6 +4,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/FrontEnd.h"
 #include "converter/FrontEndText.h"
+#include "converter/PathText.h"
 
 int CONVERTER_SETTINGS::ReadWorkspaceFile() {
   if (workspaceFile.isEmpty()) return 0;
