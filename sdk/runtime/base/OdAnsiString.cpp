@@ -8,7 +8,7 @@
 #include "sdk/runtime/base/OdAlloc.h"
 #include "sdk/runtime/base/OdError.h"
 #include "sdk/runtime/base/OdString.h"
-#include "sdk/runtime/base/OdStringSupport.h"
+#include "sdk/runtime/base/internal/OdStringSupport.h"
 
 namespace {
 // The shared empty header followed by its NUL.

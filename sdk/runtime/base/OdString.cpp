@@ -9,7 +9,7 @@
 #include "sdk/runtime/base/OdAlloc.h"
 #include "sdk/runtime/base/OdAnsiString.h"
 #include "sdk/runtime/base/OdError.h"
-#include "sdk/runtime/base/OdStringSupport.h"
+#include "sdk/runtime/base/internal/OdStringSupport.h"
 
 namespace {
 constexpr int kStaticRefs = -2;

@@ -1,4 +1,4 @@
-#include "sdk/runtime/base/OdStringSupport.h"
+#include "sdk/runtime/base/internal/OdStringSupport.h"
 
 #include "platform/DvCaseFold.h"
 #include "sdk/runtime/base/OdCodePage.h"
