@@ -33,10 +33,6 @@ std::string StreamWord(double v) {
 }
 }  // namespace
 
-std::string DefaultStreamDouble(double value) {
-  return StreamWord(value);
-}
-
 void ConsoleLine(const std::string& line) {
   std::cout << line << std::endl;
 }
@@ -76,11 +72,6 @@ void PrintMessageOnceWithText(const std::string& label, const std::string& text)
 
 void PrintMessageOnceInt(const std::string& label, int value) {
   std::string line = label + ": " + std::to_string(value);
-  PrintOnceRule(line, line, true);
-}
-
-void PrintMessageOnceDouble(const std::string& label, double value) {
-  std::string line = label + ": " + StreamWord(value);
   PrintOnceRule(line, line, true);
 }
 

@@ -23,7 +23,6 @@ void PrintVerboseDouble(const std::string& label, double value);
 void PrintMessageOnce(const std::string& message);
 void PrintMessageOnceWithText(const std::string& label, const std::string& text);
 void PrintMessageOnceInt(const std::string& label, int value);
-void PrintMessageOnceDouble(const std::string& label, double value);
 // Once-only whatever the DEBUG option.
 void PrintNoticeOnce(const std::string& label, const std::string& value);
 void PrintPathOnce(const std::string& label, const OdString& path);
@@ -39,6 +38,3 @@ bool LogCriticalErrorForPath(const OdString& path, const std::string& label);
 // Console line and time-stamped entry in the critical errors log.
 void PrintErrorOdString(const std::string& label, const OdString& value);
 void CloseCriticalErrorsLog();
-
-// Number text in the default stream format (six significant digits).
-std::string DefaultStreamDouble(double value);

@@ -111,7 +111,6 @@ public:
   void SetXrefPath(const OdString& v) { xrefPath = v; }
   void SetFontPath(const OdString& v) { fontPath = v; }
   void SetRasterDpi(int v) { rasterDpi = v; }
-  void SetModelDpi(int v) { modelDpi = v; }
   void SetBlocksEnabled(bool v) { blocksEnabled = v; }
   void SetZoomToExtents(bool v) { zoomToExtents = v; }
   void SetRoomLayerName(const OdString& v) { roomLayerName = v; }
@@ -148,7 +147,6 @@ public:
   void SetSaveImportAsDwg(bool v) { saveImportAsDwg = v; }
   void SetUnifiedOutput(bool v) { unifiedOutput = v; }
   void SetPdfPageNumber(int v) { pdfPageNumber = v; }
-  int GetPdfPageNumber() const { return pdfPageNumber; }
   void SetPresetType(int v) { presetType = v; }
   void SetHandleAllLayers(bool v) { handleAllLayers = v; }
   void SetBlockAttributes(const BlockAttributeStore& store);
@@ -160,11 +158,6 @@ public:
   void SetWatermark(const OdString& text, double height, const std::string& x, const std::string& y, double angle,
                     const std::string& style, const std::string& anchor, const std::string& layout, int colorIndex,
                     const std::string& colorRgb);
-  void SetUsedFontReport(bool v) { usedFontReport = v; }
-  void SetPtcMode(int v) { ptcMode = v; }
-  void SetFsScale(double v) { fsScale = v; }
-  void SetMaxOutputSize(int v) { maxOutputSize = v; }
-  void SetKeepHiddenState(bool v) { keepHiddenState = v; }
 
   // ---- raster input route --------------------------------------------------------
   // Converts a raster image input straight to the output (PDF, SVG, SVGZ, or the

@@ -112,7 +112,6 @@ public:
   bool GetSaveDwg() const { return saveDwg; }
   bool GetCsvOutput() const { return csvOutput; }
   bool GetRepository() const { return repository; }
-  bool GetNetwork() const { return network; }
   int GetColorQuantization() const { return colorQuantization; }
   bool GetUnified() const { return unified; }
   double GetDefaultLineFactor() const { return defaultLineFactor; }
@@ -126,10 +125,8 @@ public:
   double GetWatermarkAngle() const { return watermarkAngle; }
   int GetWatermarkColor() const { return watermarkColor; }
   bool GetTextScale() const { return !noTextScale; }
-  int GetQuiet() const { return quiet; }
 
   // Text getters (copies).
-  OdString GetRedlineFile() const { return redlineFile; }
   OdString GetLogFileName() const { return logFileName; }
   OdString GetIgnoreBlocks() const { return ignoreBlocks; }
   OdString GetLayersOff() const { return layersOff; }
@@ -153,10 +150,6 @@ public:
   std::string GetWatermarkAnchor() const { return watermarkAnchor; }
   std::string GetWatermarkLayout() const { return watermarkLayout; }
   std::string GetWatermarkRgb() const { return watermarkRgb; }
-  OdString GetWorkspaceFile() const { return workspaceFile; }
-  OdString GetServerPath() const { return serverPath; }
-  OdString GetInputDirectory() const { return inputDirectory; }
-  OdString GetOutputDirectory() const { return outputDirectory; }
 
   // Getters that print a verbose line with their own name first.
   OdString GetCSVFileName() const;
@@ -203,10 +196,6 @@ public:
   void SetInputFile(const OdString& v) { inputFile = v; }
   void SetOutputFile(const OdString& v) { outputFile = v; }
   void SetHandleBased(bool v) { handleBased = v; }
-  void SetMinFontSize(double v) { minFontSize = v; }
-  void SetTreatAs(int v) { treatAs = v; }
-  void SetUnicodeLanguage(int v) { unicodeLanguage = v; }
-  void SetCompareFile(const OdString& v) { compareFile = v; }
 
   // Fields, in declaration order. The parsers write them directly.
   bool toolTips;

@@ -36,23 +36,6 @@ bool CheckPath(const std::string& path, bool report) {
   return exists;
 }
 
-bool ResolveExistingPath(const std::string& path, std::string& result) {
-  result.clear();
-  if (!CheckPath(path, false)) return false;
-  result = path;
-  return true;
-}
-
-bool CopyFileContents(const std::string& source, const std::string& target, bool binary) {
-  std::ios::openmode mode = binary ? std::ios::binary : std::ios::openmode();
-  {
-    std::ifstream in(FileSystemPath(source), std::ios::in | mode);
-    std::ofstream out(FileSystemPath(target), std::ios::out | std::ios::trunc | mode);
-    if (in && out) out << in.rdbuf();
-  }
-  return CheckPath(target, false);
-}
-
 bool IsRegularFile(const std::string& path) {
   return dv::isRegularFile(FileSystemPath(path));
 }

@@ -36,8 +36,6 @@ bool IsRegularFile(const std::string& path);
 bool DirectoryExists(const OdString& path);
 bool PathExists(const std::string& path, int& errorNumber);
 bool CheckPath(const std::string& path, bool report);
-bool ResolveExistingPath(const std::string& path, std::string& result);
-bool CopyFileContents(const std::string& source, const std::string& target, bool binary);
 int ReadTextFile(const std::string& path, std::string& text);
 // Release code of a DWG/DXF file (8..2018) or -2, -10, -999.
 int DetectDrawingVersion(const OdString& path);

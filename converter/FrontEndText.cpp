@@ -41,10 +41,6 @@ std::u16string Utf8ToUtf16(const std::string& s) {
 std::string ToUtf8(const OdString& s) {
   return Utf16ToUtf8(U16(s));
 }
-std::string ToUtf8Text(OdString s) {
-  return ToUtf8(s);
-}
-
 OdString FromUtf8(const std::string& s) {
   std::u16string w = Utf8ToUtf16(s);
   size_t nul = w.find(u'\0');
@@ -58,12 +54,6 @@ std::string WideToNarrow(const OdChar* text) {
 
 std::string IntToText(int value) {
   return std::to_string(value);
-}
-
-std::string FormatInt(int value) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%d", value);
-  return buf;
 }
 
 // Case-insensitive comparison and case mapping: the system's one shared
@@ -99,13 +89,6 @@ bool ListContains(const std::vector<std::string>& list, const std::string& text)
 bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text) {
   for (const auto& e : list)
     if (IEquals(e, text)) return true;
-  return false;
-}
-
-bool OdStringListContains(const std::vector<OdString>& list, const OdString& text) {
-  std::u16string t = U16(text);
-  for (const auto& e : list)
-    if (U16(e) == t) return true;
   return false;
 }
 

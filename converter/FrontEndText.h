@@ -17,14 +17,12 @@ OdString OdStr(const char16_t* s);
 
 // Conversions.
 std::string ToUtf8(const OdString& s);
-std::string ToUtf8Text(OdString s);
 std::string Utf16ToUtf8(const std::u16string& s);
 OdString FromUtf8(const std::string& s);
 std::u16string Utf8ToUtf16(const std::string& s);
 // Narrow text for the console and the file system: UTF-8 on this platform.
 std::string WideToNarrow(const OdChar* text);
 std::string IntToText(int value);
-std::string FormatInt(int value);
 
 // Comparisons: simple case folding, then ordinal comparison.
 char32_t FoldCase(char32_t c);
@@ -34,7 +32,6 @@ bool IEqualsWide(const std::u16string& a, const std::u16string& b);
 bool IEquals(const std::string& a, const std::string& b);
 bool ListContains(const std::vector<std::string>& list, const std::string& text);
 bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text);
-bool OdStringListContains(const std::vector<OdString>& list, const OdString& text);
 
 // Case and characters.
 void ToLowerInPlace(std::string& text);

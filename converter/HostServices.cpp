@@ -372,10 +372,6 @@ void MyServices::reportError(const OdError& error) {
   reportWarning(nullptr, error.description());
 }
 
-void MyServices::reportResult(OdResult code) {
-  reportWarning(nullptr, OdError(code).description());
-}
-
 namespace {
 OdRxObjectPtr ImporterOf(const char* moduleName) {
   OdRxDynamicLinker* linker = odrxDynamicLinker();

@@ -63,7 +63,6 @@ public:
   virtual void reportWarning(const char* group, const OdString& text);
   void reportError(const char* group, const OdError& error);
   void reportError(const OdError& error);
-  void reportResult(OdResult code);
 
   // ---- progress ----------------------------------------------------------------
   // Every call switches the progress output off, whatever the flag.

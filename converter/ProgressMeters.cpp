@@ -55,8 +55,6 @@ void OdExDgnHostAppProgressMeter::report(int count) {
   }
 }
 
-void setConsoleFont() {}
-
 void reportAssertion(const char* expression, const char* fileName, int line) {
   if (!CurrentRun().debug) return;
   WriteConsoleText(std::string("\nAssertion Failed: ") + (expression ? expression : "") +

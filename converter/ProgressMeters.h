@@ -1,5 +1,5 @@
-// Progress meters of the host services and the console writer they print with,
-// the SDK assertion report and the console font set-up.
+// Progress meters of the host services (with the console writer they print with), and
+// the SDK assertion report.
 #pragma once
 
 #include <atomic>
@@ -19,7 +19,6 @@ public:
   void advance() {}
   void setLimit(int) {}
   void disableOutput() { m_outputDisabled = true; }
-  bool outputDisabled() const { return m_outputDisabled; }
   OdString prefix;
 
 private:
@@ -49,7 +48,5 @@ private:
   bool m_outputDisabled = false;
 };
 
-// Console font of the program: nothing to set on this platform.
-void setConsoleFont();
 // The SDK's assertion callback: reports only with the DEBUG option.
 void reportAssertion(const char* expression, const char* fileName, int line);

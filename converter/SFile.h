@@ -19,7 +19,6 @@ public:
   bool OpenFile(const std::string& path);
   // Writes the text and renames it into place; false on any failure.
   bool CloseFile();
-  bool FileIsOpen() const { return !temp_.empty(); }
   DocStream& Stream() { return stream_; }
 
 private:
