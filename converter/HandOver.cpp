@@ -11,9 +11,9 @@ namespace {
 std::string UpperNarrow(const OdString& s) {
   return Utf16ToUtf8(UpperCase(U16(s)));
 }
-}  // namespace
 
-void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFileName) {
+// Output file, format, size and line widths.
+void HandOverOutput(Converter& c, const CONVERTER_SETTINGS& s, const OdString& logFileName) {
   if (!logFileName.isEmpty()) c.SetLogFile(logFileName);
   if (!s.IsCtbFileNameEmpty()) {
     // The engine's setters print the plot style file and output name in verbose mode.
@@ -30,9 +30,12 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   c.SetLineTypeScale(s.GetLineTypeScale());
   c.SetDefaultLineFactor(s.GetDefaultLineFactor());
   CurrentRun().colorQuantizationLevel = s.GetColorQuantization();
+}
 
+// Sheet family, paper, colours and the part of the drawing to convert.
+void HandOverPaper(Converter& c, CONVERTER_SETTINGS& s) {
   // Metric units choose DIN sheets, imperial units ANSI sheets.
-  int units = s.GetInputUnits();
+  const int units = s.GetInputUnits();
   if (s.drawingSizeMode == 0 && (units == kUnitsMillimetres || units == kUnitsCentimetres || units == kUnitsMetres))
     s.drawingSizeMode = 1;
   else if (s.drawingSizeMode == 1 && units >= kUnitsInches && units <= kUnitsMiles)
@@ -45,7 +48,11 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   if (!s.IsLayoutNameEmpty()) c.SetLayoutName(s.GetLayoutName());
   if (!s.IsViewNameEmpty()) c.SetViewName(s.GetViewName());
   c.SetSpaceMode(s.GetSpaceMode());
+}
 
+// The drawing's units and their paper units per inch.
+void HandOverUnits(Converter& c, const CONVERTER_SETTINGS& s) {
+  const int units = s.GetInputUnits();
   double factor = c.paperUnitsPerInch;
   switch (units) {
     case kUnitsUnset:
@@ -75,6 +82,10 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
       break;
   }
   c.SetInputUnits(units, factor);
+}
+
+// How the drawing is read: trimming, text scale, lists, references, resolution, blocks.
+void HandOverDrawingOptions(Converter& c, const CONVERTER_SETTINGS& s) {
   c.SetAutoTrim(s.GetAutoTrim());
   c.SetNoTextScale(!s.GetTextScale());
   c.SetMinimumFontSize(s.GetMinFontSize());
@@ -104,6 +115,10 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
     PrintMessageOnceInt("DPI", s.GetDpi());
   }
   if (!s.GetCreateBlocks()) c.SetBlocksEnabled(false);
+}
+
+// Layer, block and attribute lists.
+void HandOverLayersAndBlocks(Converter& c, const CONVERTER_SETTINGS& s) {
   if ((!s.IsRLayersEmpty() && !s.IsTLayersEmpty()) || s.GetZoomExtents()) c.SetZoomToExtents(true);
   if (!s.IsRLayersEmpty()) c.SetRoomLayerName(s.GetRLayers());
   if (!s.IsIgnoreBlocksEmpty()) c.AddIgnoreBlocks(s.GetIgnoreBlocks());
@@ -122,6 +137,10 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
   if (!s.IsRegexEmpty()) c.SetRegexFilter(s.GetRegex());
   if (!s.IsBlankAttributesEmpty()) c.SetBlankAttributes(s.GetBlankAttributes());
   if (!s.IsSolidHatchEmpty()) c.AddSolidHatchList(s.GetSolidHatch());
+}
+
+// Fonts, text and the remaining engine switches.
+void HandOverFontsAndSwitches(Converter& c, const CONVERTER_SETTINGS& s) {
   c.SetAllAttributes(s.GetIncludeAttributes());
   c.SetUninitialiseSdk(s.GetUninitialiseSdk());
   if (s.GetListViews()) c.SetListViews(true);
@@ -155,6 +174,10 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
       c.SetFontName("Arial Unicode");
       break;
   }
+}
+
+// Block attribute overrides, parameters, tooltips, points and the watermark.
+void HandOverAnnotations(Converter& c, const CONVERTER_SETTINGS& s) {
   if (s.HasBlockAttributes()) c.SetBlockAttributes(s.GetBlockAttributes());
   c.SetJsonOptionValue(s.GetJsonFile());
   if (s.GetToolTips()) c.SetTooltipsEnabled(true);
@@ -165,4 +188,15 @@ void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFi
     c.SetWatermark(s.GetWatermarkText(), s.GetWatermarkHeight(), s.GetWatermarkX(), s.GetWatermarkY(),
                    s.GetWatermarkAngle(), s.GetWatermarkTextStyle(), s.GetWatermarkAnchor(), s.GetWatermarkLayout(),
                    s.GetWatermarkColor(), s.GetWatermarkRgb());
+}
+}  // namespace
+
+void HandOverSettings(Converter& c, CONVERTER_SETTINGS& s, const OdString& logFileName) {
+  HandOverOutput(c, s, logFileName);
+  HandOverPaper(c, s);
+  HandOverUnits(c, s);
+  HandOverDrawingOptions(c, s);
+  HandOverLayersAndBlocks(c, s);
+  HandOverFontsAndSwitches(c, s);
+  HandOverAnnotations(c, s);
 }

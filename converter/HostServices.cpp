@@ -209,6 +209,41 @@ OdString MyServices::baseFindFile(const OdString& name) const {
   return OdString();
 }
 
+namespace {
+// The name to look for along the search lists: without its folder (unless it is a
+// relative name outside the REPO mode), with the extension the hint asks for when it
+// has none.
+std::u16string SearchName(std::u16string name, int hint) {
+  int s = LastPathSeparator(name);
+  if (!(StartsWith(name, u".") && !CurrentRun().repositoryMode) && s >= 0)
+    name = name.substr(static_cast<size_t>(s) + 1);
+  if (!HasExtension(name)) {
+    if (hint == kTrueTypeFontFile)
+      name += u".ttf";
+    else if (hint == kCompiledShapeFile)
+      name += u".shx";
+  }
+  return name;
+}
+
+// Which search lists a name goes along: font hints and font extensions the font
+// folders, drawing and image extensions the reference folders, anything else both.
+void ChooseSearchLists(const std::u16string& name, int hint, bool& references, bool& fonts) {
+  U lower = Lower(name);
+  references = fonts = false;
+  if (hint == kFontFile || hint == kCompiledShapeFile || hint == kTrueTypeFontFile) {
+    fonts = true;
+  } else if (ContainsAny(lower, {u".dwg", u".dxf", u".dgn", u".jpg", u".jpeg", u".png", u".tif", u".gif", u".bmp"})) {
+    references = true;
+  } else if (ContainsAny(lower, {u".shx", u".ttf"})) {
+    fonts = true;
+  } else {
+    PrintVerbose("*** No extension found");
+    references = fonts = true;
+  }
+}
+}  // namespace
+
 OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* database, int hint) {
   (void)database;
   U name = U16(fileName);
@@ -218,7 +253,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
 
   // The name is taken with its folder unless the REPO mode asks for the file name
   // alone.
-  int s = LastPathSeparator(OdStr(name));
+  int s = LastPathSeparator(name);
   if (s >= 0 && CurrentRun().repositoryMode) name = name.substr(static_cast<size_t>(s) + 1);
   if (!CurrentRun().repositoryMode) {
     OdString found = baseFindFile(OdStr(name));
@@ -226,15 +261,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   }
   PrintVerbose("-------------------------------------");
 
-  s = LastPathSeparator(OdStr(name));
-  if (!(StartsWith(name, u".") && !CurrentRun().repositoryMode) && s >= 0)
-    name = name.substr(static_cast<size_t>(s) + 1);
-  if (!HasExtension(name)) {
-    if (hint == kTrueTypeFontFile)
-      name += u".ttf";
-    else if (hint == kCompiledShapeFile)
-      name += u".shx";
-  }
+  name = SearchName(name, hint);
   PrintVerboseOdString("Checking File", OdStr(name));
   PrintVerboseText("Checking File", Utf16ToUtf8(name));
   // The system code page of file names is UTF-8: a name read back from its UTF-8
@@ -246,74 +273,69 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   }
   PrintVerboseOdString("File Not Found", OdStr(name));
   U filePart = name;
-  s = LastPathSeparator(OdStr(name));
+  s = LastPathSeparator(name);
   if (!StartsWith(name, u".") && s >= 0) filePart = name.substr(static_cast<size_t>(s) + 1);
 
-  U lower = Lower(name);
   bool searchReferences = false;
   bool searchFonts = false;
-  if (hint == kFontFile || hint == kCompiledShapeFile || hint == kTrueTypeFontFile) {
-    searchFonts = true;
-  } else if (ContainsAny(lower, {u".dwg", u".dxf", u".dgn", u".jpg", u".jpeg", u".png", u".tif", u".gif", u".bmp"})) {
-    searchReferences = true;
-  } else if (ContainsAny(lower, {u".shx", u".ttf"})) {
-    searchFonts = true;
-  } else {
-    PrintVerbose("*** No extension found");
-    searchReferences = true;
-    searchFonts = true;
-  }
+  ChooseSearchLists(name, hint, searchReferences, searchFonts);
+  if (searchReferences) found = findAlongReferenceFolders(filePart);
+  if (found.isEmpty() && searchFonts) found = findAlongFontFolders(filePart);
+  if (!found.isEmpty()) return found;
+  PrintVerboseOdString("File Not Found", OdStr(name));
+  return OdString();
+}
 
-  if (searchReferences) {
-    for (int i = 0; i < m_xrefSearchPathCount && i < static_cast<int>(m_xrefSearchPaths.size()); ++i) {
-      OdString candidate = m_xrefSearchPaths[static_cast<size_t>(i)];
-      appendPathPart(candidate, OdStr(filePart));
-      PrintVerboseOdString("Checking newPath", candidate);
-      found = baseFindFile(candidate);
-      if (found.isEmpty()) {
-        PrintVerboseText("Checking nPath as UTF8", ToUtf8(candidate));
-        PrintVerboseOdString("Checking nPath as Unicode", candidate);
-      }
-      if (found.isEmpty() && !ContainsAny(filePart, {u".dwg", u".dxf", u".dgn"})) {
-        for (const char16_t* ext : {u".dwg", u".dxf", u".dgn"}) {
-          found = baseFindFile(OdStr(U16(candidate) + ext));
-          if (!found.isEmpty()) break;
-        }
-      }
-      if (!found.isEmpty()) {
-        PrintVerboseOdString("Found XRef", found);
-        return found;
+OdString MyServices::findAlongReferenceFolders(const std::u16string& filePart) const {
+  for (int i = 0; i < m_xrefSearchPathCount && i < static_cast<int>(m_xrefSearchPaths.size()); ++i) {
+    OdString candidate = m_xrefSearchPaths[static_cast<size_t>(i)];
+    appendPathPart(candidate, OdStr(filePart));
+    PrintVerboseOdString("Checking newPath", candidate);
+    OdString found = baseFindFile(candidate);
+    if (found.isEmpty()) {
+      PrintVerboseText("Checking nPath as UTF8", ToUtf8(candidate));
+      PrintVerboseOdString("Checking nPath as Unicode", candidate);
+    }
+    if (found.isEmpty() && !ContainsAny(filePart, {u".dwg", u".dxf", u".dgn"})) {
+      for (const char16_t* ext : {u".dwg", u".dxf", u".dgn"}) {
+        found = baseFindFile(OdStr(U16(candidate) + ext));
+        if (!found.isEmpty()) break;
       }
     }
+    if (!found.isEmpty()) {
+      PrintVerboseOdString("Found XRef", found);
+      return found;
+    }
   }
-  if (searchFonts) {
-    PrintVerboseInt("Font Path Count", m_fontSearchPathCount);
-    for (int i = 0; i < m_fontSearchPathCount && i < static_cast<int>(m_fontSearchPaths.size()); ++i) {
-      PrintVerboseInt("Check Font Path Item #", i + 1);
-      PrintVerboseOdString("   Path", m_fontSearchPaths[static_cast<size_t>(i)]);
-      OdString candidate = m_fontSearchPaths[static_cast<size_t>(i)];
-      appendPathPart(candidate, OdStr(filePart));
-      PrintVerboseOdString("Checking", candidate);
-      found = baseFindFile(candidate);
+  return OdString();
+}
+
+OdString MyServices::findAlongFontFolders(const std::u16string& filePart) const {
+  PrintVerboseInt("Font Path Count", m_fontSearchPathCount);
+  for (int i = 0; i < m_fontSearchPathCount && i < static_cast<int>(m_fontSearchPaths.size()); ++i) {
+    PrintVerboseInt("Check Font Path Item #", i + 1);
+    PrintVerboseOdString("   Path", m_fontSearchPaths[static_cast<size_t>(i)]);
+    OdString candidate = m_fontSearchPaths[static_cast<size_t>(i)];
+    appendPathPart(candidate, OdStr(filePart));
+    PrintVerboseOdString("Checking", candidate);
+    OdString found = baseFindFile(candidate);
+    if (!found.isEmpty()) {
+      PrintVerboseOdString("Found Font", found);
+      return found;
+    }
+    if (!ContainsAny(filePart, {u".shx", u".ttf"})) {
+      found = baseFindFile(OdStr(U16(candidate) + u".shx"));
       if (!found.isEmpty()) {
         PrintVerboseOdString("Found Font", found);
         return found;
       }
-      if (!ContainsAny(filePart, {u".shx", u".ttf"})) {
-        found = baseFindFile(OdStr(U16(candidate) + u".shx"));
-        if (!found.isEmpty()) {
-          PrintVerboseOdString("Found Font", found);
-          return found;
-        }
-        found = baseFindFile(OdStr(U16(candidate) + u".ttf"));
-        if (!found.isEmpty()) {
-          PrintVerboseOdString("Found TTF Font", found);
-          return found;
-        }
+      found = baseFindFile(OdStr(U16(candidate) + u".ttf"));
+      if (!found.isEmpty()) {
+        PrintVerboseOdString("Found TTF Font", found);
+        return found;
       }
     }
   }
-  PrintVerboseOdString("File Not Found", OdStr(name));
   return OdString();
 }
 

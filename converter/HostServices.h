@@ -72,6 +72,10 @@ public:
   OdString inputDirectory;
 
 private:
+  // The file part looked for in each folder of a search list; empty when none has it.
+  OdString findAlongReferenceFolders(const std::u16string& filePart) const;
+  OdString findAlongFontFolders(const std::u16string& filePart) const;
+
   std::vector<OdString> m_xrefSearchPaths;
   int m_xrefSearchPathCount = 0;
   std::vector<OdString> m_fontSearchPaths;
