@@ -90,8 +90,20 @@ function(dv_add_library name)
       DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES
-        LABELS "${name};${ARG_LABELS}"
+        LABELS ${name}
         ENVIRONMENT "DV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # The extra labels are set once the tests are found: a list handed through the
+    # discovery's PROPERTIES would keep only its first item.
+    if(ARG_LABELS)
+      set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_labels.cmake)
+      set(labels ${name} ${ARG_LABELS})
+      list(REMOVE_DUPLICATES labels)
+      file(WRITE ${labels_script}
+           "if(${name}_tests_TESTS)\n"
+           "  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES LABELS \"${labels}\")\n"
+           "endif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_script})
+    endif()
     foreach(label IN ITEMS ${name} ${ARG_LABELS})
       if(NOT TARGET dv_tests_${label})
         add_custom_target(dv_tests_${label})
