@@ -3,14 +3,22 @@
 #include <FreeImage.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -436,7 +444,7 @@ TEST_F(ProgramRun, ArgumentsThatAreNotUtf8AreRefused) {
 TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
   // Neither a regular file, a FIFO nor a character device: never replaced.
   std::string in = png("in.png");
-  std::string socketPath = path("out.png");
+  std::string socketPath = path("out.svg");
   int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
   sockaddr_un address{};
@@ -444,7 +452,7 @@ TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
   ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  RunResult r = runProgram(Q(in) + " " + Q(socketPath) + " png");
+  RunResult r = runProgram(Q(in) + " " + Q(socketPath) + " svg");
   ::close(fd);
   EXPECT_EQ(r.status, Status(-668));
   EXPECT_NE(r.out.find("The output is not a regular file, FIFO or character device: " + socketPath), std::string::npos)
@@ -466,4 +474,136 @@ TEST_F(ProgramRun, BundledSampleImageConvertsToSvg) {
   std::string svg = read(path("sample.svg"));
   EXPECT_NE(svg.find("width = \"96\" height = \"64\""), std::string::npos);
   EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos);
+}
+
+namespace {
+// A PNG of noise, large enough that its converted form does not fit a small pipe.
+std::string noisePng(const std::string& file, int size) {
+  FIBITMAP* bitmap = FreeImage_Allocate(size, size, 24);
+  uint32_t state = 12345;
+  for (int y = 0; y < size; ++y) {
+    BYTE* line = FreeImage_GetScanLine(bitmap, y);
+    for (int x = 0; x < 3 * size; ++x) {
+      state = state * 214013 + 2531011;
+      line[x] = static_cast<BYTE>(state >> 16);
+    }
+  }
+  FreeImage_Save(FIF_PNG, bitmap, file.c_str(), 0);
+  FreeImage_Unload(bitmap);
+  return file;
+}
+
+// Names in the folder that start with "." or "dv2023-" (temporary files).
+std::vector<std::string> temporaryNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name[0] == '.' || name.rfind("dv2023-", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+}  // namespace
+
+TEST_F(ProgramRun, ExistingOutputsAreWrittenByKind) {
+  std::string in = png("in.png");
+  auto isSvg = [](const std::string& bytes) { return bytes.find("<svg") != std::string::npos; };
+
+  // A regular file keeps its permission bits.
+  std::ofstream(path("kept.svg")) << "old";
+  ::chmod(path("kept.svg").c_str(), 0640);
+  RunResult r = runProgram(Q(in) + " " + Q(path("kept.svg")) + " svg -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(isSvg(read(path("kept.svg"))));
+  EXPECT_EQ(fs::status(path("kept.svg")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A symbolic link is written through; the link stays.
+  fs::create_directories(path("real"));
+  std::ofstream(path("real/target.svg")) << "old";
+  fs::create_symlink("real/target.svg", path("link.svg"));
+  r = runProgram(Q(in) + " " + Q(path("link.svg")) + " svg -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(path("link.svg")));
+  EXPECT_TRUE(isSvg(read(path("real/target.svg"))));
+
+  // A FIFO is written into and stays a FIFO. (Read without blocking, so that
+  // a run that never opens it cannot hang the test.)
+  ASSERT_EQ(::mkfifo(path("pipe.svg").c_str(), 0600), 0);
+  int pipeEnd = ::open(path("pipe.svg").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(pipeEnd, 0);
+  std::string received;
+  std::atomic<bool> finished{false};
+  std::thread reader([&] {
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = ::read(pipeEnd, buffer, sizeof buffer);
+      if (n > 0)
+        received.append(buffer, static_cast<size_t>(n));
+      else if (finished && (n == 0 || errno == EAGAIN))
+        break;
+      else
+        ::usleep(1000);
+    }
+  });
+  r = runProgram(Q(in) + " " + Q(path("pipe.svg")) + " svg -Q");
+  finished = true;
+  reader.join();
+  ::close(pipeEnd);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(isSvg(received));
+  EXPECT_EQ(fs::status(path("pipe.svg")).type(), fs::file_type::fifo);
+
+  // A character device (made where the test may: it needs root) stays one.
+  if (::mknod(path("null.svg").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    r = runProgram(Q(in) + " " + Q(path("null.svg")) + " svg -Q");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(fs::status(path("null.svg")).type(), fs::file_type::character);
+  }
+  EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
+  EXPECT_EQ(temporaryNames(path("real")), std::vector<std::string>{});
+}
+
+TEST_F(ProgramRun, InterruptedRunLeavesNoTemporaryFiles) {
+  // The output is a FIFO whose pipe holds one page: the run stops in the
+  // middle of handing over its finished output, with its temporary file in
+  // place, until the signal ends it.
+  std::string in = noisePng(path("noise.png"), 96);
+  std::string scratch = path("scratch");
+  fs::create_directories(scratch);
+  std::string program = fs::absolute("bin/dv2023").string();
+  for (int signalNumber : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signalNumber);
+    std::string out = path("pipe" + std::to_string(signalNumber) + ".svg");
+    ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+    int pipeEnd = ::open(out.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pipeEnd, 0);
+    ASSERT_EQ(::fcntl(pipeEnd, F_SETPIPE_SZ, 4096), 4096);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("TMPDIR", scratch.c_str(), 1);
+      int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, 1);
+      ::dup2(quiet, 2);
+      ::execl(program.c_str(), program.c_str(), in.c_str(), out.c_str(), "svg", "-Q", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int waiting = 0;
+    int queued = 0;
+    for (; waiting < 3000 && queued < 4096; ++waiting) {
+      ::usleep(10000);
+      ::ioctl(pipeEnd, FIONREAD, &queued);
+    }
+    EXPECT_EQ(queued, 4096) << "the run never filled the pipe";
+    EXPECT_FALSE(temporaryNames(scratch).empty());
+    ::kill(child, signalNumber);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(pipeEnd);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), signalNumber);
+    EXPECT_EQ(temporaryNames(scratch), std::vector<std::string>{});
+    EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
+    EXPECT_EQ(fs::status(out).type(), fs::file_type::fifo);
+  }
 }
