@@ -1,10 +1,11 @@
 #include "converter/BlockAttributes.h"
 #include "converter/FrontEndText.h"
+#include "platform/DvCaseFold.h"
 
 namespace {
 // Same length and the same characters after lower-casing each one.
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && ICompare(Utf8ToUtf16(a), Utf8ToUtf16(b)) == 0;
+  return a.size() == b.size() && dv::equalsIgnoreCase(Utf8ToUtf16(a), Utf8ToUtf16(b));
 }
 
 const BlockAttributeRecord* FirstRecord(const std::string& blockName) {
@@ -24,7 +25,7 @@ bool matchBlockAttribute(const BlockAttributeRecord& record, const std::string& 
   if (!EqualsNoCase(record.name, blockName)) return false;
   std::u16string wanted = Utf8ToUtf16(tag);
   for (const BlockAttributeEntry& e : record.entries) {
-    if (ICompare(U16(e.tag), wanted) == 0) {
+    if (dv::equalsIgnoreCase(U16(e.tag), wanted)) {
       value = ToUtf8(e.value);
       number = e.number;
       return true;

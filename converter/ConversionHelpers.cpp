@@ -1,5 +1,6 @@
 #include "converter/ConversionHelpers.h"
 #include "converter/FrontEndText.h"
+#include "platform/DvCaseFold.h"
 
 #include <climits>
 #include <cstdint>
@@ -7,7 +8,7 @@
 std::u16string LowerText(const std::u16string& text) {
   std::u16string out = text;
   for (char16_t& c : out)
-    if (c < 0xD800 || c > 0xDFFF) c = static_cast<char16_t>(FoldCase(c));
+    if (c < 0xD800 || c > 0xDFFF) c = static_cast<char16_t>(dv::foldCase(c));
   return out;
 }
 

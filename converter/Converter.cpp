@@ -1,5 +1,6 @@
 #include "converter/Converter.h"
 #include "converter/FormatCodes.h"
+#include "platform/DvCaseFold.h"
 
 #include <cstdio>
 #include <fstream>
@@ -263,7 +264,7 @@ int Converter::PrepareInput(const OdString& inputPath) {
   PrintVerboseOdString("Input file", inputPath);
 
   std::string extension = InputExtension(inputPath);
-  if (ICompare(input, U16(outputName)) == 0 || SameFile(inputPath, outputName)) {
+  if (dv::equalsIgnoreCase(input, U16(outputName)) || SameFile(inputPath, outputName)) {
     PrintMessageOnce("Input and Output Names must differ");
     return kConverterSameInputOutput;
   }

@@ -7,7 +7,7 @@
 
 static std::string LowerTrimmed(std::string s) {
   Trim(s);
-  ToLowerInPlace(s);
+  s = LowerAscii(s);
   return s;
 }
 

@@ -1,4 +1,5 @@
 #include "converter/EngineModules.h"
+#include "platform/DvCaseFold.h"
 
 #include "converter/FrontEndText.h"
 #include "converter/RasterServices.h"
@@ -15,7 +16,7 @@ const STATIC_MODULE_DESC kConverterModules[] = {
 
 bool InMap(const STATIC_MODULE_DESC* map, const OdString& name) {
   for (const STATIC_MODULE_DESC* e = map; e && e->szAppName; ++e)
-    if (ICompare(std::u16string(e->szAppName), U16(name)) == 0) return true;
+    if (dv::equalsIgnoreCase(std::u16string(e->szAppName), U16(name))) return true;
   return false;
 }
 }  // namespace

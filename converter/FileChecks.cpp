@@ -125,7 +125,7 @@ std::string BinaryDxfVersion(std::ifstream& in) {
 int DetectDrawingVersion(const OdString& path) {
   std::u16string p = U16(path);
   std::string last = Utf16ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
-  ToLowerInPlace(last);
+  last = LowerAscii(last);
   if (last != "dwg" && last != "dxf") return -2;
   std::string fsPath = FileSystemPath(path);
   // Only a regular file is read: a folder, a device or a pipe is refused with its reason.

@@ -48,36 +48,11 @@ OdString FromUtf8(const std::string& s) {
   return OdStr(w);
 }
 
-std::string WideToNarrow(const OdChar* text) {
-  return Utf16ToUtf8(std::u16string(text ? text : u""));
-}
-
-std::string IntToText(int value) {
-  return std::to_string(value);
-}
-
-// Case-insensitive comparison and case mapping: the system's one shared
-// implementation (simple Unicode case folding, then ordinal comparison).
-char32_t FoldCase(char32_t c) {
-  return dv::foldCase(c);
-}
-
-std::u16string UpperCase(const std::u16string& s) {
-  return dv::upperCaseUtf16(s);
-}
-
-int ICompare(const std::u16string& a, const std::u16string& b) {
-  int r = dv::compareIgnoreCase(a, b);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
-bool IEqualsWide(const std::u16string& a, const std::u16string& b) {
-  return ICompare(a, b) == 0;
-}
-
+// The system's one case-insensitive comparison (simple Unicode case folding, then
+// ordinal comparison), for texts of the same length in bytes.
 bool IEquals(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
-  return IEqualsWide(Utf8ToUtf16(a), Utf8ToUtf16(b));
+  return dv::equalsIgnoreCase(Utf8ToUtf16(a), Utf8ToUtf16(b));
 }
 
 bool ListContains(const std::vector<std::string>& list, const std::string& text) {
@@ -90,12 +65,6 @@ bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::str
   for (const auto& e : list)
     if (IEquals(e, text)) return true;
   return false;
-}
-
-void ToLowerInPlace(std::string& text) {
-  // ASCII letters only: bytes of multi-byte UTF-8 sequences are left alone.
-  for (auto& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
 }
 
 bool FoldToPlainLetters(OdString& text) {

@@ -20,21 +20,14 @@ std::string ToUtf8(const OdString& s);
 std::string Utf16ToUtf8(const std::u16string& s);
 OdString FromUtf8(const std::string& s);
 std::u16string Utf8ToUtf16(const std::string& s);
-// Narrow text for the console and the file system: UTF-8 on this platform.
-std::string WideToNarrow(const OdChar* text);
-std::string IntToText(int value);
 
-// Comparisons: simple case folding, then ordinal comparison.
-char32_t FoldCase(char32_t c);
-std::u16string UpperCase(const std::u16string& s);
-int ICompare(const std::u16string& a, const std::u16string& b);
-bool IEqualsWide(const std::u16string& a, const std::u16string& b);
+// Comparisons: simple case folding, then ordinal comparison (IEquals only for texts of
+// the same length in bytes).
 bool IEquals(const std::string& a, const std::string& b);
 bool ListContains(const std::vector<std::string>& list, const std::string& text);
 bool ListContainsIgnoreCase(const std::vector<std::string>& list, const std::string& text);
 
 // Case and characters.
-void ToLowerInPlace(std::string& text);
 bool FoldToPlainLetters(OdString& text);
 std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& prefix, const OdString& suffix);
 void DecodeUnicodeEscapes(OdString& text);

@@ -6,10 +6,11 @@
 #include "converter/RunContext.h"
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
+#include "platform/DvCaseFold.h"
 
 namespace {
 std::string UpperNarrow(const OdString& s) {
-  return Utf16ToUtf8(UpperCase(U16(s)));
+  return Utf16ToUtf8(dv::upperCaseUtf16(U16(s)));
 }
 
 // Output file, format, size and line widths.

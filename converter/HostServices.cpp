@@ -1,4 +1,5 @@
 #include "converter/HostServices.h"
+#include "platform/DvCaseFold.h"
 
 #include "converter/ConversionHelpers.h"
 #include "converter/Converter.h"
@@ -13,10 +14,6 @@
 
 namespace {
 using U = std::u16string;
-
-bool EqualNoCase(const U& a, const U& b) {
-  return ICompare(a, b) == 0;
-}
 
 U Lower(const U& s) {
   return LowerText(s);
@@ -45,7 +42,7 @@ bool IsRegularFile(const std::string& path) {
 
 void AddUnique(std::vector<OdString>& list, int& count, const U& entry, const char* traceLabel) {
   for (const OdString& e : list)
-    if (EqualNoCase(U16(e), entry)) return;
+    if (dv::equalsIgnoreCase(U16(e), entry)) return;
   PrintVerboseOdString(traceLabel, OdStr(entry));
   list.push_back(OdStr(entry));
   ++count;
@@ -201,7 +198,7 @@ OdString MyServices::baseFindFile(const OdString& name) const {
   if (fileName.empty()) return OdString();
   std::u16string wanted = Utf8ToUtf16(fileName);
   for (const std::string& entry : dv::folderEntries(folder)) {
-    if (ICompare(Utf8ToUtf16(entry), wanted) == 0) {
+    if (dv::equalsIgnoreCase(Utf8ToUtf16(entry), wanted)) {
       std::string candidate = (slash == std::string::npos ? std::string() : folder) + entry;
       if (IsRegularFile(candidate)) return FromUtf8(candidate);
     }
@@ -248,7 +245,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
   (void)database;
   U name = U16(fileName);
   if (name.empty()) return fileName;
-  if (EqualNoCase(name, u".ttf") || EqualNoCase(name, u".shx")) return OdString();
+  if (dv::equalsIgnoreCase(name, u".ttf") || dv::equalsIgnoreCase(name, u".shx")) return OdString();
   for (size_t p = name.find(u".shx.shx"); p != U::npos; p = name.find(u".shx.shx", p)) name.replace(p, 8, u".shx");
 
   // The name is taken with its folder unless the REPO mode asks for the file name
@@ -362,7 +359,7 @@ bool MyServices::readPassword(std::FILE* input, OdString& password) {
   }
   if (!lineEnded) std::fgetc(input);
   if (!typed.empty() && typed.back() == '\r') typed.pop_back();
-  password = OdStr(UpperCase(Utf8ToUtf16(typed)));
+  password = OdStr(dv::upperCaseUtf16(Utf8ToUtf16(typed)));
   return !password.isEmpty();
 }
 

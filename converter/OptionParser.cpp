@@ -8,6 +8,7 @@
 #include "converter/RunContext.h"
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
+#include "platform/DvCaseFold.h"
 
 namespace {
 
@@ -21,18 +22,18 @@ struct Option {
   std::u16string value;  // after the first "="
   int number;
 
-  bool is(const char* word) const { return IEqualsWide(name, AsciiU16(word)); }
+  bool is(const char* word) const { return dv::equalsIgnoreCase(name, AsciiU16(word)); }
   bool any(std::initializer_list<const char*> words) const {
     for (const char* w : words)
       if (is(w)) return true;
     return false;
   }
-  bool headIs(const char* word) const { return IEqualsWide(head, AsciiU16(word)); }
+  bool headIs(const char* word) const { return dv::equalsIgnoreCase(head, AsciiU16(word)); }
   bool begins(const char* word) const {
     std::u16string w = AsciiU16(word);
     return name.size() >= w.size() && name.compare(0, w.size(), w) == 0;
   }
-  bool valueIs(const char* word) const { return IEqualsWide(value, AsciiU16(word)); }
+  bool valueIs(const char* word) const { return dv::equalsIgnoreCase(value, AsciiU16(word)); }
 
   OdString text() const { return OdStr(value); }
   std::string narrow() const { return Utf16ToUtf8(value); }
@@ -75,7 +76,7 @@ int ColourWord(const std::u16string& v, int current) {
                {"GREY", 254},
                {"WHITE", 255}};
   for (const auto& w : words)
-    if (IEqualsWide(v, AsciiU16(w.word))) return w.index;
+    if (dv::equalsIgnoreCase(v, AsciiU16(w.word))) return w.index;
   return current;
 }
 
@@ -89,8 +90,8 @@ int UnitWord(const std::u16string& v, bool decimetre) {
                {"MM", kUnitsMillimetres}, {"CM", kUnitsCentimetres}, {"M", kUnitsMetres},      {"MT", kUnitsMetres},
                {"METER", kUnitsMetres},   {"METRE", kUnitsMetres}};
   for (const auto& w : words)
-    if (IEqualsWide(v, AsciiU16(w.word))) return w.code;
-  if (decimetre && IEqualsWide(v, u"DM")) return kUnitsDecimetres;
+    if (dv::equalsIgnoreCase(v, AsciiU16(w.word))) return w.code;
+  if (decimetre && dv::equalsIgnoreCase(v, u"DM")) return kUnitsDecimetres;
   return 0;
 }
 
@@ -116,7 +117,7 @@ void ApplyLanguageValue(Option& o) {
                {"JP", kUnitsYards},       {"KO", kUnitsMiles},      {"KR", kUnitsMiles},  {"HE", kUnitsMillimetres},
                {"HB", kUnitsMillimetres}};
   for (const auto& c : codes)
-    if (IEqualsWide(two, AsciiU16(c.code))) {
+    if (dv::equalsIgnoreCase(two, AsciiU16(c.code))) {
       o.s.unicodeLanguage = c.language;
       return;
     }
@@ -222,7 +223,7 @@ Flow ApplyFormat(Option& o) {
   }
   std::u16string v = o.value;
   if (!v.empty() && v[0] == u'.') v.erase(0, 1);
-  v = UpperCase(v);
+  v = dv::upperCaseUtf16(v);
   const FormatWord* word = FindFormatWord(v);
   // A value that names no format ends the run before it starts, whatever its length;
   // the settings still take what the table gives (a word longer than six characters
@@ -669,7 +670,7 @@ Flow GroupB(Option& o, const std::u16string& rawOption) {
     s.zoomExtents = false;
   else if (o.is("PREC")) {
     if (!o.value.empty()) {
-      o.value = UpperCase(o.value);
+      o.value = dv::upperCaseUtf16(o.value);
       if (o.valueIs("HIGH") || o.valueIs("HI") || o.valueIs("2"))
         s.precision = 2;
       else if (o.valueIs("MEDIUM") || o.valueIs("MED") || o.valueIs("1"))
@@ -847,7 +848,7 @@ void GroupE(Option& o) {
 }  // namespace
 
 int CONVERTER_SETTINGS::ApplyCommandLineOption(OdString& name, int number, OdString& value) {
-  Option o{*this, UpperCase(U16(name)), {}, U16(value), number};
+  Option o{*this, dv::upperCaseUtf16(U16(name)), {}, U16(value), number};
   name = OdStr(o.name);
   o.head = o.name.substr(0, 3);
 
@@ -868,5 +869,5 @@ bool IsOutputFormatWord(const std::u16string& value) {
   std::u16string v = value;
   if (!v.empty() && v[0] == u'.') v.erase(0, 1);
   bool digits = !v.empty() && v.find_first_not_of(u"0123456789") == std::u16string::npos;
-  return digits || FindFormatWord(UpperCase(v)) != nullptr;
+  return digits || FindFormatWord(dv::upperCaseUtf16(v)) != nullptr;
 }

@@ -8,6 +8,7 @@
 #include "converter/FrontEndText.h"
 #include "converter/FormatCodes.h"
 #include "converter/PathText.h"
+#include "platform/DvCaseFold.h"
 
 void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16string& value, int& number) {
   value.clear();
@@ -19,10 +20,10 @@ void SplitOptionArgument(std::u16string text, std::u16string& name, std::u16stri
   name = text.substr(0, eq);
   value = text.substr(eq + 1);
   while (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.substr(1, value.size() - 2);
-  if (IEqualsWide(value, u"ON") || IEqualsWide(value, u"TRUE")) {
+  if (dv::equalsIgnoreCase(value, u"ON") || dv::equalsIgnoreCase(value, u"TRUE")) {
     number = 1;
     value.clear();
-  } else if (IEqualsWide(value, u"OFF") || IEqualsWide(value, u"FALSE")) {
+  } else if (dv::equalsIgnoreCase(value, u"OFF") || dv::equalsIgnoreCase(value, u"FALSE")) {
     number = 0;
     value.clear();
   } else if (!value.empty() && value.find_first_not_of(u".-0123456789") == std::u16string::npos) {
@@ -127,7 +128,7 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
     std::u16string name, value;
     int number = 0;
     SplitOptionArgument(text, name, value, number);
-    if (IEqualsWide(name, u"I") || IEqualsWide(name, u"O")) {
+    if (dv::equalsIgnoreCase(name, u"I") || dv::equalsIgnoreCase(name, u"O")) {
       std::u16string file;
       // "-O" alone takes the next token; "-O=" (an empty argument in the output's
       // place) names nothing and leaves the next token alone.
@@ -137,16 +138,16 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       } else {
         file = text.substr(2);
       }
-      if (IEqualsWide(name, u"I")) {
+      if (dv::equalsIgnoreCase(name, u"I")) {
         inputFile = OdStr(file);
         inputGiven = true;
       } else {
         outputFile = OdStr(file);
         outputGiven = true;
       }
-    } else if (IEqualsWide(name, u"STAMP")) {
+    } else if (dv::equalsIgnoreCase(name, u"STAMP")) {
       // consumed here
-    } else if (IEqualsWide(name, u"Z")) {
+    } else if (dv::equalsIgnoreCase(name, u"Z")) {
       inputDirectory = OdString();
       outputDirectory = OdString();
       spaceMode = 0;
@@ -161,7 +162,7 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       width = 1000;
       height = 1000;
       dpi = 0;
-    } else if (IEqualsWide(name, u"?")) {
+    } else if (dv::equalsIgnoreCase(name, u"?")) {
       PrintOptionHelp();
       helpPrinted = true;
     } else {

@@ -2,6 +2,7 @@
 // hand-over to the conversion engine, shut-down and exit status.
 #include "converter/ProgramEntry.h"
 #include "converter/PathText.h"
+#include "platform/DvCaseFold.h"
 
 #include <chrono>
 #include <clocale>
@@ -101,7 +102,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   OdString dir, base, ext;
   SplitPath(settings.GetInputFile(), dir, base, ext);
   std::u16string extension = U16(ext);
-  if (IEqualsWide(extension, u"dwg") || IEqualsWide(extension, u"dxf")) {
+  if (dv::equalsIgnoreCase(extension, u"dwg") || dv::equalsIgnoreCase(extension, u"dxf")) {
     int version = DetectDrawingVersion(settings.GetInputFile());
     if (version < 0) return version;
   }
@@ -157,7 +158,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
 
   if (settings.quiet == 0) PrintBanner();
 
-  for (int i = 1; i < argc; ++i) PrintVerboseText("Parameter #" + IntToText(i), WideToNarrow(argv[i].c_str()));
+  for (int i = 1; i < argc; ++i) PrintVerboseText("Parameter #" + std::to_string(i), ToUtf8(argv[i]));
 
   // The input's folder, tested after its quote characters were removed.
   OdString cleanDir;
@@ -173,7 +174,7 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   extension = U16(ext);
   bool printingBranch = false;
   for (const char16_t* e : {u"dwf", u"dgn", u"pcf", u"dwg", u"dxf"})
-    if (IEqualsWide(extension, e)) printingBranch = true;
+    if (dv::equalsIgnoreCase(extension, e)) printingBranch = true;
   if (printingBranch && settings.GetOutputFormat() == kFormatPdf) {
     // The PDF printing branch needs the drawing readers and importers.
     PrintMessageOnce("PDF printing of drawing files is not available in this build");

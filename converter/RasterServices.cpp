@@ -1,4 +1,5 @@
 #include "converter/RasterServices.h"
+#include "platform/DvCaseFold.h"
 
 #include <cstdio>
 #include <cstring>
@@ -825,7 +826,7 @@ bool ExRasterModule::saveImageAs(const OdGiRasterImage* image, const OdString& f
 bool ExRasterModule::saveImage(const OdGiRasterImage* image, const OdString& fileName, const OdUInt32* options) {
   std::u16string name = U16(fileName);
   OdUInt32 type = 0;
-  if (name.size() >= 4 && ICompare(name.substr(name.size() - 4), u".bmp") == 0) {
+  if (name.size() >= 4 && dv::equalsIgnoreCase(name.substr(name.size() - 4), u".bmp")) {
     type = RasterType::kBmp;
   } else {
     OdInt32 code = rasterTypeOfFormat(FreeImage_GetFIFFromFilename(ToUtf8(fileName).c_str()));
