@@ -553,6 +553,11 @@ TEST_F(ProgramRun, ExistingOutputsAreWrittenByKind) {
   EXPECT_TRUE(isSvg(received));
   EXPECT_EQ(fs::status(path("pipe.svg")).type(), fs::file_type::fifo);
 
+  // Standard output that is a pipe (the test reads the run's output through one).
+  r = runProgram(Q(in) + " /dev/stdout svg -Q");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(isSvg(r.out)) << r.out;
+
   // A character device (made where the test may: it needs root) stays one.
   if (::mknod(path("null.svg").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
     r = runProgram(Q(in) + " " + Q(path("null.svg")) + " svg -Q");

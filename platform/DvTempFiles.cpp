@@ -150,8 +150,7 @@ std::string makeTemporaryFile(const std::string& suffix, std::string* error) {
 int openTemporaryBeside(const std::string& target, std::string& temporary, std::string* error) {
   // The temporary name adds 9 characters to the target's: a name near the
   // file-system limit is shortened so that the temporary one still fits.
-  std::string real = followLinks(target);
-  if (outputKind(real) == OutputKind::kStream) {
+  if (outputKind(target) == OutputKind::kStream) {
     // Written into, never renamed onto: the content waits in the temporary
     // folder (a device's own folder seldom takes new files).
     std::string folder = temporaryFolder();
@@ -161,6 +160,7 @@ int openTemporaryBeside(const std::string& target, std::string& temporary, std::
     }
     return makeFromPattern(folder + "dv2023-XXXXXX", 0, temporary, error);
   }
+  std::string real = followLinks(target);
   std::string name = fileNameOf(real);
   if (name.size() > 200) name.resize(200);
   return makeFromPattern(folderOf(real) + "." + name + ".XXXXXX", 0, temporary, error);
@@ -175,16 +175,17 @@ std::string makeTemporaryBeside(const std::string& target, std::string* error) {
 }
 
 bool putTemporaryInPlace(const std::string& temporary, const std::string& target, std::string* error) {
-  std::string real = followLinks(target);
+  // The kind is asked of the path itself: the system follows links that name
+  // no path (/dev/stdout of a pipe) where reading them would not.
   struct stat st {};
-  bool exists = ::stat(real.c_str(), &st) == 0;
+  bool exists = ::stat(target.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) {  // a loop of links, a folder that cannot be searched
     setError(error, errno);
     removeTemporaryFile(temporary);
     return false;
   }
   if (exists && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
-    int out = ::open(real.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    int out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     bool ok = out >= 0 && copyInto(temporary, out);
     int code = errno;
     if (out >= 0 && ::close(out) != 0 && ok) {
@@ -200,7 +201,9 @@ bool putTemporaryInPlace(const std::string& temporary, const std::string& target
     removeTemporaryFile(temporary);
     return false;
   }
-  // An existing file keeps its permissions; mkstemp made the new one private.
+  // A link is written through: its target is replaced, the link stays. An
+  // existing file keeps its permissions; mkstemp made the new one private.
+  std::string real = followLinks(target);
   ::chmod(temporary.c_str(), exists ? (st.st_mode & 07777) : (0666 & ~currentUmask()));
   if (::rename(temporary.c_str(), real.c_str()) != 0) {
     setError(error, errno);
