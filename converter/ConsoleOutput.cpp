@@ -110,7 +110,7 @@ bool OpenCriticalErrorsLog() {
   int sep = LastPathSeparator(dir);
   if (sep >= 1 && static_cast<size_t>(sep) + 1 < dir.size()) dir.resize(static_cast<size_t>(sep) + 1);
   // On this platform the separator of the file system is "/".
-  std::string path = FileSystemPath(Utf16ToUtf8(dir));
+  std::string path = FileSystemPath(ToUtf8(dir));
   if (path.empty() || path.back() != '/') path += '/';
   path += "critical_errors.log";
   log.open(path, std::ios::out | std::ios::app);

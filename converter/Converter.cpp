@@ -80,7 +80,7 @@ std::string InputExtension(const OdString& path) {
   if (dot == U::npos || dot == 0) return std::string();
   int separator = LastPathSeparator(path);
   if (separator >= 0 && static_cast<long long>(dot) <= separator + 1) return std::string();
-  return Utf16ToUtf8(LowerText(p.substr(dot)));
+  return ToUtf8(LowerText(p.substr(dot)));
 }
 
 // True when both paths name one existing file (another spelling of the same

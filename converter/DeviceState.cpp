@@ -17,7 +17,7 @@ bool FindAttributeValue(const std::string& handle, const WString& tag, std::stri
   if (!r) return false;
   for (const auto& a : r->attributes) {
     if (dv::equalsIgnoreCase(a.tag, tag)) {
-      value = Utf16ToUtf8(a.value);
+      value = ToUtf8(a.value);
       flag = a.flag;
       break;
     }

@@ -83,7 +83,7 @@ double DRAWEXTENTS::GetLineWidthScale() {
 }
 
 bool DRAWEXTENTS::OpenOutputFile() {
-  if (!OpenFile(Utf16ToUtf8(outputFilePath))) {
+  if (!OpenFile(ToUtf8(outputFilePath))) {
     ReportOutputOpenError();
     return true;
   }
@@ -94,7 +94,7 @@ bool DRAWEXTENTS::OpenOutputFile() {
 }
 
 std::string DRAWEXTENTS::EscapeContents(const WString& text) {
-  std::string t = Utf16ToUtf8(text);
+  std::string t = ToUtf8(text);
   if (t.empty()) return t;
   ReplaceAll(t, "\t", "&#x9;");
   ReplaceAll(t, "\n", "\\P");
@@ -322,7 +322,7 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
     firstView = false;
     o << "    { \n";
     ConsoleLine("Output View");
-    std::string N = Utf16ToUtf8(view.name);
+    std::string N = ToUtf8(view.name);
     o << "    \"View_Name\": \"" << JsonEscape(N) << "\",\n";
     const bool model = dv::equalsIgnoreCaseUtf8(N, "ModelSpace");
     Context c;
@@ -360,7 +360,7 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
       o << "\n    } ";
       continue;
     }
-    imagePath = Utf16ToUtf8(outputFilePath);
+    imagePath = ToUtf8(outputFilePath);
     ReplaceAll(imagePath, ".extents", ".png");
     if (!image && !imageTried && dv::pathExists(imagePath)) {
       imageTried = true;

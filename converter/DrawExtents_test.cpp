@@ -161,7 +161,7 @@ TEST_F(ExtentsTest, EscapeContents) {
                         {u"\\\\", "\\\\"},
                         {u"\\", "\\\\"},
                         {u"say \"x\"", "say \\\"x\\\""}};
-  for (const auto& c : cases) EXPECT_EQ(DRAWEXTENTS::EscapeContents(c.in), c.out) << Utf16ToUtf8(c.in);
+  for (const auto& c : cases) EXPECT_EQ(DRAWEXTENTS::EscapeContents(c.in), c.out) << ToUtf8(std::u16string_view(c.in));
 }
 
 TEST_F(ExtentsTest, DottedMarks) {

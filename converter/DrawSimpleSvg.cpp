@@ -115,23 +115,23 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
     }
     firstDone = true;
     if (!breakByLayer) {
-      PrintVerboseText("Open Output File", Utf16ToUtf8(documentName));
+      PrintVerboseText("Open Output File", ToUtf8(documentName));
       outputFilePath = documentName;
-      if (!OpenFile(Utf16ToUtf8(documentName) + ".svg")) {
+      if (!OpenFile(ToUtf8(documentName) + ".svg")) {
         ReportOutputOpenError();
         return true;
       }
       BeginDrawingFile();
       OutputHeader(view);
     }
-    PrintNoticeOnce("Drawing Name", Utf16ToUtf8(documentName));
+    PrintNoticeOnce("Drawing Name", ToUtf8(documentName));
     // With the break-by-layer option every layer opens its own document; a file that
     // cannot be opened ends the run as in per-view output.
     if (OutputLayers(view, view.layers, documentName) != 0) return true;
     if (!breakByLayer) {
       *out << "</g></svg>";
       PrintVerbose("  Close File");
-      if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(documentName) + ".svg");
+      if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + ToUtf8(documentName) + ".svg");
       PrintVerbose("Done With SVG Trailer");
     }
     ResetFile();
@@ -143,7 +143,7 @@ bool DRAWSIMPLESVG::OutputDrawing(bool plainFirstName) {
 int32_t DRAWSIMPLESVG::WriteNames() {
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   pageBasePath = baseName + u"__";
-  PrintVerboseText("OriginalBasePath", Utf16ToUtf8(baseName));
+  PrintVerboseText("OriginalBasePath", ToUtf8(baseName));
   ++pageCounter;
   WString viewName = currentView ? currentView->name : WString();
   if (viewName.rfind(u"Layout__", 0) == 0)
@@ -151,19 +151,19 @@ int32_t DRAWSIMPLESVG::WriteNames() {
   else if (viewName.rfind(u"View__", 0) == 0)
     pageBasePath += u"View" + Utf8ToUtf16(FormatC("%02d", ++viewFileCounter));
   else
-    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(Utf16ToUtf8(viewName)));
-  PrintVerboseText("BasePath", Utf16ToUtf8(pageBasePath));
+    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(ToUtf8(viewName)));
+  PrintVerboseText("BasePath", ToUtf8(pageBasePath));
   outputFilePath = pageBasePath + u".svg";
   int32_t sep = LastPathSeparator(pageBasePath);
   outputBaseName = sep >= 0 ? pageBasePath.substr(static_cast<size_t>(sep) + 1) : pageBasePath;
-  PrintVerboseText("OutputFile", Utf16ToUtf8(outputFilePath));
-  PrintVerboseText("BaseFileName", Utf16ToUtf8(outputBaseName));
-  if (!OpenFile(Utf16ToUtf8(outputFilePath))) {
+  PrintVerboseText("OutputFile", ToUtf8(outputFilePath));
+  PrintVerboseText("BaseFileName", ToUtf8(outputBaseName));
+  if (!OpenFile(ToUtf8(outputFilePath))) {
     ReportOutputOpenError();
     return 1;
   }
   out = &Stream();
-  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + Utf16ToUtf8(outputFilePath));
+  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + ToUtf8(outputFilePath));
   ResetFile();
   return 0;
 }
@@ -373,7 +373,7 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
     for (auto& l : b.layers) all.push_back(&l);
   std::vector<LayerRecord*> selected;
   for (auto* l : all)
-    if (LayerSelected(Utf16ToUtf8(l->name))) selected.push_back(l);
+    if (LayerSelected(ToUtf8(l->name))) selected.push_back(l);
   if (!breakByLayer) {
     WriteLayerContent(selected);
     return 0;
@@ -385,7 +385,7 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
   std::vector<std::pair<std::string, std::vector<LayerRecord*>>> files;
   for (auto* l : selected) {
     if (l->groups.empty()) continue;
-    std::string component = SanitizeFileComponent(Utf16ToUtf8(l->name));
+    std::string component = SanitizeFileComponent(ToUtf8(l->name));
     auto it = std::find_if(files.begin(), files.end(),
                            [&](const auto& f) { return LowerAscii(f.first) == LowerAscii(component); });
     if (it == files.end())
@@ -396,8 +396,8 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
   for (auto& [component, records] : files) {
     outputFilePath = documentName;
     WString fileName = documentName + u"__" + Utf8ToUtf16(component) + u".svg";
-    PrintVerboseText("Open Output File", Utf16ToUtf8(fileName));
-    if (!OpenFile(Utf16ToUtf8(fileName))) {
+    PrintVerboseText("Open Output File", ToUtf8(fileName));
+    if (!OpenFile(ToUtf8(fileName))) {
       ReportOutputOpenError();
       return 1;
     }
@@ -406,7 +406,7 @@ int DRAWSIMPLESVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers
     WriteLayerContent(records);
     *out << "</g></svg>";
     PrintVerbose("  Close File");
-    if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(fileName));
+    if (!CloseFile()) PrintMessageOnce("Output File Write Error: " + ToUtf8(fileName));
   }
   return 0;
 }
@@ -423,7 +423,7 @@ void DRAWSIMPLESVG::WriteLayerContent(const std::vector<LayerRecord*>& selected)
       }
   for (auto* l : selected) {
     if (l->groups.empty()) continue;
-    PrintVerbose(Utf16ToUtf8(l->name));
+    PrintVerbose(ToUtf8(l->name));
     for (auto& g : l->groups) {
       currentColour = GetColorHex(g.color);
       if (g.fills.empty()) continue;

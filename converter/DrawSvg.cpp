@@ -115,7 +115,7 @@ int DRAWSVG::BeginDrawingFile() {
   referenceWidths.clear();
   referenceWidths.push_back(minLineWidth);
   referenceWidths.push_back(minLineWidth / 10);
-  std::string path = Utf16ToUtf8(outputFilePath);
+  std::string path = ToUtf8(outputFilePath);
   if (pageCounter <= 1) {
     size_t sep = path.rfind('\\');
     std::string file = sep == std::string::npos ? path : path.substr(sep + 1);
@@ -144,7 +144,7 @@ static WString PathWithoutExtension(const WString& path) {
 
 static WString ViewSuffix(const ViewRecord& view) {
   // The view name becomes part of a file name: one sanitised path component.
-  std::string name = SanitizeFileComponent(Utf16ToUtf8(view.name));
+  std::string name = SanitizeFileComponent(ToUtf8(view.name));
   switch (view.kind) {
     case 0:
       return u"__LastSavedView";
@@ -201,7 +201,7 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
     }
     firstDone = true;
     if (!breakByLayer) {
-      PrintVerboseText("Open Output File", Utf16ToUtf8(documentName));
+      PrintVerboseText("Open Output File", ToUtf8(documentName));
       outputFilePath = FileNameForm(documentName);
       WString fileName = outputFilePath + u".svg";
       if (OpenDocumentFile(fileName)) return true;
@@ -217,7 +217,7 @@ bool DRAWSVG::OutputDrawing(bool plainFirstName) {
 }
 
 bool DRAWSVG::OpenDocumentFile(const WString& fileName) {
-  ConsoleLine("OpenFile: " + Utf16ToUtf8(fileName));
+  ConsoleLine("OpenFile: " + ToUtf8(fileName));
   if (Open(fileName) == 0) return false;
   ReportOutputOpenError();
   return true;
@@ -227,7 +227,7 @@ bool DRAWSVG::OutputUnifiedDrawing() {
   PrintVerbose("Output Unified Drawing");
   bool headNow = false;
   if (!unifiedHeadWritten) {
-    PrintVerboseText("Open Output File", Utf16ToUtf8(drawingName));
+    PrintVerboseText("Open Output File", ToUtf8(drawingName));
     outputFilePath = FileNameForm(drawingName);
     WString fileName = outputFilePath + u".svg";
     if (OpenDocumentFile(fileName)) return true;
@@ -254,14 +254,14 @@ void DRAWSVG::BeginMainGroup() {
     << "<text x=\"100\" y=\"100\" >Empty Drawing</text>\n"
     << "</g>\n</g>\n</g>\n"
     << "</g></svg>";
-  if (!Close()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(outputFilePath));
+  if (!Close()) PrintMessageOnce("Output File Write Error: " + ToUtf8(outputFilePath));
   FlushCsv();
 }
 
 int32_t DRAWSVG::WriteNames() {
   if (baseName.empty()) baseName = PathWithoutExtension(outputFilePath);
   pageBasePath = baseName + u"__";
-  PrintVerboseText("OriginalBasePath", Utf16ToUtf8(baseName));
+  PrintVerboseText("OriginalBasePath", ToUtf8(baseName));
   ++pageCounter;
   WString viewName = currentView ? currentView->name : WString();
   if (viewName.rfind(u"Layout__", 0) == 0) {
@@ -271,19 +271,19 @@ int32_t DRAWSVG::WriteNames() {
     ++viewFileCounter;
     pageBasePath += u"View" + Utf8ToUtf16(FormatC("%02d", viewFileCounter));
   } else {
-    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(Utf16ToUtf8(viewName)));
+    pageBasePath += Utf8ToUtf16(SanitizeFileComponent(ToUtf8(viewName)));
   }
-  PrintVerboseText("BasePath", Utf16ToUtf8(pageBasePath));
+  PrintVerboseText("BasePath", ToUtf8(pageBasePath));
   outputFilePath = pageBasePath + u".svg";
   int32_t sep = LastPathSeparator(pageBasePath);
   outputBaseName = sep >= 0 ? pageBasePath.substr(static_cast<size_t>(sep) + 1) : pageBasePath;
-  PrintVerboseText("OutputFile", Utf16ToUtf8(outputFilePath));
-  PrintVerboseText("BaseFileName", Utf16ToUtf8(outputBaseName));
+  PrintVerboseText("OutputFile", ToUtf8(outputFilePath));
+  PrintVerboseText("BaseFileName", ToUtf8(outputBaseName));
   if (Open(outputFilePath) != 0) {
     ReportOutputOpenError();
     return 1;
   }
-  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + Utf16ToUtf8(outputFilePath));
+  ConsoleLine("Page #" + std::to_string(pageCounter) + "  File: " + ToUtf8(outputFilePath));
   ResetFile();
   return 0;
 }
@@ -291,7 +291,7 @@ int32_t DRAWSVG::WriteNames() {
 int DRAWSVG::WriteTrailer() {
   if (out) *out << "</g></svg>";
   PrintVerbose("  Close File");
-  if (!Close()) PrintMessageOnce("Output File Write Error: " + Utf16ToUtf8(outputFilePath));
+  if (!Close()) PrintMessageOnce("Output File Write Error: " + ToUtf8(outputFilePath));
   FlushCsv();
   PrintVerbose("Done With SVG Trailer");
   return 0;
@@ -704,7 +704,7 @@ void DRAWSVG::FinishOutput() {
   std::string o;
   std::vector<std::string> entries;
   for (const auto& name : layerRegistry) entries.push_back("layer_" + P() + LayerIdOf(name));
-  std::string base = Utf16ToUtf8(outputBaseName);
+  std::string base = ToUtf8(outputBaseName);
   o += "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<HTML>\n <head>\n";
   o += "  <title>";
   o += XmlEscape(base);
@@ -779,5 +779,5 @@ void DRAWSVG::FinishOutput() {
   o += "    <object height=\"600\" id=\"SVGPage\" type=\"image/svg+xml\" width=\"900\" data=\"" + XmlEscape(base) +
        ".svg\"/>\n";
   o += "    </object>\n   </td>\n  </table>\n </body>\n</HTML>\n";
-  dv::writeFileReplacing(Utf16ToUtf8(pagePath), o);
+  dv::writeFileReplacing(ToUtf8(pagePath), o);
 }

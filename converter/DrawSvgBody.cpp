@@ -182,7 +182,7 @@ std::string DRAWSVG::UniqueDocumentId(const std::string& id) {
 }
 
 std::string DRAWSVG::LayerIdOf(const WString& standardName) const {
-  std::string b = Utf16ToUtf8(standardName);
+  std::string b = ToUtf8(standardName);
   ReplaceAll(b, "\\U+", "_u");
   ReplaceAll(b, "\\u", "_u");
   ReplaceAll(b, "&amp;", "_");
@@ -325,7 +325,7 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
   if (layer.groups.empty() ||
       !HasVisibleContent(coordinateScale, layer.groups, static_cast<int32_t>(layer.groups.size())))
     return;
-  bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
+  bool k = ListContainsIgnoreCase(blockNames, ToUtf8(block.name));
   std::string textHandle = k ? block.handle : std::string();
   BeginSvgGroup(block.name, block.hyperlink, block.hyperlinkDescription, handleText);
   for (auto& g : layer.groups) WriteFillGroup(g);
@@ -346,7 +346,7 @@ void DRAWSVG::BlockProcedure(BlockGroup& block, LayerRecord& layer, const std::s
 }
 
 WString DRAWSVG::LayerFileName(const WString& documentName, const WString& layerName) {
-  std::string base = Utf16ToUtf8(documentName) + "__" + SanitizeFileComponent(Utf16ToUtf8(layerName));
+  std::string base = ToUtf8(documentName) + "__" + SanitizeFileComponent(ToUtf8(layerName));
   std::string name = base;
   for (int n = 2; !layerFileNames.insert(LowerAscii(name)).second; ++n) name = base + "_" + std::to_string(n);
   return Utf8ToUtf16(name + ".svg");
@@ -359,7 +359,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 1: images.
   bool imageOpen = false;
   for (auto& layer : layers) {
-    std::string n = Utf16ToUtf8(layer.name);
+    std::string n = ToUtf8(layer.name);
     if (!LayerSelected(n, n)) continue;
     for (auto& g : layer.groups) {
       if (g.images.empty()) continue;
@@ -387,13 +387,13 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 2: solid fills of an imported PDF.
   if (CurrentRun().walker.pdfImport)
     for (auto& layer : layers)
-      if (dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), kPdfFillLayer))
+      if (dv::equalsIgnoreCaseUtf8(ToUtf8(layer.name), kPdfFillLayer))
         for (auto& g : layer.groups) WriteFillGroup(g);
   // Step 3: layer groups.
   std::vector<std::string> written;
   for (auto& layer : layers) {
-    std::string n = Utf16ToUtf8(layer.name);
-    std::string s = Utf16ToUtf8(layer.standardName);
+    std::string n = ToUtf8(layer.name);
+    std::string s = ToUtf8(layer.standardName);
     std::string b = s;
     ReplaceAll(b, "\\U+", "_u");
     ReplaceAll(b, "\\u", "_u");
@@ -406,12 +406,12 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
       continue;
     }
     writeHandles = IsHandleLayer(layer.name) || IsHandleLayer(layer.standardName);
-    if (writeHandles) PrintVerboseText("Handle Layer", Utf16ToUtf8(layer.name));
+    if (writeHandles) PrintVerboseText("Handle Layer", ToUtf8(layer.name));
     if (layer.groups.empty()) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
       WString fileName = LayerFileName(documentName, layer.name);
-      PrintVerboseText("Open Output File", Utf16ToUtf8(fileName));
+      PrintVerboseText("Open Output File", ToUtf8(fileName));
       if (Open(fileName) != 0) return true;
       BeginDrawingFile();
       OutputHeader(view);
@@ -431,9 +431,9 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     for (auto& g : layer.groups) WriteTextGroup(g, escapeHyphens);
     for (auto& block : view.blockGroups)
       for (auto& x : block.layers)
-        if (dv::equalsIgnoreCaseUtf8(b, Utf16ToUtf8(x.standardName)) ||
-            dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.standardName), Utf16ToUtf8(x.standardName))) {
-          bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
+        if (dv::equalsIgnoreCaseUtf8(b, ToUtf8(x.standardName)) ||
+            dv::equalsIgnoreCaseUtf8(ToUtf8(layer.standardName), ToUtf8(x.standardName))) {
+          bool k = ListContainsIgnoreCase(blockNames, ToUtf8(block.name));
           BlockProcedure(block, x, k ? block.handle : std::string(), roomLayer, escapeHyphens);
         }
     // The hyperlink layer is written once per document.
@@ -444,7 +444,7 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
   // Step 4: layers that hold only block geometry.
   std::vector<std::pair<WString, WString>> missing;
   for (size_t i = 0; i < layerRegistry.size(); ++i) {
-    std::string m = Utf16ToUtf8(layerRegistry[i]);
+    std::string m = ToUtf8(layerRegistry[i]);
     bool seen = false;
     for (const auto& w : written)
       if (dv::equalsIgnoreCaseUtf8(w, m) || dv::equalsIgnoreCaseUtf8(w, LayerIdOf(layerRegistry[i]))) seen = true;
@@ -460,10 +460,10 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
       missing.emplace_back(layerRegistry[i], i < layerDrawingNames.size() ? layerDrawingNames[i] : layerRegistry[i]);
   }
   for (auto& [M, O] : missing) {
-    std::string n = Utf16ToUtf8(M);
+    std::string n = ToUtf8(M);
     ReplaceAll(n, "_2D_", "-");
     if (dv::equalsIgnoreCaseUtf8(n, kExtraLayer)) continue;
-    if (!LayerSelected(n, Utf16ToUtf8(O))) continue;
+    if (!LayerSelected(n, ToUtf8(O))) continue;
     if (breakByLayer) {
       outputFilePath = documentName;
       WString fileName = LayerFileName(documentName, M);
@@ -478,12 +478,12 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
     std::string id = UniqueDocumentId("layer_" + p + lid + "_block");
     *out << "<g id=\"" << id << "\" class=\"layer_" << p << lid << "_block\"  vzjs:layerName=\"" << XmlEscape(d)
          << "\"";
-    WriteLayerStatus(Utf16ToUtf8(O));
+    WriteLayerStatus(ToUtf8(O));
     for (auto& block : view.blockGroups)
       for (auto& x : block.layers) {
-        if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(x.standardName), Utf16ToUtf8(M))) continue;
+        if (!dv::equalsIgnoreCaseUtf8(ToUtf8(x.standardName), ToUtf8(M))) continue;
         writeHandles = allHandles || IsHandleLayer(x.name) || IsHandleLayer(x.standardName);
-        bool k = ListContainsIgnoreCase(blockNames, Utf16ToUtf8(block.name));
+        bool k = ListContainsIgnoreCase(blockNames, ToUtf8(block.name));
         BlockProcedure(block, x, block.handle, k, escapeHyphens);
       }
     *out << "</g>\n";
@@ -510,7 +510,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
     }
     currentAttributeGroupName = name;
     inGroup = true;
-    std::string narrowLink = Utf16ToUtf8(link);
+    std::string narrowLink = ToUtf8(link);
     if (!link.empty() && IsSafeLink(narrowLink)) {
       *out << "<a href=\"" << XmlEscape(narrowLink) << "\" target=\"_blank\">\n";
       openedGroupTags.push_back("a");
@@ -535,7 +535,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
       WString r = name;
       ReplaceAllW(r, u"_2D_", u"-");
       ReplaceAllW(r, u"_2d_", u"-");
-      if (ListContainsIgnoreCase(blockNames, Utf16ToUtf8(r))) {
+      if (ListContainsIgnoreCase(blockNames, ToUtf8(r))) {
         roomPending = true;
         roomCount = 0;
         roomHandleText = handle;
@@ -567,7 +567,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
     }
     if (name.rfind(u"NODE_", 0) == 0) nodeGroup = true;
   } catch (...) {
-    PrintNoticeOnce("Error in BeginGroup", Utf16ToUtf8(name));
+    PrintNoticeOnce("Error in BeginGroup", ToUtf8(name));
   }
   return false;
 }
@@ -590,8 +590,8 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
                << " id=\"" << UniqueDocumentId(a) << "\" >\n";
           int n = 1;
           for (const auto& attr : record.attributes) {
-            std::string t = AttributeEscape(Utf16ToUtf8(attr.tag));
-            std::string v = AttributeEscape(Utf16ToUtf8(attr.value));
+            std::string t = AttributeEscape(ToUtf8(attr.tag));
+            std::string v = AttributeEscape(ToUtf8(attr.value));
             std::string id = a + "_" + std::to_string(n++);
             PrintVerbose("sName: " + t + "     attId:" + id);
             *out << "<vzjs:attribute "
@@ -609,7 +609,7 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
     // A group that wrote no opening element writes no closing one.
     if (!tag.empty()) *out << "</" << tag << ">\n";
   } catch (...) {
-    PrintNoticeOnce("Error in EndGroup", Utf16ToUtf8(name));
+    PrintNoticeOnce("Error in EndGroup", ToUtf8(name));
   }
   return false;
 }
@@ -1266,15 +1266,15 @@ void DRAWSVG::OutputHyperlinkLayer() {
   DocStream& o = *out;
   o << "<g id=\"" << UniqueDocumentId("layer_" + P() + "URLs") << "\">\n";
   auto linkOpen = [&](const HyperlinkArea& a, const char* cls) {
-    std::string address = Utf16ToUtf8(a.address);
+    std::string address = ToUtf8(a.address);
     o << "<a xlink:href=\"" << (IsSafeLink(address) ? XmlEscape(address) : std::string("#")) << "\"" << cls;
-    std::string description = Utf16ToUtf8(a.description);
+    std::string description = ToUtf8(a.description);
     // The description is data, not an id: it goes into a viewer attribute.
     if (!description.empty()) o << " vzjs:description=\"" << XmlEscape(description) << "\"";
     o << " data-uri=\"..\" target=\"_blank\">\n";
   };
   for (auto& a : hyperlinkAreas) {
-    std::string address = Utf16ToUtf8(a.address);
+    std::string address = ToUtf8(a.address);
     bool area = address.find("var_eq_eq_id") == std::string::npos && a.kind != 1 && a.outlines.size() < 2;
     if (!area) continue;
     if (a.outlines.size() == 1) OutputPath(a.outlines, false);
@@ -1286,7 +1286,7 @@ void DRAWSVG::OutputHyperlinkLayer() {
     o << "</a>\n";
   }
   for (auto& a : hyperlinkAreas) {
-    std::string address = Utf16ToUtf8(a.address);
+    std::string address = ToUtf8(a.address);
     bool block = address.find("var_eq_eq_id") != std::string::npos || a.kind == 1 || a.outlines.size() >= 2;
     if (!block) continue;
     if (!a.outlines.empty()) OutputPath(a.outlines, false);

@@ -688,7 +688,7 @@ TEST_F(SvgElementTest, PageFilesFromWriteNames) {
   d.DefineView(u"Layout__A", 3);
   EXPECT_EQ(d.WriteNames(), 0);
   EXPECT_EQ(d.outputBaseName, u"book__Layout01");
-  EXPECT_EQ(Utf16ToUtf8(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
+  EXPECT_EQ(ToUtf8(d.outputFilePath), (dir_ / "book__Layout01.svg").string());
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ std::string BinaryDxfVersion(std::ifstream& in) {
 
 int DetectDrawingVersion(const OdString& path) {
   std::u16string p = U16(path);
-  std::string last = Utf16ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
+  std::string last = ToUtf8(p.size() >= 3 ? p.substr(p.size() - 3) : p);
   last = LowerAscii(last);
   if (last != "dwg" && last != "dxf") return -2;
   std::string fsPath = FileSystemPath(path);

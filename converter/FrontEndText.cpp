@@ -29,7 +29,7 @@ std::u16string AsciiU16(const char* text) {
   return r;
 }
 
-std::string Utf16ToUtf8(const std::u16string& s) {
+std::string ToUtf8(std::u16string_view s) {
   return dv::utf16ToUtf8(s);
 }
 
@@ -39,7 +39,7 @@ std::u16string Utf8ToUtf16(const std::string& s) {
 }
 
 std::string ToUtf8(const OdString& s) {
-  return Utf16ToUtf8(U16(s));
+  return ToUtf8(s.view());
 }
 OdString FromUtf8(const std::string& s) {
   std::u16string w = Utf8ToUtf16(s);
@@ -130,11 +130,11 @@ std::string EscapeNonAscii(const OdString& text, bool latin1, const OdString& pr
     }
   }
   if (CurrentRun().debug) ConsoleLine(debugLine);
-  std::string narrow = Utf16ToUtf8(built);
-  if (IEquals(Utf16ToUtf8(pre), "&#x")) {
+  std::string narrow = ToUtf8(built);
+  if (IEquals(ToUtf8(pre), "&#x")) {
     // Only a complete "\U+XXXX" escape of the SDK's text format becomes a
     // character reference; any other backslash text stays as it is.
-    std::string p = Utf16ToUtf8(pre), q = Utf16ToUtf8(suf);
+    std::string p = ToUtf8(pre), q = ToUtf8(suf);
     std::string out;
     size_t i = 0;
     while (i < narrow.size()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/runtime/base/DvCommon.h"
@@ -15,9 +16,10 @@ std::u16string U16(const OdString& s);
 OdString OdStr(const std::u16string& s);
 OdString OdStr(const char16_t* s);
 
-// Conversions.
+// The one place where text changes between UTF-8 (console, file names, documents) and
+// UTF-16 (OdString and its working copies).
 std::string ToUtf8(const OdString& s);
-std::string Utf16ToUtf8(const std::u16string& s);
+std::string ToUtf8(std::u16string_view s);
 OdString FromUtf8(const std::string& s);
 std::u16string Utf8ToUtf16(const std::string& s);
 

@@ -174,7 +174,7 @@ TEST(PreParse, SplitOptionArgument) {
     SplitOptionArgument(c.text, name, value, number);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(value, c.value);
-    EXPECT_EQ(number, c.number) << Utf16ToUtf8(c.text);
+    EXPECT_EQ(number, c.number) << ToUtf8(c.text);
   }
 }
 

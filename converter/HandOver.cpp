@@ -10,7 +10,7 @@
 
 namespace {
 std::string UpperNarrow(const OdString& s) {
-  return Utf16ToUtf8(dv::upperCaseUtf16(U16(s)));
+  return ToUtf8(dv::upperCaseUtf16(U16(s)));
 }
 
 // Output file, format, size and line widths.

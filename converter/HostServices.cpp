@@ -260,7 +260,7 @@ OdString MyServices::findFile(const OdString& fileName, OdDbBaseDatabase* databa
 
   name = SearchName(name, hint);
   PrintVerboseOdString("Checking File", OdStr(name));
-  PrintVerboseText("Checking File", Utf16ToUtf8(name));
+  PrintVerboseText("Checking File", ToUtf8(name));
   // The system code page of file names is UTF-8: a name read back from its UTF-8
   // bytes is the name itself, so one lookup covers both forms.
   OdString found = baseFindFile(OdStr(name));

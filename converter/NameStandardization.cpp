@@ -48,7 +48,7 @@ std::string LinetypeClassToken(const WString& nameIn) {
   WString name = nameIn;
   for (char16_t& c : name)
     if (WString(kEscapeSet).find(c) != WString::npos) c = u'_';
-  std::string token = UpperAscii(Utf16ToUtf8(name));
+  std::string token = UpperAscii(ToUtf8(name));
   ReplaceAll(token, "&", "&amp;");
   ReplaceAll(token, "&amp;amp;", "&amp;");
   return token;
@@ -62,7 +62,7 @@ std::string LinetypeClassName(const WString& name) {
 
 static void StandardizeLayer(LayerRecord& layer, std::vector<WString>& registry, std::vector<WString>& drawingNames) {
   layer.name = TrimW(layer.name);
-  layer.narrowName = Utf16ToUtf8(layer.name);
+  layer.narrowName = ToUtf8(layer.name);
   WString copy = layer.name;
   StandardizeName(copy);
   layer.standardName = copy;

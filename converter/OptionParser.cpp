@@ -36,7 +36,7 @@ struct Option {
   bool valueIs(const char* word) const { return dv::equalsIgnoreCase(value, AsciiU16(word)); }
 
   OdString text() const { return OdStr(value); }
-  std::string narrow() const { return Utf16ToUtf8(value); }
+  std::string narrow() const { return ToUtf8(value); }
   double decimal() const { return s.ReadDecimal(OdStr(value)); }
   double decimalOrNumber() const { return value.empty() ? static_cast<double>(number) : decimal(); }
   OdString folder() const {

@@ -139,7 +139,7 @@ std::string SvgTextContent(const WString& text, bool simpleWriter) {
         if (text[k] == u'U' && h < n && text[h] == u'+') ++h;
         if (h + 4 <= n && IsHexDigitW(text[h]) && IsHexDigitW(text[h + 1]) && IsHexDigitW(text[h + 2]) &&
             IsHexDigitW(text[h + 3])) {
-          unsigned v = static_cast<unsigned>(std::stoul(Utf16ToUtf8(text.substr(h, 4)), nullptr, 16));
+          unsigned v = static_cast<unsigned>(std::stoul(ToUtf8(text.substr(h, 4)), nullptr, 16));
           out += (v >= 0x20 && !(v >= 0xD800 && v <= 0xDFFF) && v < 0xFFFE) ? FormatC("&#x%04X;", v) : "_";
           i = h + 4;
           continue;

@@ -36,7 +36,7 @@ void DeriveOutputFileName(int formatCode, const OdString& inputPath, OdString& o
     std::u16string fileName = sep >= 0 ? in.substr(static_cast<size_t>(sep + 1)) : in;
     out = folder + fileName;
     if (createFolder) {
-      std::string dir = FileSystemPath(Utf16ToUtf8(folder));
+      std::string dir = FileSystemPath(ToUtf8(folder));
       while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
       if (!dv::pathExists(dir)) dv::makeFolder(dir);
     }

@@ -22,7 +22,7 @@ std::string DocStream::Number(double value) const {
 }
 
 int SMEMORYFILE::Open(const std::u16string& path) {
-  std::string name = Utf16ToUtf8(path);
+  std::string name = ToUtf8(path);
   // The file itself is created when the document is complete; its folder must
   // already take new files, so that a document that cannot be written is refused now.
   if (!name.empty()) {

@@ -71,8 +71,8 @@ TRANS_BASE2::TRANS_BASE2() {
   if (CurrentRun().debug) {
     ConsoleLine("FontMap contains:");
     for (const auto& [key, entry] : fontMap)
-      ConsoleLine(Utf16ToUtf8(key) + " => " + Utf16ToUtf8(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) +
-                  "," + FormatNumber(entry.second, false, 6));
+      ConsoleLine(ToUtf8(key) + " => " + ToUtf8(entry.mapped) + " @ " + FormatNumber(entry.first, false, 6) + "," +
+                  FormatNumber(entry.second, false, 6));
     ConsoleLine("");
     ConsoleLine("StrokeFonts contains:");
     for (const auto& s : strokeFonts) ConsoleLine(s);
@@ -144,12 +144,12 @@ void TRANS_BASE2::SetEntityArea(double value, uint64_t handle) {
 }
 
 void TRANS_BASE2::AddOffLayer(const WString& name) {
-  std::string n = Utf16ToUtf8(name);
+  std::string n = ToUtf8(name);
   if (!ListContains(offLayers, n)) offLayers.push_back(n);
 }
 
 void TRANS_BASE2::AddFrozenLayer(const WString& name) {
-  std::string n = Utf16ToUtf8(name);
+  std::string n = ToUtf8(name);
   if (!ListContains(frozenLayers, n)) frozenLayers.push_back(n);
 }
 
@@ -172,7 +172,7 @@ bool TRANS_BASE2::IsLayerOn(const std::string& name) {
 }
 
 bool TRANS_BASE2::IsTextLayer(const WString& name) const {
-  return ListContains(textLayers, Utf16ToUtf8(name));
+  return ListContains(textLayers, ToUtf8(name));
 }
 
 bool TRANS_BASE2::AddViewport(int32_t number, int64_t value, double x1, double y1, double x2, double y2) {
@@ -188,7 +188,7 @@ void TRANS_BASE2::CollectStyleFonts(const std::vector<std::pair<WString, WString
 }
 
 bool TRANS_BASE2::CompressFile(const WString& source, const WString& target) {
-  return GzipFile(Utf16ToUtf8(source), Utf16ToUtf8(target));
+  return GzipFile(ToUtf8(source), ToUtf8(target));
 }
 
 void TRANS_BASE2::DefinePalette(const std::vector<uint32_t>& palette) {
@@ -250,7 +250,7 @@ void TRANS_BASE2::SetOutputFormat(int32_t code) {
 // ---------------------------------------------------------------------------------------
 
 bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
-  if (CurrentRun().verbose) ConsoleLine("DefineView: " + Utf16ToUtf8(name));
+  if (CurrentRun().verbose) ConsoleLine("DefineView: " + ToUtf8(name));
   if (currentView && dv::equalsIgnoreCase(currentView->name, name)) return false;
   bool found = false;
   for (auto& v : views) {
@@ -284,8 +284,8 @@ bool TRANS_BASE2::DefineView(const WString& name, int32_t kind) {
 int TRANS_BASE2::SetAttributes() {
   try {
     if (currentLayerName.empty()) currentLayerName.assign(1, u'0');
-    if (dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(currentLayerName), Utf16ToUtf8(appliedLayerName)) &&
-        appliedColor == currentColor && currentColourGroup)
+    if (dv::equalsIgnoreCaseUtf8(ToUtf8(currentLayerName), ToUtf8(appliedLayerName)) && appliedColor == currentColor &&
+        currentColourGroup)
       return 0;
     FlushPendingPath(WString(), 0, 1.0, 0.0);
     if (currentColor == -1) currentColor = 7;
@@ -370,7 +370,7 @@ void TRANS_BASE2::BeginGroup(const WString& name) {
     appliedLayerName.clear();
     appliedColor = -1;
   } catch (...) {
-    PrintNoticeOnce("Error in BeginGroup", Utf16ToUtf8(name));
+    PrintNoticeOnce("Error in BeginGroup", ToUtf8(name));
   }
 }
 
@@ -738,7 +738,7 @@ int TRANS_BASE2::DrawEllipse(double cx, double cy, double, double, double rotati
     p.pointCount = static_cast<int32_t>(p.points.size());
     p.closed = 1;
     p.hatchCode = 0;
-    if (!hyperlink.empty()) p.hyperlink = Utf16ToUtf8(hyperlink);
+    if (!hyperlink.empty()) p.hyperlink = ToUtf8(hyperlink);
     if (secondaryGroup) secondaryGroup->polylines.push_back(p);
     currentColourGroup->polylines.push_back(std::move(p));
   } catch (...) {
@@ -775,7 +775,7 @@ int TRANS_BASE2::DrawPolyline(const std::vector<DrawPoint>& points, uint8_t fill
     StoreHead(p, linetype, ltScale, continuous, width, fixedWidth ? 1 : 0);
     p.pointCount = static_cast<int32_t>(p.points.size());
     p.hatchCode = CurrentRun().walker.hatchCode;
-    if (!hyperlink.empty()) p.hyperlink = Utf16ToUtf8(hyperlink);
+    if (!hyperlink.empty()) p.hyperlink = ToUtf8(hyperlink);
     if (dv::equalsIgnoreCaseUtf8(p.handle, areaHandle) && area > 0) p.area = area;
     if (dv::equalsIgnoreCaseUtf8(p.className, "AcDbViewport")) {
       std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
@@ -876,7 +876,7 @@ bool TRANS_BASE2::StorePendingElement(std::vector<Element>* destination, const c
     StoreHead(e, linetype, ltScale, 0, width, fixedWidth ? 1 : 0);
     e.fromText = 0;
     fillPoints(e);
-    if (!hyperlink.empty()) e.hyperlink = Utf16ToUtf8(hyperlink);
+    if (!hyperlink.empty()) e.hyperlink = ToUtf8(hyperlink);
     destination->push_back(std::move(e));
   } catch (...) {
     ConsoleLine(std::string("Problem in ") + caller);
@@ -930,7 +930,7 @@ bool TRANS_BASE2::FitViewsToFrame(bool flag) {
            "/" + FormatNumber(b[3], false, 6);
   };
   for (auto& view : views) {
-    if (CurrentRun().verbose) ConsoleLine("View: " + Utf16ToUtf8(view.name));
+    if (CurrentRun().verbose) ConsoleLine("View: " + ToUtf8(view.name));
     if (dbg) ConsoleLine("       Extents: " + boxText(view.extents));
     double DX = view.extents[2] - view.extents[0];
     double DY = view.extents[3] - view.extents[1];
@@ -1143,7 +1143,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
                           int32_t decoration, uint8_t isLabel) {
   try {
     if (textSuppressed || minTextHeight > height * coordinateScale) return 0;
-    std::string lower = LowerAscii(Utf16ToUtf8(text));
+    std::string lower = LowerAscii(ToUtf8(text));
     if (lower.rfind("xref", 0) == 0 && lower.find(".dwg", 1) != std::string::npos) return 0;
     std::string narrow = EscapeUnicode(false, text, "\\u", "");
     ReplaceAll(narrow, "\\u0004", " ");
@@ -1153,7 +1153,7 @@ int TRANS_BASE2::DrawText(double x, double y, double alignX, double alignY, cons
     std::string family;
     if (!fontFile.empty()) {
       auto it = fontMap.find(Utf8ToUtf16(LowerAscii(fontFile)));
-      family = it != fontMap.end() ? Utf16ToUtf8(it->second.mapped) : fontFile;
+      family = it != fontMap.end() ? ToUtf8(it->second.mapped) : fontFile;
     } else {
       family = defaultFontName;
     }
@@ -1228,7 +1228,7 @@ TextFontGroup* TRANS_BASE2::SetFont(const std::string& nameIn, const std::string
 bool TRANS_BASE2::FindFontMapping(const WString& name, WString& second, double& a, double& b) {
   auto pass = [&](const WString& what) {
     for (const auto& [key, entry] : fontMap) {
-      if (CurrentRun().debug) ConsoleLine("Checking " + Utf16ToUtf8(key) + " against " + Utf16ToUtf8(what));
+      if (CurrentRun().debug) ConsoleLine("Checking " + ToUtf8(key) + " against " + ToUtf8(what));
       if (dv::equalsIgnoreCase(key, what)) {
         second = entry.mapped;
         a = entry.first;
@@ -1251,7 +1251,7 @@ bool TRANS_BASE2::IsStrokeFont(const WString& file) const {
   int32_t p = LastPathSeparator(name);
   if (p >= 0) name = name.substr(static_cast<size_t>(p) + 1);
   if (name.empty()) return false;
-  std::string n = Utf16ToUtf8(name);
+  std::string n = ToUtf8(name);
   return ListContainsIgnoreCase(strokeFonts, n);
 }
 
@@ -1294,7 +1294,7 @@ void TRANS_BASE2::LoadFontMapText(const std::string& utf8) {
   bool strokeSection = false;
   WString line;
   auto handle = [&](const WString& l) {
-    std::string lower = LowerAscii(Utf16ToUtf8(l));
+    std::string lower = LowerAscii(ToUtf8(l));
     if (lower.rfind("[stroke]", 0) == 0) {
       strokeSection = true;
       return;
@@ -1304,11 +1304,11 @@ void TRANS_BASE2::LoadFontMapText(const std::string& utf8) {
       return;
     }
     if (strokeSection) {
-      std::string s = LowerAscii(TrimBlanks(Utf16ToUtf8(l)));
+      std::string s = LowerAscii(TrimBlanks(ToUtf8(l)));
       if (!s.empty()) strokeFonts.push_back(s);
       return;
     }
-    std::string n = Utf16ToUtf8(l);
+    std::string n = ToUtf8(l);
     size_t arrow = n.find("==>");
     if (arrow == std::string::npos) return;
     std::string mapping = n, numbers;
@@ -1371,10 +1371,10 @@ void TRANS_BASE2::WriteUnmappedFonts() {
   if (CurrentRun().debug) {
     ConsoleLine("");
     ConsoleLine("Unmapped Fonts\n==============");
-    for (const auto& n : unmappedFonts) ConsoleLine("   " + Utf16ToUtf8(n));
+    for (const auto& n : unmappedFonts) ConsoleLine("   " + ToUtf8(n));
   }
   std::string text;
-  for (const auto& n : unmappedFonts) text += Utf16ToUtf8(n) + "\n";
+  for (const auto& n : unmappedFonts) text += ToUtf8(n) + "\n";
   dv::writeFileReplacing(UnmappedFontsPath(), text);
 }
 
@@ -1384,7 +1384,7 @@ void TRANS_BASE2::WriteUnmappedFonts() {
 
 static void SetList(std::vector<std::string>& list, const WString& text) {
   list.clear();
-  SplitList(Utf16ToUtf8(text), list);
+  SplitList(ToUtf8(text), list);
 }
 
 static void RebuildPairs(TRANS_BASE2& d) {
@@ -1416,9 +1416,9 @@ void TRANS_BASE2::SetAlsoTheseLayers(const WString& text) {
 
 void TRANS_BASE2::SetBlockNames(const WString& text) {
   blockNameText = dv::upperCaseUtf16(text);
-  PrintNoticeOnce("BlockName List", Utf16ToUtf8(blockNameText));
+  PrintNoticeOnce("BlockName List", ToUtf8(blockNameText));
   blockNames.clear();
-  SplitList(Utf16ToUtf8(blockNameText), blockNames);
+  SplitList(ToUtf8(blockNameText), blockNames);
 }
 
 static std::vector<std::pair<double, double>> PolygonOf(const PolylineElement& p) {
@@ -1434,21 +1434,21 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
     if (PointInPolygon(l.x, l.y, poly)) {
       l.used = 1;
       // The label is handed back with the answer.
-      label = Utf16ToUtf8(l.text);
+      label = ToUtf8(l.text);
       return true;
     }
     l.used = 0;
   }
   if (!currentView) return false;
   for (auto& layer : currentView->layers) {
-    if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), textLayer)) continue;
+    if (!dv::equalsIgnoreCaseUtf8(ToUtf8(layer.name), textLayer)) continue;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& fg : g.fontGroups)
         for (auto& t : fg.texts) {
           if (!t.isLabel) continue;
           if (PointInPolygon(t.x, t.y, poly)) {
-            label = Utf16ToUtf8(t.text);
+            label = ToUtf8(t.text);
             t.used = 1;
             found = true;
           } else {
@@ -1459,7 +1459,7 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
   if (found) return true;
   for (auto& bg : currentView->blockGroups) {
     for (auto& layer : bg.layers) {
-      std::string n = Utf16ToUtf8(layer.name);
+      std::string n = ToUtf8(layer.name);
       if (n != textLayer && n != "0") continue;
       for (auto& g : layer.groups)
         for (auto& fg : g.fontGroups)
@@ -1469,7 +1469,7 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
                               std::find(roomLabelTags.begin(), roomLabelTags.end(), t.tag) != roomLabelTags.end());
             if (!counts) continue;
             if (PointInPolygon(t.x, t.y, poly)) {
-              label = Utf16ToUtf8(t.text);
+              label = ToUtf8(t.text);
               PrintVerbose("rmId: " + label);
               t.used = 1;
               return true;
@@ -1483,13 +1483,13 @@ bool TRANS_BASE2::FindRoomLabel(PolylineElement& room, const std::string& textLa
 void TRANS_BASE2::CollectLabelTexts(std::vector<std::string>& out) {
   if (!currentView) return;
   auto visit = [&](LayerRecord& layer) {
-    if (!ListContains(textLayers, Utf16ToUtf8(layer.name))) return;
+    if (!ListContains(textLayers, ToUtf8(layer.name))) return;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& fg : g.fontGroups)
         for (auto& t : fg.texts) {
           if (!t.isLabel) continue;
-          std::string s = Utf16ToUtf8(t.text);
+          std::string s = ToUtf8(t.text);
           if (!ListContains(out, s)) out.push_back(s);
         }
   };
@@ -1504,13 +1504,13 @@ void TRANS_BASE2::WriteRoomLabelReport() {
   duplicateCounter_ = 0;
   std::vector<std::string> candidates;
   CollectLabelTexts(candidates);
-  std::string path = Utf16ToUtf8(outputFilePath);
+  std::string path = ToUtf8(outputFilePath);
   size_t dot = path.rfind('.');
   std::string reportPath = (dot == std::string::npos ? path : path.substr(0, dot)) + ".rl";
   std::string out = path + "  Version:2\n[LINKED]\n";
   bool any = false;
   auto visit = [&](LayerRecord& layer, const std::string& roomLayer) {
-    if (!dv::equalsIgnoreCaseUtf8(Utf16ToUtf8(layer.name), roomLayer)) return;
+    if (!dv::equalsIgnoreCaseUtf8(ToUtf8(layer.name), roomLayer)) return;
     layer.used = 1;
     for (auto& g : layer.groups)
       for (auto& poly : g.polylines)
@@ -1549,7 +1549,7 @@ void TRANS_BASE2::WriteRoomLabelReport() {
 void TRANS_BASE2::MarkRoomLayers() {
   if (roomLayers.empty() || !textLayers.empty() || !roomOption) return;
   auto visit = [&](LayerRecord& layer) {
-    if (!ListContains(roomLayers, Utf16ToUtf8(layer.name))) return;
+    if (!ListContains(roomLayers, ToUtf8(layer.name))) return;
     layer.used = 0;
     for (auto& g : layer.groups)
       for (auto& p : g.polylines)
@@ -1588,7 +1588,7 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   if (className.rfind("AcDb", 0) == 0) className = className.substr(4);
   if (csvFailed || !allHandles) return;
   if (!csvOpen) {
-    std::string path = Utf16ToUtf8(outputFilePath);
+    std::string path = ToUtf8(outputFilePath);
     std::string ext = DottedExtension(path);
     if (!ext.empty() && ext[0] == '.' && path.size() >= 4) path = path.substr(0, path.size() - 4);
     csvPath = path + ".csv";
@@ -1601,7 +1601,7 @@ void TRANS_BASE2::WriteCsvRecord(int32_t number, const std::string& handle, cons
   }
   std::string group = currentAttributeGroupName.empty()
                           ? std::string()
-                          : Utf16ToUtf8(currentAttributeGroupName) + "_" + std::to_string(attributeGroupCounter);
+                          : ToUtf8(currentAttributeGroupName) + "_" + std::to_string(attributeGroupCounter);
   csvBuffer +=
       "vz_" + std::to_string(number) + "," + handle + "," + secondHandle + "," + className + ",\"" + group + "\"\n";
 }
@@ -1647,7 +1647,7 @@ bool TRANS_BASE2::ReportIfEmptyView(const ViewRecord& view) {
                   : view.kind == 1 ? u"ModelSpace"
                   : view.kind == 2 ? u"PaperSpace"
                                    : view.name;
-  PrintNoticeOnce("Empty View", Utf16ToUtf8(label));
+  PrintNoticeOnce("Empty View", ToUtf8(label));
   return true;
 }
 

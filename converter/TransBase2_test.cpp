@@ -365,7 +365,7 @@ TEST_F(DeviceBaseTest, NameStandardization) {
   for (const auto& c : cases) {
     WString n = c.in;
     StandardizeName(n);
-    EXPECT_EQ(n, c.out) << Utf16ToUtf8(c.in);
+    EXPECT_EQ(n, c.out) << ToUtf8(WString(c.in));
   }
   EXPECT_EQ(LinetypeClassToken(u"Dash dot (x2)"), "DASH_DOT__X2_");
   EXPECT_EQ(LinetypeClassName(u"Dash dot (x2)"), "sLt_DASH_DOT__X2_");
