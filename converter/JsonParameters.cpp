@@ -274,13 +274,9 @@ bool GeneralFiles(CONVERTER_SETTINGS& s, const Member& m) {
     static const struct {
       const char* word;
       int code;
-    } words[] = {{"en", kUnitsInches},          {"english", kUnitsInches}, {"ch", kUnitsFeet},
-                 {"chinese", kUnitsFeet},       {"ja", kUnitsYards},       {"jp", kUnitsYards},
-                 {"japanese", kUnitsYards},     {"ko", kUnitsMiles},       {"kr", kUnitsMiles},
-                 {"korean", kUnitsMiles},       {"he", kUnitsMillimetres}, {"hb", kUnitsMillimetres},
-                 {"hebrew", kUnitsMillimetres}, {"ge", kUnitsCentimetres}, {"de", kUnitsCentimetres},
-                 {"german", kUnitsCentimetres}, {"fr", kUnitsDecimetres},  {"french", kUnitsDecimetres},
-                 {"es", kUnitsMetres},          {"sp", kUnitsMetres},      {"spanish", kUnitsMetres}};
+    } words[] = {{"en", 1}, {"english", 1}, {"ch", 2},     {"chinese", 2}, {"ja", 3}, {"jp", 3},     {"japanese", 3},
+                 {"ko", 4}, {"kr", 4},      {"korean", 4}, {"he", 5},      {"hb", 5}, {"hebrew", 5}, {"ge", 6},
+                 {"de", 6}, {"german", 6},  {"fr", 7},     {"french", 7},  {"es", 8}, {"sp", 8},     {"spanish", 8}};
     if (m.text().empty()) s.unicodeLanguage = 1;
     for (const auto& w : words)
       if (m.word(w.word)) s.unicodeLanguage = w.code;
@@ -445,16 +441,8 @@ bool GeneralPage(CONVERTER_SETTINGS& s, const Member& m) {
       static const struct {
         const char* word;
         int index;
-      } colours[] = {{"BLACK", kUnitsUnset},
-                     {"RED", kUnitsInches},
-                     {"YELLOW", kUnitsFeet},
-                     {"GREEN", kUnitsYards},
-                     {"CYAN", kUnitsMiles},
-                     {"BLUE", kUnitsMillimetres},
-                     {"MAGENTA", kUnitsCentimetres},
-                     {"GRAY", 254},
-                     {"GREY", 254},
-                     {"WHITE", 255}};
+      } colours[] = {{"BLACK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},  {"CYAN", 4},
+                     {"BLUE", 5},  {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
       bool found = false;
       for (const auto& c : colours)
         if (m.word(c.word)) {

@@ -65,16 +65,8 @@ int ColourWord(const std::u16string& v, int current) {
   static const struct {
     const char* word;
     int index;
-  } words[] = {{"BLACK", kUnitsUnset},
-               {"RED", kUnitsInches},
-               {"YELLOW", kUnitsFeet},
-               {"GREEN", kUnitsYards},
-               {"CYAN", kUnitsMiles},
-               {"BLUE", kUnitsMillimetres},
-               {"MAGENTA", kUnitsCentimetres},
-               {"GRAY", 254},
-               {"GREY", 254},
-               {"WHITE", 255}};
+  } words[] = {{"BLACK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},  {"CYAN", 4},
+               {"BLUE", 5},  {"MAGENTA", 6}, {"GRAY", 254}, {"GREY", 254}, {"WHITE", 255}};
   for (const auto& w : words)
     if (dv::equalsIgnoreCase(v, AsciiU16(w.word))) return w.index;
   return current;
@@ -112,10 +104,8 @@ void ApplyLanguageValue(Option& o) {
   static const struct {
     const char* code;
     int language;
-  } codes[] = {{"EN", kUnitsInches},      {"ES", kUnitsMetres},     {"SP", kUnitsMetres}, {"GE", kUnitsCentimetres},
-               {"DE", kUnitsCentimetres}, {"FR", kUnitsDecimetres}, {"CH", kUnitsFeet},   {"JA", kUnitsYards},
-               {"JP", kUnitsYards},       {"KO", kUnitsMiles},      {"KR", kUnitsMiles},  {"HE", kUnitsMillimetres},
-               {"HB", kUnitsMillimetres}};
+  } codes[] = {{"EN", 1}, {"ES", 8}, {"SP", 8}, {"GE", 6}, {"DE", 6}, {"FR", 7}, {"CH", 2},
+               {"JA", 3}, {"JP", 3}, {"KO", 4}, {"KR", 4}, {"HE", 5}, {"HB", 5}};
   for (const auto& c : codes)
     if (dv::equalsIgnoreCase(two, AsciiU16(c.code))) {
       o.s.unicodeLanguage = c.language;
