@@ -267,25 +267,27 @@ std::u16string TrimWide(std::u16string& text) {
 }
 
 std::u16string ReplaceAll(std::u16string text, const std::u16string& from, const std::u16string& to) {
-  if (from.empty()) return text;
-  size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::u16string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
+  ReplaceAllW(text, from, to);
   return text;
 }
 
-int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+namespace {
+template <class Text>
+int ReplaceEvery(Text& text, const Text& from, const Text& to) {
   if (from.empty()) return 0;
   int count = 0;
   size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
+  while ((pos = text.find(from, pos)) != Text::npos) {
     text.replace(pos, from.size(), to);
     pos += to.size();
     ++count;
   }
   return count;
+}
+}  // namespace
+
+int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  return ReplaceEvery(text, from, to);
 }
 
 void SplitList(const std::string& text, std::vector<std::string>& out) {
@@ -315,15 +317,7 @@ std::string UpperAscii(std::string text) {
 }
 
 int ReplaceAllW(std::u16string& text, const std::u16string& from, const std::u16string& to) {
-  if (from.empty()) return 0;
-  int count = 0;
-  size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::u16string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-    ++count;
-  }
-  return count;
+  return ReplaceEvery(text, from, to);
 }
 
 static bool IsBlank(char c) {
