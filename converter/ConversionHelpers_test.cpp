@@ -2,17 +2,17 @@
 #include "converter/ConversionHelpers.h"
 #include "converter/FrontEndText.h"
 #include "converter/PlaneGeometry.h"
+#include "platform/DvSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 std::string TempPath(const std::string& name) {
-  return "helpers_" + std::to_string(getpid()) + "_" + name;
+  return "helpers_" + std::to_string(dv::processId()) + "_" + name;
 }
 
 std::string EncodeBytes(size_t count) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "converter/CodePageTables.h"
 #include "converter/ConsoleOutput.h"
@@ -349,7 +348,7 @@ TEST(FileChecks, VersionDetection) {
   EXPECT_EQ(DetectDrawingVersion(W(t.path.string() + "/missing.dwg")), -10);
   fs::create_directories(t.path / "folder.dwg");
   EXPECT_EQ(DetectDrawingVersion(W((t.path / "folder.dwg").string())), -10);
-  mkfifo((t.path / "pipe.dxf").c_str(), 0600);
+  ASSERT_EQ(std::system(("mkfifo '" + (t.path / "pipe.dxf").string() + "'").c_str()), 0);
   EXPECT_EQ(DetectDrawingVersion(W((t.path / "pipe.dxf").string())), -10);
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_NE(console.find("Unsupported AutoCAD Version: AC1001"), std::string::npos);
@@ -374,7 +373,7 @@ TEST(FileChecks, ReadTextFileAndCheckPath) {
   EXPECT_EQ(text, "a\nb\n");
   text = "keep";
   EXPECT_EQ(ReadTextFile(t.path.string() + "/none", text), 0);
-  mkfifo((t.path / "pipe").c_str(), 0600);
+  ASSERT_EQ(std::system(("mkfifo '" + (t.path / "pipe").string() + "'").c_str()), 0);
   EXPECT_EQ(ReadTextFile((t.path / "pipe").string(), text), 0);
   EXPECT_EQ(text, "keep");
   testing::internal::CaptureStdout();

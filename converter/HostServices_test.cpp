@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "converter/Converter.h"
 #include "converter/RunContext.h"
+#include "platform/DvSystem.h"
 
 namespace {
 OdString W(const std::string& text) {
@@ -30,16 +30,14 @@ std::vector<std::string> Narrow(const std::vector<OdString>& list) {
 class HostServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-    root = std::string(cwd) + "/hostsvc_" + std::to_string(getpid()) + "/";
-    mkdir(root.c_str(), 0755);
+    root = std::filesystem::current_path().string() + "/hostsvc_" + std::to_string(dv::processId()) + "/";
+    std::filesystem::create_directory(root);
   }
   void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
   void Make(const std::string& relative) {
     std::string path = root + relative;
     for (size_t p = path.find('/', root.size()); p != std::string::npos; p = path.find('/', p + 1))
-      mkdir(path.substr(0, p).c_str(), 0755);
+      std::filesystem::create_directory(path.substr(0, p));
     std::ofstream(path) << "x";
   }
   std::string root;

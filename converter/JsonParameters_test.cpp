@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "converter/ConsoleOutput.h"
 #include "converter/ConverterSettings.h"

@@ -36,6 +36,10 @@ std::string programPath() {
   }
 }
 
+uint32_t processId() {
+  return static_cast<uint32_t>(::getpid());
+}
+
 namespace {
 // Reads the user database entry of the effective user into the buffer.
 bool userEntry(passwd& entry, std::vector<char>& buffer) {

@@ -17,6 +17,9 @@ std::string temporaryFolder();
 // system does not tell it.
 std::string programPath();
 
+// The id of this process.
+uint32_t processId();
+
 // The account name of the effective user; empty when it cannot be found.
 std::string accountUserName();
 

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -36,8 +34,8 @@ protected:
     if (mkdtemp(buffer.data())) m_dir = buffer.data();
   }
   ~FileStreams() override {
-    for (const std::string& name : entries()) unlink((m_dir + "/" + name).c_str());
-    rmdir(m_dir.c_str());
+    std::error_code ignored;
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ignored);
   }
 
   std::string path(const char* name) const { return m_dir + "/" + name; }
@@ -52,13 +50,9 @@ protected:
   }
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    if (DIR* dir = opendir(m_dir.c_str())) {
-      while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-      }
-      closedir(dir);
-    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir, ignored))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 

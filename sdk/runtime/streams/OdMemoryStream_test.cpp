@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <cstdio>
 #include <vector>
 
 #include "platform/DvSystem.h"
@@ -226,7 +225,7 @@ TEST(OdStreamBuf, DefaultsOfTheInterface) {
 
 TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices) {
   OdStaticRxObject<ExSystemServices> services;
-  OdString name(dv::utf8ToUtf16(dv::temporaryFolder() + "dv_stream_" + std::to_string(::getpid()) + ".bin"));
+  OdString name(dv::utf8ToUtf16(dv::temporaryFolder() + "dv_stream_" + std::to_string(dv::processId()) + ".bin"));
   {
     OdStreamBufPtr out =
         services.openFileStream(name, dvfile::kFileWrite, dvfile::kShareDenyWrite, dvfile::kCreateAlways);
@@ -254,7 +253,7 @@ TEST(OdFileStreams, WriteThenReadBackThroughTheHostServices) {
   OdUInt8 two[2];
   EXPECT_EQ(errorCode([&] { in->readBytes(two, 2); }), eEndOfFile);
   in.release();
-  ::unlink(dv::utf16ToUtf8(name.view()).c_str());
+  std::remove(dv::utf16ToUtf8(name.view()).c_str());
 
   // A stream dropped while an exception unwinds leaves no file behind.
   try {
