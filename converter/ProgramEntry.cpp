@@ -88,17 +88,8 @@ int RunConverterBranch(CONVERTER_SETTINGS& settings, const OdString& logFileName
   return 0;
 }
 
-int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clock::time_point start) {
-  CONVERTER_SETTINGS settings;
-  settings.ResetToDefaults();
-  settings.PreParseCommandLine(argc, argv);
-  if (!settings.commandLineError.empty()) {
-    ConsoleLine(settings.commandLineError);
-    return 1;
-  }
-  // A request for help without an input: its text is printed and nothing is converted.
-  if (settings.helpPrinted && settings.GetInputFile().isEmpty()) return 0;
-
+// A DWG or DXF input whose version cannot be read ends the run with its code.
+int CheckDrawingVersion(const CONVERTER_SETTINGS& settings) {
   OdString dir, base, ext;
   SplitPath(settings.GetInputFile(), dir, base, ext);
   std::u16string extension = U16(ext);
@@ -106,10 +97,12 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
     int version = DetectDrawingVersion(settings.GetInputFile());
     if (version < 0) return version;
   }
+  return 0;
+}
 
-  settings.SetInputFile(OdStr(CleanQuotedPath(U16(settings.GetInputFile()))));
-  settings.SetOutputFile(OdStr(CleanQuotedPath(U16(settings.GetOutputFile()))));
-
+// An output that exists must be a file that can be rewritten; a new one needs a
+// writable folder.
+int CheckOutputWritable(const CONVERTER_SETTINGS& settings) {
   std::string outputText = ToUtf8(settings.GetOutputFile());
   int err = 0;
   if (PathExists(outputText, err)) {
@@ -137,9 +130,14 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
       return -669;
     }
   }
+  return 0;
+}
 
+// The critical errors log beside the output, the converter log's name, and the input
+// itself: a missing input ends the run with -666 (after the log entry).
+int PrepareLogsAndCheckInput(const CONVERTER_SETTINGS& settings, OdString& logFileName) {
   SetCriticalErrorsLogDirectory(settings.GetOutputFile());
-  if (CurrentRun().debug) CheckPath(outputText, true);
+  if (CurrentRun().debug) CheckPath(ToUtf8(settings.GetOutputFile()), true);
 
   bool inputMissing = false;
   if (!FileExists(settings.GetInputFile())) {
@@ -147,43 +145,42 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
       PrintVerboseOdString("ERROR: Input File Does Not Exist, stopping conversion", settings.GetInputFile());
     inputMissing = true;
   }
-
-  OdString logFileName;
   if (settings.GetCreateLog()) {
     logFileName = ConverterLogFileName(settings);
     if (inputMissing)
       PrintVerboseOdString("ERROR: Input File Does Not Exist, stopping conversion", settings.GetInputFile());
   }
-  if (inputMissing) return -666;
+  return inputMissing ? -666 : 0;
+}
 
-  if (settings.quiet == 0) PrintBanner();
-
-  for (int i = 1; i < argc; ++i) PrintVerboseText("Parameter #" + std::to_string(i), ToUtf8(argv[i]));
-
-  // The input's folder, tested after its quote characters were removed.
-  OdString cleanDir;
+// The input's folder, tested after its quote characters were removed.
+int CheckInputFolder(const CONVERTER_SETTINGS& settings) {
+  OdString cleanDir, base, ext;
   SplitPath(settings.GetInputFile(), cleanDir, base, ext);
   if (!cleanDir.isEmpty() && !DirectoryExists(cleanDir)) {
     PrintPathOnce("Output Directory Does Not Exist", cleanDir);
     return -667;
   }
+  return 0;
+}
 
-  settings.ReadWorkspaceFile();
-
+// Drawing inputs printed to PDF need the drawing readers and importers.
+int CheckPrintingBranch(const CONVERTER_SETTINGS& settings) {
+  OdString dir, base, ext;
   SplitPath(settings.GetInputFile(), dir, base, ext);
-  extension = U16(ext);
+  std::u16string extension = U16(ext);
   bool printingBranch = false;
   for (const char16_t* e : {u"dwf", u"dgn", u"pcf", u"dwg", u"dxf"})
     if (dv::equalsIgnoreCase(extension, e)) printingBranch = true;
   if (printingBranch && settings.GetOutputFormat() == kFormatPdf) {
-    // The PDF printing branch needs the drawing readers and importers.
     PrintMessageOnce("PDF printing of drawing files is not available in this build");
     return -1;
   }
+  return 0;
+}
 
-  int status = RunConverterBranch(settings, logFileName);
-  if (settings.GetRedline() || status != 0) return status;
-
+// Closes the SDK and prints the elapsed time and the closing line.
+void FinishRun(std::chrono::steady_clock::time_point start) {
   PrintVerbose("Close GS Library");
   odGsUninitModule();
   PrintVerbose("Close TG Library");
@@ -195,6 +192,35 @@ int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clo
   ConsoleLine("");
   ConsoleLine(line.str());
   PrintVerbose("\nDone.\n");
+}
+
+int Run(int argc, const OdString* argv, int& exitStatus, std::chrono::steady_clock::time_point start) {
+  CONVERTER_SETTINGS settings;
+  settings.ResetToDefaults();
+  settings.PreParseCommandLine(argc, argv);
+  if (!settings.commandLineError.empty()) {
+    ConsoleLine(settings.commandLineError);
+    return 1;
+  }
+  // A request for help without an input: its text is printed and nothing is converted.
+  if (settings.helpPrinted && settings.GetInputFile().isEmpty()) return 0;
+  if (int version = CheckDrawingVersion(settings)) return version;
+
+  settings.SetInputFile(OdStr(CleanQuotedPath(U16(settings.GetInputFile()))));
+  settings.SetOutputFile(OdStr(CleanQuotedPath(U16(settings.GetOutputFile()))));
+  if (int status = CheckOutputWritable(settings)) return status;
+  OdString logFileName;
+  if (int status = PrepareLogsAndCheckInput(settings, logFileName)) return status;
+
+  if (settings.quiet == 0) PrintBanner();
+  for (int i = 1; i < argc; ++i) PrintVerboseText("Parameter #" + std::to_string(i), ToUtf8(argv[i]));
+  if (int status = CheckInputFolder(settings)) return status;
+  settings.ReadWorkspaceFile();
+  if (int status = CheckPrintingBranch(settings)) return status;
+
+  int status = RunConverterBranch(settings, logFileName);
+  if (settings.GetRedline() || status != 0) return status;
+  FinishRun(start);
 
   exitStatus = 0;
   CloseCriticalErrorsLog();
