@@ -308,6 +308,8 @@ public:
   std::string commandLineError;
 
 private:
+  void ApplyOptionTokens(const std::vector<std::u16string>& tokens, bool& inputGiven, bool& outputGiven);
+
   // The option text of the argument under work, exactly as the pre-parse
   // received it (the LAYOUT option reads its raw value from it).
   std::u16string rawOption_;

@@ -56,10 +56,13 @@ static bool StartsWithDash(const std::u16string& t) {
   return !t.empty() && t[0] == u'-';
 }
 
-int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
-  static const std::u16string endMarker = u" ";
+namespace {
+const std::u16string kEndMarker = u" ";
+
+// Every argument decoded ("%20" and the other escapes of URLs, a leading dash as
+// typographers write it), followed by the end marker.
+std::vector<std::u16string> DecodeArguments(int argc, const OdString* argv) {
   std::vector<std::u16string> tokens;
-  // 1. Decode every argument.
   for (int i = 1; i < argc; ++i) {
     std::u16string t = U16(argv[i]);
     t = ReplaceAll(t, u"%20", u" ");
@@ -70,10 +73,13 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
     if (!t.empty() && (t[0] == 0x2013 || t[0] == 0x2014)) t[0] = u'-';
     tokens.push_back(t);
   }
-  tokens.push_back(endMarker);
-  size_t n = tokens.size() - 1;
+  tokens.push_back(kEndMarker);
+  return tokens;
+}
 
-  // 2. Positional input, output and format.
+// Positional input, output and format become options.
+void NamePositionalArguments(std::vector<std::u16string>& tokens) {
+  const size_t n = tokens.size() - 1;
   if (n == 0 || tokens[0].empty()) throw std::out_of_range("invalid string position");
   if (!StartsWithDash(tokens[0])) {
     tokens[0] = u"-i=" + tokens[0];
@@ -83,44 +89,101 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       if (n > 2 && !StartsWithDash(tokens[2]) && !tokens[2].empty()) tokens[2] = u"-F=" + tokens[2];
     }
   }
+}
 
-  // 3. Attach loose values to the option before them.
-  {
-    std::vector<std::u16string> attached;
-    attached.reserve(tokens.size());
-    for (size_t i = 0; i < n; ++i) {
-      if (i > 0 && !StartsWithDash(tokens[i])) {
-        attached.back() += u"=";
-        attached.back() += tokens[i];
-      } else {
-        attached.push_back(std::move(tokens[i]));
-      }
+// Loose values are attached to the option before them; blanks written as "%20"
+// become blanks. Separators stay as given: "/" is this platform's separator, and "\"
+// is mapped to "/" where a path reaches the file system.
+void AttachLooseValues(std::vector<std::u16string>& tokens) {
+  const size_t n = tokens.size() - 1;
+  std::vector<std::u16string> attached;
+  attached.reserve(tokens.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && !StartsWithDash(tokens[i])) {
+      attached.back() += u"=";
+      attached.back() += tokens[i];
+    } else {
+      attached.push_back(std::move(tokens[i]));
     }
-    attached.push_back(endMarker);
-    tokens.swap(attached);
-    n = tokens.size() - 1;
   }
+  attached.push_back(kEndMarker);
+  tokens.swap(attached);
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) tokens[i] = ReplaceAll(tokens[i], u"%20", u" ");
+}
 
-  // 4. Blanks written as "%20". Separators stay as given: "/" is this
-  // platform's separator, and "\" is mapped to "/" where a path reaches the file system.
-  for (size_t i = 0; i < n; ++i) tokens[i] = ReplaceAll(tokens[i], u"%20", u" ");
+// Fields the command line always sets afresh.
+void ResetCommandLineFields(CONVERTER_SETTINGS& s) {
+  s.ignoreBlocks = OdString();
+  s.layersOff = OdString();
+  s.layersOn = OdString();
+  s.handleLayers = OdString();
+  s.layoutName = OdString();
+  s.inputFile = OdString();
+  s.outputFile = OdString();
+  s.csvFileName = OdString();
+  s.spaceMode = 0;
+  s.defaultFont = OdStr(u"ARIAL");
+  s.defaultItalicFont = OdStr(u"ARIALI");
+  s.unicodeLanguage = 0;
+}
 
-  // 5. Fields the command line always sets afresh.
-  ignoreBlocks = OdString();
-  layersOff = OdString();
-  layersOn = OdString();
-  handleLayers = OdString();
-  layoutName = OdString();
-  inputFile = OdString();
-  outputFile = OdString();
-  csvFileName = OdString();
-  spaceMode = 0;
-  defaultFont = OdStr(u"ARIAL");
-  defaultItalicFont = OdStr(u"ARIALI");
-  unicodeLanguage = 0;
+// Paths take this platform's separator here, once: every check and every write after
+// this point sees the same path. An output named by nothing is an error.
+void NormaliseGivenPaths(CONVERTER_SETTINGS& s, bool outputGiven) {
+  for (OdString* path : {&s.inputFile, &s.outputFile, &s.inputDirectory, &s.outputDirectory})
+    *path = OdStr(ReplaceAll(U16(*path), u"\\", u"/"));
+  // An output named by nothing (an empty argument, or "-O" as the last argument,
+  // which takes the end marker) cannot be written.
+  if (outputGiven && U16(s.outputFile).find_first_not_of(u' ') == std::u16string::npos && s.commandLineError.empty())
+    s.commandLineError = "ERROR: No Output File Name given";
+}
 
-  // 6. Options in order.
+// Batch folders: input and output folders, and file names without folders.
+void UseBatchFolders(CONVERTER_SETTINGS& s) {
+  std::u16string in = U16(s.inputDirectory), inFile = U16(s.inputFile);
+  if (in.empty()) in = inFile;
+  int sep = LastPathSeparator(in);
+  if (sep >= 0) in.resize(static_cast<size_t>(sep + 1));
+  sep = LastPathSeparator(inFile);
+  if (!inFile.empty() && sep >= 0) inFile = inFile.substr(static_cast<size_t>(sep + 1));
+  std::u16string out = U16(s.outputDirectory), outFile = U16(s.outputFile);
+  if (out.empty())
+    out = in;
+  else if ((sep = LastPathSeparator(out)) >= 0)
+    out.resize(static_cast<size_t>(sep + 1));
+  sep = LastPathSeparator(outFile);
+  if (!outFile.empty() && sep >= 0) outFile = outFile.substr(static_cast<size_t>(sep + 1));
+  s.inputDirectory = OdStr(in);
+  s.inputFile = OdStr(inFile);
+  s.outputDirectory = OdStr(out);
+  s.outputFile = OdStr(outFile);
+}
+}  // namespace
+
+int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
+  std::vector<std::u16string> tokens = DecodeArguments(argc, argv);
+  NamePositionalArguments(tokens);
+  AttachLooseValues(tokens);
+  ResetCommandLineFields(*this);
   bool inputGiven = false, outputGiven = false;
+  ApplyOptionTokens(tokens, inputGiven, outputGiven);
+  NormaliseGivenPaths(*this, outputGiven);
+  // The output name is derived from the input, unless a JSON document named one.
+  if (inputGiven && !outputGiven && outputFile.isEmpty())
+    DeriveOutputFileName(outputFormat, inputFile, outputFile, inputDirectory, outputDirectory, true);
+  if (processSubdirectories) UseBatchFolders(*this);
+  // The plot style table may come from the environment.
+  if (ctbFileName.isEmpty()) {
+    if (const char* env = std::getenv("CTBFILE")) ctbFileName = FromUtf8(env);
+  }
+  return 0;
+}
+
+// The options in order: input and output files, the reset and help options here,
+// every other option through the option parser.
+void CONVERTER_SETTINGS::ApplyOptionTokens(const std::vector<std::u16string>& tokens, bool& inputGiven,
+                                           bool& outputGiven) {
+  const size_t n = tokens.size() - 1;
   for (size_t b = 0; b < n; ++b) {
     const std::u16string& token = tokens[b];
     if (token.empty() || (token[0] != u'-' && token[0] != u'/' && token[0] != u'\\')) continue;
@@ -133,7 +196,7 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       // "-O" alone takes the next token; "-O=" (an empty argument in the output's
       // place) names nothing and leaves the next token alone.
       if (text.size() < 2) {
-        file = b + 1 < tokens.size() ? tokens[b + 1] : endMarker;
+        file = b + 1 < tokens.size() ? tokens[b + 1] : kEndMarker;
         ++b;
       } else {
         file = text.substr(2);
@@ -172,44 +235,4 @@ int CONVERTER_SETTINGS::PreParseCommandLine(int argc, const OdString* argv) {
       rawOption_.clear();
     }
   }
-
-  // Paths take this platform's separator here, once: every check and every write
-  // after this point sees the same path.
-  for (OdString* path : {&inputFile, &outputFile, &inputDirectory, &outputDirectory})
-    *path = OdStr(ReplaceAll(U16(*path), u"\\", u"/"));
-  // An output named by nothing (an empty argument, or "-O" as the last argument,
-  // which takes the end marker) cannot be written.
-  if (outputGiven && U16(outputFile).find_first_not_of(u' ') == std::u16string::npos && commandLineError.empty())
-    commandLineError = "ERROR: No Output File Name given";
-
-  // 7. Output name derived from the input, unless a JSON document named one.
-  if (inputGiven && !outputGiven && outputFile.isEmpty())
-    DeriveOutputFileName(outputFormat, inputFile, outputFile, inputDirectory, outputDirectory, true);
-
-  // 8. Batch folders.
-  if (processSubdirectories) {
-    std::u16string in = U16(inputDirectory), inFile = U16(inputFile);
-    if (in.empty()) in = inFile;
-    int sep = LastPathSeparator(in);
-    if (sep >= 0) in.resize(static_cast<size_t>(sep + 1));
-    sep = LastPathSeparator(inFile);
-    if (!inFile.empty() && sep >= 0) inFile = inFile.substr(static_cast<size_t>(sep + 1));
-    std::u16string out = U16(outputDirectory), outFile = U16(outputFile);
-    if (out.empty())
-      out = in;
-    else if ((sep = LastPathSeparator(out)) >= 0)
-      out.resize(static_cast<size_t>(sep + 1));
-    sep = LastPathSeparator(outFile);
-    if (!outFile.empty() && sep >= 0) outFile = outFile.substr(static_cast<size_t>(sep + 1));
-    inputDirectory = OdStr(in);
-    inputFile = OdStr(inFile);
-    outputDirectory = OdStr(out);
-    outputFile = OdStr(outFile);
-  }
-
-  // 9. Plot style table from the environment.
-  if (ctbFileName.isEmpty()) {
-    if (const char* env = std::getenv("CTBFILE")) ctbFileName = FromUtf8(env);
-  }
-  return 0;
 }
