@@ -132,6 +132,30 @@ public:
   WString LayerFileName(const WString& documentName, const WString& layerName);
 
 private:
+  // What OutputPath carries from one element to the next while it joins elements into
+  // paths.
+  struct PathRunState {
+    bool attributeMode = false;
+    bool open = false;
+    double prevWidth = -1;
+    std::string prevHandle;
+    WString prevLinetype;
+    int32_t currentViewport = -1;
+    int32_t prevHatch = 0;
+    bool roomPath = false;
+    bool imageLink = false;
+  };
+  // The opening of a link around the element (and the thumbnail of an image link).
+  void OpenPathLink(PolylineElement& e, PathRunState& run);
+  // Whether the element continues the open path.
+  bool JoinsPreviousPath(const PolylineElement& e, const PathRunState& run, bool isFirst, bool linked) const;
+  // A new path element up to its "d" attribute.
+  void StartPath(const PolylineElement& e, PathRunState& run, bool isFirst, bool linked);
+  void WriteRoomPathClasses(const PolylineElement& e, const PathRunState& run, bool linked);
+  void WriteElementPathClasses(const PolylineElement& e, const PathRunState& run, bool linked);
+  // The element's points as path data (steps in the same direction merged).
+  void WritePathData(const PolylineElement& e);
+
   void WriteId(const char* opening);
   void ApplyLinetypeOff(DrawElement& e) const;
   std::string ViewportClass(const DrawElement& e) const;

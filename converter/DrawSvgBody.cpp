@@ -770,170 +770,186 @@ bool DRAWSVG::OutputPoints(const std::vector<DrawPoint>& points) {
 // Polylines and fills
 // ---------------------------------------------------------------------------------------
 
+void DRAWSVG::OpenPathLink(PolylineElement& e, PathRunState& run) {
+  DocStream& o = *out;
+  if (run.open) {
+    o << "\" />\n";
+    run.open = false;
+  }
+  std::string ext = LowerCaseExtension(e.hyperlink);
+  std::string address = LinkAddress(e.hyperlink);
+  // A thumbnail is shown only for a relative image address: nothing in the
+  // document makes a viewer fetch a remote resource.
+  if ((ext == ".jpg" || ext == ".png" || ext == ".gif") && IsRelativeLink(e.hyperlink)) {
+    run.imageLink = true;
+    o << "<a href=\"" << address << "\" target=\"_self\" class=\"hyperimage\">\n";
+    double box[4];
+    e.PolylineBounds(box);
+    double maxX = e.bounds[2], minY = e.bounds[1], maxY = e.bounds[3];
+    o << "<image xlink:href=\"" << address << "\" width=\"200\" height=\"200\" x=\"" << maxX << "\" y=\"";
+    o << (minY >= 200 ? allExtents[3] - minY : allExtents[3] - maxY - 200) << "\" />\n";
+  } else {
+    run.imageLink = false;
+    o << "<a href=\"" << address << "\" target=\"_blank\">\n";
+  }
+}
+
+bool DRAWSVG::JoinsPreviousPath(const PolylineElement& e, const PathRunState& run, bool isFirst, bool linked) const {
+  return (e.handle == run.prevHandle || !run.attributeMode) && !e.standalone && e.width == run.prevWidth &&
+         e.viewportIndex == run.currentViewport && e.linetype == run.prevLinetype && !isFirst && e.roomLabel.empty() &&
+         !run.roomPath && !(e.area > 0) && e.hatchCode != 1 && (e.hatchCode != 0 || run.prevHatch == 0) &&
+         e.pointCount < 1000 && !linked && run.open;
+}
+
+void DRAWSVG::WriteRoomPathClasses(const PolylineElement& e, const PathRunState& run, bool linked) {
+  DocStream& o = *out;
+  const std::string p = P();
+  std::string id, roomText;
+  MakeUniqueId(e.roomLabel, id, roomText);
+  o << ViewportClass(e);
+  if (linked && !run.imageLink) o << "hyperlink ";
+  bool ltWritten = false;
+  if (!e.continuous && e.linetypeScale == 1.0) {
+    o << " " << LinetypeClassName(e.linetype);
+    ltWritten = true;
+  }
+  if (ltWritten || e.width == 0) {
+    if (e.width == 0)
+      o << " ZW";
+    else
+      o << " " << WidthClass(e);
+  }
+  o << " vzjs_nodes  vzjs_" << IdToken(roomText) << "\" ";
+  if (roomIdText.empty())
+    o << "vzjs:node='NODE_" << p << ++gNodeCounter << "' vzjs:roomName='" << XmlEscape(roomText) << "' vzjs:roomId='"
+      << XmlEscape(id) << "' ";
+  if (!e.blockHandle.empty()) o << "vzjs:bhandle='" << XmlEscape(e.blockHandle) << "' ";
+  o << "fill=\"transparent\" " << DashArray(e);
+}
+
+void DRAWSVG::WriteElementPathClasses(const PolylineElement& e, const PathRunState& run, bool linked) {
+  DocStream& o = *out;
+  const std::string p = P();
+  o << ViewportClass(e);
+  if (linked) o << "hyperlink";
+  if (e.standalone) o << " sHB";
+  if (e.width == 0)
+    o << " ZW";
+  else
+    o << " " << WidthClass(e);
+  if (!e.continuous && e.linetypeScale == 1.0) o << " " << LinetypeClassName(e.linetype);
+  if (run.attributeMode) {
+    o << " ";
+    if (linked) o << "hyperlink ";
+    if (!writeHandles && roomIdText.empty()) o << "vzjs_nodes ";
+    o << "vzjs_handles " << IdToken(e.className) << "\"";
+    if (!writeHandles && roomIdText.empty()) o << " vzjs:node='NODE_" << p << ++gNodeCounter << "' ";
+    if (!writeHandles && roomIdText.empty())
+      o << " vzjs:roomName=\"" << XmlEscape(e.handle) << "\" vzjs:roomId=\"" << XmlEscape(e.handle) << "\"";
+    o << " vzjs:handle=\"" << XmlEscape(e.handle);
+    if (!e.blockHandle.empty() && roomIdText.empty())
+      o << "\" vzjs:bhandle='" << XmlEscape(e.blockHandle) << "' ";
+    else
+      o << "\" ";
+    WriteCsvRecord(elementCounter, e.handle, e.blockHandle, e.className);
+  } else {
+    o << "\" ";
+  }
+  o << DashArray(e);
+}
+
+void DRAWSVG::StartPath(const PolylineElement& e, PathRunState& run, bool isFirst, bool linked) {
+  DocStream& o = *out;
+  run.currentViewport = e.viewportIndex;
+  run.roomPath = false;
+  run.prevHandle = e.handle;
+  if (!isFirst && run.open) o << "\" />\n";
+  run.open = true;
+  WriteId("<path id=\"vz_");
+  o << "class=\"";
+  if (!e.roomLabel.empty()) {
+    WriteRoomPathClasses(e, run, linked);
+    run.roomPath = true;
+  } else {
+    WriteElementPathClasses(e, run, linked);
+  }
+  if (areaOption && ((e.area > 0 && run.attributeMode) || !e.roomLabel.empty())) {
+    // Ten digits; the precision stays for the rest of the document.
+    o.SetPrecision(10);
+    o << "vzjs:area=\"" << e.area << "\" ";
+  }
+  run.prevLinetype = e.linetype;
+  o << "d=\"";
+}
+
+void DRAWSVG::WritePathData(const PolylineElement& e) {
+  DocStream& o = *out;
+  const double t = minSize;
+  const auto& pts = e.points;
+  o << "M" << X(pts[0].x) << "," << Y(pts[0].y);
+  CollectRoomPoint(pts[0].x, pts[0].y);
+  DrawPoint anchor = pts[0];
+  size_t i = 1;
+  const size_t last = pts.size() - 1;
+  while (i <= last) {
+    size_t pi = i;
+    double sx = pts[pi].x - anchor.x, sy = pts[pi].y - anchor.y;
+    while (pi < last && pi + 1 < last && std::fabs((pts[pi + 1].x - pts[pi].x) - sx) <= 0.01 &&
+           std::fabs((pts[pi + 1].y - pts[pi].y) - sy) <= 0.01) {
+      CollectRoomPoint(pts[pi].x, pts[pi].y);
+      ++pi;
+    }
+    double dx = pts[pi].x - anchor.x, dy = pts[pi].y - anchor.y;
+    CollectRoomPoint(pts[pi].x, pts[pi].y);
+    if (!(std::fabs(dx) <= t && std::fabs(dy) <= t)) {
+      WriteStep(dx, dy, pts[pi].x, pts[pi].y, t);
+      anchor = pts[pi];
+    }
+    i = pi + 1;
+  }
+}
+
 bool DRAWSVG::OutputPath(std::vector<PolylineElement> polylines, bool roomLayer) {
   DocStream& o = *out;
   bool any = false;
   try {
-    bool attributeMode = writeHandles || roomLayer;
-    bool open = false;
-    double prevWidth = -1;
-    std::string prevHandle;
-    WString prevLinetype;
-    int32_t currentViewport = -1;
-    int32_t prevHatch = 0;
-    bool roomPath = false;
-    bool imageLink = false;
+    PathRunState run;
+    run.attributeMode = writeHandles || roomLayer;
     bool firstElement = true;
-    const std::string p = P();
     for (auto& e : polylines) {
       const bool isFirst = firstElement;
       firstElement = false;
       if (e.pointCount >= 3) MergeCollinearPoints(e.points);
       if (e.points.size() < 2 || e.width < 0) {
-        prevWidth = e.width;
+        run.prevWidth = e.width;
         continue;
       }
-      const double t = minSize;
       bool linked = !e.hyperlink.empty() && IsSafeLink(e.hyperlink);
-      if (linked) {
-        if (open) {
-          o << "\" />\n";
-          open = false;
-        }
-        std::string ext = LowerCaseExtension(e.hyperlink);
-        std::string address = LinkAddress(e.hyperlink);
-        // A thumbnail is shown only for a relative image address: nothing in the
-        // document makes a viewer fetch a remote resource.
-        if ((ext == ".jpg" || ext == ".png" || ext == ".gif") && IsRelativeLink(e.hyperlink)) {
-          imageLink = true;
-          o << "<a href=\"" << address << "\" target=\"_self\" class=\"hyperimage\">\n";
-          double box[4];
-          e.PolylineBounds(box);
-          double maxX = e.bounds[2], minY = e.bounds[1], maxY = e.bounds[3];
-          o << "<image xlink:href=\"" << address << "\" width=\"200\" height=\"200\" x=\"" << maxX << "\" y=\"";
-          o << (minY >= 200 ? allExtents[3] - minY : allExtents[3] - maxY - 200) << "\" />\n";
-        } else {
-          imageLink = false;
-          o << "<a href=\"" << address << "\" target=\"_blank\">\n";
-        }
-      }
+      if (linked) OpenPathLink(e, run);
       ApplyLinetypeOff(e);
-      if (e.standalone) attributeMode = true;
+      if (e.standalone) run.attributeMode = true;
       bool viewportFrame = e.className == "AcDbViewport" && !CurrentRun().walker.modelSpace;
       if (viewportFrame) {
-        if (!isFirst && open) o << "\" />\n";
+        if (!isFirst && run.open) o << "\" />\n";
         WriteId("<path id=\"vz_");
         o << "class=\"sLO_" << e.viewportIndex << " AcDbViewport nZW\" d=\"";
-        open = true;
-      } else {
-        bool join = (e.handle == prevHandle || !attributeMode) && !e.standalone && e.width == prevWidth &&
-                    e.viewportIndex == currentViewport && e.linetype == prevLinetype && !isFirst &&
-                    e.roomLabel.empty() && !roomPath && !(e.area > 0) && e.hatchCode != 1 &&
-                    (e.hatchCode != 0 || prevHatch == 0) && e.pointCount < 1000 && !linked && open;
-        if (!join) {
-          currentViewport = e.viewportIndex;
-          roomPath = false;
-          prevHandle = e.handle;
-          if (!isFirst && open) o << "\" />\n";
-          open = true;
-          WriteId("<path id=\"vz_");
-          o << "class=\"";
-          if (!e.roomLabel.empty()) {
-            std::string id, roomText;
-            MakeUniqueId(e.roomLabel, id, roomText);
-            std::string lt;
-            o << ViewportClass(e);
-            if (linked && !imageLink) o << "hyperlink ";
-            bool ltWritten = false;
-            if (!e.continuous && e.linetypeScale == 1.0) {
-              o << " " << LinetypeClassName(e.linetype);
-              ltWritten = true;
-            }
-            if (ltWritten || e.width == 0) {
-              if (e.width == 0)
-                o << " ZW";
-              else
-                o << " " << WidthClass(e);
-            }
-            o << " vzjs_nodes  vzjs_" << IdToken(roomText) << "\" ";
-            if (roomIdText.empty())
-              o << "vzjs:node='NODE_" << p << ++gNodeCounter << "' vzjs:roomName='" << XmlEscape(roomText)
-                << "' vzjs:roomId='" << XmlEscape(id) << "' ";
-            if (!e.blockHandle.empty()) o << "vzjs:bhandle='" << XmlEscape(e.blockHandle) << "' ";
-            o << "fill=\"transparent\" " << DashArray(e);
-            roomPath = true;
-          } else {
-            o << ViewportClass(e);
-            if (linked) o << "hyperlink";
-            if (e.standalone) o << " sHB";
-            if (e.width == 0)
-              o << " ZW";
-            else
-              o << " " << WidthClass(e);
-            if (!e.continuous && e.linetypeScale == 1.0) o << " " << LinetypeClassName(e.linetype);
-            if (attributeMode) {
-              o << " ";
-              if (linked) o << "hyperlink ";
-              if (!writeHandles && roomIdText.empty()) o << "vzjs_nodes ";
-              o << "vzjs_handles " << IdToken(e.className) << "\"";
-              if (!writeHandles && roomIdText.empty()) o << " vzjs:node='NODE_" << p << ++gNodeCounter << "' ";
-              if (!writeHandles && roomIdText.empty())
-                o << " vzjs:roomName=\"" << XmlEscape(e.handle) << "\" vzjs:roomId=\"" << XmlEscape(e.handle) << "\"";
-              o << " vzjs:handle=\"" << XmlEscape(e.handle);
-              if (!e.blockHandle.empty() && roomIdText.empty())
-                o << "\" vzjs:bhandle='" << XmlEscape(e.blockHandle) << "' ";
-              else
-                o << "\" ";
-              WriteCsvRecord(elementCounter, e.handle, e.blockHandle, e.className);
-            } else {
-              o << "\" ";
-            }
-            o << DashArray(e);
-          }
-          if (areaOption && ((e.area > 0 && attributeMode) || !e.roomLabel.empty())) {
-            // Ten digits; the precision stays for the rest of the document.
-            o.SetPrecision(10);
-            o << "vzjs:area=\"" << e.area << "\" ";
-          }
-          prevLinetype = e.linetype;
-          o << "d=\"";
-        }
+        run.open = true;
+      } else if (!JoinsPreviousPath(e, run, isFirst, linked)) {
+        StartPath(e, run, isFirst, linked);
       }
-      // Path data.
-      prevHatch = e.hatchCode;
-      const auto& pts = e.points;
-      o << "M" << X(pts[0].x) << "," << Y(pts[0].y);
-      CollectRoomPoint(pts[0].x, pts[0].y);
-      DrawPoint anchor = pts[0];
-      size_t i = 1;
-      const size_t last = pts.size() - 1;
-      while (i <= last) {
-        size_t pi = i;
-        double sx = pts[pi].x - anchor.x, sy = pts[pi].y - anchor.y;
-        while (pi < last && pi + 1 < last && std::fabs((pts[pi + 1].x - pts[pi].x) - sx) <= 0.01 &&
-               std::fabs((pts[pi + 1].y - pts[pi].y) - sy) <= 0.01) {
-          CollectRoomPoint(pts[pi].x, pts[pi].y);
-          ++pi;
-        }
-        double dx = pts[pi].x - anchor.x, dy = pts[pi].y - anchor.y;
-        CollectRoomPoint(pts[pi].x, pts[pi].y);
-        if (!(std::fabs(dx) <= t && std::fabs(dy) <= t)) {
-          WriteStep(dx, dy, pts[pi].x, pts[pi].y, t);
-          anchor = pts[pi];
-        }
-        i = pi + 1;
-      }
+      run.prevHatch = e.hatchCode;
+      WritePathData(e);
       any = true;
       if (viewportFrame) {
         o << "\" />\n";
-        open = false;
+        run.open = false;
       } else if (linked) {
         o << "\" />\n</a>\n";
-        open = false;
+        run.open = false;
       }
-      prevWidth = e.width;
+      run.prevWidth = e.width;
     }
-    if (open) o << "\" />\n";
+    if (run.open) o << "\" />\n";
   } catch (...) {
     PrintMessageOnce("Error in OutputPath");
   }
