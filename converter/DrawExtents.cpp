@@ -308,6 +308,116 @@ void DRAWEXTENTS::ProcessPolyline(const Context& c, const ExtentsEntity& e) {
   o << "    ]\n";
 }
 
+void DRAWEXTENTS::WriteViewHead(const ViewRecord& view, bool model, Context& c) {
+  DocStream& o = *report_;
+  o << "    { \n";
+  ConsoleLine("Output View");
+  o << "    \"View_Name\": \"" << JsonEscape(ToUtf8(view.name)) << "\",\n";
+  if (model && drawing) {
+    c.ox = -drawing->ucsOrigin[0];
+    c.oy = -drawing->ucsOrigin[1];
+    c.oz = -drawing->ucsOrigin[2];
+  }
+  const double* E = view.worldExtents;
+  o << "    \"DWG_Min_Point\": {\n";
+  o << "       \"x\": \"" << E[0] + c.ox << "\",\n";
+  o << "       \"y\": \"" << E[1] + c.oy << "\"\n";
+  o << "        },\n";
+  o << "    \"DWG_Max_Point\": {\n";
+  o << "       \"x\": \"" << E[2] + c.ox << "\",\n";
+  o << "       \"y\": \"" << E[3] + c.oy << "\"\n";
+  o << "        },\n";
+  double W, H;
+  if (frameSizeSet) {
+    W = frameWidth;
+    H = frameHeight;
+  } else {
+    W = markedExtents[2] - markedExtents[0];
+    H = markedExtents[3] - markedExtents[1];
+  }
+  o << "    \"Raster_Width\": \"" << Trunc(W + 0.99) << "\",\n";
+  o << "    \"Raster_Height\": \"" << Trunc(H + 0.99) << "\",\n";
+  double SX = W / (E[2] - E[0]), SY = H / (E[3] - E[1]);
+  double S = SX < SY ? SX : SY;
+  // A view without width or height has no finite scale: its pixel values are 0.
+  if (!std::isfinite(S)) S = 0.0;
+  o << "    \"Scale_X\": \"" << SX << "\",\n";
+  o << "    \"Scale_Y\": \"" << SY << "\"";
+  c.vx = E[0];
+  c.vy = E[1];
+  c.S = S;
+  c.Hd = H;
+}
+
+FIBITMAP* DRAWEXTENTS::LoadImageToMark(const std::string& imagePath) {
+  FreeImage_Initialise(FALSE);
+  FIBITMAP* image = FreeImage_Load(FIF_PNG, imagePath.c_str(), 0);
+  if (image && FreeImage_GetBPP(image) != 32) {
+    FIBITMAP* converted = FreeImage_ConvertTo32Bits(image);
+    FreeImage_Unload(image);
+    image = converted;
+  }
+  if (!image) {
+    PrintMessageOnceWithText("Could not load Image File", imagePath);
+    FreeImage_DeInitialise();
+  }
+  return image;
+}
+
+void DRAWEXTENTS::WriteEntityLists(const Context& c) {
+  DocStream& o = *report_;
+  struct List {
+    const char* title;
+    bool last;
+  };
+  const List lists[4] = {
+      {"\"Texts\":", false}, {"\"Circles\":", false}, {"\"BlockInserts\":", false}, {"\"Polylines\":", true}};
+  for (int li = 0; li < 4; ++li) {
+    o << lists[li].title << "\n  [ \n";
+    bool first = true;
+    if (drawing) {
+      for (const auto& e : drawing->modelSpace) {
+        bool belongs = (li == 0 && e.kind == ExtentsEntity::kMText) || (li == 1 && e.kind == ExtentsEntity::kCircle) ||
+                       (li == 2 && e.kind == ExtentsEntity::kBlockReference) ||
+                       (li == 3 && (e.kind == ExtentsEntity::kPolyline || e.kind == ExtentsEntity::kPolyline2d ||
+                                    e.kind == ExtentsEntity::kPolyline3d));
+        if (!belongs) continue;
+        if (li == 3)
+          ConsoleLine(e.kind == ExtentsEntity::kPolyline     ? "Polyline"
+                      : e.kind == ExtentsEntity::kPolyline2d ? "2d Polyline"
+                                                             : "3d Polyline");
+        if (!first) o << ",\n";
+        first = false;
+        o << "    { \n";
+        if (li == 0)
+          ProcessMText(c, e);
+        else if (li == 1)
+          ProcessCircle(c, e);
+        else if (li == 2)
+          ProcessInsert(c, e);
+        else
+          ProcessPolyline(c, e);
+        o << "    }";
+      }
+    }
+    o << "\n";
+    o << (lists[li].last ? "  ] \n" : "  ],\n");
+  }
+}
+
+// The marked image beside the first one ("_new.png"), put in place complete or not at all.
+static void SaveMarkedImage(FIBITMAP* image, const std::string& imagePath) {
+  std::string marked = imagePath;
+  ReplaceAll(marked, ".png", "_new.png");
+  std::string temp = dv::makeTemporaryBeside(marked);
+  if (!temp.empty() && FreeImage_Save(FIF_PNG, image, temp.c_str(), 0))
+    dv::putTemporaryInPlace(temp, marked);
+  else
+    dv::removeTemporaryFile(temp);
+  FreeImage_Unload(image);
+  FreeImage_DeInitialise();
+}
+
 bool DRAWEXTENTS::OutputDrawing(bool) {
   if (!report_) return false;
   DocStream& o = *report_;
@@ -320,42 +430,9 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
     ConsoleLine("Set View");
     if (!firstView) o << ",\n";
     firstView = false;
-    o << "    { \n";
-    ConsoleLine("Output View");
-    std::string N = ToUtf8(view.name);
-    o << "    \"View_Name\": \"" << JsonEscape(N) << "\",\n";
-    const bool model = dv::equalsIgnoreCaseUtf8(N, "ModelSpace");
+    const bool model = dv::equalsIgnoreCaseUtf8(ToUtf8(view.name), "ModelSpace");
     Context c;
-    if (model && drawing) {
-      c.ox = -drawing->ucsOrigin[0];
-      c.oy = -drawing->ucsOrigin[1];
-      c.oz = -drawing->ucsOrigin[2];
-    }
-    const double* E = view.worldExtents;
-    o << "    \"DWG_Min_Point\": {\n";
-    o << "       \"x\": \"" << E[0] + c.ox << "\",\n";
-    o << "       \"y\": \"" << E[1] + c.oy << "\"\n";
-    o << "        },\n";
-    o << "    \"DWG_Max_Point\": {\n";
-    o << "       \"x\": \"" << E[2] + c.ox << "\",\n";
-    o << "       \"y\": \"" << E[3] + c.oy << "\"\n";
-    o << "        },\n";
-    double W, H;
-    if (frameSizeSet) {
-      W = frameWidth;
-      H = frameHeight;
-    } else {
-      W = markedExtents[2] - markedExtents[0];
-      H = markedExtents[3] - markedExtents[1];
-    }
-    o << "    \"Raster_Width\": \"" << Trunc(W + 0.99) << "\",\n";
-    o << "    \"Raster_Height\": \"" << Trunc(H + 0.99) << "\",\n";
-    double SX = W / (E[2] - E[0]), SY = H / (E[3] - E[1]);
-    double S = SX < SY ? SX : SY;
-    // A view without width or height has no finite scale: its pixel values are 0.
-    if (!std::isfinite(S)) S = 0.0;
-    o << "    \"Scale_X\": \"" << SX << "\",\n";
-    o << "    \"Scale_Y\": \"" << SY << "\"";
+    WriteViewHead(view, model, c);
     if (!model) {
       o << "\n    } ";
       continue;
@@ -364,75 +441,14 @@ bool DRAWEXTENTS::OutputDrawing(bool) {
     ReplaceAll(imagePath, ".extents", ".png");
     if (!image && !imageTried && dv::pathExists(imagePath)) {
       imageTried = true;
-      FreeImage_Initialise(FALSE);
-      image = FreeImage_Load(FIF_PNG, imagePath.c_str(), 0);
-      if (image && FreeImage_GetBPP(image) != 32) {
-        FIBITMAP* converted = FreeImage_ConvertTo32Bits(image);
-        FreeImage_Unload(image);
-        image = converted;
-      }
-      if (!image) {
-        PrintMessageOnceWithText("Could not load Image File", imagePath);
-        FreeImage_DeInitialise();
-      }
+      image = LoadImageToMark(imagePath);
     }
     o << ",\n";
-    c.vx = E[0];
-    c.vy = E[1];
-    c.S = S;
-    c.Hd = H;
     c.image = image;
-    struct List {
-      const char* title;
-      bool last;
-    };
-    const List lists[4] = {
-        {"\"Texts\":", false}, {"\"Circles\":", false}, {"\"BlockInserts\":", false}, {"\"Polylines\":", true}};
-    for (int li = 0; li < 4; ++li) {
-      o << lists[li].title << "\n  [ \n";
-      bool first = true;
-      if (drawing) {
-        for (const auto& e : drawing->modelSpace) {
-          bool belongs = (li == 0 && e.kind == ExtentsEntity::kMText) ||
-                         (li == 1 && e.kind == ExtentsEntity::kCircle) ||
-                         (li == 2 && e.kind == ExtentsEntity::kBlockReference) ||
-                         (li == 3 && (e.kind == ExtentsEntity::kPolyline || e.kind == ExtentsEntity::kPolyline2d ||
-                                      e.kind == ExtentsEntity::kPolyline3d));
-          if (!belongs) continue;
-          if (li == 3)
-            ConsoleLine(e.kind == ExtentsEntity::kPolyline     ? "Polyline"
-                        : e.kind == ExtentsEntity::kPolyline2d ? "2d Polyline"
-                                                               : "3d Polyline");
-          if (!first) o << ",\n";
-          first = false;
-          o << "    { \n";
-          if (li == 0)
-            ProcessMText(c, e);
-          else if (li == 1)
-            ProcessCircle(c, e);
-          else if (li == 2)
-            ProcessInsert(c, e);
-          else
-            ProcessPolyline(c, e);
-          o << "    }";
-        }
-      }
-      o << "\n";
-      o << (lists[li].last ? "  ] \n" : "  ],\n");
-    }
+    WriteEntityLists(c);
     o << "    } ";
   }
   o << "\n  ] \n} \n";
-  if (image) {
-    std::string marked = imagePath;
-    ReplaceAll(marked, ".png", "_new.png");
-    std::string temp = dv::makeTemporaryBeside(marked);
-    if (!temp.empty() && FreeImage_Save(FIF_PNG, image, temp.c_str(), 0))
-      dv::putTemporaryInPlace(temp, marked);
-    else
-      dv::removeTemporaryFile(temp);
-    FreeImage_Unload(image);
-    FreeImage_DeInitialise();
-  }
+  if (image) SaveMarkedImage(image, imagePath);
   return false;
 }

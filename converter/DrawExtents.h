@@ -77,6 +77,13 @@ private:
   void ExtentsBlock(const Context& c, const std::array<double, 3>& amin, const std::array<double, 3>& amax,
                     const double p[4], bool lastLineEnd);
   void MarkBox(const Context& c, const double box[4], const uint8_t rgb[3]);
+  // One view's head (name, extents, raster size and scales); sets the context's scale.
+  void WriteViewHead(const ViewRecord& view, bool model, Context& c);
+  // The PNG written beside the report, as a 32-bit image to mark the entities on; null
+  // when it cannot be loaded.
+  FIBITMAP* LoadImageToMark(const std::string& imagePath);
+  // The texts, circles, block references and polylines of model space.
+  void WriteEntityLists(const Context& c);
   void ProcessMText(const Context& c, const ExtentsEntity& e);
   void ProcessCircle(const Context& c, const ExtentsEntity& e);
   void ProcessInsert(const Context& c, const ExtentsEntity& e);
