@@ -445,12 +445,9 @@ bool DRAWSVG::LinetypeDashArray(const WString& name, std::string& outText, doubl
   return false;
 }
 
-DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
+double DRAWSVG::WriteStyleVariables(bool escape) {
   DocStream& o = *out;
   auto esc = [&](const std::string& line) { o << EscapeHyphens(line, escape) << "\n"; };
-  o << "\t<style id=\"vz_styles\" type = \"text/css\">\n";
-  o << "\t    <![CDATA[\n";
-  o << "\t   #" << svgId << " { background-color: " << GetColorName(background) << "; opacity: 1.}\n";
   o << "\t\t:root {\n";
   CurrentRun().devices.svgToWorldFactor = CurrentRun().devices.worldToSvgRatio / 40;
   BuildLineWidthClasses();
@@ -471,6 +468,13 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
     esc("\t\t    --zeqbPostFix: 0;");
   }
   o << "\t\t}\n";
+  return m;
+}
+
+void DRAWSVG::WriteLineWidthClasses(bool escape, double minFixedWidth) {
+  DocStream& o = *out;
+  auto esc = [&](const std::string& line) { o << EscapeHyphens(line, escape) << "\n"; };
+  const double m = minFixedWidth;
   o << "\t\t.zeqPoints {\n\t\t    fill: none;\n";
   esc("\t\t    stroke-width: var(--zeqMinLineWidth);");
   esc("\t\t    r: calc(var(--zeqMinLineWidth)/2.0);");
@@ -497,6 +501,10 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
     }
     o << "\t\t}\n";
   }
+}
+
+void DRAWSVG::WriteViewportClasses() {
+  DocStream& o = *out;
   const auto& scales = CurrentRun().engine.layoutScales;
   for (size_t i = 0; i < scales.size() && i < viewports.size(); ++i) {
     const auto& v = viewports[i];
@@ -518,11 +526,19 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
     o << "\t\t    height: " << std::fabs(f[3] - f[1]) << ";\n";
     o << "\t\t}\n";
   }
+}
+
+void DRAWSVG::WriteLinkClasses() {
+  DocStream& o = *out;
   o << "\t\t.hyperlinks:hover {\n\t\t    stroke-width: 3;\n\t\t}\n";
   o << "\t\t.hyperimage image{\n\t\t\topacity: 0;\n\t\t}\n";
   o << "\t\t.hyperimage:hover image{\n\t\t\topacity: 1;\n\t\t}\n";
   o << "\t\t.hyperimage:hover path{\n\t\t\tstroke-width: 3;\n\t\t}\n";
   o << "\t\t.hyperimage:visited{\n\t\t\tcolor: red;\n\t\t}\n";
+}
+
+void DRAWSVG::WriteLinetypeClasses(bool escape) {
+  DocStream& o = *out;
   if (CurrentRun().devices.worldToSvgRatio < 0.01 && CurrentRun().walker.modelSpace) {
     linetypeClassesOff = true;
   } else {
@@ -548,6 +564,18 @@ DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
       o << "\t\t}\n";
     }
   }
+}
+
+DocStream& DRAWSVG::WriteStyleBlock(bool escape) {
+  DocStream& o = *out;
+  o << "\t<style id=\"vz_styles\" type = \"text/css\">\n";
+  o << "\t    <![CDATA[\n";
+  o << "\t   #" << svgId << " { background-color: " << GetColorName(background) << "; opacity: 1.}\n";
+  const double minFixedWidth = WriteStyleVariables(escape);
+  WriteLineWidthClasses(escape, minFixedWidth);
+  WriteViewportClasses();
+  WriteLinkClasses();
+  WriteLinetypeClasses(escape);
   o << "\t]]></style>\n";
   return o;
 }

@@ -132,6 +132,13 @@ public:
   WString LayerFileName(const WString& documentName, const WString& layerName);
 
 private:
+  // Parts of the style block: the root variables (returns the smallest fixed line
+  // width), line width classes, viewport classes, link classes and linetype classes.
+  double WriteStyleVariables(bool escape);
+  void WriteLineWidthClasses(bool escape, double minFixedWidth);
+  void WriteViewportClasses();
+  void WriteLinkClasses();
+  void WriteLinetypeClasses(bool escape);
   // What OutputPath carries from one element to the next while it joins elements into
   // paths.
   struct PathRunState {
