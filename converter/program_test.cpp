@@ -4,7 +4,7 @@
 
 #include <array>
 #include <atomic>
-#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,14 +14,9 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
-#include <unistd.h>
+
+#include "platform/testing/DvTestProcesses.h"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +71,10 @@ protected:
     dir = mkdtemp(tmpl);
   }
   void TearDown() override {
-    chmod(dir.c_str(), 0755);
-    for (auto& e : fs::recursive_directory_iterator(dir)) chmod(e.path().c_str(), 0755);
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto& e : fs::recursive_directory_iterator(dir, ignored))
+      if (!e.is_symlink(ignored)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir);
   }
   std::string png(const std::string& name) const {
@@ -127,7 +124,7 @@ TEST_F(ProgramRun, UnwritableOutputs) {
   std::string in = png("in.png");
   std::string out = path("out.svg");
   std::ofstream(out) << "old";
-  chmod(out.c_str(), 0444);
+  fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   RunResult r = runProgram(Q(in) + " " + Q(out));
   EXPECT_EQ(r.status, Status(-668));
   EXPECT_NE(r.out.find("Can not rewrite output file. Check if file is in use or directory permissions don't allow "
@@ -138,7 +135,8 @@ TEST_F(ProgramRun, UnwritableOutputs) {
   EXPECT_EQ(read(out), "old");
 
   fs::create_directories(path("locked"));
-  chmod(path("locked").c_str(), 0555);
+  fs::permissions(path("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   r = runProgram(Q(in) + " " + Q(path("locked/out.svg")));
   EXPECT_EQ(r.status, Status(-669));
   EXPECT_NE(r.out.find("Can not write to output directory. Check directory permissions: " + path("locked")),
@@ -336,7 +334,7 @@ TEST_F(ProgramRun, UnusableJsonSourcesAndValuesEndTheRun) {
   std::string in = png("in.png");
   fs::create_directories(path("params"));
   std::ofstream(path("empty.json")).flush();
-  ASSERT_EQ(mkfifo(path("fifo.json").c_str(), 0600), 0);
+  ASSERT_TRUE(dv::test::makeFifo(path("fifo.json")));
   const struct {
     std::string option;
     std::string error;
@@ -445,21 +443,16 @@ TEST_F(ProgramRun, OutputThatIsASocketIsRefused) {
   // Neither a regular file, a FIFO nor a character device: never replaced.
   std::string in = png("in.png");
   std::string socketPath = path("out.svg");
-  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
-  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  RunResult r = runProgram(Q(in) + " " + Q(socketPath) + " svg");
-  ::close(fd);
+  RunResult r;
+  {
+    dv::test::BoundSocket socket;
+    ASSERT_TRUE(socket.bind(socketPath));
+    r = runProgram(Q(in) + " " + Q(socketPath) + " svg");
+  }
   EXPECT_EQ(r.status, Status(-668));
   EXPECT_NE(r.out.find("The output is not a regular file, FIFO or character device: " + socketPath), std::string::npos)
       << r.out;
-  struct stat st {};
-  ASSERT_EQ(::lstat(socketPath.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(fs::symlink_status(socketPath).type(), fs::file_type::socket);
 }
 
 // The demonstration converts the bundled sample image; it must keep working.
@@ -510,7 +503,7 @@ TEST_F(ProgramRun, ExistingOutputsAreWrittenByKind) {
 
   // A regular file keeps its permission bits.
   std::ofstream(path("kept.svg")) << "old";
-  ::chmod(path("kept.svg").c_str(), 0640);
+  fs::permissions(path("kept.svg"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   RunResult r = runProgram(Q(in) + " " + Q(path("kept.svg")) + " svg -Q");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(isSvg(read(path("kept.svg"))));
@@ -528,27 +521,19 @@ TEST_F(ProgramRun, ExistingOutputsAreWrittenByKind) {
 
   // A FIFO is written into and stays a FIFO. (Read without blocking, so that
   // a run that never opens it cannot hang the test.)
-  ASSERT_EQ(::mkfifo(path("pipe.svg").c_str(), 0600), 0);
-  int pipeEnd = ::open(path("pipe.svg").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(pipeEnd, 0);
+  ASSERT_TRUE(dv::test::makeFifo(path("pipe.svg")));
+  dv::test::FifoReader pipeEnd;
+  ASSERT_TRUE(pipeEnd.open(path("pipe.svg")));
   std::string received;
   std::atomic<bool> finished{false};
   std::thread reader([&] {
-    char buffer[4096];
-    for (;;) {
-      ssize_t n = ::read(pipeEnd, buffer, sizeof buffer);
-      if (n > 0)
-        received.append(buffer, static_cast<size_t>(n));
-      else if (finished && (n == 0 || errno == EAGAIN))
-        break;
-      else
-        ::usleep(1000);
-    }
+    while (!finished)
+      if (!pipeEnd.readWaiting(received)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pipeEnd.readWaiting(received);
   });
   r = runProgram(Q(in) + " " + Q(path("pipe.svg")) + " svg -Q");
   finished = true;
   reader.join();
-  ::close(pipeEnd);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(isSvg(received));
   EXPECT_EQ(fs::status(path("pipe.svg")).type(), fs::file_type::fifo);
@@ -559,7 +544,7 @@ TEST_F(ProgramRun, ExistingOutputsAreWrittenByKind) {
   EXPECT_TRUE(isSvg(r.out)) << r.out;
 
   // A character device (made where the test may: it needs root) stays one.
-  if (::mknod(path("null.svg").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+  if (dv::test::makeCharacterDevice(path("null.svg"), 1, 3)) {
     r = runProgram(Q(in) + " " + Q(path("null.svg")) + " svg -Q");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(fs::status(path("null.svg")).type(), fs::file_type::character);
@@ -579,34 +564,19 @@ TEST_F(ProgramRun, InterruptedRunLeavesNoTemporaryFiles) {
   for (int signalNumber : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signalNumber);
     std::string out = path("pipe" + std::to_string(signalNumber) + ".svg");
-    ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
-    int pipeEnd = ::open(out.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(pipeEnd, 0);
-    ASSERT_EQ(::fcntl(pipeEnd, F_SETPIPE_SZ, 4096), 4096);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::setenv("TMPDIR", scratch.c_str(), 1);
-      int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 1);
-      ::dup2(quiet, 2);
-      ::execl(program.c_str(), program.c_str(), in.c_str(), out.c_str(), "svg", "-Q", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int waiting = 0;
-    int queued = 0;
-    for (; waiting < 3000 && queued < 4096; ++waiting) {
-      ::usleep(10000);
-      ::ioctl(pipeEnd, FIONREAD, &queued);
-    }
-    EXPECT_EQ(queued, 4096) << "the run never filled the pipe";
+    ASSERT_TRUE(dv::test::makeFifo(out));
+    dv::test::FifoReader pipeEnd;
+    ASSERT_TRUE(pipeEnd.open(out, 4096));
+    dv::test::ChildProcess child;
+    ASSERT_TRUE(child.start({program, in, out, "svg", "-Q"}, {{"TMPDIR", scratch}}, true));
+    for (int waited = 0; waited < 3000 && pipeEnd.waitingBytes() < 4096; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(pipeEnd.waitingBytes(), 4096u) << "the run never filled the pipe";
     EXPECT_FALSE(temporaryNames(scratch).empty());
-    ::kill(child, signalNumber);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(pipeEnd);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signalNumber);
+    ASSERT_TRUE(child.sendSignal(signalNumber));
+    dv::test::ChildProcess::End end = child.wait();
+    ASSERT_TRUE(end.signalled) << end.value;
+    EXPECT_EQ(end.value, signalNumber);
     EXPECT_EQ(temporaryNames(scratch), std::vector<std::string>{});
     EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
     EXPECT_EQ(fs::status(out).type(), fs::file_type::fifo);
