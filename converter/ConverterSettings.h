@@ -58,8 +58,8 @@ public:
 
   // Command line: argument 0 is the program path.
   int PreParseCommandLine(int argc, const OdString* argv);
-  // One option: name (upper-cased in place), number, value.
-  int ApplyCommandLineOption(OdString& name, int number, OdString& value);
+  // One option: name (any letter case), number, value.
+  void ApplyCommandLineOption(const std::u16string& name, int number, const std::u16string& value);
   // Reads and applies the JSON parameter document named by jsonFile.
   void ReadJsonParameters();
   // Appends the folders of the workspace file to xrefPath.

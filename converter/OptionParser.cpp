@@ -37,7 +37,7 @@ struct Option {
 
   OdString text() const { return OdStr(value); }
   std::string narrow() const { return ToUtf8(value); }
-  double decimal() const { return s.ReadDecimal(OdStr(value)); }
+  double decimal() const { return s.ReadDecimalNarrow(ToUtf8(value)); }
   double decimalOrNumber() const { return value.empty() ? static_cast<double>(number) : decimal(); }
   OdString folder() const {
     std::u16string f = value;
@@ -837,22 +837,20 @@ void GroupE(Option& o) {
 
 }  // namespace
 
-int CONVERTER_SETTINGS::ApplyCommandLineOption(OdString& name, int number, OdString& value) {
-  Option o{*this, dv::upperCaseUtf16(U16(name)), {}, U16(value), number};
-  name = OdStr(o.name);
+void CONVERTER_SETTINGS::ApplyCommandLineOption(const std::u16string& name, int number, const std::u16string& value) {
+  Option o{*this, dv::upperCaseUtf16(name), {}, value, number};
   o.head = o.name.substr(0, 3);
 
   if (o.name.size() == 2) {
     TwoLetter(o);
-    return 0;
+    return;
   }
   Flow f = GroupA(o);
-  if (f == Flow::End) return 0;
+  if (f == Flow::End) return;
   GroupB(o, rawOption_);
-  if (GroupC(o) == Flow::End) return 0;
+  if (GroupC(o) == Flow::End) return;
   GroupD(o);
   GroupE(o);
-  return 0;
 }
 
 bool IsOutputFormatWord(const std::u16string& value) {

@@ -230,8 +230,7 @@ void CONVERTER_SETTINGS::ApplyOptionTokens(const std::vector<std::u16string>& to
       helpPrinted = true;
     } else {
       rawOption_ = text;
-      OdString odName = OdStr(name), odValue = OdStr(value);
-      ApplyCommandLineOption(odName, number, odValue);
+      ApplyCommandLineOption(name, number, value);
       rawOption_.clear();
     }
   }
