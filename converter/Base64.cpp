@@ -4,18 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-struct FileEncoder {
-  std::ostream* output = nullptr;
-  bool failed = false;
-};
-
-FileEncoder& Encoder() {
-  static FileEncoder encoder;
-  return encoder;
-}
-}  // namespace
-
 std::string Base64Encode(const std::string& bytes) {
   static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string encoded;
@@ -46,31 +34,13 @@ std::string Base64Encode(const std::string& bytes) {
   return out;
 }
 
-bool Base64SetStream(std::ostream* output) {
-  Encoder().output = output;
-  Encoder().failed = false;
-  return true;
-}
-
-bool Base64SetFileStream(std::iostream* stream) {
-  return Base64SetStream(stream);
-}
-
-int Base64EncodeFile(const std::string& path) {
+int Base64EncodeFile(const std::string& path, std::ostream& out) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in) return 1;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  // A read error is remembered so that the caller does not take a cut embedding for
-  // the whole file.
-  if (in.bad()) Encoder().failed = true;
-  if (std::ostream* out = Encoder().output) {
-    *out << Base64Encode(bytes.str());
-    if (!*out) Encoder().failed = true;
-  }
-  return 0;
-}
-
-bool Base64Failed() {
-  return Encoder().failed;
+  // A read error fails the encoding, so that a cut file is never taken for the whole.
+  if (in.bad()) return 2;
+  out << Base64Encode(bytes.str());
+  return out ? 0 : 2;
 }

@@ -7,11 +7,6 @@
 
 std::string Base64Encode(const std::string& bytes);
 
-// The file encoder: Base64EncodeFile writes the encoding of a whole file to the stream
-// set last (nothing when none is set).
-bool Base64SetStream(std::ostream* output);
-bool Base64SetFileStream(std::iostream* stream);
-// 1 when the file cannot be opened (nothing written), otherwise 0.
-int Base64EncodeFile(const std::string& path);
-// True when the last Base64EncodeFile met a read error or the output stream failed.
-bool Base64Failed();
+// Writes the encoding of a whole file to out: 0 when complete, 1 when the file cannot
+// be opened (nothing written), 2 when reading the file or writing to out failed.
+int Base64EncodeFile(const std::string& path, std::ostream& out);

@@ -22,8 +22,7 @@ std::string EncodeBytes(size_t count) {
     for (size_t i = 0; i < count; ++i) out.put(static_cast<char>(i * 7 + 1));
   }
   std::ostringstream encoded;
-  Base64SetStream(&encoded);
-  EXPECT_EQ(Base64EncodeFile(path), 0);
+  EXPECT_EQ(Base64EncodeFile(path, encoded), 0);
   std::remove(path.c_str());
   return encoded.str();
 }
@@ -65,11 +64,18 @@ TEST(ConversionHelpers, Base64LinesOf72Characters) {
   std::string path = TempPath("man.txt");
   std::ofstream(path) << "Man";
   std::ostringstream out;
-  Base64SetStream(&out);
-  EXPECT_EQ(Base64EncodeFile(path), 0);
+  EXPECT_EQ(Base64EncodeFile(path, out), 0);
   EXPECT_EQ(out.str(), "TWFu\n");
   std::remove(path.c_str());
-  EXPECT_EQ(Base64EncodeFile(TempPath("missing")), 1);
+  std::ostringstream none;
+  EXPECT_EQ(Base64EncodeFile(TempPath("missing"), none), 1);
+  EXPECT_EQ(none.str(), "");
+  // A stream that cannot take the text fails the encoding.
+  std::ofstream(path) << "Man";
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_EQ(Base64EncodeFile(path, broken), 2);
+  std::remove(path.c_str());
 }
 
 TEST(ConversionHelpers, SaveImageQuantizesTrueColour) {

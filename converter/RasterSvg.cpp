@@ -104,10 +104,8 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
           << "<g id=\"layer_" << AttributeText(devsvc::IdToken(layer)) << "\" display=\"inline\">\n"
           << "<image x=\"0\" y=\"0\" width=\"" << W << "\" height=\"" << H
           << "\" xlink:href=\"data:image/png;base64,\n";
-      Base64SetFileStream(&out);
       // A PNG that cannot be read back would leave an empty image: refuse it.
-      bool encoded = Base64EncodeFile(pngPath) == 0 && !Base64Failed();
-      Base64SetStream(nullptr);
+      bool encoded = Base64EncodeFile(pngPath, out) == 0;
       out << "\" /></g></g></svg>\n";
       out.flush();
       ok = encoded && static_cast<bool>(out);
