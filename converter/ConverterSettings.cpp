@@ -4,6 +4,7 @@
 #include "converter/ConsoleOutput.h"
 #include "converter/ValueParsing.h"
 #include "converter/RunContext.h"
+#include "converter/FrontEndText.h"
 
 static std::string LowerTrimmed(std::string s) {
   Trim(s);

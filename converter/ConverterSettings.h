@@ -36,14 +36,6 @@ private:
   std::vector<BlockAttributeRule> rules_;
 };
 
-// Named text variable written by the "Variables" section of a JSON document.
-struct VARIABLE_ENTRY {
-  std::string prefix;
-  std::string name;
-  std::string value;
-  double number = 0.0;
-};
-
 // Program-wide switches set by options and JSON keys.
 
 class CONVERTER_SETTINGS {

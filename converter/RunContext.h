@@ -7,12 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "converter/ConverterSettings.h"
 #include "converter/DeviceState.h"
 #include "sdk/runtime/base/OdString.h"
 
 class OdDbDatabase;
 class TRANS_BASE2;
+
+// Named text variable written by the "Variables" section of a JSON document.
+struct VARIABLE_ENTRY {
+  std::string prefix;
+  std::string name;
+  std::string value;
+  double number = 0.0;
+};
 
 struct RunContext {
   // ---- switches of the options ----------------------------------------------------

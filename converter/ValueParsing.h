@@ -5,6 +5,7 @@
 #include <string>
 
 #include "converter/ConverterSettings.h"
+#include "converter/RunContext.h"
 
 // Locale-free reading of the longest decimal number at the start of a text
 // (leading white space skipped). No number: 0.0 and *consumed = 0.
