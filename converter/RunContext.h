@@ -1,8 +1,8 @@
 #pragma once
 // The state of one converter run: the switches the options set, the values the
 // hand-over gives the engine, what the console remembers and what the output devices
-// share. The program makes one; a test makes its own with RunContextScope, so that no
-// test sees what another left behind.
+// share. The program uses one for its whole run; every converter test runs in a fresh
+// one (RunContextScope), so that no test sees what another left behind.
 
 #include <string>
 #include <vector>
