@@ -543,6 +543,11 @@ TEST_F(RasterInputTest, HostileImagesFailWithoutTakingTheirMemory) {
   std::ofstream(root + "in/good.jpg", std::ios::binary) << goodJpeg;
   EXPECT_EQ(Convert(root + "in/good.tif", root + "out dir/t.svg", 1016), 0);
   EXPECT_EQ(Convert(root + "in/good.jpg", root + "out dir/j.svg", 1016), 0);
+  // A few stray bytes before a marker are padding, not damage: the image is whole (the
+  // noise case above has 178 before its closing marker).
+  std::ofstream(root + "in/padded.jpg", std::ios::binary)
+      << goodJpeg.substr(0, scan) + std::string(3, '\0') + goodJpeg.substr(scan);
+  EXPECT_EQ(Convert(root + "in/padded.jpg", root + "out dir/p.svg", 1016), 0);
 }
 
 TEST_F(RasterInputTest, PdfPaperSizesFitTheImage) {

@@ -433,7 +433,25 @@ ImageDecodeWatch::~ImageDecodeWatch() {
   t_watch = m_outer;
 }
 
+namespace {
+// Warnings after which the whole image has still been decoded: a few stray bytes
+// between a JPEG's coded data and its next marker (padding that many writers leave).
+// Longer runs are more likely coded data that went astray, and count as damage.
+bool harmlessMessage(const std::string& message) {
+  const std::string prefix = "Corrupt JPEG data: ";
+  const std::string suffix = " extraneous bytes before marker";
+  if (message.compare(0, prefix.size(), prefix) != 0) return false;
+  size_t end = message.find(suffix, prefix.size());
+  if (end == std::string::npos || end == prefix.size() || end - prefix.size() > 2) return false;
+  for (size_t i = prefix.size(); i < end; ++i) {
+    if (message[i] < '0' || message[i] > '9') return false;
+  }
+  return std::stoi(message.substr(prefix.size(), end - prefix.size())) <= 16;
+}
+}  // namespace
+
 void ImageDecodeWatch::noteMessage(const std::string& message) {
+  if (harmlessMessage(message)) return;
   if (m_messages++ == 0) m_first = message;
   if (m_outer) m_outer->noteMessage(message);
 }

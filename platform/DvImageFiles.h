@@ -21,7 +21,9 @@ void setImageMessageHandler(ImageMessageHandler handler);
 
 // Counts the image library's messages on this thread while it lives (they still
 // reach the handler): a decode during which the library spoke met damaged or
-// missing data. Watches may nest; an inner one's messages count for the outer.
+// missing data. Warnings after which the image is still whole (up to 16 stray bytes
+// before a JPEG marker) are not counted. Watches may nest; an inner one's messages count for
+// the outer.
 class ImageDecodeWatch {
 public:
   ImageDecodeWatch();
