@@ -13,13 +13,13 @@
 #include <iostream>
 #include <set>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "converter/Converter.h"
 #include "converter/RasterSvg.h"
 #include "converter/RunContext.h"
 #include "platform/DvPdfDocument.h"
 #include "platform/DvSystem.h"
+#include "platform/testing/DvTestProcesses.h"
 
 namespace {
 OdString W(const std::string& text) {
@@ -475,9 +475,7 @@ std::string JpegOf(unsigned width, unsigned height) {
 }
 
 long PeakMemoryMiB() {
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
+  return static_cast<long>(dv::test::peakResidentBytes() / (1024 * 1024));
 }
 }  // namespace
 

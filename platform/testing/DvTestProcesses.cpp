@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -91,6 +92,12 @@ bool FifoReader::readWaiting(std::string& into) {
     into.append(buffer, static_cast<size_t>(n));
     any = true;
   }
+}
+
+uint64_t peakResidentBytes() {
+  struct rusage usage {};
+  if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  return static_cast<uint64_t>(usage.ru_maxrss) * 1024;  // reported in KiB
 }
 
 bool makeFifo(const std::string& path) {

@@ -4,6 +4,8 @@
 // that a test lays out. Used by tests only.
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -55,6 +57,9 @@ public:
 private:
   int m_fd = -1;
 };
+
+// The most memory this process has held so far, in bytes (its peak resident set).
+uint64_t peakResidentBytes();
 
 // Special files a test lays out; false when the system refuses (a character
 // device needs root).
