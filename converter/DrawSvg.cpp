@@ -652,12 +652,10 @@ void DRAWSVG::WriteWorldUnits(const double world[4], const std::string& suffix, 
     o << " \"East\": " << geoEast << ",\n";
     o << " \"South\": " << geoSouth << ",\n";
     o << " \"West\": " << geoWest << ",\n";
-    // The two scales need sixteen decimals; the stream's precision is restored after each.
-    int saved = o.Precision();
+    // The two scales need sixteen decimals, which stay in force for the rest of the document.
     o.SetPrecision(16);
     o << " \"Longitude Scale\": " << longitudeScale << ",\n";
     o << " \"Latitude Scale\": " << latitudeScale << "\n";
-    o.SetPrecision(saved);
     close();
   }
 }

@@ -512,7 +512,7 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
     inGroup = true;
     std::string narrowLink = ToUtf8(link);
     if (!link.empty() && IsSafeLink(narrowLink)) {
-      *out << "<a href=\"" << XmlEscape(narrowLink) << "\" target=\"_blank\">\n";
+      *out << "<a href=\"" << LinkAddress(narrowLink) << "\" target=\"_blank\">\n";
       openedGroupTags.push_back("a");
     } else {
       std::string c = E(name);

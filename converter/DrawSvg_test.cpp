@@ -515,12 +515,35 @@ protected:
   DocStream stream_;
 };
 
+TEST_F(SvgElementTest, GeolocationLeavesSixteenDecimalsInForce) {
+  DRAWSVG d;
+  Prepare(d);
+  const double world[4] = {0, 0, 10, 10};
+  stream_.SetPrecision(6);
+  d.WriteWorldUnits(world, "", 0);
+  stream_.Clear();
+  stream_ << 0.5;
+  EXPECT_EQ(stream_.Text(), "0.500000");  // without geolocation the stream keeps its precision
+  d.geoLocationSet = 1;
+  d.longitudeScale = 0.25;
+  d.WriteWorldUnits(world, "", 0);
+  EXPECT_NE(stream_.Text().find(" \"Longitude Scale\": 0.2500000000000000,\n"), std::string::npos) << stream_.Text();
+  stream_.Clear();
+  stream_ << 0.5;
+  EXPECT_EQ(stream_.Text(), "0.5000000000000000");
+}
+
 TEST_F(SvgElementTest, BlockGroupForms) {
   DRAWSVG d;
   Prepare(d);
   d.BeginSvgGroup(u"LINKED", u"https://x.test/?a=1&b=2", u"", "");
   d.EndSvgGroup(u"LINKED", true);
   EXPECT_EQ(stream_.Text(), "<a href=\"https://x.test/?a=1&amp;b=2\" target=\"_blank\">\n</a>\n");
+  stream_.Clear();
+  // An address its author already escaped keeps that one escape, as path links do.
+  d.BeginSvgGroup(u"LINKED", u"https://x.test/?a=1&amp;b=2&c=3", u"", "");
+  d.EndSvgGroup(u"LINKED", true);
+  EXPECT_EQ(stream_.Text(), "<a href=\"https://x.test/?a=1&amp;b=2&amp;c=3\" target=\"_blank\">\n</a>\n");
   stream_.Clear();
   d.BeginSvgGroup(u"TEXTNODE_2", u"", u"", "");
   d.EndSvgGroup(u"TEXTNODE_2", false);

@@ -4,6 +4,8 @@
 
 #include <FreeImage.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "converter/ConversionHelpers.h"
@@ -146,8 +148,23 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
   } else if (ok) {
     // The document is written at the temporary SVG path; SVGZ compresses it into
     // that path followed by "z" and removes it.
-    const std::string svg = TemporarySvgPath(output);
-    const std::string compressed = code == kFormatSvgz ? svg + "z" : svg;
+    const std::string svgPath = TemporarySvgPath(output);
+    const std::string compressed = code == kFormatSvgz ? svgPath + "z" : svgPath;
+    // What stands at that path and is not a plain file (a device, a FIFO, a link:
+    // an output name without ".svgz") can be neither read back nor removed: the
+    // document to compress then goes to a private temporary file.
+    std::string svg = svgPath;
+    bool privateSvg = false;
+    struct stat status {};
+    if (code == kFormatSvgz && lstat(svgPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      svg = dv::makeTemporaryFile(".svg");
+      privateSvg = true;
+      if (svg.empty()) {
+        PrintMessageOnce("Unable to create a temporary file");
+        dv::removeTemporaryFile(png);
+        return false;
+      }
+    }
     if (CurrentRun().debug) {
       WriteConsoleText("Temporary File: " + svg + "\n");
       WriteConsoleText("Compressed File: " + compressed + "\n");
@@ -157,8 +174,9 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     if (!ok) PrintMessageOnceWithText("Unable to write SVG file", svg);
     if (ok && code == kFormatSvgz) {
       ok = GzipInto(svg, compressed);
-      if (ok) std::remove(svg.c_str());
+      if (ok && !privateSvg) std::remove(svg.c_str());
     }
+    if (privateSvg) dv::removeTemporaryFile(svg);
   }
   dv::removeTemporaryFile(png);
   return ok;

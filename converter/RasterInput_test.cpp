@@ -246,6 +246,20 @@ TEST_F(RasterInputTest, SvgzIsWrittenBesideTheSvgPath) {
   EXPECT_TRUE(std::filesystem::is_empty(root + "out dir/e.svgz"));
   EXPECT_EQ(Listing(root + "out dir"), (std::set<std::string>{"e.svg", "e.svgz"}));
   EXPECT_NE(ReadAll(root + "out dir/e.svg").find("</svg>"), std::string::npos);
+  std::system(("rm -rf '" + root + "out dir/'*").c_str());
+
+  // An output name without ".svgz" that is a link (or a device, a FIFO): the
+  // document is compressed into the name followed by "z", and neither the link
+  // nor its target is written or removed.
+  {
+    std::ofstream(root + "out dir/target") << "mine";
+    std::filesystem::create_symlink("target", root + "out dir/link");
+    ASSERT_EQ(Convert(input, root + "out dir/link", 1017), 0);
+    EXPECT_EQ(Listing(root + "out dir"), (std::set<std::string>{"link", "linkz", "target"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(root + "out dir/link"));
+    EXPECT_EQ(ReadAll(root + "out dir/target"), "mine");
+    EXPECT_NE(Gunzip(root + "out dir/linkz").find("\" /></g></g></svg>"), std::string::npos);
+  }
 }
 
 TEST_F(RasterInputTest, PngInputsKeepEveryPixel) {
