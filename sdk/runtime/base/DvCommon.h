@@ -37,9 +37,6 @@ typedef size_t OdSize;
 typedef double OdDouble;
 typedef float OdFloat;
 
-// Build a UTF-16 literal: u"abc" is u"abc".
-#define OD_T(x) u##x
-
 #define DV_UNUSED(x) (void)(x)
 #define DV_UNREFERENCED(x) (void)(x)
 
