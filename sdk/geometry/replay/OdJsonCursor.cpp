@@ -6,50 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "platform/DvText.h"
 #include "sdk/runtime/base/OdFormat.h"
 #include "sdk/geometry/base/internal/OdGeCodedError.h"
 
 namespace OdJsonData {
 
-namespace {}  // namespace
-
 OdString utf8ToOdString(const std::string& s) {
-  std::u16string out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    uint32_t cp = 0xFFFD;
-    size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
-      cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0 && i + 2 < s.size()) {
-      cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-           (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-      len = 3;
-    } else if ((c & 0xF8) == 0xF0 && i + 3 < s.size()) {
-      cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
-           ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
-      len = 4;
-    }
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp));
-    }
-    i += len;
-  }
-  return OdString(out.c_str());
+  return OdString(dv::utf8ToUtf16(s).c_str());
 }
 
 namespace {
-
-OdString fromUtf8(const std::string& s) {
-  return utf8ToOdString(s);
-}
 
 // The ASCII form of a wide string, or false when it holds anything else
 // (table names are ASCII).
@@ -136,7 +103,7 @@ OdString JCursor::path(bool previous) const {
     else
       text += odFormatNarrow("[%d]", f.node->indexOf(p));
   }
-  return fromUtf8(text);
+  return utf8ToOdString(text);
 }
 
 // ------------------------------------------------------------------ errors
@@ -153,7 +120,7 @@ void raiseReadError(const JCursor* cursor, const char* format, ...) {
   va_end(args);
   if (text.size() > 4095) text.resize(4095);
   OdString full = cursor ? cursor->path(false) : OdString();
-  full += fromUtf8(": " + text);
+  full += utf8ToOdString(": " + text);
   throw OdDataReaderError(full);
 }
 
@@ -367,7 +334,7 @@ void JWriter::writeEnum(JCursorFrame& frame, const char* name, int32_t value, co
       break;
     }
   }
-  writeString(frame, name, fromUtf8(text));
+  writeString(frame, name, utf8ToOdString(text));
 }
 
 void JWriter::writeFlags(JCursorFrame& frame, const char* name, int32_t value, const JFlagEntry* table) {
@@ -379,7 +346,7 @@ void JWriter::writeFlags(JCursorFrame& frame, const char* name, int32_t value, c
     }
   }
   if (text.size() + 1 > 1024) text = "?invalid?";
-  writeString(frame, name, fromUtf8(text));
+  writeString(frame, name, utf8ToOdString(text));
 }
 
 void JWriter::writeLink(JCursorFrame& frame, const char* name, int32_t, const void* object) {

@@ -54,8 +54,8 @@ public:
   explicit OdDataReaderError(const OdString& message);
 };
 
-// UTF-8 text (property names, messages) as an OdString; malformed bytes
-// become U+FFFD.
+// UTF-8 text (property names, messages) as an OdString; each malformed sequence
+// becomes U+FFFD.
 OdString utf8ToOdString(const std::string& text);
 
 // Formats the message, prefixes the cursor path (previous false) and ": ", and
