@@ -117,10 +117,8 @@ int DRAWSVG::BeginDrawingFile() {
   referenceWidths.push_back(minLineWidth / 10);
   std::string path = ToUtf8(outputFilePath);
   if (pageCounter <= 1) {
-    size_t sep = path.rfind('\\');
-    std::string file = sep == std::string::npos ? path : path.substr(sep + 1);
-    size_t slash = file.rfind('/');
-    if (slash != std::string::npos) file = file.substr(slash + 1);
+    const int sep = LastPathSeparator(path);
+    std::string file = sep < 0 ? path : path.substr(sep + 1);
     size_t dot = file.rfind('.');
     if (dot != std::string::npos && dot > 0) file = file.substr(0, dot);
     outputBaseName = Utf8ToUtf16(file);

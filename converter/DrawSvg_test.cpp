@@ -845,4 +845,27 @@ TEST_F(SvgWriterTest, DoctypeIsSvg10WhateverTheVersion) {
       EXPECT_TRUE(XmlWellFormed(p)) << p;
     }
 }
+
+// The base name of the first page is the output's file name without its extension; a
+// "\U+" escape in the name is no folder separator.
+TEST(SvgBaseName, FirstPageTakesTheFileNameWithoutExtension) {
+  const struct {
+    const char16_t* output;
+    const char16_t* base;
+  } rows[] = {
+      {u"out/plan.svg", u"plan"},
+      {u"out\\plan.svg", u"plan"},
+      {u"a\\b/plan.v2.svg", u"plan.v2"},
+      {u"out/caf\\U+00E9.svg", u"caf\\U+00E9"},
+      {u"out/.svg", u".svg"},
+      {u"plan", u"plan"},
+  };
+  for (const auto& row : rows) {
+    DRAWSVG d;
+    d.SetOutputFilePath(row.output);
+    d.BeginDrawingFile();
+    EXPECT_EQ(d.outputBaseName, std::u16string(row.base)) << ToUtf8(std::u16string(row.output));
+  }
+}
+
 }  // namespace

@@ -183,10 +183,8 @@ void MyServices::buildXrefSearchPaths(const OdString& working, const OdString& i
 }
 
 OdString MyServices::baseFindFile(const OdString& name) const {
-  std::string path = ToUtf8(name);
+  std::string path = FileSystemPath(name);
   if (path.empty()) return OdString();
-  for (char& c : path)
-    if (c == '\\') c = '/';
   // A drive letter names a folder of another machine: never found directly.
   if (path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
     return OdString();

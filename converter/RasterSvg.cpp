@@ -19,39 +19,6 @@
 const char* const kMakerWebAddress = "https://www.quillmont.example";
 const char* const kViewerNamespace = "https://www.quillmont.example/vzjs";
 
-namespace {
-// Text of an XML attribute value.
-std::string AttributeText(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        // Control characters are not allowed in XML 1.0 attribute values.
-        if (static_cast<unsigned char>(c) >= 0x20)
-          out.push_back(c);
-        else
-          out.push_back('_');
-    }
-  }
-  return out;
-}
-}  // namespace
-
 void LimitImageSize(int width, int height, int limit, int& shownWidth, int& shownHeight) {
   shownWidth = width;
   shownHeight = height;
@@ -101,7 +68,7 @@ bool WriteRasterSvg(const std::string& pngPath, const std::string& svgPath, cons
           << "width = \"" << W << "\" height = \"" << H << "\" viewBox = \"0 0 " << W << " " << H << "\" "
           << "version = \"1.1\" xmlns = \"http://www.w3.org/2000/svg\" xmlns:vzjs = \"" << kViewerNamespace << "\" >\n"
           << "<g id=\"vz_main_drawing\">\n"
-          << "<g id=\"layer_" << AttributeText(devsvc::IdToken(layer)) << "\" display=\"inline\">\n"
+          << "<g id=\"layer_" << devsvc::XmlEscape(devsvc::IdToken(layer)) << "\" display=\"inline\">\n"
           << "<image x=\"0\" y=\"0\" width=\"" << W << "\" height=\"" << H
           << "\" xlink:href=\"data:image/png;base64,\n";
       // A PNG that cannot be read back would leave an empty image: refuse it.
