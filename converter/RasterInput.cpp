@@ -173,8 +173,16 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     ok = WriteRasterSvg(png, svg, RasterLayerName(source));
     if (!ok) PrintMessageOnceWithText("Unable to write SVG file", svg);
     if (ok && code == kFormatSvgz) {
+      // The document is the run's own until it is compressed: an interrupted run
+      // removes it.
+      if (!privateSvg) dv::registerTemporaryFile(svg);
       ok = GzipInto(svg, compressed);
-      if (ok && !privateSvg) std::remove(svg.c_str());
+      if (!privateSvg) {
+        if (ok)
+          dv::removeTemporaryFile(svg);
+        else
+          dv::unregisterTemporaryFile(svg);
+      }
     }
     if (privateSvg) dv::removeTemporaryFile(svg);
   }

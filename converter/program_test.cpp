@@ -581,4 +581,23 @@ TEST_F(ProgramRun, InterruptedRunLeavesNoTemporaryFiles) {
     EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
     EXPECT_EQ(fs::status(out).type(), fs::file_type::fifo);
   }
+
+  // SVGZ: the run is stopped while it hands over the compressed output; the
+  // uncompressed document it wrote beside the output is removed as well.
+  std::string out = path("pipe.svgz");
+  ASSERT_TRUE(dv::test::makeFifo(out));
+  dv::test::FifoReader pipeEnd;
+  ASSERT_TRUE(pipeEnd.open(out, 4096));
+  dv::test::ChildProcess child;
+  ASSERT_TRUE(child.start({program, in, out, "svgz", "-Q"}, {{"TMPDIR", scratch}}, true));
+  for (int waited = 0; waited < 3000 && pipeEnd.waitingBytes() < 4096; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(pipeEnd.waitingBytes(), 4096u) << "the run never filled the pipe";
+  EXPECT_TRUE(fs::exists(path("pipe.svg")));
+  ASSERT_TRUE(child.sendSignal(SIGTERM));
+  dv::test::ChildProcess::End end = child.wait();
+  ASSERT_TRUE(end.signalled) << end.value;
+  EXPECT_FALSE(fs::exists(path("pipe.svg")));
+  EXPECT_EQ(temporaryNames(scratch), std::vector<std::string>{});
+  EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
 }
