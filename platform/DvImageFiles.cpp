@@ -340,6 +340,39 @@ bool bmpRowsMissing(ImageBytes& bytes, const ImageFacts& f) {
   return static_cast<uint64_t>(offset) + rowBytes * f.height > bytes.size() + 8;
 }
 
+// Uncompressed TIFF samples are stored whole: the file must hold every row that
+// the first directory declares. Compressed and BigTIFF files are left to the
+// decoder and the size limit.
+bool tiffRowsMissing(ImageBytes& bytes, const ImageFacts& f) {
+  Header h{bytes};
+  uint32_t order = 0, magic = 0, directory = 0, entries = 0;
+  if (!h.le16(0, order) || (order != 0x4949 && order != 0x4D4D)) return false;
+  const bool little = order == 0x4949;
+  auto u16 = [&](uint64_t at, uint32_t& v) { return little ? h.le16(at, v) : h.be16(at, v); };
+  auto u32 = [&](uint64_t at, uint32_t& v) { return little ? h.le32(at, v) : h.be32(at, v); };
+  if (!u16(2, magic) || magic != 42 || !u32(4, directory) || !u16(directory, entries)) return false;
+  uint32_t compression = 1, bitsPerSample = 1, samplesPerPixel = 1;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t entry = static_cast<uint64_t>(directory) + 2 + 12ull * i;
+    uint32_t tag = 0, type = 0, count = 0, value = 0;
+    if (!u16(entry, tag) || !u16(entry + 2, type) || !u32(entry + 4, count)) return false;
+    if (type != 3 && type != 4) continue;
+    uint64_t at = entry + 8;
+    if (count * (type == 3 ? 2ull : 4ull) > 4) {
+      uint32_t offset = 0;
+      if (!u32(at, offset)) return false;
+      at = offset;
+    }
+    if (!(type == 3 ? u16(at, value) : u32(at, value))) return false;
+    if (tag == 259) compression = value;
+    if (tag == 258) bitsPerSample = value;
+    if (tag == 277) samplesPerPixel = value;
+  }
+  if (compression != 1) return false;
+  const uint64_t rowBytes = (static_cast<uint64_t>(f.width) * bitsPerSample * samplesPerPixel + 7) / 8;
+  return rowBytes * f.height > bytes.size();
+}
+
 std::string refuse(std::string* error, const std::string& why) {
   if (error) *error = why;
   return why;
@@ -384,7 +417,7 @@ bool checkImage(ImageBytes& bytes, const std::string& nameHint, ImageFacts& fact
   double perByte = pixelsPerFileByte(fif);
   double pixels = static_cast<double>(facts.width) * facts.height;
   if ((perByte > 0 && pixels > perByte * static_cast<double>(bytes.size())) ||
-      (fif == FIF_BMP && bmpRowsMissing(bytes, facts))) {
+      (fif == FIF_BMP && bmpRowsMissing(bytes, facts)) || (fif == FIF_TIFF && tiffRowsMissing(bytes, facts))) {
     refuse(error, "the file is too small for the image its header declares");
     return false;
   }

@@ -196,6 +196,23 @@ TEST(ImageCheck, DecodedSizeLimitAndDeclaredData) {
   EXPECT_TRUE(dv::checkImage(whole, "", facts, &why)) << why;
   EXPECT_TRUE(dv::checkImage(slip, "", facts, &why)) << why;
   EXPECT_FALSE(dv::checkImage(cut, "", facts, &why));
+
+  // Uncompressed TIFF samples must be in the file; compressed data is left to
+  // the decoder. 8 x 8 RGB at 8 bits holds 192 bytes of samples.
+  auto tiff = [](unsigned compression, size_t samples) {
+    auto entry = [](unsigned tag, unsigned type, unsigned value) {
+      return Le16(tag) + Le16(type) + Le32(1) + (type == 3 ? Le16(value) + Le16(0) : Le32(value));
+    };
+    const unsigned data = 8 + 2 + 9 * 12 + 4;
+    return std::string("II*\0", 4) + Le32(8) + Le16(9) + entry(256, 4, 8) + entry(257, 4, 8) + entry(258, 3, 8) +
+           entry(259, 3, compression) + entry(262, 3, 2) + entry(273, 4, data) + entry(277, 3, 3) + entry(278, 4, 8) +
+           entry(279, 4, static_cast<unsigned>(samples)) + Le32(0) + std::string(samples, '\x7f');
+  };
+  MemoryBytes full(tiff(1, 192)), missing(tiff(1, 0)), packed(tiff(5, 0));
+  EXPECT_TRUE(dv::checkImage(full, "", facts, &why)) << why;
+  EXPECT_FALSE(dv::checkImage(missing, "", facts, &why));
+  EXPECT_EQ(why, "the file is too small for the image its header declares");
+  EXPECT_TRUE(dv::checkImage(packed, "", facts, &why)) << why;
 }
 
 TEST(ImageCheck, DamagedDataFailsTheDecode) {
