@@ -4,8 +4,6 @@
 
 #include <FreeImage.h>
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "converter/ConversionHelpers.h"
@@ -17,6 +15,7 @@
 #include "converter/RunContext.h"
 #include "platform/DvImageFiles.h"
 #include "platform/DvPdfDocument.h"
+#include "platform/DvSystem.h"
 #include "platform/DvTempFiles.h"
 #include "converter/FormatCodes.h"
 
@@ -155,8 +154,7 @@ bool Converter::ConvertRasterInput(const OdString& inputPath) {
     // document to compress then goes to a private temporary file.
     std::string svg = svgPath;
     bool privateSvg = false;
-    struct stat status {};
-    if (code == kFormatSvgz && lstat(svgPath.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (code == kFormatSvgz && dv::isNonRegularEntry(svgPath)) {
       svg = dv::makeTemporaryFile(".svg");
       privateSvg = true;
       if (svg.empty()) {

@@ -153,6 +153,11 @@ bool isRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool isNonRegularEntry(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 bool isSameFile(const std::string& a, const std::string& b) {
   struct stat first {
   }, second{};

@@ -56,6 +56,10 @@ bool isFolder(const std::string& path);
 // otherwise false, with the system's error number in `errorNumber` when given.
 bool pathExists(const std::string& path, int* errorNumber = nullptr);
 bool isRegularFile(const std::string& path);
+// True when something other than a regular file stands at the path itself (a
+// symbolic link, also a dangling one, a FIFO, a device, a folder, a socket);
+// links are not followed. False when nothing is there.
+bool isNonRegularEntry(const std::string& path);
 // True when both paths name one existing file (two spellings, a link).
 bool isSameFile(const std::string& a, const std::string& b);
 // True when the entry exists, carries a write permission bit (also for the

@@ -142,6 +142,21 @@ mode_t modeOf(const std::string& path) {
 }
 }  // namespace
 
+TEST_F(TempFiles, NonRegularEntriesAreSeenWithoutFollowingLinks) {
+  std::ofstream(dir + "plain.txt") << "x";
+  ASSERT_EQ(::symlink("plain.txt", (dir + "link.txt").c_str()), 0);
+  ASSERT_EQ(::symlink("absent.txt", (dir + "dangling.txt").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir + "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(dv::isNonRegularEntry(dir + "plain.txt"));
+  EXPECT_FALSE(dv::isNonRegularEntry(dir + "absent.txt"));
+  EXPECT_FALSE(dv::isNonRegularEntry(""));
+  EXPECT_TRUE(dv::isNonRegularEntry(dir + "link.txt"));
+  EXPECT_TRUE(dv::isNonRegularEntry(dir + "dangling.txt"));
+  EXPECT_TRUE(dv::isNonRegularEntry(dir + "fifo"));
+  EXPECT_TRUE(dv::isNonRegularEntry(dir));
+  EXPECT_TRUE(dv::isNonRegularEntry("/dev/null"));
+}
+
 TEST_F(TempFiles, OutputsArePutInPlaceByKind) {
   // A new file gets the usual permissions; an existing one keeps its own.
   std::string fresh = dir + "fresh.txt";
