@@ -561,43 +561,42 @@ TEST_F(ProgramRun, InterruptedRunLeavesNoTemporaryFiles) {
   std::string scratch = path("scratch");
   fs::create_directories(scratch);
   std::string program = fs::absolute("bin/dv2023").string();
-  for (int signalNumber : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(signalNumber);
-    std::string out = path("pipe" + std::to_string(signalNumber) + ".svg");
+  // SVGZ stops while it hands over the compressed output: the uncompressed
+  // document it wrote beside the output is removed as well.
+  const struct {
+    const char* name;
+    const char* format;
+    int signalNumber;
+    const char* document;  // the run's own file beside the output, or empty
+  } cases[] = {
+      {"pipe15.svg", "svg", SIGTERM, ""},
+      {"pipe2.svg", "svg", SIGINT, ""},
+      {"pipe.svgz", "svgz", SIGTERM, "pipe.svg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out = path(c.name);
     ASSERT_TRUE(dv::test::makeFifo(out));
     dv::test::FifoReader pipeEnd;
     ASSERT_TRUE(pipeEnd.open(out, 4096));
     dv::test::ChildProcess child;
-    ASSERT_TRUE(child.start({program, in, out, "svg", "-Q"}, {{"TMPDIR", scratch}}, true));
+    ASSERT_TRUE(child.start({program, in, out, c.format, "-Q"}, {{"TMPDIR", scratch}}, true));
     for (int waited = 0; waited < 3000 && pipeEnd.waitingBytes() < 4096; ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(pipeEnd.waitingBytes(), 4096u) << "the run never filled the pipe";
     EXPECT_FALSE(temporaryNames(scratch).empty());
-    ASSERT_TRUE(child.sendSignal(signalNumber));
+    if (*c.document) {
+      EXPECT_TRUE(fs::exists(path(c.document)));
+    }
+    ASSERT_TRUE(child.sendSignal(c.signalNumber));
     dv::test::ChildProcess::End end = child.wait();
     ASSERT_TRUE(end.signalled) << end.value;
-    EXPECT_EQ(end.value, signalNumber);
+    EXPECT_EQ(end.value, c.signalNumber);
     EXPECT_EQ(temporaryNames(scratch), std::vector<std::string>{});
     EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
     EXPECT_EQ(fs::status(out).type(), fs::file_type::fifo);
+    if (*c.document) {
+      EXPECT_FALSE(fs::exists(path(c.document)));
+    }
   }
-
-  // SVGZ: the run is stopped while it hands over the compressed output; the
-  // uncompressed document it wrote beside the output is removed as well.
-  std::string out = path("pipe.svgz");
-  ASSERT_TRUE(dv::test::makeFifo(out));
-  dv::test::FifoReader pipeEnd;
-  ASSERT_TRUE(pipeEnd.open(out, 4096));
-  dv::test::ChildProcess child;
-  ASSERT_TRUE(child.start({program, in, out, "svgz", "-Q"}, {{"TMPDIR", scratch}}, true));
-  for (int waited = 0; waited < 3000 && pipeEnd.waitingBytes() < 4096; ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(pipeEnd.waitingBytes(), 4096u) << "the run never filled the pipe";
-  EXPECT_TRUE(fs::exists(path("pipe.svg")));
-  ASSERT_TRUE(child.sendSignal(SIGTERM));
-  dv::test::ChildProcess::End end = child.wait();
-  ASSERT_TRUE(end.signalled) << end.value;
-  EXPECT_FALSE(fs::exists(path("pipe.svg")));
-  EXPECT_EQ(temporaryNames(scratch), std::vector<std::string>{});
-  EXPECT_EQ(temporaryNames(dir), std::vector<std::string>{});
 }
