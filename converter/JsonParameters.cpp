@@ -837,9 +837,10 @@ void CONVERTER_SETTINGS::ReadJsonParameters() {
   size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-  // Iterative parsing: a deeply nested document cannot exhaust the stack.
+  // Iterative parsing: a deeply nested document cannot exhaust the stack. Strings must
+  // be well-formed UTF-8 (no overlong forms, no surrogates), as on the command line.
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+  doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
   if (doc.HasParseError()) {
     // A name that is no file and no document: most likely a mistyped file name.
     if (!fromFile && jsonFile[0] != '[' && jsonFile[0] != '{')

@@ -175,6 +175,14 @@ TEST(JsonGeneral, WrongValuesNameTheKey) {
             "JSON parameter \"VERSION\": a fractional number value is not accepted");
   EXPECT_NE(ErrorOf("{\"General\":{\"InputFile\":\"a\",}}").find("does not parse"), std::string::npos);
   EXPECT_NE(ErrorOf("{\"General\": {\"InputFile\": \"C:\\dir\"}}").find("does not parse"), std::string::npos);
+  // Text that is not well-formed UTF-8 is refused, as on the command line: an overlong
+  // "../", an encoded surrogate, a truncated sequence; the shortest forms pass.
+  for (const char* bad : {"\xC0\xAE\xC0\xAE\xC0\xAFx.svg", "\xED\xA0\x80.svg", "\xE2\x82.svg"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_NE(ErrorOf(General(std::string("\"OutputFile\":\"") + bad + "\"")).find("does not parse"),
+              std::string::npos);
+  }
+  EXPECT_EQ(ErrorOf(General("\"OutputFile\":\"\xE2\x82\xAC.svg\"")), "");
   EXPECT_EQ(ErrorOf("{\"General\":[1]}"), "JSON parameter section \"General\" must be an object");
   EXPECT_EQ(ErrorOf("/no/such/params.json"),
             "JSON parameter \"/no/such/params.json\" is neither a readable file nor a JSON document");
