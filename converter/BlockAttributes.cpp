@@ -1,5 +1,6 @@
 #include "converter/BlockAttributes.h"
 #include "converter/FrontEndText.h"
+#include "converter/RunContext.h"
 #include "platform/DvCaseFold.h"
 
 namespace {
@@ -16,8 +17,7 @@ const BlockAttributeRecord* FirstRecord(const std::string& blockName) {
 }  // namespace
 
 std::vector<BlockAttributeRecord>& BlockAttributeTable() {
-  static std::vector<BlockAttributeRecord> table;
-  return table;
+  return CurrentRun().blockAttributes;
 }
 
 bool matchBlockAttribute(const BlockAttributeRecord& record, const std::string& blockName, const std::string& tag,

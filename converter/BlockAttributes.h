@@ -19,7 +19,7 @@ struct BlockAttributeRecord {
   std::vector<BlockAttributeEntry> entries;
 };
 
-// The process-wide table, in the order the records were filed.
+// The run's table, in the order the records were filed.
 std::vector<BlockAttributeRecord>& BlockAttributeTable();
 
 // True when the record is the block's; the outputs are set only when the tag was

@@ -10,8 +10,7 @@
 
 namespace {
 std::ofstream& CriticalLog() {
-  static std::ofstream log;
-  return log;
+  return CurrentRun().criticalErrorsLog;
 }
 
 // Prints the line unless it (or its remembered text) was printed before.

@@ -25,10 +25,9 @@ using U = std::u16string;
 
 const char* const kOleItemHandlerModule = "OdOleSsItemHandler";
 
-// The one stream that writes the converter log, opened by the first SetLogFile.
+// The one stream of the run that writes the converter log, opened by the first SetLogFile.
 std::ofstream& ConverterLogStream() {
-  static std::ofstream stream;
-  return stream;
+  return CurrentRun().converterLog;
 }
 
 std::vector<std::string> SplitNarrowList(const std::string& text) {

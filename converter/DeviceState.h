@@ -77,6 +77,17 @@ struct TextLabel {
   uint8_t used = 0;
 };
 
+// Block groups of the DRAWSVG writer, kept for the whole run: the group being written,
+// the handles of the groups still open and the room node numbers.
+struct SvgBlockState {
+  std::string blockId;      // id of the block group being written
+  std::string attributeId;  // id of its attribute record
+  int32_t attributeCount = 0;
+  std::vector<std::string> handleStack;             // one entry per open group element
+  std::map<std::string, std::string> attributeIds;  // attribute tag -> id, of the last closed group
+  int32_t nodeCounter = 0;                          // numbers room nodes
+};
+
 // Lists every device of the run adds to.
 struct DeviceGlobals {
   std::vector<UsedLineWidth> usedLineWidths;
@@ -85,4 +96,6 @@ struct DeviceGlobals {
   double svgToWorldFactor = 1.0;
   double worldToSvgRatio = 1.0;
   int32_t clipCounter = 0;  // numbers clip paths for the whole run, in both SVG writers
+  SvgBlockState svgBlocks;
+  bool gsModuleLoaded = false;  // the graphics system module is initialised
 };

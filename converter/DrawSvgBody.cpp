@@ -20,13 +20,10 @@
 using namespace devsvc;
 
 namespace {
-// Program-wide state of the block and attribute writer.
-std::string gBlockId;
-std::string gAttributeId;
-int32_t gAttributeCount = 0;
-std::vector<std::string> gHandleStack;
-std::map<std::string, std::string> gAttributeIdMap;
-int32_t gNodeCounter = 0;
+// The run's state of the block and attribute writer.
+SvgBlockState& Blocks() {
+  return CurrentRun().devices.svgBlocks;
+}
 
 const char kExtraLayer[] = "zeqExtraLayerDoNotConvert";
 const char kPdfFillLayer[] = "PDF_Solid Fills";
@@ -500,10 +497,11 @@ bool DRAWSVG::OutputLayers(ViewRecord& view, std::list<LayerRecord>& layers, con
 
 bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WString&, const std::string& handle) {
   try {
+    SvgBlockState& blocks = Blocks();
     groupOpen = true;
-    gBlockId.clear();
-    gAttributeId.clear();
-    gAttributeCount = 0;
+    blocks.blockId.clear();
+    blocks.attributeId.clear();
+    blocks.attributeCount = 0;
     if (name.find(u"TEXTNODE") != WString::npos) {
       openedGroupTags.push_back(std::string());
       return false;
@@ -520,15 +518,15 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
       ReplaceAll(c, "\"", "_");
       c = IdToken(c);
       ++blockGroupCounter;
-      gBlockId = c + "_" + std::to_string(blockGroupCounter);
+      blocks.blockId = c + "_" + std::to_string(blockGroupCounter);
       if (!handle.empty()) {
-        gHandleStack.push_back(handle);
+        blocks.handleStack.push_back(handle);
         int32_t count = 0;
         CountAttributes(handle, count);
-        gAttributeCount = count;
+        blocks.attributeCount = count;
         if (count > 0) {
           ++attributeGroupCounter;
-          gAttributeId = "vz_Attrib_" + P() + std::to_string(attributeGroupCounter);
+          blocks.attributeId = "vz_Attrib_" + P() + std::to_string(attributeGroupCounter);
         }
       }
       // Room detection.
@@ -554,16 +552,16 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
       std::string p = P();
       if ((!handle.empty() && writeHandles) || !roomHandleText.empty()) {
         *out << "<g class=\"" << c << " vzjs_block AcDbBlockReference\" vzjs:handle='" << XmlEscape(handle)
-             << "' id=\"vz_Block_" << p << gBlockId << "\"";
+             << "' id=\"vz_Block_" << p << blocks.blockId << "\"";
       } else {
-        *out << "<g class=\"" << c << "\" id=\"vz_Block_" << p << gBlockId << "\"";
+        *out << "<g class=\"" << c << "\" id=\"vz_Block_" << p << blocks.blockId << "\"";
       }
-      if (!gBlockId.empty() && !gAttributeId.empty() && gAttributeCount > 0)
-        *out << " vzjs:block='" << gBlockId << "' vzjs:attribId='" << gAttributeId << "' vzjs:attribCount=\""
-             << gAttributeCount << "\" ";
+      if (!blocks.blockId.empty() && !blocks.attributeId.empty() && blocks.attributeCount > 0)
+        *out << " vzjs:block='" << blocks.blockId << "' vzjs:attribId='" << blocks.attributeId
+             << "' vzjs:attribCount=\"" << blocks.attributeCount << "\" ";
       *out << ">\n";
       openedGroupTags.push_back("g");
-      if (handle.empty()) gHandleStack.push_back(std::string());
+      if (handle.empty()) blocks.handleStack.push_back(std::string());
     }
     if (name.rfind(u"NODE_", 0) == 0) nodeGroup = true;
   } catch (...) {
@@ -574,14 +572,15 @@ bool DRAWSVG::BeginSvgGroup(const WString& name, const WString& link, const WStr
 
 bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
   try {
-    gAttributeIdMap.clear();
+    SvgBlockState& blocks = Blocks();
+    blocks.attributeIds.clear();
     groupOpen = false;
     if (name.rfind(u"NODE_", 0) == 0) nodeGroup = false;
     std::string tag = openedGroupTags.empty() ? std::string(isAnchor ? "a" : "g") : openedGroupTags.back();
     if (!openedGroupTags.empty()) openedGroupTags.pop_back();
-    if (tag == "g" && !gHandleStack.empty()) {
-      std::string h = gHandleStack.back();
-      gHandleStack.pop_back();
+    if (tag == "g" && !blocks.handleStack.empty()) {
+      std::string h = blocks.handleStack.back();
+      blocks.handleStack.pop_back();
       if (!h.empty() && attributeRecordsOption) {
         AttributeRecord record;
         if (FindAttributeList(h, record)) {
@@ -596,7 +595,7 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
             PrintVerbose("sName: " + t + "     attId:" + id);
             *out << "<vzjs:attribute "
                  << " id=\"" << UniqueDocumentId(id) << "\" vzjs:tag=\"" << t << "\" vzjs:value=\"" << v << "\" />\n";
-            gAttributeIdMap[t] = id;
+            blocks.attributeIds[t] = id;
           }
           *out << "</vzjs:attributes>\n";
         }
@@ -616,15 +615,16 @@ bool DRAWSVG::EndSvgGroup(const WString& name, bool isAnchor) {
 
 void DRAWSVG::WriteRoomNode(const double box[4], int32_t count, const std::string& roomText) {
   ++elementCounter;
-  ++gNodeCounter;
+  SvgBlockState& blocks = Blocks();
+  ++blocks.nodeCounter;
   const std::string p = P();
   std::string r = XmlEscape(roomText);
   *out << "<path id=\"" << UniqueDocumentId("vz_" + p + std::to_string(elementCounter))
-       << "\" class = \"ZW vzjs_nodes\" vzjs:node='NODE_" << p << gNodeCounter << "' vzjs:roomName='" << r
+       << "\" class = \"ZW vzjs_nodes\" vzjs:node='NODE_" << p << blocks.nodeCounter << "' vzjs:roomName='" << r
        << "' vzjs:roomId='" << r << "' ";
-  if (!gBlockId.empty() && !gAttributeId.empty() && gAttributeCount > 0)
-    *out << "vzjs:block='" << gBlockId << "' vzjs:attribId='" << gAttributeId << "' vzjs:attribCount=\""
-         << gAttributeCount << "\" ";
+  if (!blocks.blockId.empty() && !blocks.attributeId.empty() && blocks.attributeCount > 0)
+    *out << "vzjs:block='" << blocks.blockId << "' vzjs:attribId='" << blocks.attributeId << "' vzjs:attribCount=\""
+         << blocks.attributeCount << "\" ";
   double w = box[2] - box[0], h = box[3] - box[1];
   double x0 = count > 0 ? box[0] : 0.0, y1 = count > 0 ? box[3] : 0.0;
   *out << "fill=\"transparent\" d=\"M" << X(x0) << ",";
@@ -821,8 +821,8 @@ void DRAWSVG::WriteRoomPathClasses(const PolylineElement& e, const PathRunState&
   }
   o << " vzjs_nodes  vzjs_" << IdToken(roomText) << "\" ";
   if (roomIdText.empty())
-    o << "vzjs:node='NODE_" << p << ++gNodeCounter << "' vzjs:roomName='" << XmlEscape(roomText) << "' vzjs:roomId='"
-      << XmlEscape(id) << "' ";
+    o << "vzjs:node='NODE_" << p << ++Blocks().nodeCounter << "' vzjs:roomName='" << XmlEscape(roomText)
+      << "' vzjs:roomId='" << XmlEscape(id) << "' ";
   if (!e.blockHandle.empty()) o << "vzjs:bhandle='" << XmlEscape(e.blockHandle) << "' ";
   o << "fill=\"transparent\" " << DashArray(e);
 }
@@ -843,7 +843,7 @@ void DRAWSVG::WriteElementPathClasses(const PolylineElement& e, const PathRunSta
     if (linked) o << "hyperlink ";
     if (!writeHandles && roomIdText.empty()) o << "vzjs_nodes ";
     o << "vzjs_handles " << IdToken(e.className) << "\"";
-    if (!writeHandles && roomIdText.empty()) o << " vzjs:node='NODE_" << p << ++gNodeCounter << "' ";
+    if (!writeHandles && roomIdText.empty()) o << " vzjs:node='NODE_" << p << ++Blocks().nodeCounter << "' ";
     if (!writeHandles && roomIdText.empty())
       o << " vzjs:roomName=\"" << XmlEscape(e.handle) << "\" vzjs:roomId=\"" << XmlEscape(e.handle) << "\"";
     o << " vzjs:handle=\"" << XmlEscape(e.handle);
@@ -1182,8 +1182,8 @@ bool DRAWSVG::OutputTexts(const std::vector<TextElement>& texts, bool smallText,
     if (!e.tag.empty()) {
       std::string tag = AttributeEscape(EscapeUnicode(false, e.tag, "\\u", ""));
       o << " vzjs:tag='" << tag << "' ";
-      auto it = gAttributeIdMap.find(tag);
-      if (it != gAttributeIdMap.end()) o << "vzjs:AttributeId='" << it->second << "' ";
+      auto it = Blocks().attributeIds.find(tag);
+      if (it != Blocks().attributeIds.end()) o << "vzjs:AttributeId='" << it->second << "' ";
       if (!blockHandleText.empty()) o << "vzjs:blockhandle='" << XmlEscape(blockHandleText) << "' ";
       if (e.invisible) o << "style=\"visibility: hidden;\" ";
     }

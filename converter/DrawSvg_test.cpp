@@ -553,6 +553,27 @@ TEST_F(SvgElementTest, BlockGroupForms) {
   EXPECT_EQ(stream_.Text(), "<g class=\"It_s_20__q_\" id=\"vz_Block_It_s_20__q__1\">\n</g>\n");
 }
 
+// The block writer's room numbers and open groups belong to the run: the second run
+// numbers its rooms from 1 again and finds no group left open by the first.
+TEST_F(SvgElementTest, BlockWriterStateStartsAfreshInEachRun) {
+  const double box[4] = {0, 0, 10, 5};
+  for (int run = 0; run < 2; ++run) {
+    RunContextScope fresh;
+    DRAWSVG d;
+    Prepare(d);
+    stream_.Clear();
+    EXPECT_TRUE(CurrentRun().devices.svgBlocks.handleStack.empty()) << "run " << run;
+    d.WriteRoomNode(box, 1, "R");
+    d.WriteRoomNode(box, 1, "R");
+    const std::string text = stream_.Text();
+    EXPECT_NE(text.find("vzjs:node='NODE_1'"), std::string::npos) << text;
+    EXPECT_NE(text.find("vzjs:node='NODE_2'"), std::string::npos) << text;
+    EXPECT_EQ(text.find("vzjs:node='NODE_3'"), std::string::npos) << text;
+    d.BeginSvgGroup(u"LEFT_OPEN", u"", u"", "1A");
+    EXPECT_EQ(CurrentRun().devices.svgBlocks.handleStack.size(), 1u);
+  }
+}
+
 TEST_F(SvgElementTest, CirclesByWidthAndOpacity) {
   DRAWSVG d;
   Prepare(d);

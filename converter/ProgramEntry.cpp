@@ -28,8 +28,6 @@
 #include "converter/FrontEndText.h"
 
 namespace {
-bool GsModuleLoaded = false;
-
 // The system services handed to the SDK runtime.
 ExSystemServices& SystemServices() {
   static OdStaticRxObject<ExSystemServices> services;
@@ -124,7 +122,8 @@ int CheckOutputWritable(const CONVERTER_SETTINGS& settings) {
     while (!outDir.empty() && outDir.front() == '"') outDir.erase(0, 1);
     while (!outDir.empty() && (outDir.back() == '"' || outDir.back() == '/' || outDir.back() == '\\'))
       outDir.pop_back();
-    if (outDir.empty()) outDir = outputText.size() > 0 && (outputText[0] == '/' || outputText[0] == '\\') ? "/" : ".";
+    if (outDir.empty())
+      outDir.push_back(!outputText.empty() && (outputText[0] == '/' || outputText[0] == '\\') ? '/' : '.');
     if (!Writable(outDir)) {
       PrintMessageOnceWithText("Can not write to output directory. Check directory permissions", outDir);
       return -669;
@@ -272,10 +271,10 @@ void odSdkUninitialize() {
 }
 
 void odGsInitModule() {
-  GsModuleLoaded = true;
+  CurrentRun().devices.gsModuleLoaded = true;
 }
 void odGsUninitModule() {
-  GsModuleLoaded = false;
+  CurrentRun().devices.gsModuleLoaded = false;
 }
 
 bool RecalculateExtents(DrawingExtents& e, double b1MinX, double b1MinY, double b1MinZ, double b1MaxX, double b1MaxY,

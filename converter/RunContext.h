@@ -4,9 +4,11 @@
 // share. The program uses one for its whole run; every converter test runs in a fresh
 // one (RunContextScope), so that no test sees what another left behind.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "converter/BlockAttributes.h"
 #include "converter/DeviceState.h"
 #include "sdk/runtime/base/OdString.h"
 
@@ -38,6 +40,8 @@ struct RunContext {
   // ---- console ---------------------------------------------------------------------
   std::vector<std::string> printedMessages;  // lines printed once
   OdString criticalErrorsLogDirectory;
+  std::ofstream criticalErrorsLog;  // opened by the first entry
+  std::ofstream converterLog;       // the console's output while a log file is set
 
   // ---- the program -----------------------------------------------------------------
   std::string programDirectory;  // folder of the program file with its trailing separator
@@ -48,7 +52,8 @@ struct RunContext {
   bool allLayers = false;
   OdString attributeNameText;
   std::vector<OdString> attributeNames;
-  std::vector<std::string> ignoredBlockNames;  // blocks the entity drawing code ignores
+  std::vector<std::string> ignoredBlockNames;         // blocks the entity drawing code ignores
+  std::vector<BlockAttributeRecord> blockAttributes;  // in the order the records were filed
 
   // ---- the engine ------------------------------------------------------------------
   OdDbDatabase* currentDatabase = nullptr;  // null until a drawing reader fills it
